@@ -1,0 +1,39 @@
+#include "App.h"
+
+#include "QtDialogs.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "page/widgets/SheetCanvas.h"
+#include "persist/ProgramError.h"
+
+App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments) : m_dialogs(std::move(dialogs)) {
+    if (arguments.size() > 1)
+        commandLineFile = arguments.at(1);
+    m_form1 = std::make_unique<TForm1>(*this);
+    m_form2 = std::make_unique<TForm2>(*this);
+    if (!m_dialogs)
+        m_dialogs = std::make_unique<QtDialogs>(m_form1.get());
+}
+
+App::~App() {
+    // The windows go first: their views still observe the tree.
+    m_form1.reset();
+    m_form2.reset();
+}
+
+void App::setDialogs(std::unique_ptr<Dialogs> d) {
+    if (d)
+        m_dialogs = std::move(d);
+}
+
+void App::handle(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const ProgramError& e) {
+        WindowCommand(21, e.message());
+    } catch (const std::bad_alloc&) {
+        WindowCommand(21, QStringLiteral("Недостаточно памяти для выполнения команды."));
+    }
+}
+
+void App::refreshSheet() { m_form1->sheetCanvas()->update(); }

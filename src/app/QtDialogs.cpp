@@ -1,0 +1,90 @@
+#include "QtDialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QImageReader>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+namespace {
+std::optional<Dialogs::FileChoice> choiceFrom(const QString& name, const QStringList& filters,
+                                              const QString& selected) {
+    if (name.isEmpty())
+        return std::nullopt;
+    const int idx = filters.indexOf(selected);
+    return Dialogs::FileChoice{name, idx < 0 ? 1 : idx + 1};
+}
+} // namespace
+
+std::optional<Dialogs::FileChoice> QtDialogs::openFile(const QString& title, const QString& filter,
+                                                       int filterIndex) {
+    const QStringList filters = qtFilters(filter);
+    QString selected = filters.value(filterIndex - 1);
+    const QString name = QFileDialog::getOpenFileName(m_parent, title, QString(),
+                                                      filters.join(QStringLiteral(";;")), &selected);
+    return choiceFrom(name, filters, selected);
+}
+
+std::optional<Dialogs::FileChoice> QtDialogs::saveFile(const QString& title, const QString& filter,
+                                                       int filterIndex, const QString& defaultExt) {
+    const QStringList filters = qtFilters(filter);
+    QFileDialog dlg(m_parent, title);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setNameFilters(filters);
+    if (filterIndex >= 1 && filterIndex <= filters.size())
+        dlg.selectNameFilter(filters[filterIndex - 1]);
+    dlg.setDefaultSuffix(defaultExt);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return choiceFrom(dlg.selectedFiles().first(), filters, dlg.selectedNameFilter());
+}
+
+std::optional<QString> QtDialogs::openPicture() {
+    QStringList patterns;
+    for (const QByteArray& f : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(f);
+    QFileDialog dlg(m_parent);
+    dlg.setFileMode(QFileDialog::ExistingFiles);
+    dlg.setViewMode(QFileDialog::Detail);
+    dlg.setNameFilters({QStringLiteral("Изображения (%1)").arg(patterns.join(QLatin1Char(' '))),
+                        QStringLiteral("Все файлы (*)")});
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().first(); // several may be chosen; the first one counts
+}
+
+std::optional<TColor> QtDialogs::chooseColor(TColor initial) {
+    const auto& custom = customColors();
+    for (int i = 0; i < static_cast<int>(custom.size()) && i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, toQColor(custom[static_cast<size_t>(i)]));
+    const QColor c = QColorDialog::getColor(toQColor(initial, Qt::black), m_parent);
+    if (!c.isValid())
+        return std::nullopt;
+    return fromQColor(c);
+}
+
+std::optional<TFont> QtDialogs::chooseFont(const TFont& initial) {
+    QFont f(initial.name == QStringLiteral("default") ? QStringLiteral("DejaVu Sans") : initial.name);
+    f.setPointSize(initial.size() > 0 ? initial.size() : 9);
+    f.setBold(initial.style & fsBold);
+    f.setItalic(initial.style & fsItalic);
+    f.setUnderline(initial.style & fsUnderline);
+    f.setStrikeOut(initial.style & fsStrikeOut);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, f, m_parent);
+    if (!ok)
+        return std::nullopt;
+    TFont out = initial;
+    out.name = chosen.family();
+    out.setSize(chosen.pointSize() > 0 ? chosen.pointSize() : 9);
+    out.style = (chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
+                (chosen.underline() ? fsUnderline : 0) | (chosen.strikeOut() ? fsStrikeOut : 0);
+    return out;
+}
+
+bool QtDialogs::printerSetup() {
+    QPrinter printer;
+    QPageSetupDialog dlg(&printer, m_parent);
+    return dlg.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,239 @@
+#include "TForm1.h"
+
+#include "App.h"
+#include "CommandArea.h"
+#include "MenuBuilder.h"
+#include "ProjectPanel.h"
+#include "page/widgets/ElementTreeView.h"
+#include "page/widgets/SheetCanvas.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// Named plain widgets of the canvas area that later only need a picture or a cursor.
+QLabel* namedLabel(const char* name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+const QStringList& panelNames() {
+    static const QStringList names = {
+        QStringLiteral("GroupBox5"),  QStringLiteral("GroupBox6"),  QStringLiteral("GroupBox7"),
+        QStringLiteral("GroupBox8"),  QStringLiteral("GroupBox9"),  QStringLiteral("GroupBox10"),
+        QStringLiteral("GroupBox11"), QStringLiteral("GroupBox12"), QStringLiteral("GroupBox14")};
+    return names;
+}
+} // namespace
+
+TForm1::TForm1(App& app) : m_app(app) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Morvantile"));
+    resize(900, 600);
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    m_actions = std::make_unique<ActionRegistry>(app, this);
+    m_popups = std::make_unique<PopupMenus>(app, *m_actions, this);
+
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(menuBar);
+
+    // The command area: the fixed group boxes, then the panel of the current kind.
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    auto* strip = new QWidget(toolBar);
+    auto* stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(2, 0, 2, 0);
+    stripLayout->setSpacing(4);
+    stripLayout->addWidget(buildCommandArea(app, *m_actions, *m_popups, strip));
+    toolBar->addWidget(strip);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    buildKindPanels(strip);
+    stripLayout->addStretch();
+
+    buildMainMenu(menuBar, *m_actions, *m_popups, app);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->addWidget(buildLeftPanel());
+    splitter->addWidget(buildCanvasArea());
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({200, 700});
+    setCentralWidget(splitter);
+
+    buildStatusBar();
+    m_projectPanel->bindButtons(action(QStringLiteral("FileOpen1")), action(QStringLiteral("FileSaveAs3")),
+                                action(QStringLiteral("Action00")));
+    layoutSheet();
+}
+
+TForm1::~TForm1() = default;
+
+QAction* TForm1::action(const QString& name) const { return m_actions->get(name); }
+
+QMenu* TForm1::popupMenu(const QString& name) const { return m_popups->get(name); }
+
+QToolButton* TForm1::toolButton(const QString& name) const { return findChild<QToolButton*>(name); }
+
+QGroupBox* TForm1::kindPanel(const QString& name) const {
+    for (QGroupBox* g : m_kindPanels)
+        if (g->objectName() == name)
+            return g;
+    return nullptr;
+}
+
+const QStringList& TForm1::kindPanelNames() const { return panelNames(); }
+
+void TForm1::buildKindPanels(QWidget* commandStrip) {
+    // Each kind fills its own panel with its controls; until then a panel is an empty named box.
+    for (const QString& name : panelNames()) {
+        QGroupBox* box = nullptr;
+        if (name == QStringLiteral("GroupBox14")) {
+            m_projectPanel = new ProjectPanel(m_app, commandStrip);
+            box = m_projectPanel;
+        } else {
+            box = new QGroupBox(commandStrip);
+            box->setObjectName(name);
+        }
+        box->hide();
+        commandStrip->layout()->addWidget(box);
+        m_kindPanels << box;
+    }
+}
+
+QWidget* TForm1::buildLeftPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel13"));
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC6)); // light yellow 0xC6FFFF
+    panel->setPalette(pal);
+
+    auto* hintBox = new QGroupBox(QStringLiteral("Подсказка"), panel);
+    hintBox->setObjectName(QStringLiteral("GroupBox17"));
+    m_label18 = namedLabel("Label18", hintBox);
+    m_label18->setWordWrap(true);
+    auto* hintLayout = new QVBoxLayout(hintBox);
+    hintLayout->setContentsMargins(4, 2, 4, 4);
+    hintLayout->addWidget(m_label18);
+
+    m_treeView = new ElementTreeView(m_app, panel);
+
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(hintBox);
+    layout->addWidget(m_treeView, 1);
+    return panel;
+}
+
+QWidget* TForm1::buildCanvasArea() {
+    auto* panel11 = new QWidget(this);
+    panel11->setObjectName(QStringLiteral("Panel11"));
+    m_scrollBox = new QScrollArea(panel11);
+    m_scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scrollBox->setWidgetResizable(false);
+    auto* layout = new QVBoxLayout(panel11);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scrollBox);
+
+    m_canvasHost = new QWidget;
+    m_canvasHost->setObjectName(QStringLiteral("CanvasHost"));
+    // The theme backdrops lie behind everything else in the scroll box.
+    namedLabel("Image8", m_canvasHost)->setGeometry(0, 0, 4000, 4000);
+    namedLabel("Image10", m_canvasHost)->setGeometry(0, 0, 4000, 4000);
+    m_rulerH = namedLabel("Image3", m_canvasHost);
+    m_rulerV = namedLabel("Image5", m_canvasHost);
+    auto* cornerButton = new QToolButton(m_canvasHost);
+    cornerButton->setObjectName(QStringLiteral("SpeedButton2"));
+    cornerButton->setGeometry(3, 3, 22, 22);
+    cornerButton->setAutoRaise(true);
+    connect(cornerButton, &QToolButton::clicked, this, [this] {
+        if (QMenu* m = popupMenu(QStringLiteral("PopupMenu11")))
+            m->popup(QCursor::pos());
+    });
+
+    m_panel1 = new SheetCanvas(m_app, m_canvasHost);
+    m_rightEdge = new QWidget(m_canvasHost);
+    m_rightEdge->setObjectName(QStringLiteral("Splitter2"));
+    m_rightEdge->setCursor(Qt::SizeHorCursor);
+    m_bottomEdge = new QWidget(m_canvasHost);
+    m_bottomEdge->setObjectName(QStringLiteral("Splitter3"));
+    m_bottomEdge->setCursor(Qt::SizeVerCursor);
+    m_corner = new QToolButton(m_canvasHost);
+    m_corner->setObjectName(QStringLiteral("SpeedButton1"));
+    m_corner->setCursor(Qt::SizeFDiagCursor);
+    m_scrollBox->setWidget(m_canvasHost);
+
+    namedLabel("Image2", panel11)->setGeometry(0, 0, 32, 32);
+    return panel11;
+}
+
+void TForm1::layoutSheet() {
+    const TSheet& s = m_app.sheet;
+    const int o = TSheet::Origin;
+    m_panel1->setGeometry(o, o, s.width(), s.height());
+    m_rulerH->setGeometry(o, o - 22, s.width(), 22);
+    m_rulerV->setGeometry(o - 22, o, 22, s.height());
+    m_rightEdge->setGeometry(s.rightEdge, o, 5, s.height());
+    m_bottomEdge->setGeometry(o, s.bottomEdge, s.width(), 5);
+    m_corner->setGeometry(s.rightEdge, s.bottomEdge, 10, 10);
+    m_canvasHost->resize(s.rightEdge + 40, s.bottomEdge + 40);
+    m_panel1->update();
+}
+
+void TForm1::buildStatusBar() {
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(true);
+    static constexpr std::array<int, 6> widths = {100, 20, 150, 200, 100, 100};
+    for (int i = 0; i < 6; ++i) {
+        auto* l = new QLabel(bar);
+        l->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        l->setFixedWidth(widths[static_cast<size_t>(i)]);
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setAlignment(i <= 2 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+        bar->addWidget(l);
+        m_statusPanels[static_cast<size_t>(i)] = l;
+    }
+    m_statusPanels[0]->setText(QStringLiteral("Лист"));
+    setStatusBar(bar);
+}
+
+void TForm1::setStatusText(int panel, const QString& text) {
+    if (panel >= 0 && panel < 6)
+        m_statusPanels[static_cast<size_t>(panel)]->setText(text);
+}
+
+QString TForm1::statusText(int panel) const {
+    return (panel >= 0 && panel < 6) ? m_statusPanels[static_cast<size_t>(panel)]->text() : QString();
+}
+
+void TForm1::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        m_app.handle([this] { m_app.FormActivate(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    bool mayClose = true;
+    m_app.handle([&] { mayClose = m_app.FormClose(); });
+    if (mayClose)
+        e->accept();
+    else
+        e->ignore();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class App;
+class ActionRegistry;
+class PopupMenus;
+class ElementTreeView;
+class ProjectPanel;
+class QGroupBox;
+class QLabel;
+class QScrollArea;
+class QSplitter;
+class QToolButton;
+class SheetCanvas;
+
+// The main window. It owns its controls only; everything they do goes through
+// the command routines of App.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(App& app);
+    ~TForm1() override;
+
+    QAction* action(const QString& name) const;
+    QMenu* popupMenu(const QString& name) const;
+    QToolButton* toolButton(const QString& name) const;
+
+    // The tool panels of the element kinds, shown one at a time (GroupBox5 … GroupBox14).
+    QGroupBox* kindPanel(const QString& name) const;
+    const QStringList& kindPanelNames() const;
+    ProjectPanel* projectPanel() const { return m_projectPanel; }
+
+    SheetCanvas* sheetCanvas() const { return m_panel1; }
+    ElementTreeView* treeView() const { return m_treeView; }
+    QLabel* hintLabel() const { return m_label18; }
+
+    void setStatusText(int panel, const QString& text);
+    QString statusText(int panel) const;
+
+    // Places the sheet, its rulers and its edges after the sheet's size changed.
+    void layoutSheet();
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QWidget* buildLeftPanel();
+    QWidget* buildCanvasArea();
+    void buildStatusBar();
+    void buildKindPanels(QWidget* commandStrip);
+
+    App& m_app;
+    std::unique_ptr<ActionRegistry> m_actions;
+    std::unique_ptr<PopupMenus> m_popups;
+    ProjectPanel* m_projectPanel = nullptr;
+    QList<QGroupBox*> m_kindPanels;
+    SheetCanvas* m_panel1 = nullptr;
+    ElementTreeView* m_treeView = nullptr;
+    QLabel* m_label18 = nullptr;
+    QScrollArea* m_scrollBox = nullptr;
+    QWidget* m_canvasHost = nullptr;
+    QWidget* m_rulerH = nullptr;
+    QWidget* m_rulerV = nullptr;
+    QWidget* m_rightEdge = nullptr;
+    QWidget* m_bottomEdge = nullptr;
+    QWidget* m_corner = nullptr;
+    std::array<QLabel*, 6> m_statusPanels{};
+};

@@ -1,0 +1,6 @@
+// The calendar wizard.
+#include "app/App.h"
+
+void App::WizardCommand(int code) {
+    (void)code; // no code is handled yet
+}

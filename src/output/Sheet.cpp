@@ -1,0 +1,14 @@
+#include "Sheet.h"
+
+int pixelsPerCmForScale(int scale) {
+    switch (scale) {
+    case 2:
+        return 90;
+    case 3:
+        return 180;
+    case 4:
+        return 11;
+    default:
+        return 45;
+    }
+}

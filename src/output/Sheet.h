@@ -1,0 +1,22 @@
+#pragma once
+
+#include "page/Color.h"
+#include "page/PageObject.h"
+
+// The sheet: its edges in the canvas area (the origin is fixed at 25, 25),
+// its colour, its background picture and the detail scale.
+struct TSheet {
+    static constexpr int Origin = 25;
+    int rightEdge = 682;
+    int bottomEdge = 434;
+    TColor color = clWhite;
+    TPicture background;
+    bool backgroundVisible = false;
+    int detailScale = 1;
+
+    int width() const { return rightEdge - Origin; }
+    int height() const { return bottomEdge - Origin; }
+};
+
+// Pixels per centimetre of the four detail scales 1x1, 2x1, 4x1 and 1x4.
+int pixelsPerCmForScale(int scale);

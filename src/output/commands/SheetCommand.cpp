@@ -1,0 +1,14 @@
+// The sheet's size, colour, background and detail scale.
+#include "app/App.h"
+#include "app/TForm1.h"
+
+void App::SheetCommand(int code, const QString& text) {
+    (void)code; // the sheet settings are not editable yet
+    (void)text;
+}
+
+void App::SetDetailScale(int scale, bool rulersVisible) {
+    (void)rulersVisible; // the rulers are drawn once the sheet settings exist
+    sheet.detailScale = (scale >= 1 && scale <= 4) ? scale : 1;
+    pixelsPerCm = pixelsPerCmForScale(sheet.detailScale);
+}

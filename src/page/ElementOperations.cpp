@@ -1,0 +1,106 @@
+#include "ElementOperations.h"
+
+TObjectNode* insertionParentFor(const TObjectNode* selected, TObjectNode* current) {
+    TObjectNode* p = current;
+    if (selected)
+        p = isVisualKind(selected->kind) ? selected->parent() : const_cast<TObjectNode*>(selected);
+    if (p && p->kind == Kind::Group && p->parent() && p->parent()->kind > Kind::Group)
+        p = p->parent()->parent();
+    if (p && p->kind > Kind::Group && p->parent())
+        p = p->parent();
+    return p;
+}
+
+void toggleVisibility(TObjectNode* node) {
+    if (!node)
+        return;
+    for (int i = 0; i < node->childCount(); ++i)
+        TObjectTree::forEachIn(node->child(i), [](TObjectNode* n) {
+            if (isVisualKind(n->kind) && n->object)
+                n->object->visible = !n->object->visible;
+        });
+    if (isVisualKind(node->kind) && node->object)
+        node->object->visible = !node->object->visible;
+}
+
+bool moveElement(TObjectTree& tree, TObjectNode* s, OrderMove how) {
+    if (!s || !s->parent())
+        return false;
+    TObjectNode* p = s->parent();
+    switch (how) {
+    case OrderMove::ToBack:
+        return s->row() != 0 && tree.move(s, p, 0);
+    case OrderMove::ToFront:
+        return s != p->lastChild() && tree.move(s, p, p->childCount() - 1);
+    case OrderMove::StepBack: {
+        if (s == p->firstChild())
+            return false;
+        // Just before the pre-order predecessor, as its sibling: into the
+        // previous sibling's subtree when that has children.
+        TObjectNode* q = s->previousSibling()->lastDescendant();
+        TObjectNode* qParent = q->parent();
+        int row = q->row();
+        if (qParent == p && s->row() < row)
+            --row;
+        return tree.move(s, qParent, row);
+    }
+    case OrderMove::StepForward: {
+        if (s == p->lastDescendant())
+            return false;
+        TObjectNode* r = TObjectTree::nextInPreorder(s);
+        if (!r || s->isAncestorOf(r))
+            return false; // a node is never moved below itself
+        TObjectNode* rParent = r->parent();
+        int row = r->row() + 1;
+        if (rParent == s->parent() && s->row() < r->row())
+            --row;
+        return tree.move(s, rParent, row);
+    }
+    }
+    return false;
+}
+
+bool dropAccepted(const TObjectNode* dragged, const TObjectNode* target) {
+    return dragged && target && !dragged->isAncestorOf(target);
+}
+
+bool dropElement(TObjectTree& tree, TObjectNode* dragged, TObjectNode* target) {
+    if (!dropAccepted(dragged, target) || dragged == target)
+        return false;
+    if (target->kind == Kind::Project || target->kind == Kind::Group)
+        return tree.move(dragged, target, 0);
+    TObjectNode* parent = target->parent();
+    if (!parent)
+        return false;
+    int row = target->row() + 1;
+    if (dragged->parent() == parent && dragged->row() < target->row())
+        --row;
+    return tree.move(dragged, parent, row);
+}
+
+std::vector<TPageObject*> paintingOrder(const TObjectTree& tree) {
+    std::vector<TPageObject*> out;
+    tree.forEach([&](TObjectNode* n) {
+        if (isVisualKind(n->kind) && n->object)
+            out.push_back(n->object.get());
+    });
+    return out;
+}
+
+TObjectNode* hitTest(const TObjectTree& tree, QPoint p) {
+    if (tree.isEmpty())
+        return nullptr;
+    for (TObjectNode* n = tree.root()->lastDescendant(); n; n = TObjectTree::previousInPreorder(n)) {
+        if (isVisualKind(n->kind) && n->object && n->object->visible && n->object->bounds().contains(p))
+            return n;
+    }
+    return nullptr;
+}
+
+TObjectNode* elementForClick(const TObjectTree& tree, const TPageObject* object) {
+    TObjectNode* node = tree.findByObject(object);
+    for (TObjectNode* n = node; n; n = n->parent())
+        if (isCalendarKind(n->kind))
+            return n;
+    return node;
+}

@@ -1,0 +1,19 @@
+#include "ObjectNames.h"
+
+#include <QUuid>
+
+QString NewObjectName() {
+    QUuid id = QUuid::createUuid();
+    QString hex = id.isNull() ? QString() : id.toString(QUuid::Id128).toUpper();
+    return QStringLiteral("ID") + hex;
+}
+
+std::int32_t CreationStampAt(const QDateTime& localTime) {
+    // Julian day 1721426 is 1 January 0001 of the proleptic Gregorian calendar.
+    const qint64 day = localTime.date().toJulianDay() - 1721426 + 1;
+    const qint64 ms = localTime.time().msecsSinceStartOfDay();
+    const quint64 stamp = static_cast<quint64>(day * 86400000LL + ms);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp & 0xFFFFFFFFu));
+}
+
+std::int32_t CreationStamp() { return CreationStampAt(QDateTime::currentDateTime()); }

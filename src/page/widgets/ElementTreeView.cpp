@@ -1,0 +1,102 @@
+#include "ElementTreeView.h"
+
+#include "ObjectTreeModel.h"
+#include "app/App.h"
+#include "app/TForm1.h"
+#include "page/ElementOperations.h"
+
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+
+ElementTreeView::ElementTreeView(App& app, QWidget* parent)
+    : QTreeView(parent), m_app(app), m_model(new ObjectTreeModel(app.tree, this)) {
+    setObjectName(QStringLiteral("TreeView1"));
+    setModel(m_model);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+
+    connect(m_model, &ObjectTreeModel::selectionRequested, this, &ElementTreeView::showSelection);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& cur) { currentChangedByUser(cur); });
+    // A click opens the element (Action25).
+    connect(this, &QTreeView::clicked, this, [this] { m_app.handle([this] { m_app.ElementCommand(6); }); });
+}
+
+TObjectNode* ElementTreeView::nodeAt(const QPoint& viewportPos) const {
+    return ObjectTreeModel::nodeOf(indexAt(viewportPos));
+}
+
+bool ElementTreeView::canDropOn(TObjectNode* target) const { return dropAccepted(m_app.tree.selected(), target); }
+
+void ElementTreeView::showSelection(const QModelIndex& index) {
+    m_syncing = true;
+    if (index.isValid()) {
+        setCurrentIndex(index);
+        scrollTo(index); // expands the ancestors
+    } else {
+        clearSelection();
+        setCurrentIndex(QModelIndex());
+    }
+    m_syncing = false;
+}
+
+void ElementTreeView::currentChangedByUser(const QModelIndex& current) {
+    if (m_syncing)
+        return;
+    m_app.tree.select(ObjectTreeModel::nodeOf(current));
+}
+
+void ElementTreeView::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->source() == this && e->mimeData()->hasFormat(QString::fromLatin1(ObjectTreeModel::MimeType)))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void ElementTreeView::dragMoveEvent(QDragMoveEvent* e) {
+    QTreeView::dragMoveEvent(e); // auto-scroll and the drop indicator
+    if (e->source() == this && canDropOn(nodeAt(e->position().toPoint())))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void ElementTreeView::dropEvent(QDropEvent* e) {
+    TObjectNode* target = nodeAt(e->position().toPoint());
+    if (e->source() != this || !canDropOn(target)) {
+        e->ignore();
+        return;
+    }
+    // Reported as a copy so the view never removes the source rows itself.
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
+    m_app.handle([this, target] { m_app.TreeDrop(target); });
+}
+
+void ElementTreeView::enterEvent(QEnterEvent* e) {
+    QTreeView::enterEvent(e);
+    m_app.handle([this] { m_app.HintCommand(14); });
+}
+
+void ElementTreeView::leaveEvent(QEvent* e) {
+    QTreeView::leaveEvent(e);
+    m_app.handle([this] { m_app.HintCommand(13); });
+}
+
+void ElementTreeView::contextMenuEvent(QContextMenuEvent* e) {
+    if (QMenu* menu = m_app.form1().popupMenu(QStringLiteral("PopupMenu12")))
+        menu->popup(e->globalPos());
+}

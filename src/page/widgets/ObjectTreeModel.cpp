@@ -1,0 +1,95 @@
+#include "ObjectTreeModel.h"
+
+#include "app/Icons.h"
+
+#include <QMimeData>
+
+ObjectTreeModel::ObjectTreeModel(TObjectTree& tree, QObject* parent) : QAbstractItemModel(parent), m_tree(tree) {
+    m_tree.addObserver(this);
+}
+
+ObjectTreeModel::~ObjectTreeModel() { m_tree.removeObserver(this); }
+
+TObjectNode* ObjectTreeModel::nodeOf(const QModelIndex& index) {
+    return index.isValid() ? static_cast<TObjectNode*>(index.internalPointer()) : nullptr;
+}
+
+QModelIndex ObjectTreeModel::indexOf(const TObjectNode* node) const {
+    if (!node)
+        return {};
+    return createIndex(node->row(), 0, const_cast<TObjectNode*>(node));
+}
+
+QModelIndex ObjectTreeModel::index(int row, int column, const QModelIndex& parent) const {
+    if (column != 0 || row < 0)
+        return {};
+    if (!parent.isValid())
+        return (row == 0 && m_tree.root()) ? createIndex(0, 0, m_tree.root()) : QModelIndex();
+    TObjectNode* p = nodeOf(parent);
+    return row < p->childCount() ? createIndex(row, 0, p->child(row)) : QModelIndex();
+}
+
+QModelIndex ObjectTreeModel::parent(const QModelIndex& child) const {
+    TObjectNode* n = nodeOf(child);
+    return (n && n->parent()) ? indexOf(n->parent()) : QModelIndex();
+}
+
+int ObjectTreeModel::rowCount(const QModelIndex& parent) const {
+    if (!parent.isValid())
+        return m_tree.root() ? 1 : 0;
+    return nodeOf(parent)->childCount();
+}
+
+int ObjectTreeModel::columnCount(const QModelIndex&) const { return 1; }
+
+QVariant ObjectTreeModel::data(const QModelIndex& index, int role) const {
+    const TObjectNode* n = nodeOf(index);
+    if (!n)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return n->text;
+    case Qt::DecorationRole:
+        return morvIcon(n->kind);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags ObjectTreeModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+QStringList ObjectTreeModel::mimeTypes() const { return {QString::fromLatin1(MimeType)}; }
+
+QMimeData* ObjectTreeModel::mimeData(const QModelIndexList&) const {
+    // The dragged element is always the selected one; the data only marks the drag as ours.
+    auto* m = new QMimeData;
+    m->setData(QString::fromLatin1(MimeType), QByteArray());
+    return m;
+}
+
+Qt::DropActions ObjectTreeModel::supportedDragActions() const { return Qt::MoveAction; }
+Qt::DropActions ObjectTreeModel::supportedDropActions() const { return Qt::MoveAction; }
+
+void ObjectTreeModel::beginInsert(TObjectNode* parent, int row) { beginInsertRows(indexOf(parent), row, row); }
+void ObjectTreeModel::endInsert() { endInsertRows(); }
+void ObjectTreeModel::beginRemove(TObjectNode* parent, int row) { beginRemoveRows(indexOf(parent), row, row); }
+void ObjectTreeModel::endRemove() { endRemoveRows(); }
+
+void ObjectTreeModel::beginMove(TObjectNode* oldParent, int oldRow, TObjectNode* newParent, int destRow) {
+    beginMoveRows(indexOf(oldParent), oldRow, oldRow, indexOf(newParent), destRow);
+}
+
+void ObjectTreeModel::endMove() { endMoveRows(); }
+void ObjectTreeModel::beginReset() { beginResetModel(); }
+void ObjectTreeModel::endReset() { endResetModel(); }
+
+void ObjectTreeModel::nodeChanged(TObjectNode* node) {
+    const QModelIndex i = indexOf(node);
+    emit dataChanged(i, i);
+}
+
+void ObjectTreeModel::selectionChanged(TObjectNode* node) { emit selectionRequested(indexOf(node)); }

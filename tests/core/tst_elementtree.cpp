@@ -1,0 +1,192 @@
+// The element tree and the operations on it that need no window.
+#include "TestSupport.h"
+#include "page/ElementOperations.h"
+
+#include <QtTest>
+
+class TestElementTree : public QObject {
+    Q_OBJECT
+
+    // A project with a loose object, a group with a nested group, and a calendar
+    // holding a month group of labels.
+    const QStringList sample = {
+        "P:0",
+        "  a:2",
+        "  G:169",
+        "    g1:64",
+        "    H:169",
+        "      h1:2",
+        "  b:3",
+        "  C:180",
+        "    M:169",
+        "      l1:2",
+        "      l2:2",
+        "    t:2",
+        "  c:61",
+    };
+
+private slots:
+    void preorderHelpers() {
+        TObjectTree tree;
+        buildTree(tree, sample);
+        QCOMPARE(tree.count(), 13);
+        QCOMPARE(tree.absoluteIndex(tree.root()), 0);
+        QCOMPARE(tree.absoluteIndex(findNode(tree, "h1")), 5);
+        QCOMPARE(tree.nodeAt(9)->text, QString("l1"));
+        QCOMPARE(findNode(tree, "G")->lastDescendant()->text, QString("h1"));
+        QCOMPARE(TObjectTree::previousInPreorder(findNode(tree, "b"))->text, QString("h1"));
+        QCOMPARE(TObjectTree::nextInPreorder(findNode(tree, "h1"))->text, QString("b"));
+        QVERIFY(findNode(tree, "G")->isAncestorOf(findNode(tree, "h1")));
+        QVERIFY(!findNode(tree, "h1")->isAncestorOf(findNode(tree, "G")));
+        QVERIFY(!findNode(tree, "G")->isAncestorOf(findNode(tree, "G")));
+    }
+
+    void insertionParent_data() {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("project") << "P" << "P";
+        QTest::newRow("loose object: its parent") << "a" << "P";
+        QTest::newRow("group: into it") << "G" << "G";
+        QTest::newRow("object in a group: that group") << "g1" << "G";
+        QTest::newRow("object in a nested group") << "h1" << "H";
+        QTest::newRow("calendar: next to it") << "C" << "P";
+        QTest::newRow("calendar label: next to the calendar") << "t" << "P";
+        QTest::newRow("month group of a calendar") << "M" << "P";
+        QTest::newRow("label in a calendar's month group") << "l1" << "P";
+        QTest::newRow("nothing selected keeps the current parent") << "" << "H";
+    }
+    void insertionParent() {
+        QFETCH(QString, selected);
+        QFETCH(QString, expected);
+        TObjectTree tree;
+        buildTree(tree, sample);
+        TObjectNode* sel = selected.isEmpty() ? nullptr : findNode(tree, selected);
+        QCOMPARE(insertionParentFor(sel, findNode(tree, "H"))->text, expected);
+    }
+
+    void orderMoves_data() {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<int>("move");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList tree3 = {"P", "  a", "  G", "    g1", "    g2", "  b"};
+        QTest::newRow("to the back") << "b" << 110 << true << QStringList{"P", "  b", "  a", "  G", "    g1", "    g2"};
+        QTest::newRow("to the back, already first") << "a" << 110 << false << tree3;
+        QTest::newRow("to the front") << "a" << 111 << true << QStringList{"P", "  G", "    g1", "    g2", "  b", "  a"};
+        QTest::newRow("to the front, already last") << "b" << 111 << false << tree3;
+        QTest::newRow("step back into the previous group, before its last node")
+            << "b" << 112 << true << QStringList{"P", "  a", "  G", "    g1", "    b", "    g2"};
+        QTest::newRow("step back, first child") << "a" << 112 << false << tree3;
+        QTest::newRow("step back over a leaf") << "g2" << 112 << true << QStringList{"P", "  a", "  G", "    g2", "    g1", "  b"};
+        QTest::newRow("step forward over a whole group")
+            << "a" << 113 << true << QStringList{"P", "  G", "    g1", "    g2", "  a", "  b"};
+        QTest::newRow("step forward on a group does nothing") << "G" << 113 << false << tree3;
+        QTest::newRow("step forward, last of its parent's subtree") << "b" << 113 << false << tree3;
+        QTest::newRow("step forward, last in its group") << "g2" << 113 << false << tree3;
+        QTest::newRow("the project node never moves") << "P" << 111 << false << tree3;
+    }
+    void orderMoves() {
+        QFETCH(QString, node);
+        QFETCH(int, move);
+        QFETCH(bool, changed);
+        QFETCH(QStringList, expected);
+        TObjectTree tree;
+        buildTree(tree, {"P:0", "  a:2", "  G:169", "    g1:2", "    g2:2", "  b:2"});
+        QCOMPARE(moveElement(tree, findNode(tree, node), static_cast<OrderMove>(move)), changed);
+        QCOMPARE(outlineOf(tree), expected);
+        // One step back moves the node exactly one place back in pre-order.
+        if (changed && move == 112) {
+            TObjectTree before;
+            buildTree(before, {"P:0", "  a:2", "  G:169", "    g1:2", "    g2:2", "  b:2"});
+            QCOMPARE(tree.absoluteIndex(findNode(tree, node)), before.absoluteIndex(findNode(before, node)) - 1);
+        }
+    }
+
+    void dropRules_data() {
+        QTest::addColumn<QString>("dragged");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList start = {"P", "  a", "  G", "    g1", "  b", "  C", "    l"};
+        QTest::newRow("onto the project: first child") << "b" << "P" << true << QStringList{"P", "  b", "  a", "  G", "    g1", "  C", "    l"};
+        QTest::newRow("onto a group: its first child") << "b" << "G" << true << QStringList{"P", "  a", "  G", "    b", "    g1", "  C", "    l"};
+        QTest::newRow("onto an object: right after it") << "a" << "b" << true << QStringList{"P", "  G", "    g1", "  b", "  a", "  C", "    l"};
+        QTest::newRow("onto a calendar: after it, not inside") << "a" << "C" << true << QStringList{"P", "  G", "    g1", "  b", "  C", "    l", "  a"};
+        QTest::newRow("onto a calendar label: into the calendar") << "a" << "l" << true << QStringList{"P", "  G", "    g1", "  b", "  C", "    l", "    a"};
+        QTest::newRow("out of a group onto an object") << "g1" << "a" << true << QStringList{"P", "  a", "  g1", "  G", "  b", "  C", "    l"};
+        QTest::newRow("onto itself: accepted, nothing changes") << "G" << "G" << true << start;
+        QTest::newRow("onto its own descendant: refused") << "G" << "g1" << false << start;
+        QTest::newRow("the project onto a child: refused") << "P" << "a" << false << start;
+        QTest::newRow("outside every node: refused") << "a" << "" << false << start;
+    }
+    void dropRules() {
+        QFETCH(QString, dragged);
+        QFETCH(QString, target);
+        QFETCH(bool, accepted);
+        QFETCH(QStringList, expected);
+        TObjectTree tree;
+        buildTree(tree, {"P:0", "  a:2", "  G:169", "    g1:2", "  b:2", "  C:180", "    l:2"});
+        TObjectNode* d = findNode(tree, dragged);
+        TObjectNode* t = target.isEmpty() ? nullptr : findNode(tree, target);
+        QCOMPARE(dropAccepted(d, t), accepted);
+        dropElement(tree, d, t);
+        QCOMPARE(outlineOf(tree), expected);
+    }
+
+    void toggleVisibilityInvertsEachMember() {
+        TObjectTree tree;
+        buildTree(tree, {"P:0", "  G:169", "    g1:2", "    H:169", "      h1:2", "    g2:2", "  o:2"});
+        findNode(tree, "g2")->object->visible = false;
+        toggleVisibility(findNode(tree, "G"));
+        QCOMPARE(findNode(tree, "g1")->object->visible, false);
+        QCOMPARE(findNode(tree, "h1")->object->visible, false);
+        QCOMPARE(findNode(tree, "g2")->object->visible, true);
+        QCOMPARE(findNode(tree, "o")->object->visible, true);
+        toggleVisibility(findNode(tree, "o"));
+        QCOMPARE(findNode(tree, "o")->object->visible, false);
+    }
+
+    void removingASubtreeFreesItsObjectsAndSelection() {
+        TObjectTree tree;
+        buildTree(tree, sample);
+        tree.select(findNode(tree, "h1"));
+        tree.remove(findNode(tree, "G"));
+        QCOMPARE(outlineOf(tree), (QStringList{"P", "  a", "  b", "  C", "    M", "      l1", "      l2", "    t", "  c"}));
+        QVERIFY(!tree.selected()); // never left pointing at a freed node
+        QCOMPARE(paintingOrder(tree).size(), size_t(6));
+        tree.clear();
+        QVERIFY(tree.isEmpty());
+        QCOMPARE(tree.count(), 0);
+    }
+
+    void paintingOrderAndHitTestFollowTheTree() {
+        TObjectTree tree;
+        buildTree(tree, {"P:0", "  low:64", "  G:169", "    mid:64", "  top:64", "  hidden:64"});
+        for (const char* n : {"low", "mid", "top", "hidden"})
+            findNode(tree, n)->object->setBounds(QRect(0, 0, 50, 50));
+        findNode(tree, "hidden")->object->visible = false;
+        const auto order = paintingOrder(tree);
+        QCOMPARE(order.size(), size_t(4));
+        QCOMPARE(order[0]->name, QString("low"));
+        QCOMPARE(order[1]->name, QString("mid"));
+        QCOMPARE(order[2]->name, QString("top"));
+        QCOMPARE(hitTest(tree, QPoint(10, 10))->text, QString("top")); // hidden ones are not hit
+        QVERIFY(moveElement(tree, findNode(tree, "low"), OrderMove::ToFront));
+        QCOMPARE(hitTest(tree, QPoint(10, 10))->text, QString("low"));
+        QVERIFY(!hitTest(tree, QPoint(60, 10)));
+    }
+
+    void clickOnCalendarLabelOpensTheCalendar() {
+        TObjectTree tree;
+        buildTree(tree, sample);
+        QCOMPARE(elementForClick(tree, findNode(tree, "l2")->object.get())->text, QString("C"));
+        QCOMPARE(elementForClick(tree, findNode(tree, "t")->object.get())->text, QString("C"));
+        // Groups are not looked for: an object in a group opens itself.
+        QCOMPARE(elementForClick(tree, findNode(tree, "h1")->object.get())->text, QString("h1"));
+        TPageObject stranger(ObjectClass::Label);
+        QVERIFY(!elementForClick(tree, &stranger));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestElementTree)
+#include "tst_elementtree.moc"

@@ -1,0 +1,94 @@
+// Centimetre and pixel conversions, object names and creation stamps.
+#include "page/ObjectNames.h"
+#include "page/PageObject.h"
+#include "page/Units.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+class TestUnits : public QObject {
+    Q_OBJECT
+private slots:
+    void cmToPx_data() {
+        QTest::addColumn<double>("cm");
+        QTest::addColumn<int>("ppc");
+        QTest::addColumn<int>("px");
+        QTest::newRow("22.5 rounds to even 22") << 0.5 << 45 << 22;
+        QTest::newRow("67.5 rounds to even 68") << 1.5 << 45 << 68;
+        QTest::newRow("9.5 -> 10") << 0.5 << 19 << 10;
+        QTest::newRow("10.5 -> 10") << 0.5 << 21 << 10;
+        QTest::newRow("A4 width") << 21.0 << 45 << 945;
+        QTest::newRow("A4 height at 2x1") << 29.7 << 90 << 2673;
+        QTest::newRow("1x4 scale") << 21.0 << 11 << 231;
+        QTest::newRow("negative half to even") << -0.5 << 45 << -22;
+    }
+    void cmToPx() {
+        QFETCH(double, cm);
+        QFETCH(int, ppc);
+        QFETCH(int, px);
+        QCOMPARE(CmToPx(cm, ppc), px);
+    }
+
+    void pxToCmText_data() {
+        QTest::addColumn<int>("px");
+        QTest::addColumn<int>("ppc");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one centimetre") << 45 << 45 << "1,00";
+        QTest::newRow("A4 width") << 945 << 45 << "21,00";
+        QTest::newRow("A4 height") << 1336 << 45 << "29,69";
+        QTest::newRow("zero") << 0 << 45 << "0,00";
+        QTest::newRow("negative") << -45 << 90 << "-0,50";
+    }
+    void pxToCmText() {
+        QFETCH(int, px);
+        QFETCH(int, ppc);
+        QFETCH(QString, text);
+        QCOMPARE(PxToCmText(px, ppc), text);
+    }
+
+    void sizeText() {
+        QCOMPARE(SizeText(945, 1336, 45), QString("21,00x29,69см."));
+        QCOMPARE(PxToCm(90, 45), 2.0);
+    }
+
+    void fontSizeAndHeight_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("height");
+        QTest::newRow("9 pt") << 9 << -12;
+        QTest::newRow("10 pt: 13.33 -> 13") << 10 << -13;
+        QTest::newRow("7 pt: 9.33 -> 9") << 7 << -9;
+        QTest::newRow("18 pt") << 18 << -24;
+    }
+    void fontSizeAndHeight() {
+        QFETCH(int, points);
+        QFETCH(int, height);
+        TFont f;
+        f.setSize(points);
+        QCOMPARE(f.height, height);
+        QCOMPARE(f.size(), points);
+        f.height = -11; // 8.25 points
+        QCOMPARE(f.size(), 8);
+        f.height = -14; // 10.5 points: halves away from zero
+        QCOMPARE(f.size(), 11);
+    }
+
+    void objectNamesAreFreshIdentifiers() {
+        const QString a = NewObjectName();
+        const QString b = NewObjectName();
+        QVERIFY(QRegularExpression("^ID[0-9A-F]{32}$").match(a).hasMatch());
+        QVERIFY(a != b);
+    }
+
+    void creationStampCountsMillisecondsFromYearOne() {
+        // 1 January 0001 00:00:00.005 is day 1.
+        QCOMPARE(CreationStampAt(QDateTime(QDate(1, 1, 1), QTime(0, 0, 0, 5))), 86400000 + 5);
+        // A present-day stamp: day number × 86 400 000 + ms, low 32 bits kept.
+        const QDateTime t(QDate(2026, 12, 15), QTime(10, 30, 0, 250));
+        const qint64 day = t.date().toJulianDay() - QDate(1, 1, 1).toJulianDay() + 1;
+        const quint64 full = static_cast<quint64>(day * 86400000LL + (10 * 3600 + 30 * 60) * 1000LL + 250);
+        QCOMPARE(CreationStampAt(t), static_cast<qint32>(static_cast<quint32>(full & 0xFFFFFFFFu)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUnits)
+#include "tst_units.moc"

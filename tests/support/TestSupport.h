@@ -1,0 +1,57 @@
+#pragma once
+
+#include "page/ObjectTree.h"
+
+#include <QString>
+#include <QStringList>
+
+// Builds a tree from an indented outline, one node per line: two spaces per
+// level, then "Text:kind". The first line is the root.
+inline void buildTree(TObjectTree& tree, const QStringList& outline) {
+    std::vector<TObjectNode*> levels;
+    for (const QString& line : outline) {
+        int indent = 0;
+        while (indent < line.size() && line[indent] == QLatin1Char(' '))
+            ++indent;
+        const int level = indent / 2;
+        const QStringList parts = line.trimmed().split(QLatin1Char(':'));
+        const QString text = parts.value(0);
+        const int kind = parts.value(1).toInt();
+        TObjectNode* node = nullptr;
+        if (level == 0) {
+            node = tree.setRoot(text, kind);
+        } else {
+            node = tree.appendChild(levels[static_cast<size_t>(level - 1)], text, kind);
+        }
+        if (isVisualKind(kind)) {
+            node->object = std::make_unique<TPageObject>(kind == 2   ? ObjectClass::Label
+                                                         : kind == 3 ? ObjectClass::Image
+                                                         : kind < 90 ? ObjectClass::Shape
+                                                                     : ObjectClass::Bevel);
+            node->object->name = text;
+        }
+        levels.resize(static_cast<size_t>(level));
+        levels.push_back(node);
+    }
+}
+
+// The tree back as an outline of texts, for comparing whole shapes at once.
+inline QStringList outlineOf(const TObjectTree& tree) {
+    QStringList out;
+    tree.forEach([&](TObjectNode* n) {
+        int depth = 0;
+        for (TObjectNode* p = n->parent(); p; p = p->parent())
+            ++depth;
+        out << QString(depth * 2, QLatin1Char(' ')) + n->text;
+    });
+    return out;
+}
+
+inline TObjectNode* findNode(const TObjectTree& tree, const QString& text) {
+    TObjectNode* found = nullptr;
+    tree.forEach([&](TObjectNode* n) {
+        if (!found && n->text == text)
+            found = n;
+    });
+    return found;
+}

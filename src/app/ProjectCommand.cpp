@@ -1,6 +1,7 @@
 // The project's life cycle: start-up and the new empty project.
 #include "App.h"
 #include "TForm1.h"
+#include "page/widgets/ElementTreeView.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -32,6 +33,7 @@ void App::ProjectCommand(int code) {
             form1().setWindowTitle(project.title + QStringLiteral(": ") + commandLineFile);
             StorageCommand(12, project.fileName);
             tree.select(tree.root());
+            form1().treeView()->showRootLevel();
             HistoryCommand(9);
             return;
         }

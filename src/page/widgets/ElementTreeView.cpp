@@ -26,6 +26,16 @@ ElementTreeView::ElementTreeView(App& app, QWidget* parent)
     setDefaultDropAction(Qt::MoveAction);
 
     connect(m_model, &ObjectTreeModel::selectionRequested, this, &ElementTreeView::showSelection);
+    // While the tree changes, the view may move its current row on its own;
+    // only the user's choice (or the tree's own selection) selects an element.
+    auto hold = [this] { ++m_modelChanging; };
+    auto release = [this] { --m_modelChanging; };
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, hold);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, release);
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeMoved, this, hold);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, release);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, hold);
+    connect(m_model, &QAbstractItemModel::modelReset, this, release);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur) { currentChangedByUser(cur); });
     // A click opens the element (Action25).
@@ -37,6 +47,11 @@ TObjectNode* ElementTreeView::nodeAt(const QPoint& viewportPos) const {
 }
 
 bool ElementTreeView::canDropOn(TObjectNode* target) const { return dropAccepted(m_app.tree.selected(), target); }
+
+void ElementTreeView::showRootLevel() {
+    collapseAll();
+    expand(m_model->indexOf(m_app.tree.root()));
+}
 
 void ElementTreeView::showSelection(const QModelIndex& index) {
     m_syncing = true;
@@ -51,7 +66,7 @@ void ElementTreeView::showSelection(const QModelIndex& index) {
 }
 
 void ElementTreeView::currentChangedByUser(const QModelIndex& current) {
-    if (m_syncing)
+    if (m_syncing || m_modelChanging > 0)
         return;
     m_app.tree.select(ObjectTreeModel::nodeOf(current));
 }

@@ -17,6 +17,8 @@ public:
     // The node under a point of the viewport, or null.
     TObjectNode* nodeAt(const QPoint& viewportPos) const;
     bool canDropOn(TObjectNode* target) const;
+    // Collapses everything, then opens the project node one level.
+    void showRootLevel();
 
 
 protected:
@@ -34,4 +36,5 @@ private:
     App& m_app;
     ObjectTreeModel* m_model;
     bool m_syncing = false;
+    int m_modelChanging = 0;
 };

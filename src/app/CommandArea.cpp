@@ -1,0 +1,200 @@
+#include "CommandArea.h"
+
+#include "App.h"
+#include "Icons.h"
+#include "MenuBuilder.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <span>
+
+namespace {
+
+struct ButtonRow {
+    enum Type {
+        ActionButton, // runs its action and mirrors it
+        CheckButton,  // stays down once clicked, then runs its action; released by WindowCommand 0 and 10
+        DropDown,     // only opens its menu
+        KindButton,   // chooses the kind of its image index for placement
+        GroupButton,  // creates and opens a group at once
+    };
+    Type type;
+    const char* name;
+    const char* action;  // ActionButton, CheckButton
+    const char* popup;   // DropDown
+    const char* caption; // DropDown, KindButton, GroupButton
+    const char* hint;    // DropDown, KindButton, GroupButton
+    int imageIndex;      // kind picture and "imageIndex" property; -1 for none
+    const char* icon;    // command picture when there is no kind picture; nullptr for none
+    bool showText;
+};
+
+struct BoxRow {
+    const char* name;
+    const char* title;
+    std::span<const ButtonRow> top;
+    std::span<const ButtonRow> bottom;
+};
+
+constexpr ButtonRow act(const char* name, const char* action, bool showText = false) {
+    return {ButtonRow::ActionButton, name, action, nullptr, nullptr, nullptr, -1, nullptr, showText};
+}
+
+// clang-format off
+const ButtonRow ProjectTop[] = {
+    act("ToolButtonOpen", "Action76"),
+    act("ToolButtonSaveAs", "FileSaveAs1"),
+    act("ToolButtonOutput", "Action39"),
+};
+const ButtonRow ProjectBottom[] = {
+    {ButtonRow::DropDown, "ToolButtonSettings", nullptr, "PopupMenu10", "Настройка", "Настройка программы", -1,
+     "settings", true},
+    act("ToolButtonNew", "Action1"),
+    act("ToolButtonHelp", "Action92"),
+    act("ToolButton20", "Action45"),
+};
+const ButtonRow CreateTop[] = {
+    {ButtonRow::KindButton, "ToolButton67", nullptr, nullptr, "Изображение", "Создать изображение", 3, nullptr, true},
+    {ButtonRow::KindButton, "ToolButton68", nullptr, nullptr, "Текст", "Создать текст", 2, nullptr, true},
+    {ButtonRow::DropDown, "ToolButton14", nullptr, "PopupMenu4", "Фигура", "Создать фигуру", 64, nullptr, false},
+    {ButtonRow::DropDown, "ToolButton15", nullptr, "PopupMenu5", "Линия", "Создать линию", 96, nullptr, false},
+};
+const ButtonRow CreateBottom[] = {
+    {ButtonRow::DropDown, "ToolButton41", nullptr, "PopupMenu3", "Календарь", "Создать календарь", 180, nullptr,
+     false},
+    act("ToolButton42", "Action104", true),
+    {ButtonRow::GroupButton, "ToolButton17", nullptr, nullptr, "Группа", "Создать группу объединенных объектов", 169,
+     nullptr, true},
+};
+const ButtonRow ChangeTop[] = {
+    act("ToolButton5", "Action68"),
+    act("ToolButton6", "Action69"),
+    act("ToolButton7", "Action65"),
+    {ButtonRow::DropDown, "ToolButton11", nullptr, "PopupMenu2", "Положение",
+     "Положение объекта относительно других", -1, "order", false},
+    act("ToolButton12", "Action66"),
+    act("ToolButton13", "Action67"),
+};
+const ButtonRow ChangeBottom[] = {
+    act("ToolButtonUndo", "Action58"),
+    act("ToolButtonRedo", "Action59"),
+    act("ToolButton45", "Action79"),
+    {ButtonRow::CheckButton, "ToolButton4", "Action34", nullptr, nullptr, nullptr, -1, nullptr, false},
+};
+
+const BoxRow Boxes[] = {
+    {"GroupBoxProject", "Проект", ProjectTop, ProjectBottom},
+    {"GroupBoxCreate", "Создание ", CreateTop, CreateBottom},
+    {"GroupBoxChange", "Изменение ", ChangeTop, ChangeBottom},
+};
+// clang-format on
+
+// A group is created and opened at once, without a placement click.
+void groupButtonClick(App& app, QToolButton* button) {
+    if (app.placementActive()) {
+        app.PlacementCommand(3);
+        button->setDown(false);
+    }
+    app.edit.pressedButton = button;
+    app.edit.currentKind = button->property("imageIndex").toInt();
+    app.edit.newCaption = button->text();
+    app.KindCommand(1);
+    app.KindCommand(2);
+}
+
+QToolButton* makeButton(const ButtonRow& row, App& app, ActionRegistry& actions, PopupMenus& popups,
+                        QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(row.name));
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(24, 24));
+    b->setToolButtonStyle(row.showText ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    if (row.caption)
+        b->setText(QString::fromUtf8(row.caption));
+    if (row.hint) {
+        b->setToolTip(QString::fromUtf8(row.hint));
+        b->setStatusTip(QString::fromUtf8(row.hint));
+    }
+    if (row.imageIndex >= 0) {
+        b->setIcon(morvIcon(row.imageIndex));
+        b->setProperty("imageIndex", row.imageIndex);
+    } else if (row.icon) {
+        b->setIcon(commandIcon(QString::fromLatin1(row.icon)));
+    }
+
+    QAction* action = row.action ? actions.get(QString::fromLatin1(row.action)) : nullptr;
+    switch (row.type) {
+    case ButtonRow::ActionButton:
+        if (action)
+            b->setDefaultAction(action);
+        break;
+    case ButtonRow::CheckButton:
+        if (action) {
+            b->setText(action->text());
+            b->setIcon(action->icon());
+            b->setToolTip(action->toolTip());
+            b->setStatusTip(action->statusTip());
+            b->setCheckable(true);
+            QPointer<QAction> target = action;
+            QObject::connect(b, &QToolButton::clicked, b, [target] {
+                if (target)
+                    target->trigger();
+            });
+            QObject::connect(action, &QAction::changed, b,
+                             [b, target] { b->setEnabled(target->isEnabled()); });
+        }
+        break;
+    case ButtonRow::DropDown:
+        if (QMenu* menu = popups.get(QString::fromLatin1(row.popup)))
+            b->setMenu(menu);
+        b->setPopupMode(QToolButton::InstantPopup);
+        break;
+    case ButtonRow::KindButton:
+        b->setCheckable(true);
+        QObject::connect(b, &QToolButton::clicked, b,
+                         [&app, b] { app.handle([&] { app.ChooseKindByButton(b); }); });
+        break;
+    case ButtonRow::GroupButton:
+        QObject::connect(b, &QToolButton::clicked, b,
+                         [&app, b] { app.handle([&] { groupButtonClick(app, b); }); });
+        break;
+    }
+    return b;
+}
+
+QHBoxLayout* buttonRow(std::span<const ButtonRow> rows, App& app, ActionRegistry& actions, PopupMenus& popups,
+                       QWidget* box) {
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    for (const ButtonRow& r : rows)
+        layout->addWidget(makeButton(r, app, actions, popups, box));
+    layout->addStretch();
+    return layout;
+}
+
+} // namespace
+
+QWidget* buildCommandArea(App& app, ActionRegistry& actions, PopupMenus& popups, QWidget* parent) {
+    auto* area = new QWidget(parent);
+    area->setObjectName(QStringLiteral("CommandArea"));
+    auto* layout = new QHBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    for (const BoxRow& def : Boxes) {
+        auto* box = new QGroupBox(QString::fromUtf8(def.title), area);
+        box->setObjectName(QString::fromLatin1(def.name));
+        auto* rows = new QVBoxLayout(box);
+        rows->setContentsMargins(3, 2, 3, 2);
+        rows->setSpacing(1);
+        rows->addLayout(buttonRow(def.top, app, actions, popups, box));
+        rows->addLayout(buttonRow(def.bottom, app, actions, popups, box));
+        layout->addWidget(box);
+    }
+    return area;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// The program's pictures, drawn with QPainter the first time they are asked
+// for and kept for the rest of the run. None is ever null.
+
+// The picture of an image index: an element kind (0 project, 2 text, 3 image,
+// 61-69 shapes, 91-98 lines, 169 group, 180-200 calendars), a fill pattern
+// (77-84), an outline style (85-90) or a text alignment (39-41). An index
+// without a picture of its own shows an empty page.
+QIcon morvIcon(int imageIndex);
+QPixmap morvPixmap(int imageIndex, int size = 16);
+
+// The picture of a command, by name: "open", "save", "output", "settings",
+// "new", "help", "assistant", "wizard", "duplicate", "delete", "cut", "copy",
+// "paste", "order", "undo", "redo", "visibility", "sheet", "finish", "font",
+// "colorText", "colorBack", "transparent". Other names show a small grey square.
+QIcon commandIcon(const QString& name);

@@ -1,0 +1,371 @@
+#include "MenuTables.h"
+
+#include "App.h"
+
+namespace {
+
+constexpr MenuEntry act(const char* action) {
+    return {MenuEntry::ActionItem, action, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0};
+}
+constexpr MenuEntry separator() {
+    return {MenuEntry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0};
+}
+// An item that runs an action under a caption of its own.
+constexpr MenuEntry showsAs(const char* name, const char* caption, const char* action) {
+    return {MenuEntry::Item, name, caption, nullptr, action, nullptr, nullptr, nullptr, 0};
+}
+constexpr MenuEntry popsUp(const char* name, const char* caption, const char* popup) {
+    return {MenuEntry::Item, name, caption, nullptr, nullptr, popup, nullptr, nullptr, 0};
+}
+constexpr MenuEntry clicks(const char* name, const char* caption, const char* button) {
+    return {MenuEntry::Item, name, caption, nullptr, nullptr, nullptr, button, nullptr, 0};
+}
+constexpr MenuEntry calls(const char* name, const char* caption, const char* hint, void (*execute)(App&, int),
+                          int code) {
+    return {MenuEntry::Item, name, caption, hint, nullptr, nullptr, nullptr, execute, code};
+}
+constexpr MenuEntry submenu(const char* name, const char* caption) {
+    return {MenuEntry::Submenu, name, caption, nullptr, nullptr, nullptr, nullptr, nullptr, 0};
+}
+constexpr MenuEntry endSubmenu() {
+    return {MenuEntry::EndSubmenu, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0};
+}
+
+void windowCommand(App& app, int code) {
+    app.WindowCommand(code);
+}
+void outputCommand(App& app, int code) {
+    app.OutputCommand(code);
+}
+void detailScale(App& app, int scale) {
+    app.SetDetailScale(scale, true);
+}
+
+// --- kinds ---
+
+// The shapes menu does not follow the kind numbers.
+const KindItem Shapes[] = {
+    {64, nullptr, nullptr, "Прямоугольник"},
+    {65, nullptr, nullptr, "Скругленый прямоугольник"},
+    {63, nullptr, nullptr, "Квадрат"},
+    {69, nullptr, nullptr, "Скругленный квадрат"},
+    {66, nullptr, nullptr, "Равносторонний ромб"},
+    {67, nullptr, nullptr, "Ромб"},
+    {62, nullptr, nullptr, "Круг"},
+    {61, nullptr, nullptr, "Эллипс"},
+    {68, nullptr, nullptr, "Треугольник"},
+};
+
+const KindItem Lines[] = {
+    {96, nullptr, nullptr, "Горизонтальная линия приподнятая"},
+    {95, nullptr, nullptr, "Горизонтальная линия утопленная"},
+    {98, nullptr, nullptr, "Вертикальная линия приподнятая"},
+    {97, nullptr, nullptr, "Вертикальная линия утопленная"},
+    {94, nullptr, nullptr, "Рамка приподнятая"},
+    {93, nullptr, nullptr, "Рамка утопленная"},
+    {92, nullptr, nullptr, "Платформа приподнятая"},
+    {91, nullptr, nullptr, "Платформа утопленная"},
+};
+
+// "Календарь на год линейный " ends with a blank.
+const KindItem Calendars[] = {
+    {180, "MenuYearStandard", "Календарь на год стандартный", "Вертикальный календарь стандартный"},
+    {181, "MenuYearStandard", "Календарь на год стандартный", "Горизонтальный календарь стандартный"},
+    {182, "MenuYearStandard", "Календарь на год стандартный", "Вертикальный календарь расширенный"},
+    {183, "MenuYearStandard", "Календарь на год стандартный", "Горизонтальный календарь расширенный"},
+    {184, "MenuYearLinear", "Календарь на год линейный ", "Вертикальный линейный календарь"},
+    {185, "MenuYearLinear", "Календарь на год линейный ", "Горизонтальный линейный календарь"},
+    {186, "MenuYearLinear", "Календарь на год линейный ", "Вертикальный линейный расширенный календарь"},
+    {187, "MenuYearLinear", "Календарь на год линейный ", "Горизонтальный линейный расширенный календарь"},
+    {188, "MenuOneMonth", "Календарь на один месяц", "Обычный (табличный) вертикальный"},
+    {189, "MenuOneMonth", "Календарь на один месяц", "Обычный (табличный) горизонтальный"},
+    {190, "MenuOneMonth", "Календарь на один месяц", "Линейный вертикальный"},
+    {191, "MenuOneMonth", "Календарь на один месяц", "Линейный горизонтальный"},
+    {192, "MenuMultiYear", "Многолетний календарь", "Многолетний вертикальный календарь"},
+    {193, "MenuMultiYear", "Многолетний календарь", "Многолетний горизонтальный календарь"},
+};
+
+// --- standard sheet sizes ---
+
+// Several captions mix Cyrillic letters that look Latin into Latin names (the
+// "А" of "А4 альбом", the "К" of the badge codes, the "х" of "Proх", "Вох"
+// and the "В" of "В0", "В1"); they are kept as they are. The separator between
+// width and height is always the Latin "x". Two CD captions end with three
+// line feeds.
+const SizeItem Sizes[] = {
+    {nullptr, nullptr, "A4 портрет (21x29,7)"},
+    {nullptr, nullptr, "А4 альбом (29,7x21)"},
+    {nullptr, nullptr, "Стандартная визитка (9x5)"},
+    {nullptr, nullptr, "Стандартная пластиковая карта (8,56x5,398)"},
+    {nullptr, nullptr, "Стандартный бейдж (8,6x5,6)"},
+    {nullptr, nullptr, "-"},
+    {"MenuBusinessCards", "Визитки", "Стандартная (9x5)"},
+    {"MenuBusinessCards", "Визитки", "\"Женская\" (8x4)"},
+    {"MenuBusinessCards", "Визитки", "Европейская (8,5x5,5)"},
+    {"MenuBusinessCards", "Визитки", "Американская (8,89x5,08)"},
+    {"MenuBusinessCards", "Визитки", "Японская (9,1x5,5)"},
+    {"MenuBusinessCards", "Визитки", "A8 (7,4x5,2)"},
+    {"MenuBadges", "Бейджи", "Горизонтальный К-1H (8,6x5,6)"},
+    {"MenuBadges", "Бейджи", "Горизонтальный К-2H (10,0x7,0)"},
+    {"MenuBadges", "Бейджи", "Горизонтальный К-5H (11,8x7,5)"},
+    {"MenuBadges", "Бейджи", "Горизонтальный К-7H (11,0x9,0)"},
+    {"MenuBadges", "Бейджи", "Горизонтальный К-1H Proх (9,5x6,6)"},
+    {"MenuBadges", "Бейджи", "Горизонтальный К-1H Zip (9,5x5,5)"},
+    {"MenuBadges", "Бейджи", "-"},
+    {"MenuBadges", "Бейджи", "Вертикальный К-3V (5,6x9,0)"},
+    {"MenuBadges", "Бейджи", "Вертикальный К-4V (7,0x10,0)"},
+    {"MenuBadges", "Бейджи", "Вертикальный К-6V (9,5x13,7)"},
+    {"MenuBadges", "Бейджи", "Вертикальный КD-9V (9,5x14,5)"},
+    {"MenuBadges", "Бейджи", "Вертикальный К-8V (11,0x13,0)"},
+    {"MenuBadges", "Бейджи", "Вертикальный К-10V (8,1x10,6)"},
+    {"MenuBadges", "Бейджи", "Вертикальный К-3V Proх (6,3x9,6)"},
+    {"MenuBadges", "Бейджи", "Вертикальный К-3V Zip (6,5x8,5)"},
+    {"MenuIdCards", "Пластиковые и идентификационные карты", "ID-1 Пластиковая карта (8,56x5,398)"},
+    {"MenuIdCards", "Пластиковые и идентификационные карты", "ID-2 (10,5x7,4)"},
+    {"MenuIdCards", "Пластиковые и идентификационные карты", "ID-3 (12,5x8,8)"},
+    {"MenuEnvelopes", "Конверты", "C6 (16,2x11,4)"},
+    {"MenuEnvelopes", "Конверты", "DL (22x11)"},
+    {"MenuEnvelopes", "Конверты", "C6/C5 (22,9x11,4)"},
+    {"MenuEnvelopes", "Конверты", "C5 (22,9x16,2)"},
+    {"MenuEnvelopes", "Конверты", "C4 (32,4x22,9)"},
+    {"MenuEnvelopes", "Конверты", "C3 (45,8x32,4)"},
+    {"MenuEnvelopes", "Конверты", "B6 (17,6x12,5)"},
+    {"MenuEnvelopes", "Конверты", "B5 (25x17,6)"},
+    {"MenuEnvelopes", "Конверты", "B4 (35,3x25)"},
+    {"MenuEnvelopes", "Конверты", "E4 (40x28)"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "CD Простая коробка (12,15x12,05)"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "CD Вставка (15,0x14,85)"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "CD Вкладыш в Slib Вох 2 полосы (12,0x12,0)\n\n\n"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "CD Вкладыш в Slib Вох 4 полосы (24,0x12,0)\n\n\n"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "CD Инлей Jewel Вох (15,1x11,8)"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "-"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "Мини CD Передняя (8,8x8,99)"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "Мини CD Задняя (11,0x8,99)"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "-"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "DVD Вох 7мм. (26,8x18,5)"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "DVD Вох 9мм.(27,0x18,5)"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "DVD Вох 14мм.(27,5x18,5)"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "DVD Внутринний буклет (12,0x18,0)"},
+    {nullptr, nullptr, "-"},
+    {"MenuSeriesA", "Форматы ряда А", "A0 (84,1x118,9)"},
+    {"MenuSeriesA", "Форматы ряда А", "A1 (59,4x84,1)"},
+    {"MenuSeriesA", "Форматы ряда А", "A2 (42x59,4)"},
+    {"MenuSeriesA", "Форматы ряда А", "A3 (29,7x42)"},
+    {"MenuSeriesA", "Форматы ряда А", "A4 (21x29,7)"},
+    {"MenuSeriesA", "Форматы ряда А", "A5 (14,8x21,0)"},
+    {"MenuSeriesA", "Форматы ряда А", "A6 (10,5x14,8)"},
+    {"MenuSeriesA", "Форматы ряда А", "A7 (7,4x10,5)"},
+    {"MenuSeriesA", "Форматы ряда А", "A8 (5,2x7,4)"},
+    {"MenuSeriesA", "Форматы ряда А", "A9 (3,7x5,2)"},
+    {"MenuSeriesB", "Форматы ряда B", "В0 (100x141,4)"},
+    {"MenuSeriesB", "Форматы ряда B", "В1 (70,7x100)"},
+    {"MenuSeriesB", "Форматы ряда B", "B2 (50x70,7)"},
+    {"MenuSeriesB", "Форматы ряда B", "B3 (35,3x50)"},
+    {"MenuSeriesB", "Форматы ряда B", "B4 (25x35,3)"},
+    {"MenuSeriesB", "Форматы ряда B", "B5 (17,6x25)"},
+    {"MenuSeriesB", "Форматы ряда B", "B6 (12,5x17,6)"},
+    {"MenuSeriesB", "Форматы ряда B", "B7 (8,8x12,5)"},
+    {"MenuSeriesB", "Форматы ряда B", "B8 (6,2x8,8)"},
+    {"MenuSeriesB", "Форматы ряда B", "B9 (4,4x6,2)"},
+    {"MenuSeriesB", "Форматы ряда B", "B10 (3,1x4,4)"},
+    {"MenuSeriesB", "Форматы ряда B", "B11 (2,2x3,1)"},
+    {"MenuSeriesC", "Форматы ряда C", "C0 (91,7x129,7)"},
+    {"MenuSeriesC", "Форматы ряда C", "C1 (64,8x91,7)"},
+    {"MenuSeriesC", "Форматы ряда C", "C2 (45,8x64,8)"},
+    {"MenuSeriesC", "Форматы ряда C", "C3 (32,4x45,8)"},
+    {"MenuSeriesC", "Форматы ряда C", "C4 (22,9x32,4)"},
+    {"MenuSeriesC", "Форматы ряда C", "C5 (16,2x22,9)"},
+    {"MenuSeriesC", "Форматы ряда C", "C6 (11,4x16,2)"},
+    {"MenuSeriesC", "Форматы ряда C", "C7 (8,1x11,4)"},
+    {"MenuSeriesC", "Форматы ряда C", "C8 (5,7x8,1)"},
+    {nullptr, nullptr, "-"},
+    {"MenuNorthAmerican", "Североамериканский стандарт", "Letter (21,6x27,9)"},
+    {"MenuNorthAmerican", "Североамериканский стандарт", "Legal (21,6x35,6)"},
+    {"MenuNorthAmerican", "Североамериканский стандарт", "Ledger (43,2x27,9)"},
+    {"MenuNorthAmerican", "Североамериканский стандарт", "Tabloid (27,9x43,2)"},
+    {"MenuNorthAmerican", "Североамериканский стандарт", "ANSI C (43,2x55,9)"},
+    {"MenuNorthAmerican", "Североамериканский стандарт", "ANSI D (55,9x86,4)"},
+    {"MenuNorthAmerican", "Североамериканский стандарт", "ANSI E (86,4x111,8)"},
+};
+
+// --- menus of actions ---
+
+// clang-format off
+
+const MenuEntry FileMenu[] = {
+    calls("MenuItem192", "Сохранить ", "Сохранить проект", windowCommand, 9),
+    act("FileSaveAs1"),
+    separator(),
+    act("Action76"),
+    act("Action1"),
+    separator(),
+    showsAs("MenuItemOutput", "Вывести результат проекта", "Action39"),
+    separator(),
+    act("FileExit1"),
+};
+
+const MenuEntry EditMenu[] = {
+    showsAs("MenuItemWizard", "Запустить мастер создания календаря", "Action104"),
+    separator(),
+    act("Action58"),
+    act("Action59"),
+    separator(),
+    act("EditCut1"),
+    act("EditCopy1"),
+    act("EditPaste1"),
+    act("EditUndo1"),
+    act("EditSelectAll1"),
+    act("EditDelete1"),
+};
+
+const MenuEntry ObjectsMenu[] = {
+    popsUp("MenuItemCreateCalendar", "Создать календарь", "PopupMenu3"),
+    clicks("MenuItem210", "Создать группу объектов", "ToolButton17"),
+    clicks("MenuItemCreateText", "Создать текст (надпись)", "ToolButton68"),
+    clicks("MenuItemCreateImage", "Создать изображение", "ToolButton67"),
+    popsUp("MenuItemCreateShape", "Создать фигуру", "PopupMenu4"),
+    popsUp("MenuItemCreateLine", "Создать линию", "PopupMenu5"),
+    separator(),
+    act("Action61"),
+    act("Action62"),
+    act("Action63"),
+    act("Action64"),
+    separator(),
+    act("Action65"),
+    act("Action66"),
+    act("Action67"),
+    act("Action68"),
+    act("Action69"),
+    separator(),
+    act("Action79"),
+};
+
+const MenuEntry PageMenu[] = {
+    showsAs("MenuItemSheet", "Включить изменение параметров страницы", "Action34"),
+    separator(),
+    showsAs("MenuItemTrim", "Обрезка краев", "Action37"),
+    separator(),
+    popsUp("MenuItemBackground", "Фон страницы", "PopupMenu8"),
+    separator(),
+    // The sheet panel opens first, then the scales are offered at the mouse.
+    {MenuEntry::Item, "MenuItemDetailScale", "Изменение детализации листа", nullptr, "Action34",
+     "PopupMenu11", nullptr, nullptr, 0},
+    popsUp("MenuItemStandardSize", "Установка стандартного размера страницы", "PopupMenu9"),
+};
+
+const MenuEntry ServiceMenu[] = {
+    submenu("MenuThemes", "Тема интерфейса"),
+    act("Action89"),
+    act("Action44"),
+    act("Action90"),
+    endSubmenu(),
+    separator(),
+    calls("MenuItem244", "Параметры принтера", "Установка параметров принтера по умолчанию", outputCommand,
+          71),
+    separator(),
+    act("Action105"),
+    act("Action88"),
+    act("Action93"),
+    act("Action94"),
+    act("Action95"),
+    separator(),
+    act("Action96"),
+};
+
+const MenuEntry HelpMenu[] = {
+    act("Action92"),
+    separator(),
+    calls("MenuItem178", "Web-сайт Morvantile_QR", nullptr, windowCommand, 23),
+    calls("MenuItem236", "О программе", nullptr, windowCommand, 22),
+};
+
+const MenuDef MainMenus[] = {
+    {"MenuFile", "Файл", FileMenu},
+    {"MenuEdit", "Правка", EditMenu},
+    {"MenuObjects", "Объекты", ObjectsMenu},
+    {"MenuPage", "Страница", PageMenu},
+    {"MenuService", "Сервис", ServiceMenu},
+    {"MenuHelp", "Справка", HelpMenu},
+};
+
+// --- pop-up menus of actions ---
+
+const MenuEntry PositionMenu[] = {
+    act("Action61"),
+    act("Action62"),
+    act("Action63"),
+    act("Action64"),
+};
+
+const MenuEntry BackgroundMenu[] = {
+    act("Action40"),
+    act("Action41"),
+    act("Action42"),
+    act("Action43"),
+};
+
+const MenuEntry SettingsMenu[] = {
+    calls("MenuItem185", "Параметры принтера", "Установка параметров принтера по умолчанию", outputCommand,
+          71),
+    separator(),
+    act("Action105"),
+    act("Action88"),
+    act("Action93"),
+    act("Action94"),
+    act("Action95"),
+    separator(),
+    act("Action96"),
+};
+
+const MenuEntry DetailScaleMenu[] = {
+    calls("MenuItem15", "Стандартный масштаб листа (1x1)", nullptr, detailScale, 1),
+    calls("MenuItem9", "Увеличенный масштаб листа (2x1) - повышенная детализация", nullptr, detailScale, 2),
+    calls("MenuItem11", "Увеличенный масштаб (4x1) - высокая детализация", nullptr, detailScale, 3),
+    calls("MenuItem14", "Уменьшенный масштаб (1x4) - для больших листов", nullptr, detailScale, 4),
+};
+
+const MenuEntry TreeMenu[] = {
+    act("Action65"),
+    act("Action66"),
+    act("Action67"),
+    submenu("PopupMenu12Position", "Положение объекта относительно других"),
+    act("Action61"),
+    act("Action62"),
+    act("Action63"),
+    act("Action64"),
+    endSubmenu(),
+    act("Action68"),
+    act("Action69"),
+    act("Action79"),
+};
+
+const MenuDef PopupMenus[] = {
+    {"PopupMenu2", nullptr, PositionMenu},
+    {"PopupMenu8", nullptr, BackgroundMenu},
+    {"PopupMenu10", nullptr, SettingsMenu},
+    {"PopupMenu11", nullptr, DetailScaleMenu},
+    {"PopupMenu12", nullptr, TreeMenu},
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const KindItem> shapeItems() {
+    return Shapes;
+}
+std::span<const KindItem> lineItems() {
+    return Lines;
+}
+std::span<const KindItem> calendarItems() {
+    return Calendars;
+}
+std::span<const SizeItem> standardSizeItems() {
+    return Sizes;
+}
+std::span<const MenuDef> mainMenuDefs() {
+    return MainMenus;
+}
+std::span<const MenuDef> popupMenuDefs() {
+    return PopupMenus;
+}

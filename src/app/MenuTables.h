@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+
+class App;
+
+// An item that chooses the kind of the next new element. The kind is the
+// item's image index; the caption becomes the new element's name.
+struct KindItem {
+    int kind;
+    const char* submenuName; // the submenu of the calendar menu holding the item; nullptr in flat menus
+    const char* submenuTitle;
+    const char* caption;
+};
+
+// An item of the standard-size menu. The caption carries the size; "-" is a separator.
+struct SizeItem {
+    const char* submenuName; // nullptr for the top level
+    const char* submenuTitle;
+    const char* caption;
+};
+
+// One entry of a menu built from actions and small commands.
+struct MenuEntry {
+    enum Type { ActionItem, Separator, Item, Submenu, EndSubmenu };
+    Type type;
+    const char* name;    // objectName of the item or submenu; for ActionItem the action's name
+    const char* caption; // Item, Submenu
+    const char* hint;    // Item; nullptr for none
+    // What an Item does, in this order: triggers `action` (whose picture it also
+    // shows), opens the pop-up menu `popup` at the mouse position, clicks the
+    // window's tool button `button`, then runs `execute` with `code`.
+    const char* action;
+    const char* popup;
+    const char* button;
+    void (*execute)(App& app, int code);
+    int code;
+};
+
+struct MenuDef {
+    const char* name;  // objectName
+    const char* title; // title of a main-menu entry; unused for pop-up menus
+    std::span<const MenuEntry> entries;
+};
+
+std::span<const KindItem> shapeItems();        // PopupMenu4
+std::span<const KindItem> lineItems();         // PopupMenu5
+std::span<const KindItem> calendarItems();     // PopupMenu3, submenu by submenu
+std::span<const SizeItem> standardSizeItems(); // PopupMenu9
+
+// The six menus of MainMenu1, left to right.
+std::span<const MenuDef> mainMenuDefs();
+// PopupMenu2, PopupMenu8, PopupMenu10, PopupMenu11 and PopupMenu12.
+std::span<const MenuDef> popupMenuDefs();

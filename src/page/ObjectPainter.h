@@ -1,0 +1,31 @@
+#pragma once
+
+#include "PageObject.h"
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+class QPainter;
+class TObjectTree;
+
+// The one place where sheet objects are drawn. The canvas, the renderer, the
+// previews and printing all call these, so every output looks the same.
+// Coordinates are sheet pixels; callers translate or scale the painter.
+
+// The font a label is painted and measured with. The face "default" is DejaVu
+// Sans; Height is used as the pixel size (0 is the default 9 points, 12 px).
+QFont qFontOf(const TFont& font);
+
+// A label's auto-size: the widest line by the number of lines times the line
+// spacing. Lines end at "\r\n", "\n" or "\r"; a trailing break adds an empty line.
+QSize measureLabel(const TPageObject& label);
+// Gives an auto-sized label the size measureLabel() reports; others are left alone.
+void autoSizeLabel(TPageObject& label);
+
+// Paints one object inside its own bounds; an invisible object paints nothing.
+void paintObject(QPainter& painter, const TPageObject& object);
+
+// Paints every visual object of the tree in pre-order, so later elements lie
+// over earlier ones. Objects entirely outside `exposed` are skipped.
+void paintObjects(QPainter& painter, const TObjectTree& tree, const QRect& exposed);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/App.h"
+#include "app/Dialogs.h"
+#include "app/TForm1.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+
+// Answers the program's modal questions from a script; an empty script cancels.
+class ScriptedDialogs : public Dialogs {
+public:
+    std::deque<std::optional<FileChoice>> files;
+    std::deque<std::optional<QString>> pictures;
+    std::deque<std::optional<TColor>> colors;
+    std::deque<std::optional<TFont>> fonts;
+    int asked = 0;
+
+    std::optional<FileChoice> openFile(const QString&, const QString&, int) override { return next(files); }
+    std::optional<FileChoice> saveFile(const QString&, const QString&, int, const QString&) override {
+        return next(files);
+    }
+    std::optional<QString> openPicture() override { return next(pictures); }
+    std::optional<TColor> chooseColor(TColor) override { return next(colors); }
+    std::optional<TFont> chooseFont(const TFont&) override { return next(fonts); }
+    bool printerSetup() override {
+        ++asked;
+        return false;
+    }
+
+private:
+    template <typename T> std::optional<T> next(std::deque<std::optional<T>>& q) {
+        ++asked;
+        if (q.empty())
+            return std::nullopt;
+        auto v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
+
+// A fresh program with its settings in a temporary folder, started as on the
+// first activation of its main window.
+struct AppFixture {
+    QTemporaryDir config;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<App> app;
+
+    explicit AppFixture(const QStringList& args = {}) {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        auto d = std::make_unique<ScriptedDialogs>();
+        dialogs = d.get();
+        app = std::make_unique<App>(std::move(d), args);
+        app->FormActivate();
+    }
+
+    // Adds a new element the way a kind routine does: the object waits in the
+    // editing state and ElementCommand 7 (or 8 for a container) files it.
+    TObjectNode* add(TObjectKind kind, const QString& caption, QRect bounds = QRect(10, 10, 50, 40)) {
+        App& a = *app;
+        a.edit.currentKind = kind;
+        a.edit.newCaption = caption;
+        if (isVisualKind(kind)) {
+            const ObjectClass c = kind == Kind::Text    ? ObjectClass::Label
+                                  : kind == Kind::Image ? ObjectClass::Image
+                                  : isShapeKind(kind)   ? ObjectClass::Shape
+                                                        : ObjectClass::Bevel;
+            a.edit.newObject = std::make_unique<TPageObject>(c);
+            a.edit.newObject->setBounds(bounds);
+            a.edit.currentObject = a.edit.newObject.get();
+            a.ElementCommand(7);
+        } else {
+            a.edit.currentObject = nullptr;
+            a.ElementCommand(8);
+        }
+        return a.tree.selected();
+    }
+};

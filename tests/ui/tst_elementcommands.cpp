@@ -1,0 +1,241 @@
+// The element commands as the window runs them: adding and naming elements,
+// opening, deleting, hiding, re-ordering, dropping, and clicks on the sheet.
+#include "AppFixture.h"
+#include "app/ProjectPanel.h"
+#include "TestSupport.h"
+#include "page/widgets/ElementTreeView.h"
+#include "page/widgets/ObjectTreeModel.h"
+#include "page/widgets/SheetCanvas.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+class TestElementCommands : public QObject {
+    Q_OBJECT
+
+    static QString statusOf(App& a, int panel) { return a.form1().statusText(panel); }
+
+private slots:
+    void startsWithTheProjectNodeOnly() {
+        AppFixture f;
+        App& a = *f.app;
+        QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
+        QCOMPARE(outlineOf(a.tree), QStringList{"Проект"});
+        QCOMPARE(a.tree.selected(), a.tree.root());
+        QCOMPARE(a.edit.insertionParent, a.tree.root());
+        QVERIFY(!a.form1().projectPanel()->isHidden());
+        QCOMPARE(a.form1().projectPanel()->title(), QString("Проект"));
+        for (const char* name : {"Action65", "Action66", "Action68", "Action69"})
+            QVERIFY2(!a.form1().action(name)->isEnabled(), name);
+        QCOMPARE(statusOf(a, 0), QString("Лист"));
+        QCOMPARE(statusOf(a, 1), QString());
+        QCOMPARE(statusOf(a, 2), QString("14,60x9,09см."));
+        // The view shows the same single node.
+        QCOMPARE(a.form1().treeView()->model()->rowCount(), 1);
+        // A second activation does not reset anything.
+        f.add(Kind::Text, "Текст");
+        a.FormActivate();
+        QCOMPARE(a.tree.count(), 2);
+    }
+
+    void newElementsAreNamedByTheirAbsoluteIndex() {
+        AppFixture f;
+        App& a = *f.app;
+        QCOMPARE(f.add(Kind::Text, "Текст")->text, QString("Текст_1"));
+        QCOMPARE(a.tree.selected()->object->label.caption, QString("Текст_1"));
+        QVERIFY(a.tree.selected()->stateNumber != 0);
+        // With an object selected the next one goes next to it.
+        QCOMPARE(f.add(Kind::Rectangle, "Прямоугольник")->text, QString("Прямоугольник_2"));
+        TObjectNode* group = f.add(Kind::Group, "Группа");
+        QCOMPARE(group->text, QString("Группа_3"));
+        // With a group selected new elements go inside it, as its last child.
+        TObjectNode* inGroup = f.add(Kind::Circle, "Круг");
+        QCOMPARE(inGroup->parent(), group);
+        QCOMPARE(inGroup->text, QString("Круг_4"));
+        // An object inside a group selected: into that group.
+        QCOMPARE(f.add(Kind::Text, "Текст")->parent(), group);
+        for (int i = 0; i < 4; ++i)
+            f.add(Kind::Ellipse, "Эллипс");
+        // Ten nodes; a text added as the project's last child gets index 10.
+        a.tree.select(a.tree.root());
+        QCOMPARE(a.tree.count(), 10);
+        QCOMPARE(f.add(Kind::Text, "Текст")->text, QString("Текст_10"));
+        QCOMPARE(a.tree.root()->lastChild()->text, QString("Текст_10"));
+    }
+
+    void elementsNeverGoIntoACalendar() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* cal = f.add(180, "Календарь");
+        TObjectNode* month = a.tree.appendChild(cal, "Январь", Kind::Group);
+        TObjectNode* label = a.tree.appendChild(month, "1", Kind::Text);
+        label->object = std::make_unique<TPageObject>(ObjectClass::Label);
+        a.tree.select(label);
+        TObjectNode* text = f.add(Kind::Text, "Текст");
+        QCOMPARE(text->parent(), a.tree.root());
+        QCOMPARE(text->previousSibling(), cal);
+    }
+
+    void clickOnACalendarLabelOpensTheCalendar() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* cal = f.add(180, "Календарь");
+        TObjectNode* month = a.tree.appendChild(cal, "Январь", Kind::Group);
+        TObjectNode* day = a.tree.appendChild(month, "15", Kind::Text);
+        day->object = std::make_unique<TPageObject>(ObjectClass::Label);
+        day->object->setBounds(QRect(200, 100, 30, 20));
+        TObjectNode* loose = f.add(Kind::Rectangle, "Прямоугольник", QRect(300, 100, 40, 40));
+        a.tree.select(a.tree.root());
+
+        SheetCanvas* sheet = a.form1().sheetCanvas();
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(210, 110));
+        QCOMPARE(a.tree.selected(), cal);
+        QCOMPARE(a.edit.currentKind, 180);
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(320, 120));
+        QCOMPARE(a.tree.selected(), loose);
+        QCOMPARE(a.edit.currentObject, loose->object.get());
+        // The empty sheet ends the edit; the selection stays.
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(5, 300));
+        QCOMPARE(a.tree.selected(), loose);
+    }
+
+    void sheetPaintsInTreeOrder() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* red = f.add(Kind::Rectangle, "Прямоугольник", QRect(20, 20, 60, 60));
+        red->object->shape.brushColor = clRed;
+        a.tree.select(a.tree.root());
+        TObjectNode* yellow = f.add(Kind::Rectangle, "Прямоугольник", QRect(40, 40, 60, 60));
+        yellow->object->shape.brushColor = clYellow;
+        auto colorAt = [&](QPoint p) { return a.form1().sheetCanvas()->grab().toImage().pixelColor(p); };
+        QCOMPARE(colorAt(QPoint(60, 60)), QColor(Qt::yellow));
+        QCOMPARE(colorAt(QPoint(30, 30)), QColor(Qt::red));
+        a.tree.select(red);
+        a.form1().action("Action61")->trigger(); // to the front
+        QCOMPARE(colorAt(QPoint(60, 60)), QColor(Qt::red));
+        QCOMPARE(a.tree.root()->lastChild(), red);
+        QCOMPARE(a.tree.selected(), red);
+        QCOMPARE(statusOf(a, 1), QString("*"));
+    }
+
+    void deleteFreesTheSubtreeAndSelectsTheParent() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* group = f.add(Kind::Group, "Группа");
+        f.add(Kind::Text, "Текст");
+        TObjectNode* inner = f.add(Kind::Group, "Группа");
+        QCOMPARE(inner->parent(), group);
+        f.add(Kind::Ellipse, "Эллипс");
+        QCOMPARE(a.tree.count(), 5);
+        a.tree.select(group);
+        a.ElementCommand(6); // opening an element enables the element actions
+        QVERIFY(a.form1().action("Action69")->isEnabled());
+        a.form1().action("Action69")->trigger();
+        QCOMPARE(outlineOf(a.tree), QStringList{"Проект"});
+        QCOMPARE(a.tree.selected(), a.tree.root());
+        QVERIFY(!a.edit.currentObject);
+        QVERIFY(a.form1().projectPanel()->isHidden()); // selected, not opened
+        QVERIFY(!a.form1().action("Action69")->isEnabled());
+        // The project node itself is never deleted.
+        a.ElementCommand(10);
+        QCOMPARE(a.tree.count(), 1);
+        QVERIFY(!a.project.modified);
+    }
+
+    void visibilityTogglesWithoutMarkingChanged() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* group = f.add(Kind::Group, "Группа");
+        TObjectNode* t = f.add(Kind::Text, "Текст");
+        TObjectNode* s = f.add(Kind::Square, "Квадрат");
+        s->object->visible = false;
+        a.tree.select(group);
+        a.form1().action("Action79")->trigger();
+        QVERIFY(!t->object->visible);
+        QVERIFY(s->object->visible);
+        QVERIFY(!a.project.modified);
+    }
+
+    void orderMovesMarkTheProjectChangedEvenWhenRefused() {
+        AppFixture f;
+        App& a = *f.app;
+        f.add(Kind::Text, "Текст");
+        a.HistoryCommand(9);
+        a.tree.select(a.tree.root());
+        a.form1().action("Action62")->trigger();
+        QVERIFY(a.project.modified);
+        QCOMPARE(statusOf(a, 1), QString("*"));
+        QCOMPARE(a.tree.count(), 2);
+        a.HistoryCommand(9);
+        a.tree.select(nullptr);
+        a.ElementCommand(113);
+        QVERIFY(a.project.modified);
+    }
+
+    void dropInTheTreeFollowsTheElementRules() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* group = f.add(Kind::Group, "Группа");
+        TObjectNode* member = f.add(Kind::Text, "Текст");
+        a.tree.select(a.tree.root());
+        TObjectNode* loose = f.add(Kind::Ellipse, "Эллипс");
+        ElementTreeView* view = a.form1().treeView();
+        a.tree.select(group);
+        QVERIFY(!view->canDropOn(member)); // not below itself
+        QVERIFY(view->canDropOn(group));   // onto itself: accepted
+        a.tree.select(loose);
+        QVERIFY(view->canDropOn(group));
+        a.TreeDrop(group);
+        QCOMPARE(group->firstChild(), loose);
+        QCOMPARE(a.tree.selected(), loose);
+        QCOMPARE(a.edit.currentObject, loose->object.get()); // re-opened
+        QCOMPARE(view->currentIndex(), view->elementModel()->indexOf(loose));
+    }
+
+    void statusBarFollowsHistoryCodes() {
+        AppFixture f;
+        App& a = *f.app;
+        f.add(Kind::Text, "Текст");
+        a.frame = QRect(0, 0, 90, 45);
+        a.HistoryCommand(10);
+        QCOMPARE(statusOf(a, 3), QString("Текст_1"));
+        QCOMPARE(statusOf(a, 4), QString("2,00x1,00см."));
+        a.HistoryCommand(0);
+        QCOMPARE(statusOf(a, 1), QString("*"));
+        QCOMPARE(statusOf(a, 3), QString());
+        QCOMPARE(statusOf(a, 4), QString());
+        a.history.redoing = true; // nothing at all happens while a redo loads
+        a.HistoryCommand(9);
+        QVERIFY(a.project.modified);
+        a.history.redoing = false;
+        a.HistoryCommand(9);
+        QVERIFY(!a.project.modified);
+        QCOMPARE(statusOf(a, 1), QString());
+    }
+
+    void renamingFromTheNameEditor() {
+        AppFixture f;
+        App& a = *f.app;
+        QVERIFY(!a.project.modified); // filling the editor renamed nothing
+        a.form1().projectPanel()->Memo1->setPlainText("Мой календарь");
+        QCOMPARE(a.tree.root()->text, QString("Мой календарь"));
+        QVERIFY(a.project.modified);
+    }
+
+    void newProjectKeepsTheSheetAndRemovesObjects() {
+        AppFixture f;
+        App& a = *f.app;
+        a.sheet.rightEdge = 970;
+        a.sheet.color = clYellow;
+        f.add(Kind::Text, "Текст");
+        a.ResetProject();
+        QCOMPARE(outlineOf(a.tree), QStringList{"Проект"});
+        QCOMPARE(a.sheet.rightEdge, 970);
+        QCOMPARE(a.sheet.color, clYellow);
+    }
+};
+
+QTEST_MAIN(TestElementCommands)
+#include "tst_elementcommands.moc"

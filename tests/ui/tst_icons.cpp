@@ -1,0 +1,112 @@
+// The drawn pictures of kinds, styles and commands.
+#include "app/Icons.h"
+
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+bool isUniform(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+    return true;
+}
+
+QImage imageOf(int index, int size = 16) {
+    return morvPixmap(index, size).toImage();
+}
+QImage imageOf(const char* command) {
+    return commandIcon(QString::fromLatin1(command)).pixmap(16, 16).toImage();
+}
+
+constexpr int UnknownIndex = 7;
+constexpr char UnknownCommand[] = "no such command";
+
+} // namespace
+
+class TestIcons : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every index the program shows has a picture of its own, not the empty
+    // page that stands for an unknown index.
+    void kindPicture_data() {
+        QTest::addColumn<int>("index");
+        QList<int> indices = {0, 2, 3, 39, 40, 41, 169};
+        for (int first : {61, 77, 91, 180})
+            for (int i = first; i <= (first == 61 ? 69 : first == 77 ? 90 : first == 91 ? 98 : 193); ++i)
+                indices << i;
+        for (int i : indices)
+            QTest::addRow("%d", i) << i;
+    }
+    void kindPicture() {
+        QFETCH(int, index);
+        for (int size : {16, 24}) {
+            const QImage image = imageOf(index, size);
+            QCOMPARE(image.size(), QSize(size, size));
+            QVERIFY(!isUniform(image));
+            QVERIFY(image != imageOf(UnknownIndex, size));
+        }
+        QVERIFY(!morvIcon(index).isNull());
+    }
+
+    void commandPicture_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"open",       "save",   "output", "settings", "new",       "help",      "assistant",  "wizard",
+              "duplicate",  "delete", "cut",    "copy",     "paste",     "order",     "undo",       "redo",
+              "visibility", "sheet",  "finish", "font",     "colorText", "colorBack", "transparent"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void commandPicture() {
+        QFETCH(QString, name);
+        const QIcon icon = commandIcon(name);
+        QVERIFY(!icon.isNull());
+        const QImage image = icon.pixmap(16, 16).toImage();
+        QCOMPARE(image.size(), QSize(16, 16));
+        QVERIFY(!isUniform(image));
+        QVERIFY(image != imageOf(UnknownCommand));
+    }
+
+    // Pictures that stand side by side in one menu or panel must tell their
+    // choices apart.
+    void distinctPictures_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::newRow("sunken and raised horizontal line") << 95 << 96;
+        QTest::newRow("sunken and raised vertical line") << 97 << 98;
+        QTest::newRow("sunken and raised platform") << 91 << 92;
+        QTest::newRow("sunken and raised frame") << 93 << 94;
+        QTest::newRow("square and rectangle") << 63 << 64;
+        QTest::newRow("backward and forward diagonal") << 78 << 82;
+        QTest::newRow("horizontal and vertical hatch") << 83 << 84;
+        QTest::newRow("dashes and dash-dot") << 86 << 87;
+        QTest::newRow("left and centred text") << 39 << 40;
+        QTest::newRow("centred and right text") << 40 << 41;
+        QTest::newRow("upright and lying year calendar") << 180 << 181;
+    }
+    void distinctPictures() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QVERIFY(imageOf(a) != imageOf(b));
+    }
+
+    void unknownOnesAreNeverNull_data() {
+        QTest::addColumn<int>("index");
+        QTest::newRow("negative") << -3;
+        QTest::newRow("between the kinds") << UnknownIndex;
+        QTest::newRow("beyond the calendars") << 500;
+    }
+    void unknownOnesAreNeverNull() {
+        QFETCH(int, index);
+        QVERIFY(!morvIcon(index).isNull());
+        QVERIFY(!isUniform(imageOf(index)));
+        QVERIFY(!commandIcon(QStringLiteral("unknown %1").arg(index)).isNull());
+        QVERIFY(!isUniform(imageOf(UnknownCommand)));
+    }
+};
+
+QTEST_MAIN(TestIcons)
+#include "tst_icons.moc"

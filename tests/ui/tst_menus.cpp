@@ -1,0 +1,886 @@
+// The main window's actions, main menu, pop-up menus and command area: their
+// texts and order, and what choosing each of them reaches.
+#include "app/ActionTable.h"
+#include "app/App.h"
+#include "app/TForm1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// Cancels every question; counts what was asked.
+class CancellingDialogs : public Dialogs {
+public:
+    int openAsked = 0;
+    int saveAsked = 0;
+    std::optional<FileChoice> openFile(const QString&, const QString&, int) override {
+        ++openAsked;
+        return std::nullopt;
+    }
+    std::optional<FileChoice> saveFile(const QString&, const QString&, int, const QString&) override {
+        ++saveAsked;
+        return std::nullopt;
+    }
+    std::optional<QString> openPicture() override { return std::nullopt; }
+    std::optional<TColor> chooseColor(TColor) override { return std::nullopt; }
+    std::optional<TFont> chooseFont(const TFont&) override { return std::nullopt; }
+    bool printerSetup() override { return false; }
+};
+
+// Accepts the file dialogs with one fixed name.
+class AcceptingDialogs : public CancellingDialogs {
+public:
+    explicit AcceptingDialogs(QString name) : m_name(std::move(name)) {}
+    std::optional<FileChoice> openFile(const QString&, const QString&, int) override {
+        return FileChoice{m_name, 1};
+    }
+    std::optional<FileChoice> saveFile(const QString&, const QString&, int, const QString&) override {
+        return FileChoice{m_name, 1};
+    }
+
+private:
+    QString m_name;
+};
+
+QString textOf(const QAction* a) {
+    return a->isSeparator() ? QStringLiteral("-") : a->text();
+}
+
+QStringList itemTexts(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        out << textOf(a);
+    return out;
+}
+
+QMenu* submenuTitled(const QList<QAction*>& actions, const QString& title) {
+    for (QAction* a : actions)
+        if (a->menu() && a->text() == title)
+            return a->menu();
+    return nullptr;
+}
+
+void collectItems(QMenu* menu, QList<QAction*>& out) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (a->menu())
+            collectItems(a->menu(), out);
+        else
+            out << a;
+    }
+}
+
+void closePopups() {
+    while (QWidget* p = QApplication::activePopupWidget())
+        p->close();
+    QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+// Stands in for the system's viewer and browser, so nothing outside the test starts.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
+class TestMenus : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_config;
+    UrlCatcher m_urls;
+    std::unique_ptr<App> m_app;
+    CancellingDialogs* m_dialogs = nullptr;
+
+    TForm1& form() { return m_app->form1(); }
+    QAction* action(const char* name) { return form().action(QString::fromLatin1(name)); }
+    QToolButton* button(const char* name) {
+        return form().findChild<QToolButton*>(QString::fromLatin1(name));
+    }
+
+    QMenu* mainMenu(const QString& title) { return submenuTitled(form().menuBar()->actions(), title); }
+
+    // "Файл" is a main menu, "PopupMenu9" a pop-up menu; further parts name submenus.
+    QMenu* menuAt(const QStringList& path) {
+        QMenu* menu = path.first().startsWith(QLatin1String("PopupMenu")) ? form().popupMenu(path.first())
+                                                                          : mainMenu(path.first());
+        for (qsizetype i = 1; menu && i < path.size(); ++i)
+            menu = submenuTitled(menu->actions(), path[i]);
+        return menu;
+    }
+
+    QAction* menuItem(const QStringList& path, const QString& caption) {
+        QMenu* menu = menuAt(path);
+        if (!menu)
+            return nullptr;
+        for (QAction* a : menu->actions())
+            if (!a->menu() && a->text() == caption)
+                return a;
+        return nullptr;
+    }
+
+    QList<QAction*> everyMenuItem() {
+        QList<QAction*> items;
+        for (QAction* top : form().menuBar()->actions())
+            if (top->menu())
+                collectItems(top->menu(), items);
+        for (QMenu* popup : form().findChildren<QMenu*>(QRegularExpression(QStringLiteral("^PopupMenu\\d+$")),
+                                                        Qt::FindDirectChildrenOnly))
+            collectItems(popup, items);
+        return items;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
+    }
+
+    void cleanupTestCase() {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    void init() {
+        auto dialogs = std::make_unique<CancellingDialogs>();
+        m_dialogs = dialogs.get();
+        m_app = std::make_unique<App>(std::move(dialogs));
+    }
+
+    void cleanup() {
+        closePopups();
+        m_app.reset();
+    }
+
+    void mainMenuTitles() {
+        QStringList titles;
+        for (const QAction* a : form().menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"Файл", "Правка", "Объекты", "Страница", "Сервис", "Справка"}));
+    }
+
+    // clang-format off
+    void menuItems_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("Файл") << QStringList{"Файл"} << QStringList{
+            "Сохранить ", "Сохранить как...", "-", "Открыть", "Новый проект", "-",
+            "Вывести результат проекта", "-", "В&ыход"};
+        QTest::newRow("Правка") << QStringList{"Правка"} << QStringList{
+            "Запустить мастер создания календаря", "-", "Отменить", "Вернуть", "-",
+            "Выре&зать", "Копиров&ать", "&Вставить", "Отменит&ь", "Вы&делить все...", "&Удалить"};
+        QTest::newRow("Объекты") << QStringList{"Объекты"} << QStringList{
+            "Создать календарь", "Создать группу объектов", "Создать текст (надпись)",
+            "Создать изображение", "Создать фигуру", "Создать линию", "-",
+            "Поместить элемент на передний план", "Поместить элемент на задний план",
+            "Переместить элемент на шаг к передему плану", "Переместить элемент на шаг к заднему плану", "-",
+            "Вырезать", "Копировать", "Вставить", "Дублировать", "Удалить элемент", "-",
+            "Видимость"};
+        QTest::newRow("Страница") << QStringList{"Страница"} << QStringList{
+            "Включить изменение параметров страницы", "-", "Обрезка краев", "-", "Фон страницы", "-",
+            "Изменение детализации листа", "Установка стандартного размера страницы"};
+        QTest::newRow("Сервис") << QStringList{"Сервис"} << QStringList{
+            "Тема интерфейса", "-", "Параметры принтера", "-",
+            "Запуск мастера при старте", "Включение подсказски", "Строка состояния", "Линейка",
+            "Дерево объектов", "-", "Шифрование проекта"};
+        QTest::newRow("Тема интерфейса") << QStringList{"Сервис", "Тема интерфейса"} << QStringList{
+            "Modern Blue", "Modern Gray", "Standart"};
+        QTest::newRow("Справка") << QStringList{"Справка"} << QStringList{
+            "Инструкция", "-", "Web-сайт Morvantile_QR", "О программе"};
+        QTest::newRow("position") << QStringList{"PopupMenu2"} << QStringList{
+            "Поместить элемент на передний план", "Поместить элемент на задний план",
+            "Переместить элемент на шаг к передему плану", "Переместить элемент на шаг к заднему плану"};
+        QTest::newRow("background") << QStringList{"PopupMenu8"} << QStringList{
+            "Цвет фона", "Фоновый рисунок", "Вставка фонового рисунка из буфера", "Фон по умолчанию"};
+        QTest::newRow("settings") << QStringList{"PopupMenu10"} << QStringList{
+            "Параметры принтера", "-", "Запуск мастера при старте", "Включение подсказски",
+            "Строка состояния", "Линейка", "Дерево объектов", "-", "Шифрование проекта"};
+        QTest::newRow("detail scales") << QStringList{"PopupMenu11"} << QStringList{
+            "Стандартный масштаб листа (1x1)",
+            "Увеличенный масштаб листа (2x1) - повышенная детализация",
+            "Увеличенный масштаб (4x1) - высокая детализация",
+            "Уменьшенный масштаб (1x4) - для больших листов"};
+        QTest::newRow("tree") << QStringList{"PopupMenu12"} << QStringList{
+            "Вырезать", "Копировать", "Вставить", "Положение объекта относительно других",
+            "Дублировать", "Удалить элемент", "Видимость"};
+        QTest::newRow("tree position") << QStringList{"PopupMenu12", "Положение объекта относительно других"}
+            << QStringList{
+            "Поместить элемент на передний план", "Поместить элемент на задний план",
+            "Переместить элемент на шаг к передему плану", "Переместить элемент на шаг к заднему плану"};
+        QTest::newRow("calendars") << QStringList{"PopupMenu3"} << QStringList{
+            "Календарь на год стандартный", "-", "Календарь на год линейный ", "-",
+            "Календарь на один месяц", "-", "Многолетний календарь"};
+    }
+    // clang-format on
+    void menuItems() {
+        QFETCH(QStringList, path);
+        QFETCH(QStringList, items);
+        QMenu* menu = menuAt(path);
+        QVERIFY2(menu, qPrintable(path.join(QLatin1Char('/'))));
+        QCOMPARE(itemTexts(menu), items);
+    }
+
+    // Kind menus: every item carries its kind as image index, in the documented order.
+    // clang-format off
+    void kindMenus_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QList<int>>("kinds");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("shapes") << QStringList{"PopupMenu4"} << QList<int>{64, 65, 63, 69, 66, 67, 62, 61, 68}
+            << QStringList{"Прямоугольник", "Скругленый прямоугольник", "Квадрат", "Скругленный квадрат",
+                           "Равносторонний ромб", "Ромб", "Круг", "Эллипс", "Треугольник"};
+        QTest::newRow("lines") << QStringList{"PopupMenu5"} << QList<int>{96, 95, 98, 97, 94, 93, 92, 91}
+            << QStringList{"Горизонтальная линия приподнятая", "Горизонтальная линия утопленная",
+                           "Вертикальная линия приподнятая", "Вертикальная линия утопленная",
+                           "Рамка приподнятая", "Рамка утопленная", "Платформа приподнятая", "Платформа утопленная"};
+        QTest::newRow("year calendars")
+            << QStringList{"PopupMenu3", "Календарь на год стандартный"} << QList<int>{180, 181, 182, 183}
+            << QStringList{"Вертикальный календарь стандартный", "Горизонтальный календарь стандартный",
+                           "Вертикальный календарь расширенный", "Горизонтальный календарь расширенный"};
+        QTest::newRow("linear calendars")
+            << QStringList{"PopupMenu3", "Календарь на год линейный "} << QList<int>{184, 185, 186, 187}
+            << QStringList{"Вертикальный линейный календарь", "Горизонтальный линейный календарь",
+                           "Вертикальный линейный расширенный календарь",
+                           "Горизонтальный линейный расширенный календарь"};
+        QTest::newRow("month calendars")
+            << QStringList{"PopupMenu3", "Календарь на один месяц"} << QList<int>{188, 189, 190, 191}
+            << QStringList{"Обычный (табличный) вертикальный", "Обычный (табличный) горизонтальный",
+                           "Линейный вертикальный", "Линейный горизонтальный"};
+        QTest::newRow("multi-year calendars")
+            << QStringList{"PopupMenu3", "Многолетний календарь"} << QList<int>{192, 193}
+            << QStringList{"Многолетний вертикальный календарь", "Многолетний горизонтальный календарь"};
+    }
+    // clang-format on
+    void kindMenus() {
+        QFETCH(QStringList, path);
+        QFETCH(QList<int>, kinds);
+        QFETCH(QStringList, captions);
+        QMenu* menu = menuAt(path);
+        QVERIFY(menu);
+        QList<int> shownKinds;
+        for (const QAction* a : menu->actions()) {
+            shownKinds << a->data().toInt();
+            QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
+        }
+        QCOMPARE(itemTexts(menu), captions);
+        QCOMPARE(shownKinds, kinds);
+    }
+
+    // clang-format off
+    void standardSizes_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QStringList>("items");
+        // "А4 альбом" begins with the Cyrillic А, unlike "A4 портрет".
+        QTest::newRow("top level") << QStringList{"PopupMenu9"} << QStringList{
+            "A4 портрет (21x29,7)", QStringLiteral("\u0410") + "4 альбом (29,7x21)", "Стандартная визитка (9x5)",
+            "Стандартная пластиковая карта (8,56x5,398)", "Стандартный бейдж (8,6x5,6)", "-",
+            "Визитки", "Бейджи", "Пластиковые и идентификационные карты", "Конверты", "CD-DVD обложки", "-",
+            "Форматы ряда А", "Форматы ряда B", "Форматы ряда C", "-",
+            "Североамериканский стандарт"};
+        // The badge codes begin with the Cyrillic К; "Proх" ends with the Cyrillic х.
+        const QString K = QStringLiteral("\u041A");
+        const QString proh = QStringLiteral("Pro\u0445");
+        QTest::newRow("badges") << QStringList{"PopupMenu9", "Бейджи"} << QStringList{
+            "Горизонтальный " + K + "-1H (8,6x5,6)",
+            "Горизонтальный " + K + "-2H (10,0x7,0)",
+            "Горизонтальный " + K + "-5H (11,8x7,5)",
+            "Горизонтальный " + K + "-7H (11,0x9,0)",
+            "Горизонтальный " + K + "-1H " + proh + " (9,5x6,6)",
+            "Горизонтальный " + K + "-1H Zip (9,5x5,5)",
+            "-",
+            "Вертикальный " + K + "-3V (5,6x9,0)",
+            "Вертикальный " + K + "-4V (7,0x10,0)",
+            "Вертикальный " + K + "-6V (9,5x13,7)",
+            "Вертикальный " + K + "D-9V (9,5x14,5)",
+            "Вертикальный " + K + "-8V (11,0x13,0)",
+            "Вертикальный " + K + "-10V (8,1x10,6)",
+            "Вертикальный " + K + "-3V " + proh + " (6,3x9,6)",
+            "Вертикальный " + K + "-3V Zip (6,5x8,5)"};
+        // "Вох" is Cyrillic throughout; two captions end with three line feeds.
+        const QString box = QStringLiteral("\u0412\u043E\u0445");
+        QTest::newRow("CD and DVD") << QStringList{"PopupMenu9", "CD-DVD обложки"} << QStringList{
+            "CD Простая коробка (12,15x12,05)",
+            "CD Вставка (15,0x14,85)",
+            "CD Вкладыш в Slib " + box + " 2 полосы (12,0x12,0)\n\n\n",
+            "CD Вкладыш в Slib " + box + " 4 полосы (24,0x12,0)\n\n\n",
+            "CD Инлей Jewel " + box + " (15,1x11,8)",
+            "-",
+            "Мини CD Передняя (8,8x8,99)",
+            "Мини CD Задняя (11,0x8,99)",
+            "-",
+            "DVD " + box + " 7мм. (26,8x18,5)",
+            "DVD " + box + " 9мм.(27,0x18,5)",
+            "DVD " + box + " 14мм.(27,5x18,5)",
+            "DVD Внутринний буклет (12,0x18,0)"};
+        // В0 and В1 begin with the Cyrillic В, the rest of the series with the Latin B.
+        QTest::newRow("series B") << QStringList{"PopupMenu9", "Форматы ряда B"} << QStringList{
+            QStringLiteral("\u0412") + "0 (100x141,4)", QStringLiteral("\u0412") + "1 (70,7x100)",
+            "B2 (50x70,7)", "B3 (35,3x50)", "B4 (25x35,3)", "B5 (17,6x25)", "B6 (12,5x17,6)", "B7 (8,8x12,5)",
+            "B8 (6,2x8,8)", "B9 (4,4x6,2)", "B10 (3,1x4,4)", "B11 (2,2x3,1)"};
+        QTest::newRow("business cards") << QStringList{"PopupMenu9", "Визитки"} << QStringList{
+            "Стандартная (9x5)", "\"Женская\" (8x4)", "Европейская (8,5x5,5)", "Американская (8,89x5,08)",
+            "Японская (9,1x5,5)", "A8 (7,4x5,2)"};
+    }
+    // clang-format on
+    void standardSizes() {
+        QFETCH(QStringList, path);
+        QFETCH(QStringList, items);
+        QMenu* menu = menuAt(path);
+        QVERIFY(menu);
+        QCOMPARE(itemTexts(menu), items);
+    }
+
+    // Every size caption reads "(width x height)" with the Latin x between the two numbers.
+    void standardSizeCaptionsCarryTheirSize() {
+        QList<QAction*> items;
+        collectItems(form().popupMenu(QStringLiteral("PopupMenu9")), items);
+        QVERIFY(!items.isEmpty());
+        const QRegularExpression size(QStringLiteral("\\(\\d+(,\\d+)?x\\d+(,\\d+)?\\)\\n*$"));
+        for (const QAction* a : items)
+            QVERIFY2(size.match(a->text()).hasMatch(), qPrintable(a->text()));
+    }
+
+    // The documented component names are the objectNames, so each can be found.
+    // clang-format off
+    void documentedNames_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"FileOpen1",   "FileSaveAs1", "FileSaveAs3",    "FileExit1",   "Action1",     "Action76",
+              "Action39",    "Action92",    "Action45",       "Action104",   "Action105",   "Action88",
+              "Action89",    "Action44",    "Action90",       "Action93",    "Action94",    "Action95",
+              "Action96",    "Action58",    "Action59",       "Action61",    "Action62",    "Action63",
+              "Action64",    "Action65",    "Action66",       "Action67",    "Action68",    "Action69",
+              "Action79",    "Action34",    "Action35",       "Action36",    "Action37",    "Action40",
+              "Action41",    "Action42",    "Action43",       "Action00",    "EditCut1",    "EditCopy1",
+              "EditPaste1",  "EditUndo1",   "EditSelectAll1", "EditDelete1", "MenuItem192", "MenuItem210",
+              "MenuItem178", "MenuItem236", "MenuItem244",    "MenuItem185", "MenuItem15",  "MenuItem9",
+              "MenuItem11",  "MenuItem14"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    // clang-format on
+    void documentedNames() {
+        QFETCH(QString, name);
+        QVERIFY(form().findChild<QAction*>(name));
+    }
+
+    void everyItemHasItsOwnName() {
+        QHash<QString, const QAction*> seen;
+        for (const QAction* a : everyMenuItem()) {
+            QVERIFY2(!a->objectName().isEmpty(), qPrintable(a->text()));
+            const QAction* other = seen.value(a->objectName(), a);
+            QVERIFY2(other == a, qPrintable(a->objectName()));
+            seen.insert(a->objectName(), a);
+        }
+        for (QToolButton* b :
+             form().findChild<QWidget*>(QStringLiteral("CommandArea"))->findChildren<QToolButton*>())
+            QVERIFY(!b->objectName().isEmpty());
+    }
+
+    // clang-format off
+    void captionsAndHints_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("undo") << "Action58" << "Отменить" << "Отмена изменений" << QKeySequence();
+        QTest::newRow("redo") << "Action59" << "Вернуть" << "Вернуть изменения" << QKeySequence();
+        QTest::newRow("cut") << "Action65" << "Вырезать" << "Вырезать элемент" << QKeySequence();
+        QTest::newRow("copy") << "Action66" << "Копировать" << "Копировать элемент" << QKeySequence();
+        QTest::newRow("paste") << "Action67" << "Вставить" << "Вставить эдемент" << QKeySequence();
+        QTest::newRow("duplicate") << "Action68" << "Дублировать" << "Дублировать элемент" << QKeySequence();
+        QTest::newRow("delete") << "Action69" << "Удалить элемент" << "Удалить выбранный элемент" << QKeySequence();
+        QTest::newRow("visibility") << "Action79" << "Видимость"
+                                    << "Включение/выключение видимости объекта" << QKeySequence();
+        QTest::newRow("output") << "Action39" << "Вывести" << "Вывод готового проекта" << QKeySequence();
+        QTest::newRow("help") << "Action92" << "Инструкция" << "Справка о системе" << QKeySequence();
+        QTest::newRow("wizard") << "Action104" << "Мастер" << "Мастер создания календаря" << QKeySequence();
+        QTest::newRow("wizard at start") << "Action105" << "Запуск мастера при старте"
+            << "Запускать мастер создания календаря\nпри старсте программы" << QKeySequence();
+        QTest::newRow("landscape") << "Action35" << "Альбомная" << "Ориентация листа альбомная" << QKeySequence();
+        QTest::newRow("portrait") << "Action36" << "Книжная" << "Ориентация листа книжная" << QKeySequence();
+        QTest::newRow("open project") << "FileOpen1" << "О&ткрыть  проект"
+                                      << "Открыть проект" << QKeySequence(Qt::CTRL | Qt::Key_O);
+        QTest::newRow("printer") << "MenuItem185" << "Параметры принтера"
+                                 << "Установка параметров принтера по умолчанию" << QKeySequence();
+        QTest::newRow("edit cut") << "EditCut1" << "Выре&зать"
+                                  << "Вырезать выделенный текст" << QKeySequence(Qt::CTRL | Qt::Key_X);
+        QTest::newRow("edit copy") << "EditCopy1" << "Копиров&ать"
+                                   << "Копировать выделенный текст" << QKeySequence(Qt::CTRL | Qt::Key_C);
+        QTest::newRow("edit paste") << "EditPaste1" << "&Вставить" << "Вставить текст из буфера обмена"
+                                    << QKeySequence(Qt::CTRL | Qt::Key_V);
+        QTest::newRow("edit undo") << "EditUndo1" << "Отменит&ь" << "Отменить последнее изменение текста"
+                                   << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("edit select all") << "EditSelectAll1" << "Вы&делить все..."
+                                         << "Выделить весь текст" << QKeySequence(Qt::CTRL | Qt::Key_A);
+        QTest::newRow("edit delete") << "EditDelete1" << "&Удалить"
+                                     << "Удалить выделенный текст" << QKeySequence(Qt::Key_Delete);
+    }
+    // clang-format on
+    void captionsAndHints() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        QFETCH(QKeySequence, shortcut);
+        const QAction* a = form().findChild<QAction*>(name);
+        QVERIFY(a);
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->toolTip(), hint);
+        QCOMPARE(a->statusTip(), hint);
+        QCOMPARE(a->shortcut(), shortcut);
+    }
+
+    // clang-format off
+    void initialStates_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("assistant switch") << "Action45" << true << true << true;
+        QTest::newRow("wizard at start") << "Action105" << true << true << true;
+        QTest::newRow("hints") << "Action88" << true << true << true;
+        QTest::newRow("status bar") << "Action93" << true << true << true;
+        QTest::newRow("rulers") << "Action94" << true << true << true;
+        QTest::newRow("tree") << "Action95" << true << true << true;
+        QTest::newRow("Modern Blue") << "Action89" << true << true << true;
+        QTest::newRow("Modern Gray") << "Action44" << true << false << true;
+        QTest::newRow("Standart") << "Action90" << true << false << true;
+        QTest::newRow("encryption") << "Action96" << true << false << true;
+        QTest::newRow("paste before any copy") << "Action67" << false << false << false;
+        QTest::newRow("undo") << "Action58" << false << false << true;
+        QTest::newRow("redo") << "Action59" << false << false << true;
+    }
+    // clang-format on
+    void initialStates() {
+        QFETCH(QString, name);
+        QFETCH(bool, checkable);
+        QFETCH(bool, checked);
+        QFETCH(bool, enabled);
+        const QAction* a = form().action(name);
+        QVERIFY(a);
+        QCOMPARE(a->isCheckable(), checkable);
+        QCOMPARE(a->isChecked(), checked);
+        QCOMPARE(a->isEnabled(), enabled);
+    }
+
+    // clang-format off
+    void commandArea_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("Проект") << "GroupBoxProject" << "Проект"
+                                << QStringList{"ToolButtonOpen",     "ToolButtonSaveAs", "ToolButtonOutput",
+                                               "ToolButtonSettings", "ToolButtonNew",    "ToolButtonHelp",
+                                               "ToolButton20"};
+        QTest::newRow("Создание") << "GroupBoxCreate" << "Создание "
+                                  << QStringList{"ToolButton67", "ToolButton68", "ToolButton14",
+                                                 "ToolButton15", "ToolButton41", "ToolButton42",
+                                                 "ToolButton17"};
+        QTest::newRow("Изменение") << "GroupBoxChange" << "Изменение "
+                                   << QStringList{"ToolButton5",    "ToolButton6",    "ToolButton7",
+                                                  "ToolButton11",   "ToolButton12",   "ToolButton13",
+                                                  "ToolButtonUndo", "ToolButtonRedo", "ToolButton45",
+                                                  "ToolButton4"};
+    }
+    // clang-format on
+    void commandArea() {
+        QFETCH(QString, box);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        auto* group = form().findChild<QGroupBox*>(box);
+        QVERIFY(group);
+        QCOMPARE(group->title(), title);
+        QStringList names;
+        for (const QToolButton* b : group->findChildren<QToolButton*>())
+            names << b->objectName();
+        QCOMPARE(names, buttons);
+    }
+
+    // Each button is bound to the documented action, or opens the documented menu.
+    // clang-format off
+    void buttonBindings_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("open") << "ToolButtonOpen" << "Action76" << "";
+        QTest::newRow("save as") << "ToolButtonSaveAs" << "FileSaveAs1" << "";
+        QTest::newRow("output") << "ToolButtonOutput" << "Action39" << "";
+        QTest::newRow("settings") << "ToolButtonSettings" << "" << "PopupMenu10";
+        QTest::newRow("new") << "ToolButtonNew" << "Action1" << "";
+        QTest::newRow("help") << "ToolButtonHelp" << "Action92" << "";
+        QTest::newRow("assistant") << "ToolButton20" << "Action45" << "";
+        QTest::newRow("shapes") << "ToolButton14" << "" << "PopupMenu4";
+        QTest::newRow("lines") << "ToolButton15" << "" << "PopupMenu5";
+        QTest::newRow("calendars") << "ToolButton41" << "" << "PopupMenu3";
+        QTest::newRow("wizard") << "ToolButton42" << "Action104" << "";
+        QTest::newRow("duplicate") << "ToolButton5" << "Action68" << "";
+        QTest::newRow("delete") << "ToolButton6" << "Action69" << "";
+        QTest::newRow("cut") << "ToolButton7" << "Action65" << "";
+        QTest::newRow("position") << "ToolButton11" << "" << "PopupMenu2";
+        QTest::newRow("copy") << "ToolButton12" << "Action66" << "";
+        QTest::newRow("paste") << "ToolButton13" << "Action67" << "";
+        QTest::newRow("undo") << "ToolButtonUndo" << "Action58" << "";
+        QTest::newRow("redo") << "ToolButtonRedo" << "Action59" << "";
+        QTest::newRow("visibility") << "ToolButton45" << "Action79" << "";
+    }
+    // clang-format on
+    void buttonBindings() {
+        QFETCH(QString, button);
+        QFETCH(QString, action);
+        QFETCH(QString, menu);
+        auto* b = form().findChild<QToolButton*>(button);
+        QVERIFY(b);
+        QCOMPARE(b->defaultAction(), action.isEmpty() ? nullptr : form().action(action));
+        QCOMPARE(b->menu(), menu.isEmpty() ? nullptr : form().popupMenu(menu));
+        if (!menu.isEmpty())
+            QCOMPARE(b->popupMode(), QToolButton::InstantPopup);
+    }
+
+    void assistantButtonStartsDown() {
+        QVERIFY(button("ToolButton20")->isChecked());
+        button("ToolButton20")->click();
+        QVERIFY(!action("Action45")->isChecked());
+    }
+
+    // Opening a kind menu ends any placement and shows its button pressed; the
+    // calendar button stays pressed after its menu closes, until placement ends.
+    // clang-format off
+    void kindMenuPressesItsButton_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("downAfterClose");
+        QTest::newRow("calendars") << "PopupMenu3" << "ToolButton41" << true;
+        QTest::newRow("shapes") << "PopupMenu4" << "ToolButton14" << false;
+        QTest::newRow("lines") << "PopupMenu5" << "ToolButton15" << false;
+    }
+    // clang-format on
+    void kindMenuPressesItsButton() {
+        QFETCH(QString, menu);
+        QFETCH(QString, button);
+        QFETCH(bool, downAfterClose);
+        QMenu* m = form().popupMenu(menu);
+        auto* b = form().findChild<QToolButton*>(button);
+        QVERIFY(m && b);
+        QVERIFY(!b->isDown());
+        m->popup(QPoint(10, 10));
+        QVERIFY(b->isDown());
+        QCOMPARE(m_app->edit.pressedButton, b);
+        m->hide();
+        QCOMPARE(b->isDown(), downAfterClose);
+    }
+
+    // The shapes menu closes before its chosen item reports the trigger, so the
+    // style-change mode must outlive the close until the choice has been seen.
+    // clang-format off
+    void styleChangeModeOutlivesTheClose_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("clearedAfterwards");
+        QTest::newRow("shapes") << "PopupMenu4" << true;
+        QTest::newRow("lines") << "PopupMenu5" << false;
+    }
+    // clang-format on
+    void styleChangeModeOutlivesTheClose() {
+        QFETCH(QString, menu);
+        QFETCH(bool, clearedAfterwards);
+        QMenu* m = form().popupMenu(menu);
+        m_app->edit.styleChangeMode = true;
+        m->popup(QPoint(10, 10));
+        m->hide();
+        QVERIFY(m_app->edit.styleChangeMode);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_app->edit.styleChangeMode, !clearedAfterwards);
+    }
+
+    // clang-format off
+    void kindItemsChooseTheirKind_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("circle") << QStringList{"PopupMenu4"} << "Круг" << 62;
+        QTest::newRow("raised frame") << QStringList{"PopupMenu5"} << "Рамка приподнятая" << 94;
+        QTest::newRow("linear calendar") << QStringList{"PopupMenu3", "Календарь на год линейный "}
+                                         << "Горизонтальный линейный календарь" << 185;
+        QTest::newRow("multi-year calendar") << QStringList{"PopupMenu3", "Многолетний календарь"}
+                                             << "Многолетний горизонтальный календарь" << 193;
+    }
+    // clang-format on
+    void kindItemsChooseTheirKind() {
+        QFETCH(QStringList, path);
+        QFETCH(QString, caption);
+        QFETCH(int, kind);
+        QAction* item = menuItem(path, caption);
+        QVERIFY(item);
+        item->trigger();
+        QCOMPARE(m_app->edit.currentKind, kind);
+        QCOMPARE(m_app->edit.newCaption, caption);
+    }
+
+    // clang-format off
+    void kindButtonsChooseTheirKind_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("text") << "ToolButton68" << 2 << "Текст";
+        QTest::newRow("image") << "ToolButton67" << 3 << "Изображение";
+    }
+    // clang-format on
+    void kindButtonsChooseTheirKind() {
+        QFETCH(QString, button);
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        auto* b = form().findChild<QToolButton*>(button);
+        QVERIFY(b);
+        b->click();
+        QCOMPARE(m_app->edit.currentKind, kind);
+        QCOMPARE(m_app->edit.newCaption, caption);
+        QCOMPARE(m_app->edit.pressedButton, b);
+    }
+
+    // "Группа" makes the group at once: no placement is started for it.
+    void groupButtonCreatesAtOnce() {
+        QToolButton* b = button("ToolButton17");
+        b->click();
+        QCOMPARE(m_app->edit.currentKind, 169);
+        QCOMPARE(m_app->edit.newCaption, QStringLiteral("Группа"));
+        QCOMPARE(m_app->edit.pressedButton, b);
+        QVERIFY(!m_app->placementActive());
+    }
+
+    // Items that stand for a tool button click it; items that stand for a menu open it.
+    // clang-format off
+    void itemsReachTheirButtonOrMenu_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("popup");
+        QTest::newRow("calendar") << "Объекты" << "Создать календарь" << "" << "PopupMenu3";
+        QTest::newRow("group") << "Объекты" << "Создать группу объектов" << "ToolButton17" << "";
+        QTest::newRow("text") << "Объекты" << "Создать текст (надпись)" << "ToolButton68" << "";
+        QTest::newRow("image") << "Объекты" << "Создать изображение" << "ToolButton67" << "";
+        QTest::newRow("shape") << "Объекты" << "Создать фигуру" << "" << "PopupMenu4";
+        QTest::newRow("line") << "Объекты" << "Создать линию" << "" << "PopupMenu5";
+        QTest::newRow("background") << "Страница" << "Фон страницы" << "" << "PopupMenu8";
+        QTest::newRow("detail scale") << "Страница" << "Изменение детализации листа" << "" << "PopupMenu11";
+        QTest::newRow("standard size") << "Страница" << "Установка стандартного размера страницы" << ""
+                                       << "PopupMenu9";
+    }
+    // clang-format on
+    void itemsReachTheirButtonOrMenu() {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, button);
+        QFETCH(QString, popup);
+        QAction* a = menuItem({menu}, item);
+        QVERIFY(a);
+        std::unique_ptr<QSignalSpy> clicked;
+        if (!button.isEmpty())
+            clicked =
+                std::make_unique<QSignalSpy>(form().findChild<QToolButton*>(button), &QToolButton::clicked);
+        a->trigger();
+        if (clicked)
+            QCOMPARE(clicked->count(), 1);
+        if (!popup.isEmpty())
+            QVERIFY(form().popupMenu(popup)->isVisible());
+    }
+
+    // Items that show an action under a caption of their own run that action.
+    // clang-format off
+    void itemsRunTheirAction_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("output") << "Файл" << "Вывести результат проекта" << "Action39";
+        QTest::newRow("wizard") << "Правка" << "Запустить мастер создания календаря" << "Action104";
+        QTest::newRow("sheet") << "Страница" << "Включить изменение параметров страницы" << "Action34";
+        QTest::newRow("trim") << "Страница" << "Обрезка краев" << "Action37";
+        QTest::newRow("detail scale") << "Страница" << "Изменение детализации листа" << "Action34";
+    }
+    // clang-format on
+    void itemsRunTheirAction() {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, action);
+        QAction* a = menuItem({menu}, item);
+        QVERIFY(a);
+        QSignalSpy ran(form().action(action), &QAction::triggered);
+        a->trigger();
+        QCOMPARE(ran.count(), 1);
+    }
+
+    // Dialog actions keep the accepted name on the action for the routine they run.
+    // clang-format off
+    void dialogActionsKeepTheName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("open") << "FileOpen1";
+        QTest::newRow("save as") << "FileSaveAs1";
+        QTest::newRow("save a copy") << "FileSaveAs3";
+    }
+    // clang-format on
+    void dialogActionsKeepTheName() {
+        QFETCH(QString, name);
+        const QString file = m_config.filePath(QStringLiteral("chosen.morvcl"));
+        m_app->setDialogs(std::make_unique<AcceptingDialogs>(file));
+        m_dialogs = nullptr;
+        QAction* a = form().action(name);
+        a->trigger();
+        QCOMPARE(dialogFileName(a), file);
+    }
+
+    // "Открыть" offers the open dialog when nothing is at stake, and the changed
+    // prompt instead of it when the project is modified.
+    // clang-format off
+    void openAsksFirstWhenModified_data() {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("unmodified") << false << 1;
+        QTest::newRow("modified") << true << 0;
+    }
+    // clang-format on
+    void openAsksFirstWhenModified() {
+        QFETCH(bool, modified);
+        QFETCH(int, dialogs);
+        m_app->project.modified = modified;
+        action("Action76")->trigger();
+        QCOMPARE(m_dialogs->openAsked, dialogs);
+    }
+
+    // The editing commands of the "Правка" menu work on the focused text editor.
+    // clang-format off
+    void editCommandsOnFocusedEditor_data() {
+        QTest::addColumn<bool>("memo");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("textAfter");
+        QTest::addColumn<QString>("clipboardAfter");
+        QTest::newRow("cut all of a line")
+            << false << "abc" << "" << QStringList{"EditSelectAll1", "EditCut1"} << "" << "abc";
+        QTest::newRow("copy all of a memo")
+            << true << "one\ntwo" << "" << QStringList{"EditSelectAll1", "EditCopy1"} << "one\ntwo" << "one\ntwo";
+        QTest::newRow("paste over a selection")
+            << false << "abc" << "xyz" << QStringList{"EditSelectAll1", "EditPaste1"} << "xyz" << "xyz";
+        QTest::newRow("delete a memo's selection")
+            << true << "abc" << "keep" << QStringList{"EditSelectAll1", "EditDelete1"} << "" << "keep";
+        QTest::newRow("delete without selection")
+            << false << "abc" << "" << QStringList{"EditDelete1"} << "abc" << "";
+        QTest::newRow("undo a paste")
+            << true << "abc" << "z" << QStringList{"EditPaste1", "EditUndo1"} << "abc" << "z";
+    }
+    // clang-format on
+    void editCommandsOnFocusedEditor() {
+        QFETCH(bool, memo);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, actions);
+        QFETCH(QString, textAfter);
+        QFETCH(QString, clipboardAfter);
+
+        QWidget window;
+        auto* line = new QLineEdit(text, &window);
+        auto* plain = new QPlainTextEdit(text, &window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(line);
+        layout->addWidget(plain);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* editor = memo ? static_cast<QWidget*>(plain) : line;
+        editor->setFocus();
+        QCOMPARE(QApplication::focusWidget(), editor);
+        line->setCursorPosition(line->text().size());
+        plain->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(clipboard);
+
+        for (const QString& name : actions)
+            form().action(name)->trigger();
+
+        QCOMPARE(memo ? plain->toPlainText() : line->text(), textAfter);
+        QCOMPARE(memo ? line->text() : plain->toPlainText(), text); // the other editor is left alone
+        QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+    }
+
+    // Delete in the object tree stays with the tree; Ctrl+O opens a project from anywhere.
+    // clang-format off
+    void keysOutsideEditors_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("triggered");
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << "EditDelete1" << 0;
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << "EditCopy1" << 0;
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier) << "FileOpen1" << 1;
+    }
+    // clang-format on
+    void keysOutsideEditors() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, action);
+        QFETCH(int, triggered);
+        m_app->firstActivationDone = true; // the window only has to take keys
+        form().show();
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        auto* tree = form().findChild<QTreeView*>(QStringLiteral("TreeView1"));
+        QVERIFY(tree);
+        tree->setFocus();
+        QSignalSpy spy(form().action(action), &QAction::triggered);
+        QTest::keyClick(tree, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(spy.count(), triggered);
+        form().hide();
+    }
+
+    // Every action, every menu item and every plain tool button can be used on a
+    // new window, before and after start-up, with every dialog cancelled.
+    // clang-format off
+    void everyCommandRuns_data() {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("fresh window") << false;
+        QTest::newRow("after start-up") << true;
+    }
+    // clang-format on
+    void everyCommandRuns() {
+        QFETCH(bool, started);
+        if (started)
+            m_app->FormActivate();
+        QList<QAction*> items = everyMenuItem();
+        QVERIFY(items.size() > 150);
+        for (QAction* a : items) {
+            if (a->objectName() == QLatin1String("FileExit1"))
+                continue; // last, below
+            a->trigger(); // a disabled one does nothing, as for the user
+            closePopups();
+        }
+        for (QToolButton* b :
+             form().findChild<QWidget*>(QStringLiteral("CommandArea"))->findChildren<QToolButton*>()) {
+            if (b->popupMode() == QToolButton::InstantPopup)
+                continue; // only opens its menu, which the items above covered
+            b->click();
+            closePopups();
+        }
+        QVERIFY(m_dialogs->openAsked >= 1);
+        QVERIFY(m_dialogs->saveAsked >= 2);
+        action("FileExit1")->trigger();
+    }
+};
+
+QTEST_MAIN(TestMenus)
+#include "tst_menus.moc"

@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-int TObjectNode::row() const {
-    if (!m_parent)
-        return 0;
-    const auto& sib = m_parent->m_children;
-    for (size_t i = 0; i < sib.size(); ++i)
-        if (sib[i].get() == this)
-            return static_cast<int>(i);
-    return 0;
+void TObjectNode::renumberFrom(int first) {
+    for (size_t i = static_cast<size_t>(std::max(first, 0)); i < m_children.size(); ++i)
+        m_children[i]->m_row = static_cast<int>(i);
 }
 
 TObjectNode* TObjectNode::previousSibling() const {
@@ -72,6 +67,7 @@ TObjectNode* TObjectTree::insert(TObjectNode* parent, int row, std::unique_ptr<T
     node->m_parent = parent;
     TObjectNode* raw = node.get();
     parent->m_children.insert(parent->m_children.begin() + row, std::move(node));
+    parent->renumberFrom(row);
     notify([](TreeObserver* o) { o->endInsert(); });
     return raw;
 }
@@ -111,7 +107,9 @@ std::unique_ptr<TObjectNode> TObjectTree::take(TObjectNode* node) {
     notify([&](TreeObserver* o) { o->beginRemove(parent, r); });
     std::unique_ptr<TObjectNode> owned = std::move(parent->m_children[static_cast<size_t>(r)]);
     parent->m_children.erase(parent->m_children.begin() + r);
+    parent->renumberFrom(r);
     owned->m_parent = nullptr;
+    owned->m_row = 0;
     notify([](TreeObserver* o) { o->endRemove(); });
     return owned;
 }
@@ -145,6 +143,8 @@ bool TObjectTree::move(TObjectNode* node, TObjectNode* newParent, int row) {
     oldParent->m_children.erase(oldParent->m_children.begin() + oldRow);
     owned->m_parent = newParent;
     newParent->m_children.insert(newParent->m_children.begin() + row, std::move(owned));
+    oldParent->renumberFrom(oldRow);
+    newParent->renumberFrom(oldParent == newParent ? std::min(row, oldRow) : row);
     notify([](TreeObserver* o) { o->endMove(); });
     return true;
 }

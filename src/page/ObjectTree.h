@@ -26,7 +26,7 @@ public:
     TObjectNode* firstChild() const { return m_children.empty() ? nullptr : m_children.front().get(); }
     TObjectNode* lastChild() const { return m_children.empty() ? nullptr : m_children.back().get(); }
     // Index among the parent's children; 0 for the root.
-    int row() const;
+    int row() const { return m_row; }
     TObjectNode* previousSibling() const;
     TObjectNode* nextSibling() const;
     // Deepest last descendant; the node itself when it has no children.
@@ -35,7 +35,11 @@ public:
 
 private:
     friend class TObjectTree;
+    // Renumbers the children from `first` on after the list changed there.
+    void renumberFrom(int first);
+
     TObjectNode* m_parent = nullptr;
+    int m_row = 0;
     std::vector<std::unique_ptr<TObjectNode>> m_children;
 };
 

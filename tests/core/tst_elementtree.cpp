@@ -94,6 +94,7 @@ private slots:
         buildTree(tree, {"P:0", "  a:2", "  G:169", "    g1:2", "    g2:2", "  b:2"});
         QCOMPARE(moveElement(tree, findNode(tree, node), static_cast<OrderMove>(move)), changed);
         QCOMPARE(outlineOf(tree), expected);
+        QVERIFY(linksConsistent(tree));
         // One step back moves the node exactly one place back in pre-order.
         if (changed && move == 112) {
             TObjectTree before;
@@ -131,6 +132,7 @@ private slots:
         QCOMPARE(dropAccepted(d, t), accepted);
         dropElement(tree, d, t);
         QCOMPARE(outlineOf(tree), expected);
+        QVERIFY(linksConsistent(tree));
     }
 
     void toggleVisibilityInvertsEachMember() {
@@ -153,6 +155,7 @@ private slots:
         tree.remove(findNode(tree, "G"));
         QCOMPARE(outlineOf(tree), (QStringList{"P", "  a", "  b", "  C", "    M", "      l1", "      l2", "    t", "  c"}));
         QVERIFY(!tree.selected()); // never left pointing at a freed node
+        QVERIFY(linksConsistent(tree));
         QCOMPARE(paintingOrder(tree).size(), size_t(6));
         tree.clear();
         QVERIFY(tree.isEmpty());

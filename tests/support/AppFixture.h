@@ -77,4 +77,14 @@ struct AppFixture {
         }
         return a.tree.selected();
     }
+
+    // A calendar with one month group and one day label at `bounds`; returns the label.
+    TObjectNode* addCalendarLabel(QRect bounds) {
+        TObjectNode* cal = add(180, QStringLiteral("Календарь"));
+        TObjectNode* month = app->tree.appendChild(cal, QStringLiteral("Январь"), Kind::Group);
+        TObjectNode* day = app->tree.appendChild(month, QStringLiteral("15"), Kind::Text);
+        day->object = std::make_unique<TPageObject>(ObjectClass::Label);
+        day->object->setBounds(bounds);
+        return day;
+    }
 };

@@ -55,3 +55,13 @@ inline TObjectNode* findNode(const TObjectTree& tree, const QString& text) {
     });
     return found;
 }
+
+// Every node knows its own place among its siblings and its parent.
+inline bool linksConsistent(const TObjectTree& tree) {
+    bool ok = true;
+    tree.forEach([&](TObjectNode* n) {
+        for (int i = 0; i < n->childCount(); ++i)
+            ok = ok && n->child(i)->row() == i && n->child(i)->parent() == n;
+    });
+    return ok;
+}

@@ -68,10 +68,8 @@ private slots:
     void elementsNeverGoIntoACalendar() {
         AppFixture f;
         App& a = *f.app;
-        TObjectNode* cal = f.add(180, "Календарь");
-        TObjectNode* month = a.tree.appendChild(cal, "Январь", Kind::Group);
-        TObjectNode* label = a.tree.appendChild(month, "1", Kind::Text);
-        label->object = std::make_unique<TPageObject>(ObjectClass::Label);
+        TObjectNode* label = f.addCalendarLabel(QRect(0, 0, 10, 10));
+        TObjectNode* cal = label->parent()->parent();
         a.tree.select(label);
         TObjectNode* text = f.add(Kind::Text, "Текст");
         QCOMPARE(text->parent(), a.tree.root());
@@ -81,11 +79,7 @@ private slots:
     void clickOnACalendarLabelOpensTheCalendar() {
         AppFixture f;
         App& a = *f.app;
-        TObjectNode* cal = f.add(180, "Календарь");
-        TObjectNode* month = a.tree.appendChild(cal, "Январь", Kind::Group);
-        TObjectNode* day = a.tree.appendChild(month, "15", Kind::Text);
-        day->object = std::make_unique<TPageObject>(ObjectClass::Label);
-        day->object->setBounds(QRect(200, 100, 30, 20));
+        TObjectNode* cal = f.addCalendarLabel(QRect(200, 100, 30, 20))->parent()->parent();
         TObjectNode* loose = f.add(Kind::Rectangle, "Прямоугольник", QRect(300, 100, 40, 40));
         a.tree.select(a.tree.root());
 

@@ -159,7 +159,7 @@ const ActionRow Rows[] = {
      }},
 
     // --- settings: the "Сервис" menu and the "Настройка" drop-down ---
-    {"Action105", "Запуск мастера при старте", "Запускать мастер создания календаря\nпри старсте программы", "",
+    {"Action105", "Запуск мастера при старте", "Запускать мастер создания календаря\r\nпри старсте программы", "",
      "", Checkable | Checked,
      [](App& app, QAction* self) {
          undoAutoToggle(self);

@@ -9,16 +9,31 @@
 App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments) : m_dialogs(std::move(dialogs)) {
     if (arguments.size() > 1)
         commandLineFile = arguments.at(1);
+    tree.setRemovalHook([this](const TObjectNode* gone) { forgetReferencesInto(gone); });
     m_form1 = std::make_unique<TForm1>(*this);
     m_form2 = std::make_unique<TForm2>(*this);
     if (!m_dialogs)
         m_dialogs = std::make_unique<QtDialogs>(m_form1.get());
 }
 
+// The editing state must never point into a subtree that is being freed.
+void App::forgetReferencesInto(const TObjectNode* subtree) {
+    auto inside = [subtree](const TObjectNode* n) { return n == subtree || subtree->isAncestorOf(n); };
+    if (edit.insertionParent && inside(edit.insertionParent))
+        edit.insertionParent = nullptr;
+    if (edit.currentObject) {
+        TObjectTree::forEachIn(const_cast<TObjectNode*>(subtree), [this](TObjectNode* n) {
+            if (n->object.get() == edit.currentObject)
+                edit.currentObject = nullptr;
+        });
+    }
+}
+
 App::~App() {
     // The windows go first: their views still observe the tree.
     m_form1.reset();
     m_form2.reset();
+    tree.setRemovalHook(nullptr);
 }
 
 void App::setDialogs(std::unique_ptr<Dialogs> d) {
@@ -36,4 +51,6 @@ void App::handle(const std::function<void()>& work) {
     }
 }
 
-void App::refreshSheet() { m_form1->sheetCanvas()->update(); }
+void App::refreshSheet() {
+    m_form1->sheetCanvas()->update();
+}

@@ -67,7 +67,8 @@ public:
     TObjectTree tree;
     EditingState edit;
     HistoryState history;
-    QRect frame; // the selection frame's rectangle on the sheet
+    QByteArray elementClipboard; // the last cut or copied elements, kept for the run
+    QRect frame;                 // the selection frame's rectangle on the sheet
     int theme = 89;
     bool sizeRefresh = false;
     bool wizardMode = false;
@@ -126,6 +127,8 @@ public:
     void refreshSheet();
 
 private:
+    void forgetReferencesInto(const TObjectNode* subtree);
+
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TForm1> m_form1;

@@ -8,12 +8,31 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <span>
 
 namespace {
+
+// A drop-down button that opens its menu without a nested event loop, so the
+// pressed look stays in the program's hands: the kind menus press and release
+// their buttons themselves, and nothing waits on the menu.
+class MenuToolButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton || !menu()) {
+            QToolButton::mousePressEvent(e);
+            return;
+        }
+        e->accept();
+        menu()->popup(mapToGlobal(QPoint(0, height())));
+    }
+};
 
 struct ButtonRow {
     enum Type {
@@ -109,7 +128,7 @@ void groupButtonClick(App& app, QToolButton* button) {
 
 QToolButton* makeButton(const ButtonRow& row, App& app, ActionRegistry& actions, PopupMenus& popups,
                         QWidget* parent) {
-    auto* b = new QToolButton(parent);
+    auto* b = row.type == ButtonRow::DropDown ? new MenuToolButton(parent) : new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(row.name));
     b->setAutoRaise(true);
     b->setIconSize(QSize(24, 24));
@@ -155,7 +174,8 @@ QToolButton* makeButton(const ButtonRow& row, App& app, ActionRegistry& actions,
         b->setPopupMode(QToolButton::InstantPopup);
         break;
     case ButtonRow::KindButton:
-        b->setCheckable(true);
+        // Shown pressed with setDown while its placement runs; not a check button,
+        // or Qt's own toggling would fight the pressed look.
         QObject::connect(b, &QToolButton::clicked, b,
                          [&app, b] { app.handle([&] { app.ChooseKindByButton(b); }); });
         break;

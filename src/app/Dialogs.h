@@ -23,8 +23,8 @@ public:
     // `filter` is written as "Caption|*.ext|Caption|*.ext".
     virtual std::optional<FileChoice> openFile(const QString& title, const QString& filter,
                                                int filterIndex) = 0;
-    virtual std::optional<FileChoice> saveFile(const QString& title, const QString& filter,
-                                               int filterIndex, const QString& defaultExt) = 0;
+    virtual std::optional<FileChoice> saveFile(const QString& title, const QString& filter, int filterIndex,
+                                               const QString& defaultExt) = 0;
     virtual std::optional<QString> openPicture() = 0;
     virtual std::optional<TColor> chooseColor(TColor initial) = 0;
     virtual std::optional<TFont> chooseFont(const TFont& initial) = 0;

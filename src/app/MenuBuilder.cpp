@@ -232,7 +232,19 @@ QAction* ActionRegistry::get(const QString& name) const {
 PopupMenus::PopupMenus(App& app, ActionRegistry& actions, QWidget* window) {
     QMenu* calendars = buildCalendarMenu(app, window);
     pressButtonOnShow(calendars, app, window, "ToolButton41");
-    // The calendar button stays pressed after the menu closes, until the placement ends.
+    // The calendar button stays pressed after its menu closes while the chosen
+    // calendar is being placed; the choice reports after the close, so look then.
+    QPointer<QWidget> owner = window;
+    QObject::connect(calendars, &QMenu::aboutToHide, calendars, [calendars, &app, owner] {
+        QMetaObject::invokeMethod(
+            calendars,
+            [&app, owner] {
+                QToolButton* b = windowButton(owner, "ToolButton41");
+                if (b && !app.placementActive())
+                    b->setDown(false);
+            },
+            Qt::QueuedConnection);
+    });
 
     QMenu* shapes = buildFlatKindMenu("PopupMenu4", shapeItems(), app, window);
     pressButtonOnShow(shapes, app, window, "ToolButton14");

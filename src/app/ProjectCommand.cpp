@@ -25,6 +25,7 @@ void App::ProjectCommand(int code) {
     case 0: {
         SetDetailScale(1, true);
         helpFile = QStringLiteral("Morvantile_cl.chm");
+        elementClipboard.clear();
         ResetProject();
         PreferencesCommand(1);
         HintCommand(10);

@@ -68,8 +68,8 @@ void ProjectPanel::setPreview(const QImage& image) {
         Image7->clear();
         return;
     }
-    Image7->setPixmap(QPixmap::fromImage(
-        image.scaled(Image7->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    Image7->setPixmap(
+        QPixmap::fromImage(image.scaled(Image7->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void ProjectPanel::bindButtons(QAction* open, QAction* saveCopy, QAction* finish) {

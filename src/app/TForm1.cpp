@@ -56,6 +56,10 @@ TForm1::TForm1(App& app) : m_app(app) {
     toolBar->setObjectName(QStringLiteral("ToolBar1"));
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
+    // The theme picture lies behind the command area.
+    QLabel* backdrop = namedLabel("Image4", toolBar);
+    backdrop->setGeometry(0, 0, 4000, 200);
+    backdrop->lower();
     auto* strip = new QWidget(toolBar);
     auto* stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(2, 0, 2, 0);
@@ -84,11 +88,17 @@ TForm1::TForm1(App& app) : m_app(app) {
 
 TForm1::~TForm1() = default;
 
-QAction* TForm1::action(const QString& name) const { return m_actions->get(name); }
+QAction* TForm1::action(const QString& name) const {
+    return m_actions->get(name);
+}
 
-QMenu* TForm1::popupMenu(const QString& name) const { return m_popups->get(name); }
+QMenu* TForm1::popupMenu(const QString& name) const {
+    return m_popups->get(name);
+}
 
-QToolButton* TForm1::toolButton(const QString& name) const { return findChild<QToolButton*>(name); }
+QToolButton* TForm1::toolButton(const QString& name) const {
+    return findChild<QToolButton*>(name);
+}
 
 QGroupBox* TForm1::kindPanel(const QString& name) const {
     for (QGroupBox* g : m_kindPanels)
@@ -97,7 +107,9 @@ QGroupBox* TForm1::kindPanel(const QString& name) const {
     return nullptr;
 }
 
-const QStringList& TForm1::kindPanelNames() const { return panelNames(); }
+const QStringList& TForm1::kindPanelNames() const {
+    return panelNames();
+}
 
 void TForm1::buildKindPanels(QWidget* commandStrip) {
     // Each kind fills its own panel with its controls; until then a panel is an empty named box.

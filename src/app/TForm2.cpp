@@ -34,9 +34,13 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     }
 }
 
-QGroupBox* TForm2::panel(const QString& name) const { return m_stack->findChild<QGroupBox*>(name); }
+QGroupBox* TForm2::panel(const QString& name) const {
+    return m_stack->findChild<QGroupBox*>(name);
+}
 
-QGroupBox* TForm2::currentPanel() const { return qobject_cast<QGroupBox*>(m_stack->currentWidget()); }
+QGroupBox* TForm2::currentPanel() const {
+    return qobject_cast<QGroupBox*>(m_stack->currentWidget());
+}
 
 void TForm2::showPanel(const QString& name) {
     if (QGroupBox* box = panel(name))

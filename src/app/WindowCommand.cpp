@@ -40,6 +40,9 @@ void App::WindowCommand(int code, const QString& text) {
     case 2:
         form2().hide();
         break;
+    case 3: // the saving prompt; its buttons come with saving
+        form2().showPanel(QStringLiteral("GroupBox5"));
+        break;
     case 20:
     case 21: {
         QLabel* line = messageLine(form2(), *this);

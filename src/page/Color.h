@@ -15,7 +15,9 @@ constexpr TColor clYellow = 0x00FFFF;
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clGray = 0x808080;
 
-constexpr TColor rgbToColor(int r, int g, int b) { return (b << 16) | (g << 8) | r; }
+constexpr TColor rgbToColor(int r, int g, int b) {
+    return (b << 16) | (g << 8) | r;
+}
 
 // `fallback` stands for clDefault (black for a font, the control's own colour otherwise).
 inline QColor toQColor(TColor c, QColor fallback = Qt::black) {
@@ -26,4 +28,6 @@ inline QColor toQColor(TColor c, QColor fallback = Qt::black) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-inline TColor fromQColor(const QColor& q) { return rgbToColor(q.red(), q.green(), q.blue()); }
+inline TColor fromQColor(const QColor& q) {
+    return rgbToColor(q.red(), q.green(), q.blue());
+}

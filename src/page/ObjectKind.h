@@ -38,9 +38,21 @@ constexpr TObjectKind LastCalendar = 200;
 } // namespace Kind
 
 // Kinds are only ever tested by these ranges.
-constexpr bool isVisualKind(TObjectKind k) { return k != 0 && k < 169; }
-constexpr bool isContainerKind(TObjectKind k) { return k == 0 || k == 169 || (k >= 180 && k <= 200); }
-constexpr bool isCompositeKind(TObjectKind k) { return k >= 169; }
-constexpr bool isCalendarKind(TObjectKind k) { return k >= 180 && k <= 200; }
-constexpr bool isShapeKind(TObjectKind k) { return k >= Kind::FirstShape && k <= Kind::LastShape; }
-constexpr bool isLineKind(TObjectKind k) { return k >= Kind::FirstLine && k <= Kind::LastLine; }
+constexpr bool isVisualKind(TObjectKind k) {
+    return k != 0 && k < 169;
+}
+constexpr bool isContainerKind(TObjectKind k) {
+    return k == 0 || k == 169 || (k >= 180 && k <= 200);
+}
+constexpr bool isCompositeKind(TObjectKind k) {
+    return k >= 169;
+}
+constexpr bool isCalendarKind(TObjectKind k) {
+    return k >= 180 && k <= 200;
+}
+constexpr bool isShapeKind(TObjectKind k) {
+    return k >= Kind::FirstShape && k <= Kind::LastShape;
+}
+constexpr bool isLineKind(TObjectKind k) {
+    return k >= Kind::FirstLine && k <= Kind::LastLine;
+}

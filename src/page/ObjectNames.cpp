@@ -16,4 +16,6 @@ std::int32_t CreationStampAt(const QDateTime& localTime) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp & 0xFFFFFFFFu));
 }
 
-std::int32_t CreationStamp() { return CreationStampAt(QDateTime::currentDateTime()); }
+std::int32_t CreationStamp() {
+    return CreationStampAt(QDateTime::currentDateTime());
+}

@@ -38,11 +38,14 @@ bool TObjectNode::isAncestorOf(const TObjectNode* other) const {
 TObjectTree::TObjectTree() = default;
 TObjectTree::~TObjectTree() {
     m_observers.clear();
+    m_removalHook = nullptr;
     m_selected = nullptr;
     m_root.reset();
 }
 
-void TObjectTree::addObserver(TreeObserver* o) { m_observers.push_back(o); }
+void TObjectTree::addObserver(TreeObserver* o) {
+    m_observers.push_back(o);
+}
 
 void TObjectTree::removeObserver(TreeObserver* o) {
     m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), o), m_observers.end());
@@ -95,6 +98,8 @@ void TObjectTree::forgetSelectionIn(TObjectNode* subtree) {
 std::unique_ptr<TObjectNode> TObjectTree::take(TObjectNode* node) {
     if (!node)
         return nullptr;
+    if (m_removalHook)
+        m_removalHook(node);
     forgetSelectionIn(node);
     if (node == m_root.get()) {
         notify([](TreeObserver* o) { o->beginRemove(nullptr, 0); });
@@ -114,7 +119,9 @@ std::unique_ptr<TObjectNode> TObjectTree::take(TObjectNode* node) {
     return owned;
 }
 
-void TObjectTree::remove(TObjectNode* node) { take(node); }
+void TObjectTree::remove(TObjectNode* node) {
+    take(node);
+}
 
 void TObjectTree::removeChildren(TObjectNode* node) {
     if (!node)
@@ -226,7 +233,9 @@ void TObjectTree::forEachIn(TObjectNode* subtreeRoot, const std::function<void(T
     }
 }
 
-void TObjectTree::forEach(const std::function<void(TObjectNode*)>& f) const { forEachIn(m_root.get(), f); }
+void TObjectTree::forEach(const std::function<void(TObjectNode*)>& f) const {
+    forEachIn(m_root.get(), f);
+}
 
 TObjectNode* TObjectTree::findByObject(const TPageObject* object) const {
     if (!object)

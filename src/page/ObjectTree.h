@@ -70,6 +70,9 @@ public:
     TObjectTree& operator=(const TObjectTree&) = delete;
 
     void addObserver(TreeObserver* o);
+    // Called with every subtree about to be freed or taken out, batch or not,
+    // so that references into it can be let go.
+    void setRemovalHook(std::function<void(const TObjectNode*)> hook) { m_removalHook = std::move(hook); }
     void removeObserver(TreeObserver* o);
 
     TObjectNode* root() const { return m_root.get(); }
@@ -122,5 +125,6 @@ private:
     std::unique_ptr<TObjectNode> m_root;
     TObjectNode* m_selected = nullptr;
     std::vector<TreeObserver*> m_observers;
+    std::function<void(const TObjectNode*)> m_removalHook;
     int m_batch = 0;
 };

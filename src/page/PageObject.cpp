@@ -16,6 +16,10 @@ const char* className(ObjectClass c) {
     return "";
 }
 
-int TFont::size() const { return static_cast<int>(std::lround(-height * 72.0 / 96.0)); }
+int TFont::size() const {
+    return static_cast<int>(std::lround(-height * 72.0 / 96.0));
+}
 
-void TFont::setSize(int points) { height = -static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+void TFont::setSize(int points) {
+    height = -static_cast<int>(std::lround(points * 96.0 / 72.0));
+}

@@ -1,5 +1,6 @@
 #include "Units.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -14,7 +15,11 @@ int roundHalfEven(double v) {
     return static_cast<int>(r);
 }
 
-int CmToPx(double cm, int pixelsPerCm) { return roundHalfEven(pixelsPerCm * cm); }
+int CmToPx(double cm, int pixelsPerCm) {
+    // Far beyond any sheet, but never a value an int cannot hold.
+    const double px = std::clamp(pixelsPerCm * cm, -1e9, 1e9);
+    return roundHalfEven(std::isnan(px) ? 0.0 : px);
+}
 
 double PxToCm(int px, int pixelsPerCm) {
     return pixelsPerCm == 0 ? 0.0 : static_cast<double>(px) / pixelsPerCm;

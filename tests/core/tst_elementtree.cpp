@@ -10,19 +10,8 @@ class TestElementTree : public QObject {
     // A project with a loose object, a group with a nested group, and a calendar
     // holding a month group of labels.
     const QStringList sample = {
-        "P:0",
-        "  a:2",
-        "  G:169",
-        "    g1:64",
-        "    H:169",
-        "      h1:2",
-        "  b:3",
-        "  C:180",
-        "    M:169",
-        "      l1:2",
-        "      l2:2",
-        "    t:2",
-        "  c:61",
+        "P:0",     "  a:2",     "  G:169",    "    g1:64",  "    H:169", "      h1:2", "  b:3",
+        "  C:180", "    M:169", "      l1:2", "      l2:2", "    t:2",   "  c:61",
     };
 
 private slots:
@@ -44,16 +33,26 @@ private slots:
     void insertionParent_data() {
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("project") << "P" << "P";
-        QTest::newRow("loose object: its parent") << "a" << "P";
-        QTest::newRow("group: into it") << "G" << "G";
-        QTest::newRow("object in a group: that group") << "g1" << "G";
-        QTest::newRow("object in a nested group") << "h1" << "H";
-        QTest::newRow("calendar: next to it") << "C" << "P";
-        QTest::newRow("calendar label: next to the calendar") << "t" << "P";
-        QTest::newRow("month group of a calendar") << "M" << "P";
-        QTest::newRow("label in a calendar's month group") << "l1" << "P";
-        QTest::newRow("nothing selected keeps the current parent") << "" << "H";
+        QTest::newRow("project") << "P"
+                                 << "P";
+        QTest::newRow("loose object: its parent") << "a"
+                                                  << "P";
+        QTest::newRow("group: into it") << "G"
+                                        << "G";
+        QTest::newRow("object in a group: that group") << "g1"
+                                                       << "G";
+        QTest::newRow("object in a nested group") << "h1"
+                                                  << "H";
+        QTest::newRow("calendar: next to it") << "C"
+                                              << "P";
+        QTest::newRow("calendar label: next to the calendar") << "t"
+                                                              << "P";
+        QTest::newRow("month group of a calendar") << "M"
+                                                   << "P";
+        QTest::newRow("label in a calendar's month group") << "l1"
+                                                           << "P";
+        QTest::newRow("nothing selected keeps the current parent") << ""
+                                                                   << "H";
     }
     void insertionParent() {
         QFETCH(QString, selected);
@@ -70,14 +69,17 @@ private slots:
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QStringList>("expected");
         const QStringList tree3 = {"P", "  a", "  G", "    g1", "    g2", "  b"};
-        QTest::newRow("to the back") << "b" << 110 << true << QStringList{"P", "  b", "  a", "  G", "    g1", "    g2"};
+        QTest::newRow("to the back") << "b" << 110 << true
+                                     << QStringList{"P", "  b", "  a", "  G", "    g1", "    g2"};
         QTest::newRow("to the back, already first") << "a" << 110 << false << tree3;
-        QTest::newRow("to the front") << "a" << 111 << true << QStringList{"P", "  G", "    g1", "    g2", "  b", "  a"};
+        QTest::newRow("to the front")
+            << "a" << 111 << true << QStringList{"P", "  G", "    g1", "    g2", "  b", "  a"};
         QTest::newRow("to the front, already last") << "b" << 111 << false << tree3;
         QTest::newRow("step back into the previous group, before its last node")
             << "b" << 112 << true << QStringList{"P", "  a", "  G", "    g1", "    b", "    g2"};
         QTest::newRow("step back, first child") << "a" << 112 << false << tree3;
-        QTest::newRow("step back over a leaf") << "g2" << 112 << true << QStringList{"P", "  a", "  G", "    g2", "    g1", "  b"};
+        QTest::newRow("step back over a leaf")
+            << "g2" << 112 << true << QStringList{"P", "  a", "  G", "    g2", "    g1", "  b"};
         QTest::newRow("step forward over a whole group")
             << "a" << 113 << true << QStringList{"P", "  G", "    g1", "    g2", "  a", "  b"};
         QTest::newRow("step forward on a group does nothing") << "G" << 113 << false << tree3;
@@ -99,7 +101,8 @@ private slots:
         if (changed && move == 112) {
             TObjectTree before;
             buildTree(before, {"P:0", "  a:2", "  G:169", "    g1:2", "    g2:2", "  b:2"});
-            QCOMPARE(tree.absoluteIndex(findNode(tree, node)), before.absoluteIndex(findNode(before, node)) - 1);
+            QCOMPARE(tree.absoluteIndex(findNode(tree, node)),
+                     before.absoluteIndex(findNode(before, node)) - 1);
         }
     }
 
@@ -109,16 +112,32 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QStringList>("expected");
         const QStringList start = {"P", "  a", "  G", "    g1", "  b", "  C", "    l"};
-        QTest::newRow("onto the project: first child") << "b" << "P" << true << QStringList{"P", "  b", "  a", "  G", "    g1", "  C", "    l"};
-        QTest::newRow("onto a group: its first child") << "b" << "G" << true << QStringList{"P", "  a", "  G", "    b", "    g1", "  C", "    l"};
-        QTest::newRow("onto an object: right after it") << "a" << "b" << true << QStringList{"P", "  G", "    g1", "  b", "  a", "  C", "    l"};
-        QTest::newRow("onto a calendar: after it, not inside") << "a" << "C" << true << QStringList{"P", "  G", "    g1", "  b", "  C", "    l", "  a"};
-        QTest::newRow("onto a calendar label: into the calendar") << "a" << "l" << true << QStringList{"P", "  G", "    g1", "  b", "  C", "    l", "    a"};
-        QTest::newRow("out of a group onto an object") << "g1" << "a" << true << QStringList{"P", "  a", "  g1", "  G", "  b", "  C", "    l"};
-        QTest::newRow("onto itself: accepted, nothing changes") << "G" << "G" << true << start;
-        QTest::newRow("onto its own descendant: refused") << "G" << "g1" << false << start;
-        QTest::newRow("the project onto a child: refused") << "P" << "a" << false << start;
-        QTest::newRow("outside every node: refused") << "a" << "" << false << start;
+        QTest::newRow("onto the project: first child")
+            << "b"
+            << "P" << true << QStringList{"P", "  b", "  a", "  G", "    g1", "  C", "    l"};
+        QTest::newRow("onto a group: its first child")
+            << "b"
+            << "G" << true << QStringList{"P", "  a", "  G", "    b", "    g1", "  C", "    l"};
+        QTest::newRow("onto an object: right after it")
+            << "a"
+            << "b" << true << QStringList{"P", "  G", "    g1", "  b", "  a", "  C", "    l"};
+        QTest::newRow("onto a calendar: after it, not inside")
+            << "a"
+            << "C" << true << QStringList{"P", "  G", "    g1", "  b", "  C", "    l", "  a"};
+        QTest::newRow("onto a calendar label: into the calendar")
+            << "a"
+            << "l" << true << QStringList{"P", "  G", "    g1", "  b", "  C", "    l", "    a"};
+        QTest::newRow("out of a group onto an object")
+            << "g1"
+            << "a" << true << QStringList{"P", "  a", "  g1", "  G", "  b", "  C", "    l"};
+        QTest::newRow("onto itself: accepted, nothing changes") << "G"
+                                                                << "G" << true << start;
+        QTest::newRow("onto its own descendant: refused") << "G"
+                                                          << "g1" << false << start;
+        QTest::newRow("the project onto a child: refused") << "P"
+                                                           << "a" << false << start;
+        QTest::newRow("outside every node: refused") << "a"
+                                                     << "" << false << start;
     }
     void dropRules() {
         QFETCH(QString, dragged);
@@ -153,7 +172,8 @@ private slots:
         buildTree(tree, sample);
         tree.select(findNode(tree, "h1"));
         tree.remove(findNode(tree, "G"));
-        QCOMPARE(outlineOf(tree), (QStringList{"P", "  a", "  b", "  C", "    M", "      l1", "      l2", "    t", "  c"}));
+        QCOMPARE(outlineOf(tree),
+                 (QStringList{"P", "  a", "  b", "  C", "    M", "      l1", "      l2", "    t", "  c"}));
         QVERIFY(!tree.selected()); // never left pointing at a freed node
         QVERIFY(linksConsistent(tree));
         QCOMPARE(paintingOrder(tree).size(), size_t(6));

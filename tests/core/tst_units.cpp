@@ -21,6 +21,7 @@ private slots:
         QTest::newRow("A4 height at 2x1") << 29.7 << 90 << 2673;
         QTest::newRow("1x4 scale") << 21.0 << 11 << 231;
         QTest::newRow("negative half to even") << -0.5 << 45 << -22;
+        QTest::newRow("absurdly large stays an int") << 1e12 << 45 << 1000000000;
     }
     void cmToPx() {
         QFETCH(double, cm);
@@ -82,11 +83,8 @@ private slots:
     void creationStampCountsMillisecondsFromYearOne() {
         // 1 January 0001 00:00:00.005 is day 1.
         QCOMPARE(CreationStampAt(QDateTime(QDate(1, 1, 1), QTime(0, 0, 0, 5))), 86400000 + 5);
-        // A present-day stamp: day number × 86 400 000 + ms, low 32 bits kept.
-        const QDateTime t(QDate(2026, 12, 15), QTime(10, 30, 0, 250));
-        const qint64 day = t.date().toJulianDay() - QDate(1, 1, 1).toJulianDay() + 1;
-        const quint64 full = static_cast<quint64>(day * 86400000LL + (10 * 3600 + 30 * 60) * 1000LL + 250);
-        QCOMPARE(CreationStampAt(t), static_cast<qint32>(static_cast<quint32>(full & 0xFFFFFFFFu)));
+        // A present-day stamp keeps only the low 32 bits of the millisecond count.
+        QCOMPARE(CreationStampAt(QDateTime(QDate(2024, 1, 1), QTime(12, 0, 0, 345))), -600287399);
     }
 };
 

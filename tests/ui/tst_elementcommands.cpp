@@ -1,12 +1,13 @@
 // The element commands as the window runs them: adding and naming elements,
 // opening, deleting, hiding, re-ordering, dropping, and clicks on the sheet.
 #include "AppFixture.h"
-#include "app/ProjectPanel.h"
 #include "TestSupport.h"
+#include "app/ProjectPanel.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ObjectTreeModel.h"
 #include "page/widgets/SheetCanvas.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -186,6 +187,85 @@ private slots:
         QCOMPARE(a.tree.selected(), loose);
         QCOMPARE(a.edit.currentObject, loose->object.get()); // re-opened
         QCOMPARE(view->currentIndex(), view->elementModel()->indexOf(loose));
+    }
+
+    // Whatever removes nodes, the editing state never keeps pointing into them.
+    void editingStateNeverDangles_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("new tree (code 0)") << "code0";
+        QTest::newRow("clear (code 12)") << "code12";
+        QTest::newRow("delete an ancestor (code 10)") << "code10";
+        QTest::newRow("children removed directly") << "removeChildren";
+        QTest::newRow("new project") << "reset";
+    }
+    void editingStateNeverDangles() {
+        QFETCH(QString, how);
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* outer = f.add(Kind::Group, "Группа");
+        f.add(Kind::Group, "Группа");
+        TObjectNode* text = f.add(Kind::Text, "Текст");
+        a.edit.currentObject = text->object.get();
+        QCOMPARE(a.edit.insertionParent, text->parent());
+        if (how == "code0")
+            a.ElementCommand(0, 0, "Проект");
+        else if (how == "code12")
+            a.ElementCommand(12);
+        else if (how == "code10") {
+            a.tree.select(outer);
+            a.ElementCommand(10);
+        } else if (how == "removeChildren")
+            a.tree.removeChildren(a.tree.root());
+        else
+            a.ResetProject();
+        QVERIFY(!a.edit.currentObject || a.tree.findByObject(a.edit.currentObject));
+        QVERIFY(!a.edit.insertionParent || a.tree.absoluteIndex(a.edit.insertionParent) >= 0);
+        // Adding under the insertion parent afterwards is safe (the sanitizers watch).
+        a.ElementCommand(21, Kind::Group, "Группа");
+        f.add(Kind::Text, "Текст");
+        QVERIFY(linksConsistent(a.tree));
+    }
+
+    void dropMarksTheProjectChangedOnlyWhenItMovesSomething() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* group = f.add(Kind::Group, "Группа");
+        a.tree.select(a.tree.root());
+        TObjectNode* loose = f.add(Kind::Ellipse, "Эллипс");
+        a.HistoryCommand(9);
+        a.tree.select(loose);
+        a.TreeDrop(loose);
+        QVERIFY(!a.project.modified);
+        a.TreeDrop(group);
+        QVERIFY(a.project.modified);
+        QCOMPARE(statusOf(a, 1), QString("*"));
+    }
+
+    // The view's model stays a valid item model through every tree operation.
+    void treeModelStaysConsistent() {
+        AppFixture f;
+        App& a = *f.app;
+        QAbstractItemModelTester tester(a.form1().treeView()->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        TObjectNode* g = f.add(Kind::Group, "Группа");
+        f.add(Kind::Text, "Текст");
+        f.add(Kind::Group, "Группа");
+        f.add(Kind::Square, "Квадрат");
+        a.tree.select(a.tree.root());
+        TObjectNode* e = f.add(Kind::Ellipse, "Эллипс");
+        a.form1().treeView()->expandAll();
+        for (const char* act :
+             {"Action64", "Action64", "Action64", "Action63", "Action63", "Action61", "Action62"})
+            a.form1().action(act)->trigger();
+        a.TreeDrop(g->firstChild());
+        a.tree.select(g);
+        a.TreeDrop(e);
+        QVERIFY(linksConsistent(a.tree));
+        a.form1().action("Action79")->trigger();
+        a.ElementCommand(6);
+        a.form1().action("Action69")->trigger();
+        a.ResetProject();
+        QCOMPARE(a.form1().treeView()->model()->rowCount(), 1);
     }
 
     void statusBarFollowsHistoryCodes() {

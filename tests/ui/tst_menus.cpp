@@ -415,7 +415,7 @@ private slots:
         QTest::newRow("help") << "Action92" << "Инструкция" << "Справка о системе" << QKeySequence();
         QTest::newRow("wizard") << "Action104" << "Мастер" << "Мастер создания календаря" << QKeySequence();
         QTest::newRow("wizard at start") << "Action105" << "Запуск мастера при старте"
-            << "Запускать мастер создания календаря\nпри старсте программы" << QKeySequence();
+            << "Запускать мастер создания календаря\r\nпри старсте программы" << QKeySequence();
         QTest::newRow("landscape") << "Action35" << "Альбомная" << "Ориентация листа альбомная" << QKeySequence();
         QTest::newRow("portrait") << "Action36" << "Книжная" << "Ориентация листа книжная" << QKeySequence();
         QTest::newRow("open project") << "FileOpen1" << "О&ткрыть  проект"
@@ -551,8 +551,12 @@ private slots:
         QVERIFY(b);
         QCOMPARE(b->defaultAction(), action.isEmpty() ? nullptr : form().action(action));
         QCOMPARE(b->menu(), menu.isEmpty() ? nullptr : form().popupMenu(menu));
-        if (!menu.isEmpty())
-            QCOMPARE(b->popupMode(), QToolButton::InstantPopup);
+        if (!menu.isEmpty()) {
+            // Pressing it opens the menu without waiting in a nested loop.
+            QTest::mousePress(b, Qt::LeftButton);
+            QVERIFY(b->menu()->isVisible());
+            b->menu()->hide();
+        }
     }
 
     void assistantButtonStartsDown() {
@@ -586,6 +590,9 @@ private slots:
         QCOMPARE(m_app->edit.pressedButton, b);
         m->hide();
         QCOMPARE(b->isDown(), downAfterClose);
+        // With no placement started by a choice, the calendar button lets go too.
+        QCoreApplication::processEvents();
+        QVERIFY(!b->isDown());
     }
 
     // The shapes menu closes before its chosen item reports the trigger, so the

@@ -47,6 +47,8 @@ void App::ElementCommand(int code, int value, const QString& text) {
         break;
     case 7:
     case 8: {
+        if (code == 7 && !edit.newObject)
+            break; // a visual node never goes without its object
         edit.insertionParent = insertionParentFor(sel, edit.insertionParent);
         if (!edit.insertionParent)
             break;
@@ -55,7 +57,8 @@ void App::ElementCommand(int code, int value, const QString& text) {
         node->kind = edit.currentKind;
         if (code == 7)
             node->object = std::move(edit.newObject);
-        TObjectNode* n = tree.insert(edit.insertionParent, edit.insertionParent->childCount(), std::move(node));
+        TObjectNode* n =
+            tree.insert(edit.insertionParent, edit.insertionParent->childCount(), std::move(node));
         added(tree, n);
         tree.setText(n, edit.newCaption + QLatin1Char('_') + QString::number(tree.absoluteIndex(n)));
         if (code == 7 && n->object) {
@@ -115,8 +118,10 @@ void App::ElementCommand(int code, int value, const QString& text) {
         HistoryCommand(0);
         if (!sel || sel->kind == Kind::Project)
             break;
-        if (moveElement(tree, sel, static_cast<OrderMove>(code)))
+        if (moveElement(tree, sel, static_cast<OrderMove>(code))) {
+            tree.select(sel); // shows it again, even inside a collapsed group
             ElementCommand(9);
+        }
         break;
     default:
         break;
@@ -127,7 +132,10 @@ void App::TreeDrop(TObjectNode* target) {
     TObjectNode* dragged = tree.selected();
     if (!dropAccepted(dragged, target))
         return;
-    dropElement(tree, dragged, target);
+    // A drop re-arranges the sheet like an order move does, so it marks the
+    // project changed as well; otherwise closing would lose it without a prompt.
+    if (dropElement(tree, dragged, target))
+        HistoryCommand(0);
     tree.select(dragged);
     ElementCommand(9);
     ElementCommand(6);

@@ -18,4 +18,6 @@ void App::PlacementCommand(int code) {
     (void)code; // placement by a click on the sheet is not built yet
 }
 
-bool App::placementActive() const { return false; }
+bool App::placementActive() const {
+    return false;
+}

@@ -46,7 +46,9 @@ TObjectNode* ElementTreeView::nodeAt(const QPoint& viewportPos) const {
     return ObjectTreeModel::nodeOf(indexAt(viewportPos));
 }
 
-bool ElementTreeView::canDropOn(TObjectNode* target) const { return dropAccepted(m_app.tree.selected(), target); }
+bool ElementTreeView::canDropOn(TObjectNode* target) const {
+    return dropAccepted(m_app.tree.selected(), target);
+}
 
 void ElementTreeView::showRootLevel() {
     collapseAll();

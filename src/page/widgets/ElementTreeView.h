@@ -20,7 +20,6 @@ public:
     // Collapses everything, then opens the project node one level.
     void showRootLevel();
 
-
 protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;

@@ -4,11 +4,14 @@
 
 #include <QMimeData>
 
-ObjectTreeModel::ObjectTreeModel(TObjectTree& tree, QObject* parent) : QAbstractItemModel(parent), m_tree(tree) {
+ObjectTreeModel::ObjectTreeModel(TObjectTree& tree, QObject* parent)
+    : QAbstractItemModel(parent), m_tree(tree) {
     m_tree.addObserver(this);
 }
 
-ObjectTreeModel::~ObjectTreeModel() { m_tree.removeObserver(this); }
+ObjectTreeModel::~ObjectTreeModel() {
+    m_tree.removeObserver(this);
+}
 
 TObjectNode* ObjectTreeModel::nodeOf(const QModelIndex& index) {
     return index.isValid() ? static_cast<TObjectNode*>(index.internalPointer()) : nullptr;
@@ -40,7 +43,9 @@ int ObjectTreeModel::rowCount(const QModelIndex& parent) const {
     return nodeOf(parent)->childCount();
 }
 
-int ObjectTreeModel::columnCount(const QModelIndex&) const { return 1; }
+int ObjectTreeModel::columnCount(const QModelIndex&) const {
+    return 1;
+}
 
 QVariant ObjectTreeModel::data(const QModelIndex& index, int role) const {
     const TObjectNode* n = nodeOf(index);
@@ -62,7 +67,9 @@ Qt::ItemFlags ObjectTreeModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
 }
 
-QStringList ObjectTreeModel::mimeTypes() const { return {QString::fromLatin1(MimeType)}; }
+QStringList ObjectTreeModel::mimeTypes() const {
+    return {QString::fromLatin1(MimeType)};
+}
 
 QMimeData* ObjectTreeModel::mimeData(const QModelIndexList&) const {
     // The dragged element is always the selected one; the data only marks the drag as ours.
@@ -71,25 +78,45 @@ QMimeData* ObjectTreeModel::mimeData(const QModelIndexList&) const {
     return m;
 }
 
-Qt::DropActions ObjectTreeModel::supportedDragActions() const { return Qt::MoveAction; }
-Qt::DropActions ObjectTreeModel::supportedDropActions() const { return Qt::MoveAction; }
+Qt::DropActions ObjectTreeModel::supportedDragActions() const {
+    return Qt::MoveAction;
+}
+Qt::DropActions ObjectTreeModel::supportedDropActions() const {
+    return Qt::MoveAction;
+}
 
-void ObjectTreeModel::beginInsert(TObjectNode* parent, int row) { beginInsertRows(indexOf(parent), row, row); }
-void ObjectTreeModel::endInsert() { endInsertRows(); }
-void ObjectTreeModel::beginRemove(TObjectNode* parent, int row) { beginRemoveRows(indexOf(parent), row, row); }
-void ObjectTreeModel::endRemove() { endRemoveRows(); }
+void ObjectTreeModel::beginInsert(TObjectNode* parent, int row) {
+    beginInsertRows(indexOf(parent), row, row);
+}
+void ObjectTreeModel::endInsert() {
+    endInsertRows();
+}
+void ObjectTreeModel::beginRemove(TObjectNode* parent, int row) {
+    beginRemoveRows(indexOf(parent), row, row);
+}
+void ObjectTreeModel::endRemove() {
+    endRemoveRows();
+}
 
 void ObjectTreeModel::beginMove(TObjectNode* oldParent, int oldRow, TObjectNode* newParent, int destRow) {
     beginMoveRows(indexOf(oldParent), oldRow, oldRow, indexOf(newParent), destRow);
 }
 
-void ObjectTreeModel::endMove() { endMoveRows(); }
-void ObjectTreeModel::beginReset() { beginResetModel(); }
-void ObjectTreeModel::endReset() { endResetModel(); }
+void ObjectTreeModel::endMove() {
+    endMoveRows();
+}
+void ObjectTreeModel::beginReset() {
+    beginResetModel();
+}
+void ObjectTreeModel::endReset() {
+    endResetModel();
+}
 
 void ObjectTreeModel::nodeChanged(TObjectNode* node) {
     const QModelIndex i = indexOf(node);
     emit dataChanged(i, i);
 }
 
-void ObjectTreeModel::selectionChanged(TObjectNode* node) { emit selectionRequested(indexOf(node)); }
+void ObjectTreeModel::selectionChanged(TObjectNode* node) {
+    emit selectionRequested(indexOf(node));
+}

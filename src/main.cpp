@@ -1,10 +1,23 @@
 #include "app/App.h"
+#include "app/BatchMode.h"
 #include "app/TForm1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (isBatchCommand(arguments)) {
+        // Batch mode needs fonts and pictures but never a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication qapp(argc, argv);
+        return runBatch(arguments);
+    }
+
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvantile"));
     App app(nullptr, QApplication::arguments());

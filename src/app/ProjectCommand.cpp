@@ -2,9 +2,9 @@
 #include "App.h"
 #include "TForm1.h"
 #include "page/widgets/ElementTreeView.h"
+#include "persist/ProgramSettings.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 void App::FormActivate() {
     if (firstActivationDone)
@@ -52,10 +52,7 @@ void App::ProjectCommand(int code) {
 }
 
 void App::ResetProject() {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (base.isEmpty())
-        base = QDir::homePath();
-    settingsFolder = base + QStringLiteral("/Morvantile_CL");
+    settingsFolder = settingsFolderPath();
     QDir().mkpath(settingsFolder); // failure shows later, when a file is written there
 
     project.fileName.clear();

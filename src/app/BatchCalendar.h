@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// `morvantile calendar …` without a window; returns the exit code.
+int runCalendarCommand(const QStringList& arguments);

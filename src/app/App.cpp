@@ -6,7 +6,13 @@
 #include "page/widgets/SheetCanvas.h"
 #include "persist/ProgramError.h"
 
+// The resources are linked from a static library, where nothing would pull them in.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
 App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments) : m_dialogs(std::move(dialogs)) {
+    initResources();
     if (arguments.size() > 1)
         commandLineFile = arguments.at(1);
     tree.setRemovalHook([this](const TObjectNode* gone) { forgetReferencesInto(gone); });

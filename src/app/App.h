@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "output/Sheet.h"
 #include "page/ObjectTree.h"
+#include "persist/ProgramSettings.h"
 
 #include <QPoint>
 #include <QRect>
@@ -76,6 +77,7 @@ public:
     QString commandLineFile;
     QString helpFile;
     QString settingsFolder;
+    ProgramSettings settings; // built-in values kept in the settings folder
 
     // --- application shell ---
     void ProjectCommand(int code);

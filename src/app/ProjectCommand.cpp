@@ -54,6 +54,7 @@ void App::ProjectCommand(int code) {
 void App::ResetProject() {
     settingsFolder = settingsFolderPath();
     QDir().mkpath(settingsFolder); // failure shows later, when a file is written there
+    settings = ProgramSettings::load(settingsFolder);
 
     project.fileName.clear();
     if (!tree.isEmpty())

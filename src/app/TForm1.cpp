@@ -4,6 +4,7 @@
 #include "CommandArea.h"
 #include "MenuBuilder.h"
 #include "ProjectPanel.h"
+#include "output/widgets/Ruler.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/SheetCanvas.h"
 
@@ -58,6 +59,7 @@ TForm1::TForm1(App& app) : m_app(app) {
     toolBar->setFloatable(false);
     // The theme picture lies behind the command area.
     QLabel* backdrop = namedLabel("Image4", toolBar);
+    backdrop->setScaledContents(true);
     backdrop->setGeometry(0, 0, 4000, 200);
     backdrop->lower();
     auto* strip = new QWidget(toolBar);
@@ -96,6 +98,15 @@ QMenu* TForm1::popupMenu(const QString& name) const {
     return m_popups->get(name);
 }
 
+QLabel* TForm1::picture(const QString& name) const {
+    return findChild<QLabel*>(name);
+}
+
+void TForm1::setRulersVisible(bool visible) {
+    m_rulerH->setVisible(visible);
+    m_rulerV->setVisible(visible);
+}
+
 QToolButton* TForm1::toolButton(const QString& name) const {
     return findChild<QToolButton*>(name);
 }
@@ -131,6 +142,7 @@ void TForm1::buildKindPanels(QWidget* commandStrip) {
 QWidget* TForm1::buildLeftPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel13"));
+    m_leftPanel = panel;
     panel->setAutoFillBackground(true);
     QPalette pal = panel->palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC6)); // light yellow 0xC6FFFF
@@ -138,6 +150,7 @@ QWidget* TForm1::buildLeftPanel() {
 
     auto* hintBox = new QGroupBox(QStringLiteral("Подсказка"), panel);
     hintBox->setObjectName(QStringLiteral("GroupBox17"));
+    m_hintBox = hintBox;
     m_label18 = namedLabel("Label18", hintBox);
     m_label18->setWordWrap(true);
     auto* hintLayout = new QVBoxLayout(hintBox);
@@ -166,10 +179,10 @@ QWidget* TForm1::buildCanvasArea() {
     m_canvasHost = new QWidget;
     m_canvasHost->setObjectName(QStringLiteral("CanvasHost"));
     // The theme backdrops lie behind everything else in the scroll box.
-    namedLabel("Image8", m_canvasHost)->setGeometry(0, 0, 4000, 4000);
-    namedLabel("Image10", m_canvasHost)->setGeometry(0, 0, 4000, 4000);
-    m_rulerH = namedLabel("Image3", m_canvasHost);
-    m_rulerV = namedLabel("Image5", m_canvasHost);
+    for (const char* name : {"Image8", "Image10"})
+        namedLabel(name, m_canvasHost)->setScaledContents(true);
+    m_rulerH = new Ruler(Qt::Horizontal, "Image3", m_canvasHost);
+    m_rulerV = new Ruler(Qt::Vertical, "Image5", m_canvasHost);
     auto* cornerButton = new QToolButton(m_canvasHost);
     cornerButton->setObjectName(QStringLiteral("SpeedButton2"));
     cornerButton->setGeometry(3, 3, 22, 22);
@@ -191,7 +204,9 @@ QWidget* TForm1::buildCanvasArea() {
     m_corner->setCursor(Qt::SizeFDiagCursor);
     m_scrollBox->setWidget(m_canvasHost);
 
-    namedLabel("Image2", panel11)->setGeometry(0, 0, 32, 32);
+    QLabel* corner = namedLabel("Image2", panel11);
+    corner->setScaledContents(true);
+    corner->setGeometry(0, 0, 24, 24);
     return panel11;
 }
 
@@ -205,6 +220,11 @@ void TForm1::layoutSheet() {
     m_bottomEdge->setGeometry(o, s.bottomEdge, s.width(), 5);
     m_corner->setGeometry(s.rightEdge, s.bottomEdge, 10, 10);
     m_canvasHost->resize(s.rightEdge + 40, s.bottomEdge + 40);
+    for (const char* name : {"Image8", "Image10"})
+        if (QLabel* l = picture(QString::fromLatin1(name)))
+            l->setGeometry(m_canvasHost->rect());
+    m_rulerH->setPixelsPerCm(m_app.pixelsPerCm);
+    m_rulerV->setPixelsPerCm(m_app.pixelsPerCm);
     m_panel1->update();
 }
 

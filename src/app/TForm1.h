@@ -14,6 +14,7 @@ class QLabel;
 class QScrollArea;
 class QSplitter;
 class QToolButton;
+class Ruler;
 class SheetCanvas;
 
 // The main window. It owns its controls only; everything they do goes through
@@ -36,6 +37,13 @@ public:
     SheetCanvas* sheetCanvas() const { return m_panel1; }
     ElementTreeView* treeView() const { return m_treeView; }
     QLabel* hintLabel() const { return m_label18; }
+    QWidget* hintBox() const { return m_hintBox; }
+    QWidget* leftPanel() const { return m_leftPanel; }
+    // A named picture of the window (the theme pictures Image2, Image4, Image8, Image10).
+    QLabel* picture(const QString& name) const;
+    Ruler* horizontalRuler() const { return m_rulerH; }
+    Ruler* verticalRuler() const { return m_rulerV; }
+    void setRulersVisible(bool visible);
 
     void setStatusText(int panel, const QString& text);
     QString statusText(int panel) const;
@@ -63,8 +71,10 @@ private:
     QLabel* m_label18 = nullptr;
     QScrollArea* m_scrollBox = nullptr;
     QWidget* m_canvasHost = nullptr;
-    QWidget* m_rulerH = nullptr;
-    QWidget* m_rulerV = nullptr;
+    QWidget* m_hintBox = nullptr;
+    QWidget* m_leftPanel = nullptr;
+    Ruler* m_rulerH = nullptr;
+    Ruler* m_rulerV = nullptr;
     QWidget* m_rightEdge = nullptr;
     QWidget* m_bottomEdge = nullptr;
     QWidget* m_corner = nullptr;

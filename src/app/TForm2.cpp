@@ -1,9 +1,12 @@
 #include "TForm2.h"
 
+#include "AboutPanel.h"
 #include "App.h"
+#include "MessagePanel.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -11,31 +14,48 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     setObjectName(QStringLiteral("Form2"));
     resize(465, 313);
     move(480, 300);
+    m_backdrop = new QLabel(this);
+    m_backdrop->setObjectName(QStringLiteral("Image2"));
+    m_backdrop->setScaledContents(true);
     m_stack = new QStackedWidget(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
 
-    // Each panel is filled by the command that shows it.
-    static const std::pair<const char*, const char*> panels[] = {
+    // Panels that a later command fills stay empty named boxes until then.
+    static const std::pair<const char*, const char*> placeholders[] = {
         {"GroupBox1", "Вывод готового проекта"},
         {"GroupBox2", "Вывод готового проекта на печать"},
         {"GroupBox5", "Сохранение проекта"},
         {"GroupBox7", "Открытый проект был изменен"},
-        {"GroupBox11", ""},
         {"GroupBox12", ""},
         {"GroupBox17", "Шифрование проекта"},
-        {"GroupBox18", ""},
     };
-    for (const auto& [name, caption] : panels) {
+    for (const auto& [name, caption] : placeholders) {
         auto* box = new QGroupBox(QString::fromUtf8(caption), m_stack);
         box->setObjectName(QString::fromLatin1(name));
         m_stack->addWidget(box);
     }
+    setPanel(new MessagePanel(app, m_stack));
+    setPanel(new AboutPanel(app, m_stack));
 }
 
 QGroupBox* TForm2::panel(const QString& name) const {
-    return m_stack->findChild<QGroupBox*>(name);
+    for (int i = 0; i < m_stack->count(); ++i)
+        if (m_stack->widget(i)->objectName() == name)
+            return qobject_cast<QGroupBox*>(m_stack->widget(i));
+    return nullptr;
+}
+
+void TForm2::setPanel(QGroupBox* box) {
+    if (QGroupBox* old = panel(box->objectName())) {
+        const int at = m_stack->indexOf(old);
+        m_stack->removeWidget(old);
+        old->deleteLater();
+        m_stack->insertWidget(at, box);
+    } else {
+        m_stack->addWidget(box);
+    }
 }
 
 QGroupBox* TForm2::currentPanel() const {
@@ -47,9 +67,16 @@ void TForm2::showPanel(const QString& name) {
         m_stack->setCurrentWidget(box);
     show();
     raise();
+    activateWindow();
 }
 
 void TForm2::closeEvent(QCloseEvent* e) {
     m_app.wizardMode = false;
     QWidget::closeEvent(e);
+}
+
+void TForm2::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    m_backdrop->setGeometry(rect());
+    m_backdrop->lower();
 }

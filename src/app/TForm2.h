@@ -4,6 +4,7 @@
 
 class App;
 class QGroupBox;
+class QLabel;
 class QStackedWidget;
 
 // The auxiliary window: its full-window panels serve as the program's dialogs.
@@ -14,13 +15,19 @@ public:
     explicit TForm2(App& app);
 
     QGroupBox* panel(const QString& name) const;
+    // Puts `box` in place of the panel of the same objectName (or adds it).
+    void setPanel(QGroupBox* box);
     void showPanel(const QString& name);
     QGroupBox* currentPanel() const;
+    // The theme backdrop under the panels (Image2).
+    QLabel* backdrop() const { return m_backdrop; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     App& m_app;
+    QLabel* m_backdrop;
     QStackedWidget* m_stack;
 };

@@ -1,56 +1,135 @@
-// The auxiliary window's panels and the messages.
+// The auxiliary window's panels, messages, help, the web site, themes and bars.
+#include "AboutPanel.h"
 #include "App.h"
+#include "MessagePanel.h"
+#include "TForm1.h"
 #include "TForm2.h"
+#include "Themes.h"
+#include "persist/PreferenceFile.h"
 
-#include <QGroupBox>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QStatusBar>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <QUrl>
 
 namespace {
-// The message panel: a word-wrapped line and "Ок".
-QLabel* messageLine(TForm2& form2, App& app) {
-    QGroupBox* box = form2.panel(QStringLiteral("GroupBox11"));
-    if (auto* label = box->findChild<QLabel*>(QStringLiteral("Label2")))
-        return label;
-    auto* label = new QLabel(box);
-    label->setObjectName(QStringLiteral("Label2"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    QFont f = label->font();
-    f.setPixelSize(30);
-    label->setFont(f);
-    auto* ok = new QToolButton(box);
-    ok->setObjectName(QStringLiteral("ToolButton42"));
-    ok->setText(QStringLiteral("Ок"));
-    QObject::connect(ok, &QToolButton::clicked, box, [&app] { app.WindowCommand(2); });
-    auto* layout = new QVBoxLayout(box);
-    layout->addWidget(label, 1);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
-    return label;
+
+bool isChecked(TForm1& f, const char* action) {
+    QAction* a = f.action(QString::fromLatin1(action));
+    return a && a->isChecked();
+}
+
+// The manual that comes with the program: beside the program when installed,
+// otherwise copied out of the resources into the settings folder.
+QString bundledManual(const QString& settingsFolder) {
+    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+    if (QFileInfo::exists(installed))
+        return installed;
+    const QString target = settingsFolder + QStringLiteral("/help");
+    QDir().mkpath(target);
+    const QDir pages(QStringLiteral(":/help"));
+    for (const QString& name : pages.entryList(QDir::Files)) {
+        const QString out = target + QLatin1Char('/') + name;
+        QFile::remove(out);
+        QFile::copy(pages.filePath(name), out);
+        QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    return target + QStringLiteral("/index.html");
 }
 } // namespace
 
 void App::WindowCommand(int code, const QString& text) {
+    TForm1& f = form1();
     switch (code) {
     case 0:
-        SelectionCommand(0);
+    case 10:
+        if (code == 0)
+            SelectionCommand(0);
         form2().hide();
+        if (QToolButton* sheetButton = f.toolButton(QStringLiteral("ToolButton4")))
+            sheetButton->setChecked(false);
         break;
     case 2:
-        form2().hide();
+        form2().show();
+        form2().raise();
         break;
     case 3: // the saving prompt; its buttons come with saving
         form2().showPanel(QStringLiteral("GroupBox5"));
         break;
     case 20:
-    case 21: {
-        QLabel* line = messageLine(form2(), *this);
-        line->setText(text);
-        line->setStyleSheet(code == 20 ? QStringLiteral("color: blue;") : QStringLiteral("color: red;"));
+    case 21:
+        if (auto* panel = qobject_cast<MessagePanel*>(form2().panel(QStringLiteral("GroupBox11"))))
+            panel->setMessage(text, code == 21);
         form2().showPanel(QStringLiteral("GroupBox11"));
         break;
+    case 22:
+        form2().showPanel(QStringLiteral("GroupBox18"));
+        break;
+    case 23:
+        QDesktopServices::openUrl(QUrl(settings.webSite));
+        break;
+    case 50: {
+        // The help file of that name in the current folder wins; otherwise the manual.
+        const QFileInfo local(helpFile);
+        const QString page = local.exists() ? local.absoluteFilePath() : bundledManual(settingsFolder);
+        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        break;
     }
+    case 89:
+    case 90:
+    case 91: {
+        if (QAction* a = f.action(QStringLiteral("Action89")))
+            a->setChecked(code == 89);
+        if (QAction* a = f.action(QStringLiteral("Action44")))
+            a->setChecked(code == 91);
+        if (QAction* a = f.action(QStringLiteral("Action90")))
+            a->setChecked(code == 90);
+        const QImage backdrop = themeBackdrop(code);
+        const QPixmap pm = QPixmap::fromImage(backdrop);
+        QLabel* header = f.picture(QStringLiteral("Image4"));
+        QLabel* blue = f.picture(QStringLiteral("Image8"));
+        QLabel* gray = f.picture(QStringLiteral("Image10"));
+        QLabel* corner = f.picture(QStringLiteral("Image2"));
+        if (!backdrop.isNull()) {
+            for (QLabel* l : {header, corner, form2().backdrop()})
+                l->setPixmap(pm);
+            (code == 89 ? blue : gray)->setPixmap(pm);
+        }
+        header->setVisible(code != 90);
+        corner->setVisible(code != 90);
+        blue->setVisible(code == 89);
+        gray->setVisible(code == 91);
+        form2().backdrop()->setVisible(code != 90);
+        theme = code;
+        PreferencesCommand(2);
+        break;
+    }
+    case 101: {
+        const bool on = isChecked(f, "Action93");
+        f.statusBar()->setVisible(on);
+        WritePreference(settingsFolder, QStringLiteral("smenu.dat"), preferenceText(on));
+        break;
+    }
+    case 102: {
+        const bool on = isChecked(f, "Action94");
+        SetDetailScale(sheet.detailScale, on);
+        WritePreference(settingsFolder, QStringLiteral("sline.dat"), preferenceText(on));
+        break;
+    }
+    case 103: {
+        const bool on = isChecked(f, "Action95");
+        f.leftPanel()->setVisible(on);
+        WritePreference(settingsFolder, QStringLiteral("stree.dat"), preferenceText(on));
+        break;
+    }
+    case 105:
+        form2().showPanel(QStringLiteral("GroupBox17"));
+        break;
     default:
         break;
     }

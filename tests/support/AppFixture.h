@@ -48,8 +48,10 @@ struct AppFixture {
     ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<App> app;
 
-    explicit AppFixture(const QStringList& args = {}) {
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    // `configHome` replaces the fresh temporary configuration folder, so that a
+    // second program can start on what a first one left behind.
+    explicit AppFixture(const QStringList& args = {}, const QString& configHome = {}) {
+        qputenv("XDG_CONFIG_HOME", (configHome.isEmpty() ? config.path() : configHome).toUtf8());
         auto d = std::make_unique<ScriptedDialogs>();
         dialogs = d.get();
         app = std::make_unique<App>(std::move(d), args);

@@ -8,7 +8,8 @@ void App::SheetCommand(int code, const QString& text) {
 }
 
 void App::SetDetailScale(int scale, bool rulersVisible) {
-    (void)rulersVisible; // the rulers are drawn once the sheet settings exist
     sheet.detailScale = (scale >= 1 && scale <= 4) ? scale : 1;
     pixelsPerCm = pixelsPerCmForScale(sheet.detailScale);
+    form1().setRulersVisible(rulersVisible);
+    form1().layoutSheet();
 }

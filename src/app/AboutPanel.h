@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QGroupBox>
+
+class App;
+class QPlainTextEdit;
+
+// GroupBox18: the program's picture, its name and what it is for.
+class AboutPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    AboutPanel(App& app, QWidget* parent);
+    static QString aboutText();
+
+private:
+    QPlainTextEdit* m_memo;
+};

@@ -1,0 +1,271 @@
+// The program's shell: preferences at start-up, themes, bars, the assistant,
+// messages, the about panel, help and the web site.
+#include "AppFixture.h"
+#include "app/AboutPanel.h"
+#include "app/MessagePanel.h"
+#include "app/ProjectPanel.h"
+#include "app/TForm2.h"
+#include "output/widgets/Ruler.h"
+#include "persist/PreferenceFile.h"
+#include "persist/ProgramError.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QtTest>
+
+// Catches what the program asks the desktop to open, so no browser starts.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TestShell : public QObject {
+    Q_OBJECT
+    UrlCatcher m_urls;
+
+    static QByteArray bytesOf(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static QString prefsDir(const QTemporaryDir& home) { return home.path() + "/Morvantile_CL"; }
+    static int visibleBackdrops(App& a) {
+        int n = 0;
+        for (const char* name : {"Image8", "Image10"})
+            n += !a.form1().picture(name)->isHidden();
+        return n;
+    }
+
+private slots:
+    void initTestCase() {
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(scheme, &m_urls, "open");
+    }
+    void cleanupTestCase() {
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    void firstRunWritesEveryDefault() {
+        AppFixture f;
+        App& a = *f.app;
+        const QString dir = prefsDir(f.config);
+        const QList<std::pair<const char*, QByteArray>> files = {
+            {"assistent.dat", QByteArray::fromHex("020000002d31")},
+            {"amaster.dat", QByteArray::fromHex("020000002d31")},
+            {"interface.dat", QByteArray::fromHex("020000003839")},
+            {"smenu.dat", QByteArray::fromHex("020000002d31")},
+            {"sline.dat", QByteArray::fromHex("020000002d31")},
+            {"stree.dat", QByteArray::fromHex("020000002d31")},
+        };
+        for (const auto& [name, bytes] : files)
+            QCOMPARE(bytesOf(dir + "/" + name), bytes);
+        TForm1& w = a.form1();
+        QVERIFY(!w.hintBox()->isHidden());
+        QVERIFY(!w.statusBar()->isHidden());
+        QVERIFY(!w.horizontalRuler()->isHidden() && !w.verticalRuler()->isHidden());
+        QVERIFY(!w.leftPanel()->isHidden());
+        QCOMPARE(a.theme, 89);
+        QVERIFY(w.action("Action89")->isChecked());
+        QVERIFY(!w.picture("Image8")->isHidden());
+        QCOMPARE(visibleBackdrops(a), 1);
+        QVERIFY(w.action("Action105")->isChecked());
+        QCOMPARE(
+            w.hintLabel()->text(),
+            QString("Выберите из области \"Создание\" вверху объект и разместите его на холсте (справа)"));
+    }
+
+    void storedPreferencesApplyAtStart_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("status bar off")
+            << "smenu.dat" << QByteArray::fromHex("0100000030") << "Action93" << false;
+        QTest::newRow("rulers off") << "sline.dat" << QByteArray::fromHex("0100000030") << "Action94"
+                                    << false;
+        QTest::newRow("tree off") << "stree.dat" << QByteArray::fromHex("0100000030") << "Action95" << false;
+        QTest::newRow("assistant off")
+            << "assistent.dat" << QByteArray::fromHex("0100000030") << "Action88" << false;
+        QTest::newRow("damaged file: default")
+            << "smenu.dat" << QByteArray::fromHex("050000002d31") << "Action93" << true;
+        QTest::newRow("not a number: default")
+            << "stree.dat" << QByteArray::fromHex("0200000078") << "Action95" << true;
+    }
+    void storedPreferencesApplyAtStart() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, action);
+        QFETCH(bool, checked);
+        QTemporaryDir home;
+        QDir().mkpath(prefsDir(home));
+        {
+            QFile out(prefsDir(home) + "/" + file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        AppFixture f({}, home.path());
+        TForm1& w = f.app->form1();
+        QCOMPARE(w.action(action)->isChecked(), checked);
+        if (action == "Action93")
+            QCOMPARE(w.statusBar()->isHidden(), !checked);
+        if (action == "Action94")
+            QCOMPARE(w.horizontalRuler()->isHidden(), !checked);
+        if (action == "Action95")
+            QCOMPARE(w.leftPanel()->isHidden(), !checked);
+        if (action == "Action88") {
+            QCOMPARE(w.hintBox()->isHidden(), !checked);
+            QCOMPARE(w.action("Action45")->isChecked(), checked);
+        }
+        // Start-up went on to its end whatever the file held.
+        QVERIFY(!w.hintLabel()->text().isEmpty());
+        QVERIFY(decodePreference(bytesOf(prefsDir(home) + "/" + file)).has_value());
+    }
+
+    void assistantButtonHidesForTheRunOnly() {
+        AppFixture f;
+        App& a = *f.app;
+        const QString file = prefsDir(f.config) + "/assistent.dat";
+        QToolButton* button = a.form1().toolButton("ToolButton20");
+        button->click();
+        QVERIFY(a.form1().hintBox()->isHidden());
+        QCOMPARE(bytesOf(file), QByteArray::fromHex("020000002d31"));
+        button->click();
+        QVERIFY(!a.form1().hintBox()->isHidden());
+        // The menu switch stores it.
+        a.form1().action("Action88")->trigger();
+        QVERIFY(!a.form1().action("Action88")->isChecked());
+        QVERIFY(a.form1().hintBox()->isHidden());
+        QVERIFY(!button->isChecked());
+        QCOMPARE(bytesOf(file), QByteArray::fromHex("0100000030"));
+        // Hints keep changing while the box is hidden.
+        a.HintCommand(14);
+        QCOMPARE(a.form1().hintLabel()->text(), QString("Это дерево всех размещенных объектов. Здесь объекты "
+                                                        "можно выбирать и перетаскивать (мышью)"));
+    }
+
+    void themesKeepOneBackdropAndSurviveARestart() {
+        QTemporaryDir home;
+        {
+            AppFixture f({}, home.path());
+            App& a = *f.app;
+            const QList<std::pair<const char*, int>> steps = {
+                {"Action44", 91}, {"Action90", 90}, {"Action89", 89}, {"Action44", 91}};
+            for (const auto& [action, code] : steps) {
+                a.form1().action(action)->trigger();
+                QCOMPARE(a.theme, code);
+                QCOMPARE(visibleBackdrops(a), code == 90 ? 0 : 1);
+                QCOMPARE(a.form1().picture("Image10")->isHidden(), code != 91);
+                QCOMPARE(a.form1().picture("Image4")->isHidden(), code == 90);
+                QCOMPARE(a.form2().backdrop()->isHidden(), code == 90);
+                int checkedThemes = 0;
+                for (const char* t : {"Action89", "Action44", "Action90"})
+                    checkedThemes += a.form1().action(t)->isChecked();
+                QCOMPARE(checkedThemes, 1);
+            }
+        }
+        AppFixture again({}, home.path());
+        QCOMPARE(again.app->theme, 91);
+        QVERIFY(again.app->form1().action("Action44")->isChecked());
+        QVERIFY(!again.app->form1().picture("Image10")->pixmap().isNull());
+    }
+
+    void barsHideAndStore() {
+        AppFixture f;
+        App& a = *f.app;
+        const double widthCm = a.sheet.width() / double(a.pixelsPerCm);
+        a.form1().action("Action94")->trigger();
+        QVERIFY(a.form1().horizontalRuler()->isHidden() && a.form1().verticalRuler()->isHidden());
+        QCOMPARE(a.sheet.width() / double(a.pixelsPerCm), widthCm);
+        QCOMPARE(bytesOf(prefsDir(f.config) + "/sline.dat"), QByteArray::fromHex("0100000030"));
+        a.form1().action("Action95")->trigger();
+        QVERIFY(a.form1().leftPanel()->isHidden());
+        QVERIFY(!a.form1().hintBox()->isVisibleTo(a.form1().leftPanel()->parentWidget()));
+        a.form1().action("Action93")->trigger();
+        QVERIFY(a.form1().statusBar()->isHidden());
+        a.form1().action("Action93")->trigger();
+        QVERIFY(!a.form1().statusBar()->isHidden());
+        QCOMPARE(bytesOf(prefsDir(f.config) + "/smenu.dat"), QByteArray::fromHex("020000002d31"));
+    }
+
+    void messagesShowInColourAndOkKeepsTheEdit() {
+        AppFixture f;
+        App& a = *f.app;
+        QVERIFY(!a.form1().projectPanel()->isHidden()); // the project node is open
+        const QString text = "Проект зашифрован. Для доступа включите шифрование проекта";
+        a.WindowCommand(21, text);
+        auto* panel = qobject_cast<MessagePanel*>(a.form2().currentPanel());
+        QVERIFY(panel);
+        QVERIFY(a.form2().isVisible());
+        QCOMPARE(panel->message(), text);
+        auto* line = panel->findChild<QLabel*>("Label2");
+        QCOMPARE(line->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        a.WindowCommand(20, "Готово");
+        QCOMPARE(panel->message(), QString("Готово"));
+        QCOMPARE(line->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        panel->findChild<QToolButton*>("ToolButton42")->click();
+        QVERIFY(!a.form2().isVisible());
+        QVERIFY(!a.form1().projectPanel()->isHidden()); // no edit was ended
+    }
+
+    void errorsOfCommandsBecomeMessages() {
+        AppFixture f;
+        App& a = *f.app;
+        a.handle([] { throw ProgramError("Не удалось прочитать файл."); });
+        QCOMPARE(qobject_cast<MessagePanel*>(a.form2().currentPanel())->message(),
+                 QString("Не удалось прочитать файл."));
+    }
+
+    void aboutPanel() {
+        AppFixture f;
+        App& a = *f.app;
+        a.WindowCommand(22);
+        QGroupBox* about = a.form2().currentPanel();
+        QCOMPARE(about->objectName(), QString("GroupBox18"));
+        QCOMPARE(about->findChild<QLabel*>("Label4")->text(), QString("Morvantile_CL"));
+        const QStringList lines = about->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 19);
+        QCOMPARE(lines.first(), QString("Программа для быстрого создания документов, содержащих календари "));
+        QCOMPARE(lines.at(14), QString("Проект может быть сохранен в виде специализированного файла."));
+        about->findChild<QPushButton*>("BitBtn6")->click();
+        QVERIFY(!a.form2().isVisible());
+        // Closing the window with its close box clears the wizard's mode.
+        a.wizardMode = true;
+        a.WindowCommand(22);
+        a.form2().close();
+        QVERIFY(!a.wizardMode);
+    }
+
+    void helpAndWebSiteAreOpenedByTheDesktop() {
+        AppFixture f;
+        App& a = *f.app;
+        m_urls.opened.clear();
+        a.form1().action("Action92")->trigger();
+        QCOMPARE(m_urls.opened.size(), 1);
+        const QString manual = m_urls.opened.first().toLocalFile();
+        QVERIFY2(manual.endsWith("/index.html") && QFile::exists(manual), qPrintable(manual));
+        // A help file of the documented name in the current folder is opened instead.
+        QTemporaryDir cwd;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(cwd.path());
+        QFile chm("Morvantile_cl.chm");
+        QVERIFY(chm.open(QIODevice::WriteOnly));
+        chm.close();
+        a.WindowCommand(50);
+        QDir::setCurrent(before);
+        QCOMPARE(QFileInfo(m_urls.opened.last().toLocalFile()).fileName(), QString("Morvantile_cl.chm"));
+        a.WindowCommand(23);
+        QCOMPARE(m_urls.opened.last(), QUrl(a.settings.webSite));
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"

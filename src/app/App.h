@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "calendar/CalendarTables.h"
 #include "output/Sheet.h"
 #include "page/ObjectTree.h"
+#include "page/SubtreeOperations.h"
 #include "persist/ProgramSettings.h"
 
 #include <QPoint>
@@ -34,6 +36,17 @@ struct EditingState {
     bool styleChangeMode = false;
     // A kind routine's new object waits here until ElementCommand 7 gives it to its node.
     std::unique_ptr<TPageObject> newObject;
+};
+
+// The selection frame's drag and what applying it does for the open element.
+struct FrameState {
+    bool dragging = false;
+    QPoint dragStart;
+    bool compositeDrag = false; // the press happened on a group or calendar
+    QRect frameAtPress;
+    // The frame-apply action (Action0) runs the command of this action:
+    // "Action3" (texts), "Action29" (images, shapes, lines) or "Action57" (composites).
+    QString action0;
 };
 
 struct HistoryState {
@@ -69,7 +82,10 @@ public:
     EditingState edit;
     HistoryState history;
     QByteArray elementClipboard; // the last cut or copied elements, kept for the run
-    QRect frame;                 // the selection frame's rectangle on the sheet
+    FrameState frameState;
+    SubtreeBox subtreeBox;
+    QRect groupRect;               // the open group's or calendar's objects
+    TColor keptBackColor = clGray; // the background a text gets back when it stops being transparent
     int theme = 89;
     bool sizeRefresh = false;
     bool wizardMode = false;
@@ -78,6 +94,7 @@ public:
     QString helpFile;
     QString settingsFolder;
     ProgramSettings settings; // built-in values kept in the settings folder
+    CalendarNames calendarNames; // the calendar tables and names, loaded by ResetProject
 
     // --- application shell ---
     void ProjectCommand(int code);
@@ -101,6 +118,7 @@ public:
     void SelectionCommand(int code, int x = 0, int y = 0);
     void PlacementCommand(int code);
     void TextCommand(int code);
+    void TextEditorChanged(); // Memo3: the open label follows the editor
     void ImageCommand(int code);
     void ShapeCommand(int code);
     void LineCommand(int code);
@@ -108,6 +126,15 @@ public:
     void ChangeShapeKind(TObjectKind kind, const QString& caption);
     void ChangeLineKind(TObjectKind kind, const QString& text);
     bool placementActive() const;
+    // The selection frame's mouse work and the commands behind it.
+    void FramePress(int handle, QPoint pos);
+    void FrameMove(int handle, QPoint pos);
+    void FrameRelease();
+    void RunAction0();
+    void ApplyFrameToObject(); // Action29
+    void PlaceClick();         // Action4: a click on the placement overlay
+    QRect frameRect() const;
+    QSize canvasSize() const;
 
     // --- calendars ---
     void CalendarCommand(int code);
@@ -119,6 +146,17 @@ public:
     void TransferCommand(int code);
     void HistoryCommand(int code);
     void EncryptionCommand(int code);
+
+    // --- project files: the key in force, the preview, and what a load hands over ---
+    QByteArray projectKey;        // the cipher confirmed on the encryption panel; empty: the InitialKey setting
+    bool encryptionOn = false;    // Action96's check mark
+    TPicture preview;             // what Image7 shows and every project file stores
+    QByteArray contentStream;     // written by TransferCommand 11, read by 12–14
+    std::unique_ptr<TPageObject> loadedObject; // the object KindCommand 4 gives the selected node
+    QByteArray activeKey() const; // the key every project file is read and written with
+    void LoadObject();            // KindCommand 4 of every visual kind
+    // Codes 1–3: copy the picture, the shape style or the line style from `source` to `target`.
+    void TransferCommand(int code, const TPageObject& source, TPageObject& target);
 
     // --- sheet and output ---
     void SheetCommand(int code, const QString& text = {});

@@ -1,9 +1,55 @@
 #include "BatchCalendar.h"
 
+#include "MenuTables.h"
+#include "calendar/CalendarRequest.h"
+#include "output/TreeJson.h"
+#include "page/ObjectNames.h"
+#include "page/ObjectTree.h"
+
+#include <QFile>
 #include <QTextStream>
 
+namespace {
+
+QString captionOf(TObjectKind kind) {
+    for (const KindItem& item : calendarItems())
+        if (item.kind == kind)
+            return QString::fromUtf8(item.caption);
+    return QString();
+}
+
+} // namespace
+
 int runCalendarCommand(const QStringList& arguments) {
-    (void)arguments;
-    QTextStream(stderr) << "Команда \"calendar\" пока не поддерживается.\n";
-    return 2;
+    QString error;
+    const std::optional<CalendarRequest> request = parseCalendarArguments(arguments, error);
+    if (!request) {
+        QTextStream(stderr) << "calendar: " << error << '\n';
+        return 2;
+    }
+    const CalendarRequest& r = *request;
+
+    // A new project with the calendar node under the project node, as the
+    // build command adds it; the labels go below it.
+    TObjectTree tree;
+    TObjectNode* project = tree.setRoot(QStringLiteral("Проект"), Kind::Project);
+    project->stateNumber = CreationStamp();
+    TObjectNode* calendar = tree.appendChild(project, captionOf(r.kind), r.kind);
+    calendar->stateNumber = CreationStamp();
+    tree.setText(calendar, calendar->text + QLatin1Char('_') + QString::number(tree.absoluteIndex(calendar)));
+    tree.select(calendar);
+
+    CalendarLayout layout;
+    layout.originX = r.origin.x();
+    layout.originY = r.origin.y();
+    CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
+    buildCalendar(build, r.kind, r.dates, r.sheetWidthPx() - r.origin.x(), r.sheetHeightPx() - r.origin.y());
+
+    const SheetInfo sheet{r.sheetWidthPx(), r.sheetHeightPx(), r.pixelsPerCm(), r.detailScale};
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(treeToJson(tree, sheet)) < 0) {
+        QTextStream(stderr) << "calendar: не удалось записать результат\n";
+        return 1;
+    }
+    return 0;
 }

@@ -65,5 +65,5 @@ void App::ResetProject() {
     tree.select(tree.root());
     ElementCommand(6);
     form1().setWindowTitle(project.title);
-    // The calendar tables are loaded here once the calendar engine exists.
+    LoadCalendarTables(calendarNames);
 }

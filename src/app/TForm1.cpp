@@ -6,7 +6,10 @@
 #include "ProjectPanel.h"
 #include "output/widgets/Ruler.h"
 #include "page/widgets/ElementTreeView.h"
+#include "page/widgets/PlacementOverlay.h"
+#include "page/widgets/SelectionFrame.h"
 #include "page/widgets/SheetCanvas.h"
+#include "page/widgets/TextPanel.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -83,6 +86,7 @@ TForm1::TForm1(App& app) : m_app(app) {
     setCentralWidget(splitter);
 
     buildStatusBar();
+    m_textPanel->bindWindowActions([this](const QString& name) { return action(name); });
     m_projectPanel->bindButtons(action(QStringLiteral("FileOpen1")), action(QStringLiteral("FileSaveAs3")),
                                 action(QStringLiteral("Action00")));
     layoutSheet();
@@ -129,6 +133,9 @@ void TForm1::buildKindPanels(QWidget* commandStrip) {
         if (name == QStringLiteral("GroupBox14")) {
             m_projectPanel = new ProjectPanel(m_app, commandStrip);
             box = m_projectPanel;
+        } else if (name == QStringLiteral("GroupBox5")) {
+            m_textPanel = new TextPanel(m_app, commandStrip);
+            box = m_textPanel;
         } else {
             box = new QGroupBox(commandStrip);
             box->setObjectName(name);
@@ -193,6 +200,8 @@ QWidget* TForm1::buildCanvasArea() {
     });
 
     m_panel1 = new SheetCanvas(m_app, m_canvasHost);
+    m_selectionFrame = new SelectionFrame(m_app, m_panel1);
+    m_placementOverlay = new PlacementOverlay(m_app, m_panel1);
     m_rightEdge = new QWidget(m_canvasHost);
     m_rightEdge->setObjectName(QStringLiteral("Splitter2"));
     m_rightEdge->setCursor(Qt::SizeHorCursor);

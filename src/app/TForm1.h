@@ -16,6 +16,9 @@ class QSplitter;
 class QToolButton;
 class Ruler;
 class SheetCanvas;
+class SelectionFrame;
+class PlacementOverlay;
+class TextPanel;
 
 // The main window. It owns its controls only; everything they do goes through
 // the command routines of App.
@@ -33,6 +36,9 @@ public:
     QGroupBox* kindPanel(const QString& name) const;
     const QStringList& kindPanelNames() const;
     ProjectPanel* projectPanel() const { return m_projectPanel; }
+    TextPanel* textPanel() const { return m_textPanel; }
+    SelectionFrame* selectionFrame() const { return m_selectionFrame; }
+    PlacementOverlay* placementOverlay() const { return m_placementOverlay; }
 
     SheetCanvas* sheetCanvas() const { return m_panel1; }
     ElementTreeView* treeView() const { return m_treeView; }
@@ -65,6 +71,9 @@ private:
     std::unique_ptr<ActionRegistry> m_actions;
     std::unique_ptr<PopupMenus> m_popups;
     ProjectPanel* m_projectPanel = nullptr;
+    TextPanel* m_textPanel = nullptr;
+    SelectionFrame* m_selectionFrame = nullptr;
+    PlacementOverlay* m_placementOverlay = nullptr;
     QList<QGroupBox*> m_kindPanels;
     SheetCanvas* m_panel1 = nullptr;
     ElementTreeView* m_treeView = nullptr;

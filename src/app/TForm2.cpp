@@ -3,6 +3,7 @@
 #include "AboutPanel.h"
 #include "App.h"
 #include "MessagePanel.h"
+#include "persist/widgets/EncryptionPanel.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -29,7 +30,6 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
         {"GroupBox5", "Сохранение проекта"},
         {"GroupBox7", "Открытый проект был изменен"},
         {"GroupBox12", ""},
-        {"GroupBox17", "Шифрование проекта"},
     };
     for (const auto& [name, caption] : placeholders) {
         auto* box = new QGroupBox(QString::fromUtf8(caption), m_stack);
@@ -38,6 +38,7 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     }
     setPanel(new MessagePanel(app, m_stack));
     setPanel(new AboutPanel(app, m_stack));
+    setPanel(new EncryptionPanel(app, m_stack));
 }
 
 QGroupBox* TForm2::panel(const QString& name) const {

@@ -5,6 +5,7 @@
 #include "app/ProjectPanel.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ObjectTreeModel.h"
+#include "page/widgets/SelectionFrame.h"
 #include "page/widgets/SheetCanvas.h"
 
 #include <QAbstractItemModelTester>
@@ -272,7 +273,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
-        a.frame = QRect(0, 0, 90, 45);
+        a.form1().selectionFrame()->setRect(QRect(0, 0, 90, 45));
         a.HistoryCommand(10);
         QCOMPARE(statusOf(a, 3), QString("Текст_1"));
         QCOMPARE(statusOf(a, 4), QString("2,00x1,00см."));

@@ -2,5 +2,11 @@
 #include "app/App.h"
 
 void App::ImageCommand(int code) {
-    (void)code; // no code is handled yet
+    switch (code) {
+    case 4:
+        LoadObject();
+        break;
+    default:
+        break;
+    }
 }

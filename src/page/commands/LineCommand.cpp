@@ -2,7 +2,13 @@
 #include "app/App.h"
 
 void App::LineCommand(int code) {
-    (void)code; // no code is handled yet
+    switch (code) {
+    case 4:
+        LoadObject();
+        break;
+    default:
+        break;
+    }
 }
 
 void App::ChangeLineKind(TObjectKind kind, const QString& text) {

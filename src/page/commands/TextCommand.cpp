@@ -1,6 +1,143 @@
 // Text objects: creating, opening and editing them.
+#include "app/ActionTable.h"
 #include "app/App.h"
+#include "app/TForm1.h"
+#include "page/ObjectPainter.h"
+#include "page/TextFile.h"
+#include "page/TextObject.h"
+#include "page/widgets/TextPanel.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+TPageObject* openLabel(App& app) {
+    TPageObject* o = app.edit.currentObject;
+    return (o && o->objectClass == ObjectClass::Label) ? o : nullptr;
+}
+} // namespace
+
+void App::TextEditorChanged() {
+    TPageObject* label = openLabel(*this);
+    if (!label || form1().textPanel()->isHidden())
+        return;
+    label->label.caption = captionFromEditor(form1().textPanel()->editorText());
+    autoSizeLabel(*label);
+    refreshSheet();
+    SelectionCommand(3);
+}
 
 void App::TextCommand(int code) {
-    (void)code; // no code is handled yet
+    if (code != 2)
+        HistoryCommand(0);
+    TextPanel& panel = *form1().textPanel();
+    TPageObject* label = openLabel(*this);
+    switch (code) {
+    case 1:
+        edit.newObject = newTextLabel(edit.placePoint);
+        edit.currentObject = edit.newObject.get();
+        ElementCommand(7);
+        break;
+    case 2: {
+        if (!label)
+            break;
+        HistoryCommand(51);
+        HideObjectPanels();
+        panel.setTitle(tree.selected() ? tree.selected()->text : QString());
+        panel.show();
+        panel.setEditorText(editorFromCaption(label->label.caption));
+        const bool transparent = !label->label.isOpaque();
+        panel.ToolButton57->defaultAction()->setChecked(transparent);
+        frameState.action0 = QStringLiteral("Action3");
+        keptBackColor = transparent ? rgbToColor(128, 128, 128) : label->label.color;
+        QToolButton* align = label->label.alignment == TAlignment::taRightJustify ? panel.ToolButton60
+                             : label->label.alignment == TAlignment::taCenter     ? panel.ToolButton59
+                                                                                  : panel.ToolButton58;
+        align->defaultAction()->setChecked(true);
+        SelectionCommand(1);
+        SelectionCommand(3);
+        break;
+    }
+    case 4:
+        LoadObject();
+        break;
+    case 9:
+        if (!label)
+            break;
+        applyFrameToLabel(*label, frameRect());
+        refreshSheet();
+        SelectionCommand(3);
+        break;
+    case 10:
+        if (!label)
+            break;
+        if (const auto font = dialogs().chooseFont(label->label.font)) {
+            label->label.font = *font;
+            label->label.parentFont = false;
+            autoSizeLabel(*label);
+            refreshSheet();
+            SelectionCommand(3);
+        }
+        break;
+    case 11: {
+        const QString name = dialogFileName(panel.FileOpen2);
+        if (name.isEmpty())
+            break;
+        const QString text = readTextFile(name); // throws before anything changes
+        panel.Memo3->clear();
+        panel.setEditorText(text);
+        break;
+    }
+    case 12: {
+        const QString name = dialogFileName(panel.FileSaveAs2);
+        if (!name.isEmpty())
+            writeTextFile(name, panel.editorText());
+        break;
+    }
+    case 13:
+        if (!label)
+            break;
+        if (const auto c = dialogs().chooseColor(label->label.font.color == clDefault ? clBlack
+                                                                                       : label->label.font.color)) {
+            label->label.font.color = *c;
+            label->label.parentFont = false;
+            refreshSheet();
+        }
+        break;
+    case 14:
+        if (!label)
+            break;
+        if (const auto c = dialogs().chooseColor(label->label.isOpaque() ? label->label.color : clWhite)) {
+            label->label.color = *c;
+            label->label.transparent = false;
+            label->label.parentColor = false;
+            keptBackColor = *c;
+            refreshSheet();
+        }
+        break;
+    case 15:
+        if (!label)
+            break;
+        if (panel.ToolButton57->isChecked()) {
+            label->label.color = clNone;
+            label->label.transparent = true;
+        } else {
+            label->label.color = keptBackColor;
+            label->label.transparent = false;
+            label->label.parentColor = false;
+        }
+        refreshSheet();
+        break;
+    case 16:
+        if (!label)
+            break;
+        label->label.alignment = panel.ToolButton60->isChecked()   ? TAlignment::taRightJustify
+                                 : panel.ToolButton59->isChecked() ? TAlignment::taCenter
+                                                                   : TAlignment::taLeftJustify;
+        refreshSheet();
+        break;
+    default:
+        break;
+    }
 }

@@ -18,7 +18,7 @@ void App::HistoryCommand(int code) {
         break;
     case 10:
         f.setStatusText(3, tree.selected() ? tree.selected()->text : QString());
-        f.setStatusText(4, SizeText(frame.width(), frame.height(), pixelsPerCm));
+        f.setStatusText(4, SizeText(frameRect().width(), frameRect().height(), pixelsPerCm));
         break;
     default:
         break;

@@ -1,11 +1,264 @@
-// Project files and the element clipboard.
+// Project files and the element clipboard: writing the project or a subtree,
+// opening a file as the project or into the selected node, and moving subtrees
+// between the element tree and a byte stream.
 #include "app/App.h"
+#include "app/ProjectPanel.h"
+#include "app/TForm1.h"
+#include "page/ObjectNames.h"
+#include "page/widgets/ElementTreeView.h"
+#include "persist/Bytes.h"
+#include "persist/Container.h"
+#include "persist/ProgramError.h"
+#include "persist/ProjectContent.h"
+
+#include <QCursor>
+
+namespace {
+// Observers hear of a rebuild once, at its end, also when it is cut short.
+class Batch {
+public:
+    explicit Batch(TObjectTree& tree) : m_tree(tree) { m_tree.beginBatch(); }
+    ~Batch() { end(); }
+    void end() {
+        if (!m_ended)
+            m_tree.endBatch();
+        m_ended = true;
+    }
+
+private:
+    TObjectTree& m_tree;
+    bool m_ended = false;
+};
+
+int depthOf(const TObjectNode* n) {
+    int d = 0;
+    for (const TObjectNode* p = n->parent(); p; p = p->parent())
+        ++d;
+    return d;
+}
+
+std::optional<QByteArray> readFile(App& app, const QString& fileName) {
+    return ReadContainer(fileName, app.activeKey());
+}
+
+// Rebuilds a subtree read completely beforehand into the element tree, node by
+// node as the element commands add them. Code 12: the first record describes
+// `x` itself; 13: it becomes the last child of InsertionParent; 14: the last
+// sibling of `x` with every object moved 10 pixels right and down.
+TObjectNode* rebuild(App& app, int code, Subtree& subtree, TObjectNode* x) {
+    TObjectTree& tree = app.tree;
+    tree.select(x);
+    if (code == 13)
+        app.ElementCommand(21);
+    else if (code == 14)
+        app.ElementCommand(1);
+    TObjectNode* first = tree.selected();
+    if (!first || (code != 12 && first == x))
+        return nullptr;
+
+    auto take = [&](TObjectNode* node, TObjectNode* stored) {
+        tree.setKind(node, stored->kind);
+        node->stateNumber = stored->stateNumber;
+        tree.setText(node, stored->text);
+        if (stored->object) {
+            app.loadedObject = std::move(stored->object);
+            if (code == 14)
+                app.loadedObject->setBounds(app.loadedObject->bounds().translated(10, 10));
+            app.edit.currentKind = stored->kind;
+            app.KindCommand(4);
+        }
+    };
+    take(first, subtree.tree->root());
+    std::vector<std::pair<TObjectNode*, TObjectNode*>> stack; // stored node, the node it goes under
+    auto pushChildren = [&](TObjectNode* stored, TObjectNode* under) {
+        for (int i = stored->childCount() - 1; i >= 0; --i)
+            stack.emplace_back(stored->child(i), under);
+    };
+    pushChildren(subtree.tree->root(), first);
+    while (!stack.empty()) {
+        const auto [stored, under] = stack.back();
+        stack.pop_back();
+        tree.select(under);
+        app.ElementCommand(2, stored->kind, stored->text);
+        TObjectNode* node = tree.selected();
+        take(node, stored);
+        pushChildren(stored, node);
+    }
+    app.loadedObject.reset();
+    tree.select(first);
+    return first;
+}
+
+// The node of `n` releases its own object (a node that becomes a group has none).
+void releaseObject(App& app, TObjectNode* n) {
+    if (!n->object)
+        return;
+    if (app.edit.currentObject == n->object.get())
+        app.edit.currentObject = nullptr;
+    n->object.reset();
+}
+
+void showPreview(App& app) {
+    app.form1().projectPanel()->setPreview(app.preview.image);
+}
+
+// Open: the content replaces the whole project.
+void openContent(App& app, ProjectContent& c) {
+    TObjectTree& tree = app.tree;
+    Batch batch(tree);
+    app.ElementCommand(12); // every object is released with its node
+    app.ProjectNodeCommand(1);
+    TObjectNode* root = tree.root();
+    app.project.title = c.title;
+    app.preview = c.preview;
+    rebuild(app, 12, c.nodes, root);
+    releaseObject(app, root);
+    tree.setKind(root, Kind::Project);
+    app.sheet.rightEdge = c.sheet.rightEdge;
+    app.sheet.bottomEdge = c.sheet.bottomEdge;
+    app.sheet.color = c.sheet.color;
+    app.sheet.background = c.sheet.background;
+    app.sheet.backgroundVisible = c.sheet.backgroundVisible;
+    tree.select(root);
+    batch.end();
+    app.form1().treeView()->expandAll();
+    app.edit.insertionParent = root;
+    app.SelectionCommand(0);
+    app.ElementCommand(6);
+    app.SetDetailScale(c.sheet.detailScale, true);
+    showPreview(app);
+    app.refreshSheet();
+}
+
+// Insert: the content replaces the children of `x`, which becomes a group.
+void insertContent(App& app, ProjectContent& c, TObjectNode* x) {
+    TObjectTree& tree = app.tree;
+    Batch batch(tree);
+    app.SelectionCommand(0);
+    tree.removeChildren(x); // their objects go with them
+    // A visual node that becomes a group lets go of its object; it would stay
+    // on the sheet otherwise, reachable from nowhere.
+    releaseObject(app, x);
+    app.preview = c.preview;
+    rebuild(app, 12, c.nodes, x);
+    releaseObject(app, x);
+    tree.setKind(x, Kind::Group);
+    tree.select(x);
+    batch.end();
+    app.form1().treeView()->expandAll();
+    app.edit.insertionParent = x->parent();
+    app.SelectionCommand(0);
+    app.ElementCommand(6);
+    app.refreshSheet();
+}
+} // namespace
+
+QByteArray App::activeKey() const {
+    return projectKey.isEmpty() ? settings.initialKey.toUtf8() : projectKey;
+}
+
+void App::LoadObject() {
+    HistoryCommand(0);
+    TObjectNode* node = tree.selected();
+    if (!node || !loadedObject)
+        return;
+    node->object = std::move(loadedObject);
+    node->object->name = NewObjectName();
+}
 
 void App::StorageCommand(int code, const QString& fileName) {
-    (void)code; // project files are not read or written yet
-    (void)fileName;
+    switch (code) {
+    case 11: {
+        TObjectNode* x = tree.selected() ? tree.selected() : tree.root();
+        if (!x)
+            return;
+        if (x == tree.root())
+            TransferCommand(4);
+        const QByteArray content = WriteProjectContent(project.title, *x, depthOf(x), preview, sheet);
+        WriteContainer(fileName, content, activeKey(), MakeStamp(QCursor::pos()));
+        break;
+    }
+    case 12:
+    case 13: {
+        const std::optional<QByteArray> bytes = readFile(*this, fileName);
+        if (!bytes) {
+            EncryptionCommand(4);
+            return;
+        }
+        // Everything is read and checked before the project changes at all.
+        ProjectContent c = ReadProjectContent(*bytes);
+        TObjectNode* x = tree.selected();
+        if (code == 12 || !x || x == tree.root())
+            openContent(*this, c);
+        else
+            insertContent(*this, c, x);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void App::TransferCommand(int code) {
-    (void)code;
+    switch (code) {
+    case 4:
+        if (tree.selected() && tree.selected() == tree.root()) {
+            preview = MakePreview(tree, sheet, QRect(0, 0, sheet.width(), sheet.height()));
+            showPreview(*this);
+        }
+        break;
+    case 5:
+        preview = MakePreview(tree, sheet, groupRect);
+        showPreview(*this);
+        break;
+    case 11:
+        if (TObjectNode* x = tree.selected()) {
+            contentStream.clear();
+            WriteSubtree(contentStream, *x, depthOf(x));
+        }
+        break;
+    case 12:
+    case 13:
+    case 14: {
+        TObjectNode* x = tree.selected();
+        if (!x || (code == 13 && !edit.insertionParent) || (code == 14 && !x->parent()))
+            return;
+        ByteReader in(contentStream);
+        Subtree s = ReadSubtree(in);
+        if (!in.atEnd())
+            ByteReader::fail(QStringLiteral("лишние байты после элементов"));
+        Batch batch(tree);
+        rebuild(*this, code, s, x);
+        batch.end();
+        refreshSheet();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void App::TransferCommand(int code, const TPageObject& source, TPageObject& target) {
+    switch (code) {
+    case 1:
+        if (!source.image.picture.isEmpty())
+            target.image.picture = source.image.picture;
+        break;
+    case 2:
+        target.shape.brushColor = source.shape.brushColor;
+        target.shape.brushStyle = source.shape.brushStyle;
+        target.width = source.width;
+        target.height = source.height;
+        target.shape.penColor = source.shape.penColor;
+        target.shape.penStyle = source.shape.penStyle;
+        target.shape.penWidth = source.shape.penWidth;
+        target.shape.shape = source.shape.shape;
+        break;
+    case 3:
+        target.bevel.shape = source.bevel.shape;
+        target.bevel.style = source.bevel.style;
+        break;
+    default:
+        break;
+    }
 }

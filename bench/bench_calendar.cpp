@@ -1,0 +1,102 @@
+// How long the calendar generator takes: every kind on an A4 sheet, and the
+// perpetual calendar of all years 0 … 9999 (over ten thousand labels).
+// With a folder as argument the built calendars are also painted into PNG
+// files there, to look at.
+#include "calendar/CalendarBuilder.h"
+#include "output/TreeJson.h"
+#include "page/ObjectPainter.h"
+#include "page/ObjectTree.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int A4Width = 945; // 21 × 29.7 cm at 45 pixels per cm
+constexpr int A4Height = 1336;
+
+double msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+struct Result {
+    double ms = 0;
+    int labels = 0;
+};
+
+// One build into a fresh project, origin (1, 1), fitted to the rest of the sheet.
+Result buildOnce(TObjectTree& tree, TObjectKind kind, const CalendarDates& dates, int width, int height) {
+    TObjectNode* root = tree.setRoot(QStringLiteral("Проект"), Kind::Project);
+    TObjectNode* calendar = tree.appendChild(root, QStringLiteral("Календарь_1"), kind);
+    CalendarLayout layout;
+    layout.originX = 1;
+    layout.originY = 1;
+    CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
+    const auto t0 = std::chrono::steady_clock::now();
+    buildCalendar(build, kind, dates, width - 1, height - 1);
+    Result r;
+    r.ms = msSince(t0);
+    tree.forEach([&](TObjectNode* n) { r.labels += n->kind == Kind::Text ? 1 : 0; });
+    return r;
+}
+
+// The median of a few runs.
+Result measure(TObjectKind kind, const CalendarDates& dates, int width, int height, int runs,
+               TObjectTree& tree) {
+    std::vector<double> times;
+    Result r;
+    for (int i = 0; i < runs; ++i) {
+        r = buildOnce(tree, kind, dates, width, height);
+        times.push_back(r.ms);
+    }
+    std::sort(times.begin(), times.end());
+    r.ms = times[times.size() / 2];
+    return r;
+}
+
+void savePicture(const TObjectTree& tree, int width, int height, const QString& file) {
+    QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    paintObjects(p, tree, sheet.rect());
+    p.end();
+    sheet.save(file);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString pictures = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (!pictures.isEmpty())
+        QDir().mkpath(pictures);
+
+    const CalendarDates dates{2015, 1, 2000, 2015};
+    std::printf("kind  labels   build on A4 (median of 5)\n");
+    for (TObjectKind kind = 180; kind <= 193; ++kind) {
+        TObjectTree tree;
+        const Result r = measure(kind, dates, A4Width, A4Height, 5, tree);
+        std::printf("%4d  %6d   %8.2f ms\n", kind, r.labels, r.ms);
+        if (!pictures.isEmpty())
+            savePicture(tree, A4Width, A4Height, QStringLiteral("%1/%2.png").arg(pictures).arg(kind));
+    }
+
+    const CalendarDates allYears{2015, 1, 0, 9999};
+    for (TObjectKind kind : {192, 193}) {
+        TObjectTree tree;
+        const Result r = measure(kind, allYears, A4Width, A4Height, 3, tree);
+        std::printf("%4d  %6d   %8.2f ms   years 0-9999 on A4\n", kind, r.labels, r.ms);
+        const auto t0 = std::chrono::steady_clock::now();
+        const QByteArray json = treeToJson(tree, SheetInfo{A4Width, A4Height, 45, 1});
+        std::printf("            JSON of it: %8.2f ms, %lld bytes\n", msSince(t0),
+                    static_cast<long long>(json.size()));
+    }
+    return 0;
+}

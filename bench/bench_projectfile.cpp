@@ -1,0 +1,87 @@
+// Save and open times of a big project (the multi-year calendar 0–9999), and
+// the run-length coder's throughput beside a plain memory copy.
+#include "calendar/CalendarBuilder.h"
+#include "calendar/CalendarTables.h"
+#include "page/ObjectNames.h"
+#include "persist/Container.h"
+#include "persist/ProjectContent.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+template <typename F> double bestMs(int rounds, F&& f) {
+    double best = 1e300;
+    for (int i = 0; i < rounds; ++i) {
+        const auto t0 = Clock::now();
+        f();
+        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    return best;
+}
+
+double mbPerS(qsizetype bytes, double ms) {
+    return bytes / (1024.0 * 1024.0) / (ms / 1000.0);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv); // label measuring needs fonts
+
+    TObjectTree tree;
+    TObjectNode* project = tree.setRoot(QStringLiteral("Проект"), Kind::Project);
+    project->stateNumber = CreationStamp();
+    TObjectNode* calendar = tree.appendChild(project, QStringLiteral("Многолетний календарь_1"), 192);
+    TSheet sheet;
+    sheet.rightEdge = TSheet::Origin + 945; // A4 at 45 pixels per centimetre
+    sheet.bottomEdge = TSheet::Origin + 1337;
+    CalendarLayout layout;
+    CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
+    CalendarDates dates;
+    dates.fromYear = 0;
+    dates.toYear = 9999;
+    buildCalendar(build, 192, dates, sheet.width(), sheet.height());
+    int labels = 0;
+    tree.forEach([&](TObjectNode* n) { labels += n->object ? 1 : 0; });
+    std::printf("project: %d nodes, %d labels\n", tree.count(), labels);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("big.morvcl"));
+    const QByteArray key = "kobatre_mw";
+    QByteArray content;
+    const double writeMs = bestMs(5, [&] {
+        const TPicture preview = MakePreview(tree, sheet, QRect(0, 0, sheet.width(), sheet.height()));
+        content = WriteProjectContent(QStringLiteral("Morvantile_CL"), *tree.root(), 0, preview, sheet);
+        WriteContainer(file, content, key, MakeStamp(QPoint()));
+    });
+    const qint64 fileSize = QFileInfo(file).size();
+    std::printf("save (preview, content, container, file): %8.1f ms   content %lld bytes, file %lld bytes\n", writeMs,
+                static_cast<long long>(content.size()), static_cast<long long>(fileSize));
+    int readNodes = 0;
+    const double readMs = bestMs(5, [&] {
+        const ProjectContent c = ReadProjectContent(ReadContainer(file, key).value());
+        readNodes = c.nodes.tree->count();
+    });
+    std::printf("open (file, container, content, objects): %8.1f ms   %d nodes\n", readMs, readNodes);
+
+    QByteArray packed;
+    const double packMs = bestMs(10, [&] { packed = PackRuns(content); });
+    QByteArray unpacked;
+    const double unpackMs = bestMs(10, [&] { unpacked = UnpackRuns(packed); });
+    std::vector<char> copy(static_cast<size_t>(content.size()));
+    const double copyMs = bestMs(10, [&] {
+        std::memcpy(copy.data(), content.constData(), copy.size());
+        asm volatile("" : : "r"(copy.data()) : "memory");
+    });
+    std::printf("PackRuns   %8.2f ms  %8.1f MB/s\n", packMs, mbPerS(content.size(), packMs));
+    std::printf("UnpackRuns %8.2f ms  %8.1f MB/s\n", unpackMs, mbPerS(content.size(), unpackMs));
+    std::printf("memcpy     %8.2f ms  %8.1f MB/s\n", copyMs, mbPerS(content.size(), copyMs));
+    return unpacked == content ? 0 : 1;
+}

@@ -1,0 +1,485 @@
+#include "CalendarBuilder.h"
+
+#include "page/ObjectNames.h"
+#include "page/ObjectPainter.h"
+#include "page/ObjectTree.h"
+
+namespace {
+
+// Holds back the views while a block, a line or the month columns are laid out.
+class HiddenCanvas {
+public:
+    explicit HiddenCanvas(TObjectTree& tree) : m_tree(tree) { m_tree.beginBatch(); }
+    ~HiddenCanvas() { m_tree.endBatch(); }
+    HiddenCanvas(const HiddenCanvas&) = delete;
+    HiddenCanvas& operator=(const HiddenCanvas&) = delete;
+
+private:
+    TObjectTree& m_tree;
+};
+
+int rightOf(const TPageObject* o) {
+    return o ? o->left + o->width : 0;
+}
+int bottomOf(const TPageObject* o) {
+    return o ? o->top + o->height : 0;
+}
+
+TCalendarRole weekdayNameRole(int weekday) {
+    return weekday <= 5 ? crWorkdayName : crWeekendName;
+}
+TCalendarRole dateRole(int weekday) {
+    return weekday <= 5 ? crDate : crWeekendDate;
+}
+TColor weekdayColour(int weekday) {
+    return weekday <= 5 ? WorkdayColor : WeekendColor;
+}
+
+void addWeekdayName(CalendarBuild& b, int weekday, int top, int left) {
+    AddCalendarLabel(b, b.names.weekdayNames[static_cast<size_t>(weekday)], top, left,
+                     weekdayNameRole(weekday), weekdayColour(weekday));
+}
+
+void addDate(CalendarBuild& b, int day, int weekday, int top, int left) {
+    AddCalendarLabel(b, QString::number(day), top, left, dateRole(weekday), weekdayColour(weekday));
+}
+
+// A title label at the origin in a font `grow` points larger than the calendar's.
+TPageObject* addTitle(CalendarBuild& b, const QString& text, int grow) {
+    AddCalendarLabel(b, text, b.layout.originY, b.layout.originX, crTitle, WeekendColor);
+    TPageObject* title = b.currentObject;
+    title->label.font.setSize(b.layout.fontSize + grow);
+    autoSizeLabel(*title);
+    return title;
+}
+
+// The year above a year or month calendar; the origin moves below it.
+void addYearTitle(CalendarBuild& b, int year, bool moveRight) {
+    TPageObject* title = addTitle(b, QString::number(year), 6);
+    if (moveRight)
+        title->left += title->width;
+    b.layout.originY += title->height;
+}
+
+QString abbreviation(const QString& monthName) {
+    return monthName.left(3);
+}
+
+// A build needs a node to write under.
+bool unplaced(const CalendarBuild& b) {
+    return b.insertionParent == nullptr;
+}
+
+QString monthName(const CalendarBuild& b, int index) {
+    return b.names.monthNames[static_cast<size_t>(index)];
+}
+
+// The digit entry of a month as the calendars draw it: from the Gregorian
+// calendar, which the 28-year cycle matches only from 1901 to 2099.
+QString digitEntry(int month, int year) {
+    return GregorianMonthEntry(EntryForm::Digit, month, year);
+}
+
+} // namespace
+
+void AddCalendarGroup(CalendarBuild& b, const QString& text) {
+    auto node = std::make_unique<TObjectNode>();
+    node->text = text;
+    node->kind = Kind::Group;
+    node->stateNumber = CreationStamp();
+    TObjectNode* parent = b.insertionParent;
+    TObjectNode* added = b.tree.insert(parent, parent ? parent->childCount() : 0, std::move(node));
+    if (!added)
+        return;
+    b.tree.select(added);
+    b.insertionParent = added;
+}
+
+void CloseCalendarGroup(CalendarBuild& b) {
+    if (b.insertionParent && b.insertionParent->parent())
+        b.insertionParent = b.insertionParent->parent();
+    if (TObjectNode* selected = b.tree.selected(); selected && selected->parent())
+        b.tree.select(selected->parent());
+}
+
+void AddCalendarLabel(CalendarBuild& b, const QString& text, int top, int left, TCalendarRole role,
+                      TColor colour) {
+    auto label = std::make_unique<TPageObject>(ObjectClass::Label);
+    label->name = NewObjectName();
+    label->left = left;
+    label->top = top;
+    TLabelProps& l = label->label;
+    l.autoSize = true;
+    l.alignment = TAlignment::taCenter;
+    l.caption = text;
+    l.parentFont = false;
+    l.font.name = QStringLiteral("default");
+    l.font.style = 0;
+    l.font.setSize(b.layout.fontSize);
+    l.font.color = colour;
+    autoSizeLabel(*label);
+    if (text.size() == 1)
+        label->left += b.layout.cellWidth / 5;
+
+    auto node = std::make_unique<TObjectNode>();
+    node->text = text;
+    node->kind = Kind::Text;
+    node->stateNumber = role;
+    TPageObject* raw = label.get();
+    node->object = std::move(label);
+    TObjectNode* parent = b.insertionParent;
+    if (!b.tree.insert(parent, parent ? parent->childCount() : 0, std::move(node)))
+        return;
+    b.currentObject = raw;
+}
+
+void BuildMonthBlock(CalendarBuild& b, const QString& name, const QString& entry, bool showWeekdays,
+                     bool vertical) {
+    if (unplaced(b))
+        return;
+    CalendarLayout& L = b.layout;
+    const int CW = L.cellWidth, CH = L.cellHeight;
+    int w = entryWeekday(entry);
+    const int n = entryDays(entry);
+    TPageObject* nameLabel = nullptr;
+    {
+        HiddenCanvas hidden(b.tree);
+        int x = L.originX, y = L.originY;
+        AddCalendarGroup(b, name);
+        AddCalendarLabel(b, name, L.originY, L.originX, crMonthName, HeaderColor);
+        nameLabel = b.currentObject;
+        TPageObject* lastSunday = nullptr;
+        if (vertical) {
+            if (showWeekdays) {
+                for (int k = 1; k <= 7; ++k) {
+                    y += CH;
+                    addWeekdayName(b, k, y, x);
+                }
+                x += CW;
+                y = L.originY;
+            }
+            y += CH * w;
+            int off = CW / 4; // the first week stands a quarter cell to the right
+            for (int d = 1; d <= n; ++d) {
+                addDate(b, d, w, y, x + off);
+                if (w == 7) {
+                    w = 1;
+                    x += CW;
+                    y = L.originY + CH;
+                    off = 0;
+                    lastSunday = b.currentObject;
+                } else {
+                    ++w;
+                    y += CH;
+                }
+            }
+            L.blockHeight = bottomOf(lastSunday) - L.originY;
+        } else {
+            if (showWeekdays) {
+                y += CH;
+                for (int k = 1; k <= 7; ++k) {
+                    addWeekdayName(b, k, y, x);
+                    x += CW;
+                }
+            }
+            y += CH;
+            x = L.originX + (w - 1) * CW;
+            int off = CH / 4; // the first week stands a quarter cell lower
+            for (int d = 1; d <= n; ++d) {
+                addDate(b, d, w, y + off, x);
+                if (w == 7) {
+                    w = 1;
+                    y += CH;
+                    x = L.originX;
+                    off = 0;
+                    lastSunday = b.currentObject;
+                } else {
+                    ++w;
+                    x += CW;
+                }
+            }
+            L.blockHeight = bottomOf(b.currentObject) - L.originY;
+            if (lastSunday)
+                b.currentObject = lastSunday;
+        }
+    }
+    L.blockWidth = rightOf(b.currentObject) - L.originX;
+    nameLabel->left += CW;
+    if (vertical && showWeekdays)
+        nameLabel->left += CW;
+    CloseCalendarGroup(b);
+}
+
+void BuildMonthLine(CalendarBuild& b, const QString& name, const QString& entry, bool showWeekdays,
+                    bool vertical) {
+    if (unplaced(b))
+        return;
+    CalendarLayout& L = b.layout;
+    const int CW = L.cellWidth, CH = L.cellHeight;
+    int w = entryWeekday(entry);
+    const int n = entryDays(entry);
+    {
+        HiddenCanvas hidden(b.tree);
+        int x = L.originX, y = L.originY;
+        AddCalendarGroup(b, name);
+        // The weekday strip runs MaxSpan cells, Monday to Sunday over and over.
+        auto weekdayStrip = [&](bool down) {
+            int k = 0;
+            for (int i = 0; i < L.maxSpan; ++i) {
+                ++k;
+                if (down)
+                    y += CH;
+                addWeekdayName(b, k, y, x);
+                if (!down)
+                    x += CW;
+                if (k == 7)
+                    k = 0;
+            }
+        };
+        if (vertical) {
+            if (showWeekdays) {
+                if (L.fullMonthName)
+                    AddCalendarLabel(b, name, L.originY, L.originX, crMonthName, HeaderColor);
+                else
+                    AddCalendarLabel(b, abbreviation(name), L.originY, L.originX + CW, crMonthName,
+                                     HeaderColor);
+                weekdayStrip(true);
+                x += CW;
+                y = L.originY;
+            } else {
+                AddCalendarLabel(b, abbreviation(name), L.originY, L.originX, crMonthName, HeaderColor);
+            }
+            y += CH * w;
+            const int off = CW / 4;
+            for (int d = 1; d <= n; ++d) {
+                addDate(b, d, w, y, x + off);
+                w = w == 7 ? 1 : w + 1;
+                y += CH;
+            }
+        } else {
+            if (L.fullMonthName)
+                AddCalendarLabel(b, name, L.originY, L.originX, crMonthName, HeaderColor);
+            if (showWeekdays) {
+                y += CH;
+                weekdayStrip(false);
+            }
+            y += CH;
+            if (!L.fullMonthName)
+                AddCalendarLabel(b, abbreviation(name), y, L.originX - CW - CW / 3, crMonthName, HeaderColor);
+            x = L.originX + (w - 1) * CW;
+            TPageObject* lastSunday = nullptr;
+            for (int d = 1; d <= n; ++d) {
+                addDate(b, d, w, y, x);
+                if (w == 7) {
+                    w = 1;
+                    lastSunday = b.currentObject;
+                } else {
+                    ++w;
+                }
+                x += CW;
+            }
+            L.blockHeight = showWeekdays ? 2 * CH : CH;
+            if (lastSunday)
+                b.currentObject = lastSunday;
+        }
+    }
+    L.blockWidth = rightOf(b.currentObject) - L.originX;
+    CloseCalendarGroup(b);
+}
+
+void BuildYearCalendar(CalendarBuild& b, int year, bool vertical, bool extended) {
+    if (unplaced(b))
+        return;
+    CalendarLayout& L = b.layout;
+    const int CW = L.cellWidth, CH = L.cellHeight;
+    addYearTitle(b, year, true);
+    const int startX = L.originX, startY = L.originY;
+    int count = 0, stepW = 0, stepH = 0;
+    // All spacing comes from January's block, whatever the size of later months.
+    for (int m = 1; m <= 12; ++m) {
+        ++count;
+        BuildMonthBlock(b, monthName(b, m), digitEntry(m, year), count == 1 || extended, vertical);
+        if (m == 1) {
+            stepW = L.blockWidth + (vertical ? CW / 2 : 0);
+            stepH = L.blockHeight + (vertical ? 0 : CH / 2);
+        }
+        if (vertical)
+            L.originX += stepW + CW / 2 + (extended ? CW : 0);
+        else
+            L.originY += stepH + CH / 2 + (extended ? CH : 0);
+        if (count == 3) {
+            count = 0;
+            if (vertical) {
+                L.originX = startX;
+                L.originY += stepH + CH;
+            } else {
+                L.originY = startY;
+                L.originX += stepW + CW;
+            }
+        }
+    }
+}
+
+void BuildLinearYearCalendar(CalendarBuild& b, int year, bool vertical, bool extended) {
+    if (unplaced(b))
+        return;
+    CalendarLayout& L = b.layout;
+    const int CW = L.cellWidth, CH = L.cellHeight;
+    if (!vertical)
+        L.originX += CW + CW / 2; // room for the abbreviations left of the lines
+    addYearTitle(b, year, true);
+    L.maxSpan = LongestYearSpan(year);
+    for (int m = 1; m <= 12; ++m) {
+        BuildMonthLine(b, monthName(b, m), digitEntry(m, year), m == 1 || extended, vertical);
+        if (vertical)
+            L.originX += L.blockWidth + CW / 2 + (extended ? CW / 3 : 0);
+        else
+            L.originY += L.blockHeight + (extended ? CH / 3 : 0);
+    }
+}
+
+void BuildMonthCalendar(CalendarBuild& b, TObjectKind kind, int year, int month) {
+    if (month < 1 || month > 12 || unplaced(b))
+        return;
+    CalendarLayout& L = b.layout;
+    if (kind == 188 || kind == 189) {
+        addYearTitle(b, year, false);
+        BuildMonthBlock(b, monthName(b, month), digitEntry(month, year), true, kind == 188);
+    } else if (kind == 190 || kind == 191) {
+        L.fullMonthName = true;
+        addYearTitle(b, year, false);
+        // The weekday strip is as long as the longest month of the year needs.
+        L.maxSpan = LongestYearSpan(year);
+        BuildMonthLine(b, monthName(b, month), digitEntry(month, year), true, kind == 190);
+        L.fullMonthName = false;
+    }
+}
+
+void BuildMultiYearCalendar(CalendarBuild& b, TObjectKind kind, int fromYear, int toYear) {
+    if (unplaced(b))
+        return;
+    CalendarLayout& L = b.layout;
+    const int CW = L.cellWidth, CH = L.cellHeight;
+    const int startX = L.originX;
+    int startY = L.originY;
+    constexpr int Rows = 28; // years 28 apart share a row of the letter table
+
+    AddCalendarGroup(b, QStringLiteral("Годы"));
+    AddCalendarGroup(b, QStringLiteral("Год"));
+    TPageObject* title = addTitle(b, QStringLiteral("Год"), 3);
+    L.originY += title->height + CH;
+    const int top = L.originY;
+    {
+        HiddenCanvas hidden(b.tree);
+        int count = 0;
+        for (int y = fromYear; y <= toYear; ++y) {
+            if (count >= Rows) {
+                L.originY = top;
+                L.originX += b.currentObject->width + CW / 4;
+                count = 0;
+            }
+            ++count;
+            AddCalendarLabel(b, QString::number(y), L.originY, L.originX, crMonthName, HeaderColor);
+            L.originY += CH;
+        }
+    }
+    CloseCalendarGroup(b);
+    L.originX += b.currentObject->width + CW / 4;
+    L.originY = startY;
+
+    AddCalendarGroup(b, QStringLiteral("Месяц"));
+    TPageObject* subtitle = addTitle(b, QStringLiteral("Месяц, количество дней в месяце"), 3);
+    L.originY += subtitle->height;
+    int colX = L.originX, colY = L.originY;
+    {
+        HiddenCanvas hidden(b.tree);
+        const int rows = toYear < fromYear ? 0 : std::min(toYear - fromYear + 1, Rows);
+        for (int m = 1; m <= 12; ++m) {
+            AddCalendarGroup(b, monthName(b, m));
+            AddCalendarLabel(b, abbreviation(monthName(b, m)), colY, colX, crMonthName, HeaderColor);
+            colY += CH;
+            // Row r serves the years of row r in every year column. They lie 28
+            // years apart, which keeps the calendar only from 1901 to 2099, so
+            // the row is taken from its year in the first column.
+            for (int r = 0; r < rows; ++r) {
+                AddCalendarLabel(b, GregorianMonthEntry(EntryForm::Letter, m, fromYear + r), colY, colX,
+                                 crDate, WorkdayColor);
+                colY += CH;
+                startY = colY;
+            }
+            colY = L.originY;
+            colX += CW + CW / 2;
+            CloseCalendarGroup(b);
+        }
+    }
+    subtitle->left += (rightOf(b.currentObject) - rightOf(subtitle)) / 2;
+    CloseCalendarGroup(b);
+    CloseCalendarGroup(b);
+
+    AddCalendarGroup(b, QStringLiteral("Месяцы"));
+    if (kind == 193) {
+        startY = L.originY; // top of the month columns
+        L.originX = colX + CW / 2;
+    } else {
+        L.originX = startX;
+        L.originY = startY; // below the letter table
+    }
+    for (int k = 1; k <= 7; ++k) {
+        const QString entry = QString::number(k) + QStringLiteral("31");
+        if (kind == 192 && k == 7)
+            L.originX -= CW;
+        BuildMonthBlock(b, monthName(b, 12 + k), entry, k == 1 || k == 5, kind == 192);
+        if (kind == 192) {
+            L.originX += L.blockWidth + CW / 2;
+            if (k == 4) {
+                L.originX = startX;
+                L.originY = startY + L.blockHeight;
+            }
+        } else {
+            L.originY += L.blockHeight + CH / 2;
+            if (k == 2)
+                L.originY += CH;
+            if (k == 4) {
+                L.originY = startY;
+                L.originX += L.blockWidth + CW;
+            }
+        }
+    }
+    CloseCalendarGroup(b);
+}
+
+void BuildCalendarOfKind(CalendarBuild& b, TObjectKind kind, const CalendarDates& d) {
+    switch (kind) {
+    case 180:
+    case 181:
+    case 182:
+    case 183:
+        BuildYearCalendar(b, d.year, kind == 180 || kind == 182, kind >= 182);
+        break;
+    case 184:
+    case 185:
+    case 186:
+    case 187:
+        BuildLinearYearCalendar(b, d.year, kind == 184 || kind == 186, kind >= 186);
+        break;
+    case 188:
+    case 189:
+    case 190:
+    case 191:
+        BuildMonthCalendar(b, kind, d.year, d.month);
+        break;
+    case 192:
+    case 193:
+        BuildMultiYearCalendar(b, kind, d.fromYear, d.toYear);
+        break;
+    default:
+        break;
+    }
+}
+
+void buildCalendar(CalendarBuild& b, TObjectKind kind, const CalendarDates& d, int availWidth,
+                   int availHeight) {
+    HiddenCanvas hidden(b.tree);
+    FitCalendarCells(b.layout, kind, d.toYear - d.fromYear, availWidth, availHeight);
+    BuildCalendarOfKind(b, kind, d);
+}

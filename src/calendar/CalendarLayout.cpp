@@ -1,0 +1,75 @@
+#include "CalendarLayout.h"
+
+#include "page/ObjectPainter.h"
+#include "page/PageObject.h"
+#include "page/Units.h"
+
+#include <algorithm>
+
+CalendarFit CalendarFitDivisors(TObjectKind kind, int yearSpan) {
+    // Columns and rows of kinds 180 … 191.
+    static const CalendarFit fixed[] = {{19, 42}, {31, 27}, {22, 42}, {31, 29}, {13, 40}, {39, 18},
+                                        {38, 40}, {39, 27}, {15, 15}, {15, 15}, {3, 40},  {40, 4}};
+    if (kind >= 180 && kind <= 191)
+        return fixed[kind - 180];
+    // The multi-year kinds grow by a column of years every 28 years (the count of
+    // columns rounds half to even) and, up to 28 years, by a row per year.
+    const int n = std::max(yearSpan, 0);
+    const int yearColumns = roundHalfEven(n / 28.0);
+    if (kind == 192)
+        return {2 * yearColumns + 20, std::min(n, 28) + 22};
+    if (kind == 193)
+        return {2 * yearColumns + 42, 20};
+    return {};
+}
+
+void FitCalendarCells(CalendarLayout& layout, TObjectKind kind, int yearSpan, int availWidth,
+                      int availHeight) {
+    CalendarFit fit = CalendarFitDivisors(kind, yearSpan);
+    if (fit.columns <= 0 || fit.rows <= 0)
+        fit = {1, 1};
+    // A cell is at least one pixel, so that an area with no room at all still
+    // gives a calendar that grows right and down instead of one folded onto itself.
+    const int cellW = std::max(availWidth / fit.columns, 1);
+    const int cellH = std::max(availHeight / fit.rows, 1);
+
+    TPageObject probe(ObjectClass::Label);
+    probe.label.caption = QStringLiteral("999");
+    probe.label.alignment = TAlignment::taCenter;
+    probe.label.parentFont = false;
+    probe.label.font.style = fsBold;
+    int size = 2;
+    auto measured = [&] {
+        probe.label.font.setSize(size);
+        return measureLabel(probe);
+    };
+
+    // The loops stop at MinCalendarFontSize, where an area too small for any
+    // font leaves the smallest font, and at MaxCalendarFontSize, far above any
+    // cell of a real sheet, so that neither can run away.
+    QSize s = measured();
+    if (fit.columns < fit.rows) {
+        while (s.height() < cellH && size < MaxCalendarFontSize) {
+            ++size;
+            s = measured();
+        }
+        while (s.width() > cellW && size > MinCalendarFontSize) {
+            --size;
+            s = measured();
+        }
+        layout.cellWidth = std::max(s.width(), 1);
+        layout.cellHeight = cellH;
+    } else {
+        while (s.width() < cellW && size < MaxCalendarFontSize) {
+            ++size;
+            s = measured();
+        }
+        while (s.height() > cellH && size > MinCalendarFontSize) {
+            --size;
+            s = measured();
+        }
+        layout.cellWidth = cellW;
+        layout.cellHeight = std::max(s.height(), 1);
+    }
+    layout.fontSize = size;
+}

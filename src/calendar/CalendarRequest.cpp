@@ -1,0 +1,227 @@
+#include "CalendarRequest.h"
+
+#include "output/Sheet.h"
+#include "page/Units.h"
+
+#include <QLocale>
+#include <QMap>
+#include <cmath>
+
+namespace {
+
+constexpr int MinYear = 0;
+constexpr int MaxYear = 9999;
+constexpr double MaxSheetCm = 1000.0; // the range of the sheet's size fields
+
+// Options that take a value, and the one that does not.
+const char* const ValueOptions[] = {"--kind", "--year",  "--month", "--from",
+                                    "--to",   "--sheet", "--scale", "--at"};
+const char* const JsonOption = "--json";
+
+bool takesValue(const QString& option) {
+    for (const char* o : ValueOptions)
+        if (option == QLatin1String(o))
+            return true;
+    return false;
+}
+
+std::optional<int> integer(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+std::optional<double> centimetres(QString text) {
+    text = text.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(v) || v <= 0.0 || v > MaxSheetCm)
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+int detailScaleForWidth(double widthCm) {
+    if (widthCm < 12.0)
+        return 2;
+    if (widthCm < 42.0)
+        return 1;
+    return 4;
+}
+
+int CalendarRequest::pixelsPerCm() const {
+    return pixelsPerCmForScale(detailScale);
+}
+
+int CalendarRequest::sheetWidthPx() const {
+    return CmToPx(sheetWidthCm, pixelsPerCm());
+}
+
+int CalendarRequest::sheetHeightPx() const {
+    return CmToPx(sheetHeightCm, pixelsPerCm());
+}
+
+std::optional<QSizeF> parseSheetSize(const QString& text) {
+    // The standard sizes write a Latin "x"; a Cyrillic "х" typed by hand is read as well.
+    static const QString separators = QStringLiteral("xXхХ");
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (separators.contains(text.at(i))) {
+            if (at >= 0)
+                return std::nullopt;
+            at = i;
+        }
+    if (at < 0)
+        return std::nullopt;
+    const std::optional<double> w = centimetres(text.left(at));
+    const std::optional<double> h = centimetres(text.mid(at + 1));
+    if (!w || !h)
+        return std::nullopt;
+    return QSizeF(*w, *h);
+}
+
+std::optional<CalendarRequest> parseCalendarArguments(const QStringList& arguments, QString& error) {
+    QMap<QString, QString> values;
+    bool json = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString option = arguments.at(i);
+        QString value;
+        bool inlineValue = false;
+        if (const qsizetype eq = option.indexOf(QLatin1Char('='));
+            option.startsWith(QLatin1String("--")) && eq > 0) {
+            value = option.mid(eq + 1);
+            option = option.left(eq);
+            inlineValue = true;
+        }
+        if (option == QLatin1String(JsonOption) && !inlineValue) {
+            json = true;
+            continue;
+        }
+        if (!takesValue(option)) {
+            error = QStringLiteral("Неизвестный параметр: %1").arg(arguments.at(i));
+            return std::nullopt;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= arguments.size()) {
+                error = QStringLiteral("Не указано значение параметра %1").arg(option);
+                return std::nullopt;
+            }
+            value = arguments.at(++i);
+        }
+        if (values.contains(option)) {
+            error = QStringLiteral("Параметр %1 указан дважды").arg(option);
+            return std::nullopt;
+        }
+        values.insert(option, value);
+    }
+
+    CalendarRequest r;
+    if (!values.contains(QStringLiteral("--kind"))) {
+        error = QStringLiteral("Не указан вид календаря (--kind 180…193)");
+        return std::nullopt;
+    }
+    const std::optional<int> kind = integer(values.value(QStringLiteral("--kind")));
+    if (!kind || *kind < Kind::FirstCalendar || *kind > Kind::LastCalendarType) {
+        error = QStringLiteral("Неизвестный вид календаря: %1 (допустимы 180…193)")
+                    .arg(values.value(QStringLiteral("--kind")));
+        return std::nullopt;
+    }
+    r.kind = *kind;
+
+    // Which dates the kind reads; the others must not be given.
+    const bool multiYear = r.kind >= 192;
+    const bool oneMonth = r.kind >= 188 && r.kind <= 191;
+    const QStringList needed = multiYear  ? QStringList{QStringLiteral("--from"), QStringLiteral("--to")}
+                               : oneMonth ? QStringList{QStringLiteral("--year"), QStringLiteral("--month")}
+                                          : QStringList{QStringLiteral("--year")};
+    for (const QString& o : {QStringLiteral("--year"), QStringLiteral("--month"), QStringLiteral("--from"),
+                             QStringLiteral("--to")}) {
+        if (needed.contains(o) && !values.contains(o)) {
+            error = QStringLiteral("Для вида %1 нужен параметр %2").arg(r.kind).arg(o);
+            return std::nullopt;
+        }
+        if (!needed.contains(o) && values.contains(o)) {
+            error = QStringLiteral("Параметр %1 не относится к виду %2").arg(o).arg(r.kind);
+            return std::nullopt;
+        }
+    }
+    auto year = [&](const QString& option, int& target) {
+        if (!values.contains(option))
+            return true;
+        const std::optional<int> y = integer(values.value(option));
+        if (!y || *y < MinYear || *y > MaxYear) {
+            error = QStringLiteral("Год вне диапазона 0…9999: %1").arg(values.value(option));
+            return false;
+        }
+        target = *y;
+        return true;
+    };
+    if (!year(QStringLiteral("--year"), r.dates.year) || !year(QStringLiteral("--from"), r.dates.fromYear) ||
+        !year(QStringLiteral("--to"), r.dates.toYear))
+        return std::nullopt;
+    if (values.contains(QStringLiteral("--month"))) {
+        const std::optional<int> m = integer(values.value(QStringLiteral("--month")));
+        if (!m || *m < 1 || *m > 12) {
+            error =
+                QStringLiteral("Месяц вне диапазона 1…12: %1").arg(values.value(QStringLiteral("--month")));
+            return std::nullopt;
+        }
+        r.dates.month = *m;
+    }
+    if (multiYear && r.dates.fromYear > r.dates.toYear) {
+        error = QStringLiteral("Начальный год больше конечного: %1 > %2")
+                    .arg(r.dates.fromYear)
+                    .arg(r.dates.toYear);
+        return std::nullopt;
+    }
+
+    if (values.contains(QStringLiteral("--sheet"))) {
+        const std::optional<QSizeF> size = parseSheetSize(values.value(QStringLiteral("--sheet")));
+        if (!size) {
+            error = QStringLiteral("Неверный размер листа: %1 (нужны ширина и высота в сантиметрах "
+                                   "от 0 до 1000, например 21x29,7)")
+                        .arg(values.value(QStringLiteral("--sheet")));
+            return std::nullopt;
+        }
+        r.sheetWidthCm = size->width();
+        r.sheetHeightCm = size->height();
+    }
+    if (values.contains(QStringLiteral("--scale"))) {
+        const std::optional<int> s = integer(values.value(QStringLiteral("--scale")));
+        if (!s || *s < 1 || *s > 4) {
+            error = QStringLiteral("Масштаб детализации должен быть от 1 до 4: %1")
+                        .arg(values.value(QStringLiteral("--scale")));
+            return std::nullopt;
+        }
+        r.detailScale = *s;
+    } else {
+        r.detailScale = detailScaleForWidth(r.sheetWidthCm);
+    }
+
+    if (values.contains(QStringLiteral("--at"))) {
+        const QString at = values.value(QStringLiteral("--at"));
+        const QStringList parts = at.split(QLatin1Char(','));
+        const std::optional<int> x = parts.size() == 2 ? integer(parts.at(0)) : std::nullopt;
+        const std::optional<int> y = parts.size() == 2 ? integer(parts.at(1)) : std::nullopt;
+        if (!x || !y) {
+            error = QStringLiteral("Неверная точка размещения: %1 (нужно X,Y в пикселях листа)").arg(at);
+            return std::nullopt;
+        }
+        if (*x < 0 || *y < 0 || *x >= r.sheetWidthPx() || *y >= r.sheetHeightPx()) {
+            error = QStringLiteral("Точка размещения %1 лежит вне листа %2x%3 пикселей")
+                        .arg(at)
+                        .arg(r.sheetWidthPx())
+                        .arg(r.sheetHeightPx());
+            return std::nullopt;
+        }
+        r.origin = QPoint(*x, *y);
+    }
+    if (!json) {
+        error = QStringLiteral("Не указан формат вывода (--json)");
+        return std::nullopt;
+    }
+    r.json = true;
+    return r;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CalendarBuilder.h"
+
+#include <QPoint>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// A calendar to build without a window, as given on the command line:
+//   calendar --kind K (--year Y | --year Y --month M | --from Y1 --to Y2)
+//            [--sheet WxH] [--scale 1-4] [--at X,Y] --json
+struct CalendarRequest {
+    TObjectKind kind = 0;
+    CalendarDates dates;
+    double sheetWidthCm = 21.0; // A4 portrait unless --sheet is given
+    double sheetHeightCm = 29.7;
+    int detailScale = 1; // --scale, or chosen from the width
+    QPoint origin{1, 1}; // sheet pixels, as the wizard places a calendar
+    bool json = false;
+
+    int pixelsPerCm() const;
+    int sheetWidthPx() const;
+    int sheetHeightPx() const;
+};
+
+// The detail scale a sheet gets from its width: below 12 cm the enlarged 2x1,
+// up to below 42 cm the standard 1x1, from 42 cm the reduced 1x4.
+int detailScaleForWidth(double widthCm);
+
+// Reads "21x29,7" (or "21x29.7"): width and height in centimetres, each above 0 and at most 1000.
+std::optional<QSizeF> parseSheetSize(const QString& text);
+
+// Reads the arguments after the subcommand's name. On a mistake the result is
+// empty and `error` holds a message for the user.
+std::optional<CalendarRequest> parseCalendarArguments(const QStringList& arguments, QString& error);

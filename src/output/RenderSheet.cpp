@@ -1,0 +1,15 @@
+#include "RenderSheet.h"
+
+#include "Sheet.h"
+#include "page/ObjectPainter.h"
+#include "page/ObjectTree.h"
+
+#include <QPainter>
+
+void RenderSheet(QPainter& painter, const TObjectTree& tree, const TSheet& sheet) {
+    const QRect area(0, 0, sheet.width(), sheet.height());
+    painter.fillRect(area, toQColor(sheet.color, Qt::white));
+    if (sheet.backgroundVisible && !sheet.background.isEmpty())
+        painter.drawImage(area, sheet.background.image);
+    paintObjects(painter, tree, area);
+}

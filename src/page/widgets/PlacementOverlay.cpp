@@ -1,0 +1,59 @@
+#include "PlacementOverlay.h"
+
+#include "app/App.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+PlacementOverlay::PlacementOverlay(App& app, QWidget* canvas) : QWidget(canvas), m_app(app) {
+    setObjectName(QStringLiteral("Shape6"));
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+    hide();
+    m_caption = new QLabel(canvas);
+    m_caption->setObjectName(QStringLiteral("StaticText1"));
+    m_caption->setAutoFillBackground(true);
+    QPalette pal = m_caption->palette();
+    pal.setColor(QPalette::Window, Qt::yellow);
+    m_caption->setPalette(pal);
+    m_caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_caption->hide();
+}
+
+void PlacementOverlay::start(const QString& caption) {
+    setGeometry(parentWidget()->rect());
+    m_caption->setText(caption);
+    m_caption->adjustSize();
+    m_caption->move(0, 0);
+    m_caption->show();
+    show();
+    raise();
+    m_caption->raise();
+}
+
+void PlacementOverlay::stop() {
+    m_caption->hide();
+    hide();
+}
+
+void PlacementOverlay::moveCaption(QPoint topLeft) { m_caption->move(topLeft); }
+
+void PlacementOverlay::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(Qt::yellow, 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PlacementOverlay::mouseMoveEvent(QMouseEvent* e) {
+    m_app.edit.placePoint = e->position().toPoint();
+    m_app.handle([this] { m_app.PlacementCommand(2); });
+}
+
+void PlacementOverlay::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton)
+        return;
+    m_app.edit.placePoint = e->position().toPoint();
+    m_app.handle([this] { m_app.PlaceClick(); });
+}

@@ -1,0 +1,153 @@
+#include "SelectionFrame.h"
+
+#include "app/App.h"
+#include "page/FrameGeometry.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+// One piece of the frame. Qt's implicit mouse grab gives the pressed piece the
+// moves and the release, in its own coordinates, as the frame's rules expect.
+class FramePart : public QWidget {
+public:
+    enum Look { Body, Handle, Mark };
+    FramePart(App& app, int role, Look look, const char* name, QWidget* parent)
+        : QWidget(parent), m_app(app), m_role(role), m_look(look) {
+        setObjectName(QString::fromLatin1(name));
+        hide();
+        switch (role) {
+        case Frame::Body:
+            setCursor(Qt::SizeAllCursor);
+            break;
+        case Frame::TopLeft:
+        case Frame::BottomRight:
+            setCursor(Qt::SizeFDiagCursor);
+            break;
+        case Frame::TopRight:
+        case Frame::BottomLeft:
+            setCursor(Qt::SizeBDiagCursor);
+            break;
+        default:
+            setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+    }
+    bool hatched = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        if (m_look == Handle) {
+            p.fillRect(rect(), Qt::red);
+            return;
+        }
+        if (m_look == Mark)
+            p.fillRect(rect(), Qt::yellow);
+        else if (hatched)
+            p.fillRect(rect(), QBrush(Qt::yellow, Qt::DiagCrossPattern));
+        p.setPen(QPen(Qt::red, 1, Qt::DotLine));
+        p.drawRect(r);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton)
+            m_app.handle([&] { m_app.FramePress(m_role, e->position().toPoint()); });
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        m_app.handle([&] { m_app.FrameMove(m_role, e->position().toPoint()); });
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton)
+            m_app.handle([&] { m_app.FrameRelease(); });
+    }
+
+private:
+    App& m_app;
+    int m_role;
+    Look m_look;
+};
+} // namespace
+
+SelectionFrame::SelectionFrame(App& app, QWidget* canvas) : QObject(canvas), m_app(app), m_canvas(canvas) {
+    static const char* const names[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"};
+    for (int i = 0; i < 5; ++i)
+        m_parts[static_cast<size_t>(i)] =
+            new FramePart(app, i + 1, i == 0 ? FramePart::Body : FramePart::Handle, names[i], canvas);
+    m_topMark = new FramePart(app, 11, FramePart::Mark, "Shape11", canvas);
+    m_leftMark = new FramePart(app, 12, FramePart::Mark, "Shape12", canvas);
+    for (int i = 1; i < 5; ++i)
+        m_parts[static_cast<size_t>(i)]->resize(Frame::HandleSize, Frame::HandleSize);
+}
+
+QWidget* SelectionFrame::part(int n) const {
+    if (n >= 1 && n <= 5)
+        return m_parts[static_cast<size_t>(n - 1)];
+    if (n == 11)
+        return m_topMark;
+    if (n == 12)
+        return m_leftMark;
+    return nullptr;
+}
+
+void SelectionFrame::placeBody() {
+    // A rectangle with no or a negative size shows as its normalised extent.
+    const QRect shown = m_rect.normalized();
+    m_parts[0]->setGeometry(shown.left(), shown.top(), std::max(shown.width(), 1), std::max(shown.height(), 1));
+    m_topMark->setGeometry(shown.left(), 0, std::max(shown.width(), 1), 5);
+    m_leftMark->setGeometry(0, shown.top(), 5, std::max(shown.height(), 1));
+}
+
+void SelectionFrame::setRect(const QRect& r) {
+    m_rect = r;
+    placeBody();
+}
+
+void SelectionFrame::placeHandles() {
+    for (int h = Frame::TopLeft; h <= Frame::BottomLeft; ++h)
+        setHandlePosition(h, Frame::handlePosition(static_cast<Frame::Handle>(h), m_rect));
+}
+
+void SelectionFrame::setHandlePosition(int handle, QPoint topLeft) {
+    if (QWidget* w = part(handle))
+        w->move(topLeft);
+}
+
+QPoint SelectionFrame::handlePosition(int handle) const {
+    QWidget* w = part(handle);
+    return w ? w->pos() : QPoint();
+}
+
+void SelectionFrame::showFull() {
+    for (int i = 1; i < 5; ++i) {
+        m_parts[static_cast<size_t>(i)]->show();
+        m_parts[static_cast<size_t>(i)]->raise();
+    }
+    m_parts[0]->show();
+    m_parts[0]->raise();
+    m_topMark->show();
+    m_leftMark->show();
+}
+
+void SelectionFrame::showMoveOnly() {
+    m_parts[0]->show();
+    m_parts[0]->raise();
+    m_topMark->show();
+    m_leftMark->show();
+}
+
+void SelectionFrame::hideAll() {
+    for (QWidget* w : m_parts)
+        w->hide();
+    m_topMark->hide();
+    m_leftMark->hide();
+}
+
+bool SelectionFrame::isShown() const { return !m_parts[0]->isHidden(); }
+
+bool SelectionFrame::handlesShown() const { return !m_parts[1]->isHidden(); }
+
+void SelectionFrame::setHatched(bool hatched) {
+    static_cast<FramePart*>(m_parts[0])->hatched = hatched;
+    m_parts[0]->update();
+}

@@ -1,0 +1,273 @@
+#include "Container.h"
+
+#include "Bytes.h"
+#include "ProgramError.h"
+
+#include <QAtomicInteger>
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+
+void RunPacker::pack(const std::uint8_t* in, qsizetype n, QByteArray& out) {
+    // Every input byte emits at most two bytes.
+    qsizetype len = out.size();
+    out.resize(len + 2 * n);
+    auto* o = reinterpret_cast<std::uint8_t*>(out.data());
+    std::uint8_t q = m_prev;
+    int count = m_count;
+    for (qsizetype i = 0; i < n; ++i) {
+        const std::uint8_t b = in[i];
+        if (count == 255) {
+            q = b;
+            count = 0;
+            o[len++] = b;
+        } else if (b == q) {
+            ++count;
+            if (count == 1) {
+                o[len++] = b; // the pair is complete
+            } else if (count == 255) {
+                o[len++] = 255;
+                count = 1;
+            }
+        } else {
+            q = b;
+            if (count > 0)
+                o[len++] = static_cast<std::uint8_t>(count);
+            count = 0;
+            o[len++] = b;
+        }
+    }
+    m_prev = q;
+    m_count = count;
+    out.resize(len);
+}
+
+void RunPacker::finish(QByteArray& out) {
+    if (m_count > 0 && m_count < 255)
+        bytes::putU8(out, static_cast<std::uint8_t>(m_count));
+    m_count = 255;
+}
+
+bool RunUnpacker::unpack(const std::uint8_t* in, qsizetype n, QByteArray& out, qsizetype limit) {
+    qsizetype len = out.size();
+    auto ensure = [&](qsizetype more) {
+        if (len + more > out.size())
+            out.resize(std::max(len + more, std::min(limit, std::max<qsizetype>(out.size() * 2, 4096))));
+        return reinterpret_cast<std::uint8_t*>(out.data());
+    };
+    std::uint8_t* o = ensure(n);
+    bool ok = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const std::uint8_t x = in[i];
+        switch (m_state) {
+        case Pair:
+        case More: {
+            const int times = m_state == Pair ? x : std::max(0, x - 1);
+            if (len + times > limit) {
+                ok = false;
+                break;
+            }
+            o = ensure(times + (n - i));
+            std::fill(o + len, o + len + times, m_prev);
+            len += times;
+            m_state = x == 255 ? More : Fresh;
+            break;
+        }
+        case Fresh:
+            m_prev = x;
+            o[len++] = x;
+            m_state = Literal;
+            break;
+        case Literal:
+            if (x == m_prev) {
+                m_state = Pair;
+            } else {
+                m_prev = x;
+                o[len++] = x;
+            }
+            break;
+        }
+        if (!ok || len > limit) {
+            ok = false;
+            break;
+        }
+    }
+    out.resize(std::min(len, limit));
+    return ok;
+}
+
+QByteArray PackRuns(QByteArrayView data) {
+    QByteArray out;
+    RunPacker p;
+    p.pack(reinterpret_cast<const std::uint8_t*>(data.data()), data.size(), out);
+    p.finish(out);
+    return out;
+}
+
+QByteArray UnpackRuns(QByteArrayView code) {
+    QByteArray out;
+    RunUnpacker u;
+    if (!u.unpack(reinterpret_cast<const std::uint8_t*>(code.data()), code.size(), out,
+                  Container::MaxContentSize))
+        throw ProgramError(QStringLiteral("Файл проекта повреждён: содержимое слишком велико."));
+    return out;
+}
+
+QByteArray MakeKeyStream(QByteArrayView key) {
+    if (key.isEmpty())
+        throw ProgramError(QStringLiteral("Шифр проекта не может быть пустым."));
+    QByteArray k(Container::BlockSize, Qt::Uninitialized);
+    const auto* s = reinterpret_cast<const std::uint8_t*>(key.data());
+    const qsizetype L = key.size();
+    for (qsizetype i = 0; i < Container::BlockSize; ++i) {
+        const qsizetype p = i % L + 1;
+        k[i] = static_cast<char>(((s[p - 1] + p) * (i + 1)) & 0xFF);
+    }
+    return k;
+}
+
+std::int64_t MakeStamp(QPoint pointer, const QDateTime& localTime) {
+    static QAtomicInteger<qint64> sequence;
+    const QTime t = localTime.time();
+    const std::int64_t ms = std::int64_t(localTime.date().toJulianDay()) * 86400000 + t.msecsSinceStartOfDay();
+    return ms + std::int64_t(pointer.x()) * 10 + std::int64_t(pointer.y()) * 10000 + sequence.fetchAndAddRelaxed(1);
+}
+
+std::int64_t MakeStamp(QPoint pointer) {
+    return MakeStamp(pointer, QDateTime::currentDateTime());
+}
+
+namespace {
+QByteArray trailer(std::int64_t stamp) {
+    QByteArray t;
+    bytes::putI64(t, Container::Format);
+    bytes::putI64(t, stamp);
+    bytes::putI64(t, stamp);
+    return t;
+}
+
+// XORs `data` in place with the key stream, `offset` being the file position of its first byte.
+void scramble(QByteArray& data, const QByteArray& key, qint64 offset) {
+    auto* d = reinterpret_cast<std::uint8_t*>(data.data());
+    const auto* k = reinterpret_cast<const std::uint8_t*>(key.constData());
+    qsizetype j = static_cast<qsizetype>(offset % Container::BlockSize);
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        d[i] ^= k[j];
+        if (++j == Container::BlockSize)
+            j = 0;
+    }
+}
+
+// Feeds the content and the trailer through the coder block by block.
+template <typename Sink> void encode(QByteArrayView content, std::int64_t stamp, Sink&& sink) {
+    RunPacker packer;
+    QByteArray block;
+    const QByteArray t = trailer(stamp);
+    for (QByteArrayView part : {content, QByteArrayView(t)}) {
+        for (qsizetype at = 0; at < part.size(); at += Container::BlockSize) {
+            const qsizetype n = std::min(Container::BlockSize, part.size() - at);
+            block.clear();
+            packer.pack(reinterpret_cast<const std::uint8_t*>(part.data() + at), n, block);
+            sink(block);
+        }
+    }
+    block.clear();
+    packer.finish(block);
+    sink(block);
+}
+
+// Checks the trailer and cuts it off; nothing when it does not match.
+std::optional<QByteArray> withoutTrailer(QByteArray decoded) {
+    if (decoded.size() < Container::TrailerSize)
+        return std::nullopt;
+    ByteReader r(QByteArrayView(decoded).last(Container::TrailerSize));
+    r.i64(); // the format number is not checked
+    const std::int64_t a = r.i64();
+    const std::int64_t b = r.i64();
+    if (a != b)
+        return std::nullopt;
+    decoded.truncate(decoded.size() - Container::TrailerSize);
+    return decoded;
+}
+
+[[noreturn]] void tooBig() {
+    throw ProgramError(QStringLiteral("Файл проекта повреждён: содержимое слишком велико."));
+}
+} // namespace
+
+QByteArray EncodeContainer(QByteArrayView content, QByteArrayView keyText, std::int64_t stamp) {
+    const QByteArray key = MakeKeyStream(keyText);
+    QByteArray file;
+    encode(content, stamp, [&](QByteArray& block) {
+        scramble(block, key, file.size());
+        file.append(block);
+    });
+    return file;
+}
+
+std::optional<QByteArray> DecodeContainer(QByteArrayView file, QByteArrayView keyText) {
+    const QByteArray key = MakeKeyStream(keyText);
+    QByteArray decoded;
+    RunUnpacker unpacker;
+    QByteArray block;
+    for (qsizetype at = 0; at < file.size(); at += Container::BlockSize) {
+        block = file.sliced(at, std::min(Container::BlockSize, file.size() - at)).toByteArray();
+        scramble(block, key, at);
+        if (!unpacker.unpack(reinterpret_cast<const std::uint8_t*>(block.constData()), block.size(), decoded,
+                             Container::MaxContentSize + Container::TrailerSize))
+            tooBig();
+    }
+    return withoutTrailer(std::move(decoded));
+}
+
+void WriteContainer(const QString& fileName, QByteArrayView content, QByteArrayView keyText, std::int64_t stamp) {
+    const QByteArray key = MakeKeyStream(keyText);
+    QSaveFile file(fileName);
+    auto failed = [&] {
+        return ProgramError(
+            QStringLiteral("Не удалось записать файл «%1»: %2").arg(fileName, file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        throw failed();
+    qint64 written = 0;
+    bool ok = true;
+    encode(content, stamp, [&](QByteArray& block) {
+        if (!ok || block.isEmpty())
+            return;
+        scramble(block, key, written);
+        ok = file.write(block) == block.size();
+        written += block.size();
+    });
+    if (!ok) {
+        file.cancelWriting();
+        throw failed();
+    }
+    if (!file.commit())
+        throw failed();
+}
+
+std::optional<QByteArray> ReadContainer(const QString& fileName, QByteArrayView keyText) {
+    const QByteArray key = MakeKeyStream(keyText);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ProgramError(QStringLiteral("Не удалось открыть файл «%1»: %2").arg(fileName, file.errorString()));
+    QByteArray decoded;
+    RunUnpacker unpacker;
+    QByteArray block(Container::BlockSize, Qt::Uninitialized);
+    qint64 offset = 0;
+    for (;;) {
+        const qint64 n = file.read(block.data(), Container::BlockSize);
+        if (n < 0)
+            throw ProgramError(
+                QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(fileName, file.errorString()));
+        if (n == 0)
+            break;
+        QByteArray part = block.first(n);
+        scramble(part, key, offset);
+        offset += n;
+        if (!unpacker.unpack(reinterpret_cast<const std::uint8_t*>(part.constData()), part.size(), decoded,
+                             Container::MaxContentSize + Container::TrailerSize))
+            tooBig();
+    }
+    return withoutTrailer(std::move(decoded));
+}

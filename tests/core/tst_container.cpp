@@ -1,0 +1,211 @@
+#include "PersistTestSupport.h"
+#include "persist/Container.h"
+#include "persist/ProgramError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestContainer : public QObject {
+    Q_OBJECT
+private slots:
+    void runTable_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("packed");
+        QTest::newRow("A B") << QByteArray("AB") << hx("41 42");
+        QTest::newRow("A A B") << QByteArray("AAB") << hx("41 41 01 42");
+        QTest::newRow("A A A A B") << QByteArray("AAAAB") << hx("41 41 03 42");
+        QTest::newRow("A A at the end") << QByteArray("AA") << hx("41 41 01");
+        QTest::newRow("256 A") << QByteArray(256, 'A') << hx("41 41 FF 01");
+        QTest::newRow("256 A, B") << QByteArray(256, 'A') + "B" << hx("41 41 FF 01 42");
+        QTest::newRow("257 A") << QByteArray(257, 'A') << hx("41 41 FF 02");
+        QTest::newRow("300 A") << QByteArray(300, 'A') << hx("41 41 FF 2D");
+        QTest::newRow("510 A") << QByteArray(510, 'A') << hx("41 41 FF FF 01");
+        QTest::newRow("A A FF") << hx("41 41 FF") << hx("41 41 01 FF");
+        QTest::newRow("255 A") << QByteArray(255, 'A') << hx("41 41 FE");
+        QTest::newRow("single byte") << QByteArray("A") << hx("41");
+        QTest::newRow("FF FF FF") << hx("FF FF FF") << hx("FF FF 02");
+        QTest::newRow("zero bytes") << hx("00 00 01 01") << hx("00 00 01 01 01 01");
+    }
+    void runTable() {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, packed);
+        QCOMPARE(PackRuns(input), packed);
+        QCOMPARE(UnpackRuns(packed), input);
+    }
+
+    // The coder's state carries over between blocks: feeding in pieces gives the same code.
+    void runAcrossBlocks() {
+        QByteArray input(9990, 'x');
+        input += QByteArray(30, 'A'); // a run over the 10,000-byte boundary
+        input += "B";
+        RunPacker packer;
+        QByteArray out;
+        packer.pack(reinterpret_cast<const std::uint8_t*>(input.constData()), 10000, out);
+        packer.pack(reinterpret_cast<const std::uint8_t*>(input.constData()) + 10000, input.size() - 10000, out);
+        packer.finish(out);
+        QCOMPARE(out.right(4), hx("41 41 1D 42"));
+        QCOMPARE(out, PackRuns(input));
+        // Decoding split at every boundary between the count and its pair.
+        for (qsizetype cut : {qsizetype(1), out.size() - 3, out.size() - 2, out.size() - 1}) {
+            RunUnpacker u;
+            QByteArray back;
+            QVERIFY(u.unpack(reinterpret_cast<const std::uint8_t*>(out.constData()), cut, back, 1 << 20));
+            QVERIFY(u.unpack(reinterpret_cast<const std::uint8_t*>(out.constData()) + cut, out.size() - cut, back,
+                             1 << 20));
+            QCOMPARE(back, input);
+        }
+    }
+
+    void roundTripRandom() {
+        quint32 seed = 12345;
+        for (int round = 0; round < 50; ++round) {
+            QByteArray data;
+            const int n = int(seed % 3000);
+            for (int i = 0; i < n; ++i) {
+                seed = seed * 1103515245 + 12345;
+                const char c = char((seed >> 16) & 3); // few values: many runs
+                const int run = (seed >> 20) % 7 == 0 ? int((seed >> 8) % 600) : 1;
+                data.append(QByteArray(run, c));
+            }
+            QCOMPARE(UnpackRuns(PackRuns(data)), data);
+        }
+    }
+
+    void keyStream_data() {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("value");
+        // K[k] = ((s[p] + p) * (k + 1)) mod 256, p = (k mod L) + 1
+        QTest::newRow("a, k 0") << QByteArray("a") << 0 << ((0x61 + 1) * 1) % 256;
+        QTest::newRow("a, k 1") << QByteArray("a") << 1 << ((0x61 + 1) * 2) % 256;
+        QTest::newRow("ab, k 1") << QByteArray("ab") << 1 << ((0x62 + 2) * 2) % 256;
+        QTest::newRow("ab, k 2") << QByteArray("ab") << 2 << ((0x61 + 1) * 3) % 256;
+        QTest::newRow("kobatre_mw, k 9") << QByteArray("kobatre_mw") << 9 << ((0x77 + 10) * 10) % 256;
+        QTest::newRow("kobatre_mw, k 9999") << QByteArray("kobatre_mw") << 9999 << ((0x77 + 10) * 10000) % 256;
+        QTest::newRow("high byte") << hx("FF") << 3 << ((0xFF + 1) * 4) % 256;
+    }
+    void keyStream() {
+        QFETCH(QByteArray, key);
+        QFETCH(int, k);
+        QFETCH(int, value);
+        const QByteArray ks = MakeKeyStream(key);
+        QCOMPARE(ks.size(), 10000);
+        QCOMPARE(int(quint8(ks[k])), value);
+    }
+    void emptyKeyRefused() { QVERIFY_THROWS_EXCEPTION(ProgramError, MakeKeyStream(QByteArray())); }
+
+    // The file is the packed content and trailer XORed with the key stream.
+    void fileBytes() {
+        const QByteArray file = EncodeContainer("AB", "a", 7);
+        const QByteArray plain = hx("41 42 05 00 00 00 00 00 00 00 07 00 00 00 00 00 00 00 07 00 00 00 00 00 00 00");
+        const QByteArray packed = PackRuns(plain);
+        QCOMPARE(packed, hx("41 42 05 00 00 06 07 00 00 06 07 00 00 06"));
+        QCOMPARE(file.size(), packed.size());
+        for (int i = 0; i < file.size(); ++i)
+            QCOMPARE(quint8(file[i]), quint8(packed[i] ^ (((0x61 + 1) * (i + 1)) & 0xFF)));
+    }
+
+    // Beyond 10,000 packed bytes the key stream starts again.
+    void keyStreamRepeats() {
+        QByteArray content;
+        for (int i = 0; i < 12000; ++i)
+            content.append(char(i % 2 ? 'x' : 'y'));
+        const QByteArray file = EncodeContainer(content, "key", 1);
+        const QByteArray ks = MakeKeyStream("key");
+        QCOMPARE(quint8(file[10000]), quint8(content[10000] ^ ks[0]));
+        QCOMPARE(quint8(file[10001]), quint8(content[10001] ^ ks[1]));
+        QCOMPARE(DecodeContainer(file, "key"), std::optional(content));
+    }
+
+    void trailerCheck_data() {
+        QTest::addColumn<QByteArray>("decoded");
+        QTest::addColumn<bool>("decodes");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("copies agree") << QByteArray("xyz") + le64(5) + le64(99) + le64(99) << true << QByteArray("xyz");
+        QTest::newRow("format not checked") << QByteArray("xyz") + le64(-1) + le64(99) + le64(99) << true
+                                            << QByteArray("xyz");
+        QTest::newRow("copies differ") << QByteArray("xyz") + le64(5) + le64(99) + le64(98) << false << QByteArray();
+        QTest::newRow("23 bytes") << QByteArray(23, 'q') << false << QByteArray();
+        QTest::newRow("exactly the trailer") << le64(5) + le64(1) + le64(1) << true << QByteArray();
+        QTest::newRow("nothing") << QByteArray() << false << QByteArray();
+    }
+    void trailerCheck() {
+        QFETCH(QByteArray, decoded);
+        QFETCH(bool, decodes);
+        QFETCH(QByteArray, content);
+        // Scramble the packed bytes by hand, as a file would hold them.
+        QByteArray file = PackRuns(decoded);
+        const QByteArray ks = MakeKeyStream("k");
+        for (int i = 0; i < file.size(); ++i)
+            file[i] = char(file[i] ^ ks[i % 10000]);
+        const auto result = DecodeContainer(file, "k");
+        QCOMPARE(result.has_value(), decodes);
+        if (result)
+            QCOMPARE(*result, content);
+    }
+
+    void wrongKeyGivesNothing() {
+        const QByteArray content = "Проект, сохранённый под одним ключом";
+        const QByteArray file = EncodeContainer(content, "kobatre_mw", 42);
+        QCOMPARE(DecodeContainer(file, "kobatre_mw"), std::optional(content));
+        QVERIFY(!DecodeContainer(file, "plomindaxo"));
+    }
+
+    void twoWritesDiffer() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.morvcl");
+        const QString b = dir.filePath("b.morvcl");
+        const QByteArray content(5000, 'c');
+        WriteContainer(a, content, "kobatre_mw", MakeStamp(QPoint(3, 4)));
+        WriteContainer(b, content, "kobatre_mw", MakeStamp(QPoint(3, 4)));
+        QFile fa(a), fb(b);
+        QVERIFY(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
+        QVERIFY(fa.readAll() != fb.readAll());
+        QCOMPARE(ReadContainer(a, "kobatre_mw"), std::optional(content));
+        QCOMPARE(ReadContainer(b, "kobatre_mw"), std::optional(content));
+    }
+
+    // Streaming through a file gives the same bytes as coding in memory.
+    void fileMatchesMemory() {
+        QTemporaryDir dir;
+        QByteArray content;
+        for (int i = 0; i < 45000; ++i)
+            content.append(char((i / 7) % 251));
+        const QString f = dir.filePath("p.morvcl");
+        WriteContainer(f, content, "key", 1234);
+        QFile file(f);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), EncodeContainer(content, "key", 1234));
+        QCOMPARE(ReadContainer(f, "key"), std::optional(content));
+    }
+
+    void failedWriteKeepsOldFile() {
+        QTemporaryDir dir;
+        const QString f = dir.filePath("keep.morvcl");
+        WriteContainer(f, "old", "k", 1);
+        // A folder that does not exist cannot take the new file; one where the
+        // old file stands as a folder cannot either.
+        QVERIFY_THROWS_EXCEPTION(ProgramError, WriteContainer(dir.filePath("no/such/x.morvcl"), "new", "k", 2));
+        QVERIFY(QDir(dir.path()).mkdir("blocked"));
+        QVERIFY_THROWS_EXCEPTION(ProgramError, WriteContainer(dir.filePath("blocked"), "new", "k", 2));
+        QCOMPARE(ReadContainer(f, "k"), std::optional(QByteArray("old")));
+    }
+
+    void missingFile() {
+        QVERIFY_THROWS_EXCEPTION(ProgramError, ReadContainer(QStringLiteral("/nonexistent/x.morvcl"), "k"));
+    }
+
+    // A short hostile file that would expand without end stops at the limit.
+    void expansionLimited() {
+        QByteArray code = hx("41 41 FF");
+        code += QByteArray(2 * 1024 * 1024, char(0xFF)); // each byte 254 more: far beyond the limit
+        RunUnpacker u;
+        QByteArray out;
+        QVERIFY(!u.unpack(reinterpret_cast<const std::uint8_t*>(code.constData()), code.size(), out, 1 << 20));
+        QVERIFY(out.size() <= (1 << 20));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContainer)
+#include "tst_container.moc"

@@ -1,0 +1,281 @@
+// The red frame, placement by a click, texts and groups, driven with the mouse.
+#include "AppFixture.h"
+#include "TestSupport.h"
+#include "app/ProjectPanel.h"
+#include "app/TForm2.h"
+#include "page/ObjectPainter.h"
+#include "page/widgets/PlacementOverlay.h"
+#include "page/widgets/SelectionFrame.h"
+#include "page/widgets/SheetCanvas.h"
+#include "page/widgets/TextPanel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+class TestSelectionFrame : public QObject {
+    Q_OBJECT
+
+    static void send(QWidget* w, QEvent::Type type, QPoint local) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(local), w->mapToGlobal(QPointF(local)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    // Presses a frame part at `grab` (its own coordinates), moves the pointer by
+    // `by` in steps, and releases: the moves reach the pressed part, as a mouse grab does.
+    static void drag(QWidget* part, QPoint grab, QPoint by) {
+        const QPoint startOnCanvas = part->pos() + grab;
+        send(part, QEvent::MouseButtonPress, grab);
+        for (int step = 1; step <= 2; ++step) {
+            const QPoint onCanvas = startOnCanvas + by * step / 2;
+            send(part, QEvent::MouseMove, onCanvas - part->pos());
+        }
+        send(part, QEvent::MouseButtonRelease, startOnCanvas + by - part->pos());
+    }
+    // Opens an image, shape or line the way its panel does: frame and frame-apply.
+    static void openAsObject(App& a, TObjectNode* n) {
+        a.tree.select(n);
+        a.edit.currentKind = n->kind;
+        a.edit.currentObject = n->object.get();
+        a.frameState.action0 = "Action29";
+        a.SelectionCommand(1);
+        a.SelectionCommand(3);
+    }
+    static SelectionFrame& frameOf(App& a) { return *a.form1().selectionFrame(); }
+
+private slots:
+    void frameSurroundsTheOpenObject() {
+        AppFixture f;
+        App& a = *f.app;
+        openAsObject(a, f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 50, 70, 70)));
+        SelectionFrame& fr = frameOf(a);
+        QCOMPARE(fr.part(1)->geometry(), QRect(98, 48, 74, 74));
+        QCOMPARE(fr.part(2)->pos(), QPoint(92, 42));
+        QCOMPARE(fr.part(3)->pos(), QPoint(171, 42));
+        QCOMPARE(fr.part(4)->pos(), QPoint(171, 121));
+        QCOMPARE(fr.part(5)->pos(), QPoint(92, 121));
+        QVERIFY(fr.handlesShown());
+        QCOMPARE(fr.part(11)->geometry().left(), 98);
+        QCOMPARE(fr.part(12)->geometry().top(), 48);
+        QCOMPARE(a.form1().statusText(4), QString("1,64x1,64см."));
+    }
+
+    void draggingTheFrame_data() {
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<QRect>("object");
+        QTest::newRow("a plain move") << QPoint(30, 20) << QRect(130, 70, 70, 70);
+        QTest::newRow("far left: 5 pixels of the frame stay") << QPoint(-1000, 0) << QRect(5 - 74 + 2, 50, 70, 70);
+        QTest::newRow("far right: stops at the canvas width - 5") << QPoint(5000, 0)
+                                                                   << QRect(657 - 5 + 2, 50, 70, 70);
+        QTest::newRow("press and release without a move re-applies") << QPoint(0, 0) << QRect(100, 50, 70, 70);
+    }
+    void draggingTheFrame() {
+        QFETCH(QPoint, by);
+        QFETCH(QRect, object);
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 50, 70, 70));
+        openAsObject(a, n);
+        a.form1().setStatusText(4, QString());
+        drag(frameOf(a).part(1), QPoint(10, 10), by);
+        QCOMPARE(n->object->bounds(), object);
+        QCOMPARE(frameOf(a).rect(), QRect(object.left() - 2, object.top() - 2, 74, 74));
+        QCOMPARE(frameOf(a).part(4)->pos(), QPoint(object.left() + 71, object.top() + 71));
+        QCOMPARE(a.form1().statusText(4), QString("1,64x1,64см.")); // refreshed by the release
+        QVERIFY(!a.frameState.dragging);
+    }
+
+    void handlesResize() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 50, 70, 70));
+        openAsObject(a, n);
+        // The handle's corner jumps to the pointer: grabbing it 3 pixels in adds 3.
+        drag(frameOf(a).part(4), QPoint(3, 3), QPoint(20, 10)); // bottom-right
+        QCOMPARE(n->object->bounds(), QRect(100, 50, 93, 83));
+        // The top-left handle dragged past the right side makes the width negative.
+        drag(frameOf(a).part(2), QPoint(0, 0), QPoint(120, 0));
+        QCOMPARE(frameOf(a).rect().width(), 97 - 120);
+        QCOMPARE(n->object->width, 97 - 120 - 4);
+    }
+
+    void placementFollowsTheMouseAndCancels() {
+        AppFixture f;
+        App& a = *f.app;
+        QToolButton* text = a.form1().toolButton("ToolButton68");
+        PlacementOverlay* overlay = a.form1().placementOverlay();
+        text->click();
+        QVERIFY(a.placementActive());
+        QVERIFY(text->isDown());
+        QCOMPARE(overlay->caption()->text(), QString("Текст"));
+        send(overlay, QEvent::MouseMove, QPoint(50, 60));
+        QCOMPARE(overlay->caption()->pos(), QPoint(70, 70));
+        QCOMPARE(a.form1().hintLabel()->text(), QString("Выбранный объект будет размещен на холсте, подведите "
+                                                        "курсор - куда его нужно разместить и кликните"));
+        text->click(); // the same button again cancels
+        QVERIFY(!a.placementActive());
+        QVERIFY(!text->isDown());
+        QCOMPARE(a.tree.count(), 1);
+    }
+
+    void aNewTextIsPlacedAndOpened() {
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().toolButton("ToolButton68")->click();
+        send(a.form1().placementOverlay(), QEvent::MouseButtonPress, QPoint(30, 40));
+        send(a.form1().placementOverlay(), QEvent::MouseButtonRelease, QPoint(30, 40));
+        TObjectNode* n = a.tree.selected();
+        QCOMPARE(n->text, QString("Текст_1"));
+        TPageObject& label = *n->object;
+        QCOMPARE(label.label.caption, QString("Текст_1"));
+        QCOMPARE(label.bounds().topLeft(), QPoint(30, 40));
+        QCOMPARE(label.label.font.size(), 9);
+        QVERIFY(!label.label.isOpaque());
+        TextPanel* panel = a.form1().textPanel();
+        QVERIFY(!panel->isHidden());
+        QCOMPARE(panel->title(), QString("Текст_1"));
+        QVERIFY(panel->ToolButton57->isChecked());
+        QCOMPARE(panel->Memo3->toPlainText(), QString("Текст_1"));
+        QCOMPARE(frameOf(a).rect(), QRect(28, 38, label.width + 4, label.height + 4));
+        QVERIFY(a.project.modified);
+        QVERIFY(!a.form1().toolButton("ToolButton68")->isDown());
+        // Typing changes the label and the frame follows.
+        panel->Memo3->setPlainText("Длинный текст\nв две строки");
+        QCOMPARE(label.label.caption, QString("Длинный текст\r\nв две строки"));
+        QCOMPARE(frameOf(a).rect().height(), label.height + 4);
+        QCOMPARE(label.bounds().size(), measureLabel(label));
+    }
+
+    void enlargingATextFrameScalesTheFont() {
+        AppFixture f;
+        App& a = *f.app;
+        a.edit.placePoint = QPoint(40, 40);
+        a.edit.currentKind = Kind::Text;
+        a.edit.newCaption = "Текст";
+        a.PlaceClick();
+        TPageObject& label = *a.tree.selected()->object;
+        const int h = label.height;
+        // Pull the bottom-right handle until the frame is twice the label's height.
+        drag(frameOf(a).part(4), QPoint(0, 0), QPoint(0, 2 * h - (h + 4)));
+        QCOMPARE(label.label.font.size(), 18);
+        QCOMPARE(label.bounds().topLeft(), QPoint(40, 40));
+        QCOMPARE(frameOf(a).rect().height(), label.height + 4);
+    }
+
+    void backgroundAndTransparency() {
+        AppFixture f;
+        App& a = *f.app;
+        a.edit.placePoint = QPoint(40, 40);
+        a.edit.currentKind = Kind::Text;
+        a.edit.newCaption = "Текст";
+        a.PlaceClick();
+        TPageObject& label = *a.tree.selected()->object;
+        TextPanel* panel = a.form1().textPanel();
+        panel->ToolButton57->click(); // transparency off: the kept grey
+        QCOMPARE(label.label.color, rgbToColor(128, 128, 128));
+        panel->ToolButton57->click();
+        QVERIFY(!label.label.isOpaque());
+        // A chosen background makes it opaque while the button stays down.
+        f.dialogs->colors.push_back(clRed);
+        panel->findChild<QToolButton*>("ToolButton27")->click();
+        QCOMPARE(label.label.color, clRed);
+        QVERIFY(panel->ToolButton57->isChecked());
+        panel->ToolButton57->click(); // off: the chosen colour is the one kept
+        QCOMPARE(label.label.color, clRed);
+        // A cancelled dialog changes nothing but the project is already marked changed.
+        a.HistoryCommand(9);
+        panel->findChild<QToolButton*>("ToolButton56")->click();
+        QCOMPARE(label.label.font.color, clDefault);
+        QVERIFY(a.project.modified);
+        // The alignment buttons are exclusive and apply at once.
+        panel->ToolButton60->click();
+        QCOMPARE(label.label.alignment, TAlignment::taRightJustify);
+        QVERIFY(!panel->ToolButton58->isChecked());
+        panel->ToolButton59->click();
+        QCOMPARE(label.label.alignment, TAlignment::taCenter);
+        QVERIFY(!panel->ToolButton60->isChecked());
+    }
+
+    void textFilesThroughThePanel() {
+        AppFixture f;
+        App& a = *f.app;
+        a.edit.placePoint = QPoint(40, 40);
+        a.edit.currentKind = Kind::Text;
+        a.edit.newCaption = "Текст";
+        a.PlaceClick();
+        TPageObject& label = *a.tree.selected()->object;
+        QTemporaryDir dir;
+        const QByteArray bytes("\xc4\xe5\xed\xfc 1\r\n\xc4\xe5\xed\xfc 2\r\n");
+        {
+            QFile in(dir.filePath("in.txt"));
+            QVERIFY(in.open(QIODevice::WriteOnly));
+            in.write(bytes);
+        }
+        TextPanel* panel = a.form1().textPanel();
+        f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("in.txt"), 1});
+        panel->FileOpen2->trigger();
+        QCOMPARE(label.label.caption, QString("День 1\r\nДень 2\r\n"));
+        f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("out.txt"), 1});
+        panel->FileSaveAs2->trigger();
+        QFile out(dir.filePath("out.txt"));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), bytes);
+        // A text that Windows-1251 cannot hold is refused with a message; no file appears.
+        panel->Memo3->setPlainText("日本");
+        f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("bad.txt"), 1});
+        panel->FileSaveAs2->trigger();
+        QVERIFY(!QFile::exists(dir.filePath("bad.txt")));
+        QVERIFY(a.form2().isVisible());
+    }
+
+    void groupsAreCreatedOpenAndTakeTheNextElements() {
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().toolButton("ToolButton17")->click();
+        TObjectNode* group = a.tree.selected();
+        QCOMPARE(group->text, QString("Группа_1"));
+        QCOMPARE(a.form1().projectPanel()->title(), QString("Группа"));
+        QVERIFY(!a.form1().projectPanel()->isHidden());
+        QVERIFY(!frameOf(a).isShown()); // an empty group shows no frame
+        QVERIFY(!a.project.modified);
+        TObjectNode* first = f.add(Kind::Text, "Текст", QRect(10, 10, 50, 20));
+        QCOMPARE(first->parent(), group);
+        // A group made while an object of another group is selected nests inside it.
+        a.form1().toolButton("ToolButton17")->click();
+        QCOMPARE(a.tree.selected()->parent(), group);
+    }
+
+    void movingAGroupFrameMovesItsMembers() {
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().toolButton("ToolButton17")->click();
+        TObjectNode* group = a.tree.selected();
+        TObjectNode* m1 = f.add(Kind::Rectangle, "Прямоугольник", QRect(10, 10, 50, 20));
+        TObjectNode* m2 = f.add(Kind::Circle, "Круг", QRect(100, 40, 30, 30));
+        a.tree.select(group);
+        a.ElementCommand(6);
+        QCOMPARE(a.subtreeBox, (SubtreeBox{10, 10, 130, 70}));
+        QCOMPARE(frameOf(a).rect(), QRect(8, 8, 124, 64));
+        QVERIFY(frameOf(a).isShown());
+        QVERIFY(!frameOf(a).handlesShown());
+        a.HistoryCommand(9);
+        drag(frameOf(a).part(1), QPoint(20, 20), QPoint(10, 0));
+        QCOMPARE(m1->object->bounds(), QRect(20, 10, 50, 20));
+        QCOMPARE(m2->object->bounds(), QRect(110, 40, 30, 30));
+        QVERIFY(frameOf(a).handlesShown());
+        QCOMPARE(frameOf(a).rect(), QRect(18, 8, 124, 64));
+        QVERIFY(a.project.modified);
+        // Twice as wide spreads the positions; sizes stay.
+        drag(frameOf(a).part(4), QPoint(0, 0), QPoint(124, 0));
+        QCOMPARE(m1->object->bounds().size(), QSize(50, 20));
+        QCOMPARE(m1->object->left, 18);
+        QCOMPARE(m2->object->left, 18 + 2 * 110 - 2 * 20);
+    }
+};
+
+QTEST_MAIN(TestSelectionFrame)
+#include "tst_selectionframe.moc"

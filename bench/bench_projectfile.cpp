@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
         WriteContainer(file, content, key, MakeStamp(QPoint()));
     });
     const qint64 fileSize = QFileInfo(file).size();
-    std::printf("save (preview, content, container, file): %8.1f ms   content %lld bytes, file %lld bytes\n", writeMs,
-                static_cast<long long>(content.size()), static_cast<long long>(fileSize));
+    std::printf("save (preview, content, container, file): %8.1f ms   content %lld bytes, file %lld bytes\n",
+                writeMs, static_cast<long long>(content.size()), static_cast<long long>(fileSize));
     int readNodes = 0;
     const double readMs = bestMs(5, [&] {
         const ProjectContent c = ReadProjectContent(ReadContainer(file, key).value());

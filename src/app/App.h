@@ -83,6 +83,7 @@ public:
     HistoryState history;
     QByteArray elementClipboard; // the last cut or copied elements, kept for the run
     FrameState frameState;
+    int styleChoice = 0; // the code of the last fill pattern or outline style chosen
     SubtreeBox subtreeBox;
     QRect groupRect;               // the open group's or calendar's objects
     TColor keptBackColor = clGray; // the background a text gets back when it stops being transparent
@@ -148,13 +149,13 @@ public:
     void EncryptionCommand(int code);
 
     // --- project files: the key in force, the preview, and what a load hands over ---
-    QByteArray projectKey;        // the cipher confirmed on the encryption panel; empty: the InitialKey setting
-    bool encryptionOn = false;    // Action96's check mark
-    TPicture preview;             // what Image7 shows and every project file stores
-    QByteArray contentStream;     // written by TransferCommand 11, read by 12–14
+    QByteArray projectKey;     // the cipher confirmed on the encryption panel; empty: the InitialKey setting
+    bool encryptionOn = false; // Action96's check mark
+    TPicture preview;          // what Image7 shows and every project file stores
+    QByteArray contentStream;  // written by TransferCommand 11, read by 12–14
     std::unique_ptr<TPageObject> loadedObject; // the object KindCommand 4 gives the selected node
-    QByteArray activeKey() const; // the key every project file is read and written with
-    void LoadObject();            // KindCommand 4 of every visual kind
+    QByteArray activeKey() const;              // the key every project file is read and written with
+    void LoadObject();                         // KindCommand 4 of every visual kind
     // Codes 1–3: copy the picture, the shape style or the line style from `source` to `target`.
     void TransferCommand(int code, const TPageObject& source, TPageObject& target);
 

@@ -20,7 +20,8 @@ QByteArray jsonText(const QString& s) {
 QByteArray jsonPicture(const TPicture& p) {
     if (p.isEmpty())
         return "null";
-    return "{\"format\": " + jsonText(p.formatClass) + ", \"bytes\": " + QByteArray::number(p.data.size()) + "}";
+    return "{\"format\": " + jsonText(p.formatClass) + ", \"bytes\": " + QByteArray::number(p.data.size()) +
+           "}";
 }
 
 int usage() {
@@ -55,8 +56,9 @@ int runDumpCommand(const QStringList& arguments) {
             key ? key->toUtf8() : ProgramSettings::load(settingsFolderPath()).initialKey.toUtf8();
         const std::optional<QByteArray> bytes = ReadContainer(fileName, keyBytes);
         if (!bytes) {
-            err << (key ? QStringLiteral("Шифр проекта не соответствует включенному. Для доступа измените или "
-                                         "отключите шифрование проекта")
+            err << (key ? QStringLiteral(
+                              "Шифр проекта не соответствует включенному. Для доступа измените или "
+                              "отключите шифрование проекта")
                         : QStringLiteral("Проект зашифрован. Для доступа включите шифрование проекта"))
                 << '\n';
             return 1;
@@ -65,7 +67,8 @@ int runDumpCommand(const QStringList& arguments) {
         const SheetValues& s = c.sheet;
         const SheetInfo info{s.rightEdge - TSheet::Origin, s.bottomEdge - TSheet::Origin,
                              pixelsPerCmForScale(s.detailScale), s.detailScale};
-        QByteArray out = "{\n\"title\": " + jsonText(c.title) + ",\n\"elementName\": " + jsonText(c.elementName) +
+        QByteArray out = "{\n\"title\": " + jsonText(c.title) +
+                         ",\n\"elementName\": " + jsonText(c.elementName) +
                          ",\n\"firstLevel\": " + QByteArray::number(c.nodes.firstLevel) +
                          ",\n\"preview\": " + jsonPicture(c.preview) +
                          ",\n\"rightEdge\": " + QByteArray::number(s.rightEdge) +

@@ -10,6 +10,9 @@
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/SheetCanvas.h"
 #include "page/widgets/TextPanel.h"
+#include "page/widgets/ImagePanel.h"
+#include "page/widgets/LinePanel.h"
+#include "page/widgets/ShapePanel.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -86,7 +89,11 @@ TForm1::TForm1(App& app) : m_app(app) {
     setCentralWidget(splitter);
 
     buildStatusBar();
-    m_textPanel->bindWindowActions([this](const QString& name) { return action(name); });
+    const auto windowAction = [this](const QString& name) { return action(name); };
+    m_textPanel->bindWindowActions(windowAction);
+    m_imagePanel->bindWindowActions(windowAction);
+    m_shapePanel->bindWindowActions(windowAction);
+    m_linePanel->bindWindowActions(windowAction);
     m_projectPanel->bindButtons(action(QStringLiteral("FileOpen1")), action(QStringLiteral("FileSaveAs3")),
                                 action(QStringLiteral("Action00")));
     layoutSheet();
@@ -136,6 +143,15 @@ void TForm1::buildKindPanels(QWidget* commandStrip) {
         } else if (name == QStringLiteral("GroupBox5")) {
             m_textPanel = new TextPanel(m_app, commandStrip);
             box = m_textPanel;
+        } else if (name == QStringLiteral("GroupBox6")) {
+            m_imagePanel = new ImagePanel(m_app, commandStrip);
+            box = m_imagePanel;
+        } else if (name == QStringLiteral("GroupBox7")) {
+            m_shapePanel = new ShapePanel(m_app, commandStrip);
+            box = m_shapePanel;
+        } else if (name == QStringLiteral("GroupBox8")) {
+            m_linePanel = new LinePanel(m_app, commandStrip);
+            box = m_linePanel;
         } else {
             box = new QGroupBox(commandStrip);
             box->setObjectName(name);

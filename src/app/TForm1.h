@@ -19,6 +19,9 @@ class SheetCanvas;
 class SelectionFrame;
 class PlacementOverlay;
 class TextPanel;
+class ImagePanel;
+class ShapePanel;
+class LinePanel;
 
 // The main window. It owns its controls only; everything they do goes through
 // the command routines of App.
@@ -37,6 +40,9 @@ public:
     const QStringList& kindPanelNames() const;
     ProjectPanel* projectPanel() const { return m_projectPanel; }
     TextPanel* textPanel() const { return m_textPanel; }
+    ImagePanel* imagePanel() const { return m_imagePanel; }
+    ShapePanel* shapePanel() const { return m_shapePanel; }
+    LinePanel* linePanel() const { return m_linePanel; }
     SelectionFrame* selectionFrame() const { return m_selectionFrame; }
     PlacementOverlay* placementOverlay() const { return m_placementOverlay; }
 
@@ -72,6 +78,9 @@ private:
     std::unique_ptr<PopupMenus> m_popups;
     ProjectPanel* m_projectPanel = nullptr;
     TextPanel* m_textPanel = nullptr;
+    ImagePanel* m_imagePanel = nullptr;
+    ShapePanel* m_shapePanel = nullptr;
+    LinePanel* m_linePanel = nullptr;
     SelectionFrame* m_selectionFrame = nullptr;
     PlacementOverlay* m_placementOverlay = nullptr;
     QList<QGroupBox*> m_kindPanels;

@@ -8,20 +8,22 @@
 
 namespace {
 const std::pair<TColor, const char*> ColorNames[] = {
-    {0x000000, "clBlack"},     {0x000080, "clMaroon"},     {0x008000, "clGreen"},     {0x008080, "clOlive"},
-    {0x800000, "clNavy"},      {0x800080, "clPurple"},     {0x808000, "clTeal"},      {0x808080, "clGray"},
-    {0xC0C0C0, "clSilver"},    {0x0000FF, "clRed"},        {0x00FF00, "clLime"},      {0x00FFFF, "clYellow"},
-    {0xFF0000, "clBlue"},      {0xFF00FF, "clFuchsia"},    {0xFFFF00, "clAqua"},      {0xFFFFFF, "clWhite"},
-    {0xC0DCC0, "clMoneyGreen"}, {0xF0CAA6, "clSkyBlue"},   {0xF0FBFF, "clCream"},     {0xA4A0A0, "clMedGray"},
-    {0x1FFFFFFF, "clNone"},    {0x20000000, "clDefault"},
+    {0x000000, "clBlack"},      {0x000080, "clMaroon"},    {0x008000, "clGreen"}, {0x008080, "clOlive"},
+    {0x800000, "clNavy"},       {0x800080, "clPurple"},    {0x808000, "clTeal"},  {0x808080, "clGray"},
+    {0xC0C0C0, "clSilver"},     {0x0000FF, "clRed"},       {0x00FF00, "clLime"},  {0x00FFFF, "clYellow"},
+    {0xFF0000, "clBlue"},       {0xFF00FF, "clFuchsia"},   {0xFFFF00, "clAqua"},  {0xFFFFFF, "clWhite"},
+    {0xC0DCC0, "clMoneyGreen"}, {0xF0CAA6, "clSkyBlue"},   {0xF0FBFF, "clCream"}, {0xA4A0A0, "clMedGray"},
+    {0x1FFFFFFF, "clNone"},     {0x20000000, "clDefault"},
 };
 
 const std::pair<int, const char*> CharSetNames[] = {
-    {0, "ANSI_CHARSET"},         {1, "DEFAULT_CHARSET"},    {2, "SYMBOL_CHARSET"},     {77, "MAC_CHARSET"},
-    {128, "SHIFTJIS_CHARSET"},   {129, "HANGEUL_CHARSET"},  {130, "JOHAB_CHARSET"},    {134, "GB2312_CHARSET"},
-    {136, "CHINESEBIG5_CHARSET"}, {161, "GREEK_CHARSET"},   {162, "TURKISH_CHARSET"},  {163, "VIETNAMESE_CHARSET"},
-    {177, "HEBREW_CHARSET"},     {178, "ARABIC_CHARSET"},   {186, "BALTIC_CHARSET"},   {204, "RUSSIAN_CHARSET"},
-    {222, "THAI_CHARSET"},       {238, "EASTEUROPE_CHARSET"}, {255, "OEM_CHARSET"},
+    {0, "ANSI_CHARSET"},      {1, "DEFAULT_CHARSET"},    {2, "SYMBOL_CHARSET"},
+    {77, "MAC_CHARSET"},      {128, "SHIFTJIS_CHARSET"}, {129, "HANGEUL_CHARSET"},
+    {130, "JOHAB_CHARSET"},   {134, "GB2312_CHARSET"},   {136, "CHINESEBIG5_CHARSET"},
+    {161, "GREEK_CHARSET"},   {162, "TURKISH_CHARSET"},  {163, "VIETNAMESE_CHARSET"},
+    {177, "HEBREW_CHARSET"},  {178, "ARABIC_CHARSET"},   {186, "BALTIC_CHARSET"},
+    {204, "RUSSIAN_CHARSET"}, {222, "THAI_CHARSET"},     {238, "EASTEUROPE_CHARSET"},
+    {255, "OEM_CHARSET"},
 };
 
 // Enumeration members in declaration order: the index is the enum's value.
@@ -29,19 +31,19 @@ const char* const AlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRi
 const char* const AlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 const char* const LayoutNames[] = {"tlTop", "tlCenter", "tlBottom"};
 const char* const PitchNames[] = {"fpDefault", "fpVariable", "fpFixed"};
-const char* const QualityNames[] = {"fqDefault",        "fqDraft",     "fqProof",           "fqNonAntialiased",
-                                    "fqAntialiased",    "fqCleartype", "fqCleartypeNatural"};
+const char* const QualityNames[] = {"fqDefault",     "fqDraft",     "fqProof",           "fqNonAntialiased",
+                                    "fqAntialiased", "fqCleartype", "fqCleartypeNatural"};
 const char* const FontStyleNames[] = {"fsBold", "fsItalic", "fsStrikeOut", "fsUnderline"};
-const char* const ShapeTypeNames[] = {"stRectangle", "stSquare",         "stRoundRect",
-                                      "stRoundSquare", "stEllipse",      "stCircle",
-                                      "stSquaredDiamond", "stDiamond",   "stTriangle"};
-const char* const BevelShapeNames[] = {"bsBox",       "bsFrame",     "bsTopLine", "bsBottomLine",
-                                       "bsLeftLine",  "bsRightLine", "bsSpacer"};
+const char* const ShapeTypeNames[] = {"stRectangle",      "stSquare",  "stRoundRect",
+                                      "stRoundSquare",    "stEllipse", "stCircle",
+                                      "stSquaredDiamond", "stDiamond", "stTriangle"};
+const char* const BevelShapeNames[] = {"bsBox",      "bsFrame",     "bsTopLine", "bsBottomLine",
+                                       "bsLeftLine", "bsRightLine", "bsSpacer"};
 const char* const BevelStyleNames[] = {"bsLowered", "bsRaised"};
 const char* const BrushStyleNames[] = {"bsSolid",     "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal",
                                        "bsBDiagonal", "bsCross", "bsDiagCross",  "bsImage",    "bsPattern"};
-const char* const PenStyleNames[] = {"psSolid",       "psDash",    "psDot",     "psDashDot",
-                                     "psDashDotDot",  "psinsideFrame", "psPattern", "psClear"};
+const char* const PenStyleNames[] = {"psSolid",      "psDash",        "psDot",     "psDashDot",
+                                     "psDashDotDot", "psinsideFrame", "psPattern", "psClear"};
 
 const QByteArray Signature = QByteArrayLiteral("TPF0");
 
@@ -53,7 +55,8 @@ public:
 
     void shortString(QByteArrayView s) {
         if (s.size() > 255)
-            throw ProgramError(QStringLiteral("Имя «%1» слишком длинное для записи.").arg(QString::fromUtf8(s)));
+            throw ProgramError(
+                QStringLiteral("Имя «%1» слишком длинное для записи.").arg(QString::fromUtf8(s)));
         bytes::putU8(m_out, static_cast<std::uint8_t>(s.size()));
         m_out.append(s);
     }
@@ -324,8 +327,8 @@ private:
         ByteReader::fail(QStringLiteral("значение свойства «%1» имеет неверный тип %2").arg(m_path).arg(t));
     }
     [[noreturn]] void unknownIdent(QByteArrayView id) {
-        ByteReader::fail(QStringLiteral("неизвестное значение «%1» свойства «%2»")
-                             .arg(QString::fromLatin1(id), m_path));
+        ByteReader::fail(
+            QStringLiteral("неизвестное значение «%1» свойства «%2»").arg(QString::fromLatin1(id), m_path));
     }
 
     ByteReader& m_r;
@@ -516,8 +519,9 @@ void ReadComponentStream(QByteArrayView data, TPageObject& object) {
         ByteReader::fail(QStringLiteral("запись объекта не начинается с «TPF0»"));
     const QByteArrayView cls = r.shortString();
     if (cls != QByteArrayView(className(object.objectClass)))
-        ByteReader::fail(QStringLiteral("объект класса «%1» там, где ожидается «%2»")
-                             .arg(QString::fromLatin1(cls), QString::fromLatin1(className(object.objectClass))));
+        ByteReader::fail(
+            QStringLiteral("объект класса «%1» там, где ожидается «%2»")
+                .arg(QString::fromLatin1(cls), QString::fromLatin1(className(object.objectClass))));
     TPageObject o = object;
     o.name = QString::fromUtf8(r.shortString());
     for (;;) {

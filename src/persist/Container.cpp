@@ -129,8 +129,10 @@ QByteArray MakeKeyStream(QByteArrayView key) {
 std::int64_t MakeStamp(QPoint pointer, const QDateTime& localTime) {
     static QAtomicInteger<qint64> sequence;
     const QTime t = localTime.time();
-    const std::int64_t ms = std::int64_t(localTime.date().toJulianDay()) * 86400000 + t.msecsSinceStartOfDay();
-    return ms + std::int64_t(pointer.x()) * 10 + std::int64_t(pointer.y()) * 10000 + sequence.fetchAndAddRelaxed(1);
+    const std::int64_t ms =
+        std::int64_t(localTime.date().toJulianDay()) * 86400000 + t.msecsSinceStartOfDay();
+    return ms + std::int64_t(pointer.x()) * 10 + std::int64_t(pointer.y()) * 10000 +
+           sequence.fetchAndAddRelaxed(1);
 }
 
 std::int64_t MakeStamp(QPoint pointer) {
@@ -220,7 +222,8 @@ std::optional<QByteArray> DecodeContainer(QByteArrayView file, QByteArrayView ke
     return withoutTrailer(std::move(decoded));
 }
 
-void WriteContainer(const QString& fileName, QByteArrayView content, QByteArrayView keyText, std::int64_t stamp) {
+void WriteContainer(const QString& fileName, QByteArrayView content, QByteArrayView keyText,
+                    std::int64_t stamp) {
     const QByteArray key = MakeKeyStream(keyText);
     QSaveFile file(fileName);
     auto failed = [&] {
@@ -250,7 +253,8 @@ std::optional<QByteArray> ReadContainer(const QString& fileName, QByteArrayView 
     const QByteArray key = MakeKeyStream(keyText);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw ProgramError(QStringLiteral("Не удалось открыть файл «%1»: %2").arg(fileName, file.errorString()));
+        throw ProgramError(
+            QStringLiteral("Не удалось открыть файл «%1»: %2").arg(fileName, file.errorString()));
     QByteArray decoded;
     RunUnpacker unpacker;
     QByteArray block(Container::BlockSize, Qt::Uninitialized);

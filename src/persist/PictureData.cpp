@@ -44,8 +44,8 @@ bool isPictureClass(const QString& className) {
 TPicture decodePicture(const QString& className, const QByteArray& data) {
     const PictureClass* c = findClass(className);
     if (!c)
-        throw ProgramError(QStringLiteral("Файл проекта повреждён: неизвестный формат изображения «%1».")
-                               .arg(className));
+        throw ProgramError(
+            QStringLiteral("Файл проекта повреждён: неизвестный формат изображения «%1».").arg(className));
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
@@ -53,8 +53,8 @@ TPicture decodePicture(const QString& className, const QByteArray& data) {
     QImageReader reader(&buffer, c->formats[1] && c->formats[2] ? QByteArray() : QByteArray(c->formats[0]));
     QImage image = reader.read();
     if (image.isNull())
-        throw ProgramError(QStringLiteral("Файл проекта повреждён: изображение формата «%1» не читается.")
-                               .arg(className));
+        throw ProgramError(
+            QStringLiteral("Файл проекта повреждён: изображение формата «%1» не читается.").arg(className));
     TPicture p;
     p.formatClass = className;
     p.data = data;

@@ -153,7 +153,8 @@ Subtree ReadSubtree(ByteReader& in) {
                                  .arg(prev)
                                  .arg(rec.level));
         if (rec.level > MaxNodeLevel)
-            ByteReader::fail(QStringLiteral("элемент «%1» на недопустимом уровне %2").arg(rec.name).arg(rec.level));
+            ByteReader::fail(
+                QStringLiteral("элемент «%1» на недопустимом уровне %2").arg(rec.name).arg(rec.level));
         if (rec.level <= result.firstLevel)
             ByteReader::fail(QStringLiteral("элемент «%1» вне сохранённого поддерева").arg(rec.name));
         if (rec.object)
@@ -170,8 +171,8 @@ Subtree ReadSubtree(ByteReader& in) {
     return result;
 }
 
-QByteArray WriteProjectContent(const QString& title, const TObjectNode& top, int topLevel, const TPicture& preview,
-                               const TSheet& sheet) {
+QByteArray WriteProjectContent(const QString& title, const TObjectNode& top, int topLevel,
+                               const TPicture& preview, const TSheet& sheet) {
     QByteArray out;
     bytes::putText(out, title);
     bytes::putText(out, top.text);
@@ -207,8 +208,8 @@ ProjectContent ReadProjectContent(QByteArrayView data) {
         ByteReader::fail(QStringLiteral("лишние байты в конце"));
     // A sheet must have a size the canvas can show; the scale is one of four.
     constexpr int MaxEdge = TSheet::Origin + 100000;
-    if (c.sheet.rightEdge <= TSheet::Origin || c.sheet.rightEdge > MaxEdge || c.sheet.bottomEdge <= TSheet::Origin ||
-        c.sheet.bottomEdge > MaxEdge)
+    if (c.sheet.rightEdge <= TSheet::Origin || c.sheet.rightEdge > MaxEdge ||
+        c.sheet.bottomEdge <= TSheet::Origin || c.sheet.bottomEdge > MaxEdge)
         ByteReader::fail(QStringLiteral("недопустимый размер листа"));
     if (c.sheet.detailScale < 1 || c.sheet.detailScale > 4)
         ByteReader::fail(QStringLiteral("недопустимый масштаб %1").arg(c.sheet.detailScale));
@@ -237,8 +238,8 @@ TPicture MakePreview(const TObjectTree& tree, const TSheet& sheet, const QRect& 
     return pictureFromImage(image);
 }
 
-void WriteProjectFile(const QString& fileName, const QString& title, const TObjectTree& tree, const TSheet& sheet,
-                      QByteArrayView key) {
+void WriteProjectFile(const QString& fileName, const QString& title, const TObjectTree& tree,
+                      const TSheet& sheet, QByteArrayView key) {
     if (tree.isEmpty())
         throw ProgramError(QStringLiteral("Проект пуст."));
     const TPicture preview = MakePreview(tree, sheet, QRect(0, 0, sheet.width(), sheet.height()));

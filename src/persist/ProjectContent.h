@@ -74,16 +74,16 @@ struct ProjectContent {
 };
 
 // The content of a file for the subtree of `top` (the root for a project).
-QByteArray WriteProjectContent(const QString& title, const TObjectNode& top, int topLevel, const TPicture& preview,
-                               const TSheet& sheet);
+QByteArray WriteProjectContent(const QString& title, const TObjectNode& top, int topLevel,
+                               const TPicture& preview, const TSheet& sheet);
 // Parses a whole content; the bytes must end exactly where the content does.
 // Throws a ProgramError, with nothing changed anywhere, when it is damaged.
 ProjectContent ReadProjectContent(QByteArrayView content);
 
 // Writes a tree and a sheet as a project file under `key`; the preview is
 // made from the tree. For the batch commands, which have no window.
-void WriteProjectFile(const QString& fileName, const QString& title, const TObjectTree& tree, const TSheet& sheet,
-                      QByteArrayView key);
+void WriteProjectFile(const QString& fileName, const QString& title, const TObjectTree& tree,
+                      const TSheet& sheet, QByteArrayView key);
 
 // The preview of a region of the sheet: fitted into a `box`×`box` square by
 // the longer side, as a bitmap picture.

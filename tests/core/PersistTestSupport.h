@@ -64,9 +64,10 @@ inline bool sameObject(const TPageObject& a, const TPageObject& b) {
     const auto& ia = a.image;
     const auto& ib = b.image;
     return a.objectClass == b.objectClass && a.left == b.left && a.top == b.top && a.width == b.width &&
-           a.height == b.height && a.visible == b.visible && la.align == lb.align && la.alignment == lb.alignment &&
-           la.autoSize == lb.autoSize && la.caption == lb.caption && la.color == lb.color && la.font == lb.font &&
-           la.layout == lb.layout && la.parentColor == lb.parentColor && la.parentFont == lb.parentFont &&
+           a.height == b.height && a.visible == b.visible && la.align == lb.align &&
+           la.alignment == lb.alignment && la.autoSize == lb.autoSize && la.caption == lb.caption &&
+           la.color == lb.color && la.font == lb.font && la.layout == lb.layout &&
+           la.parentColor == lb.parentColor && la.parentFont == lb.parentFont &&
            la.transparent == lb.transparent && la.wordWrap == lb.wordWrap && ia.align == ib.align &&
            ia.autoSize == ib.autoSize && ia.borderSpacing.left == ib.borderSpacing.left &&
            ia.borderSpacing.top == ib.borderSpacing.top && ia.borderSpacing.right == ib.borderSpacing.right &&

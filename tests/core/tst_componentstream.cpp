@@ -52,8 +52,8 @@ private slots:
         QFETCH(QByteArray, value);
         TPageObject b = object(ObjectClass::Bevel);
         b.left = left;
-        const QByteArray expected =
-            stream("TBevel", "N", hx("04 'Left'") + value + hx("06 'Height' 02 02 03 'Top' 02 03 05 'Width' 02 04"));
+        const QByteArray expected = stream(
+            "TBevel", "N", hx("04 'Left'") + value + hx("06 'Height' 02 02 03 'Top' 02 03 05 'Width' 02 04"));
         QCOMPARE(written(b), expected);
         TPageObject back(ObjectClass::Bevel);
         ReadComponentStream(expected, back);
@@ -120,7 +120,8 @@ private slots:
         t.label.parentFont = false;
         t.label.font.style = fsBold | fsItalic;
         const QByteArray expected =
-            stream("TLabel", "N", Geometry + hx("0A 'Font.Style' 0B 06 'fsBold' 08 'fsItalic' 00 0A 'ParentFont' 08"));
+            stream("TLabel", "N",
+                   Geometry + hx("0A 'Font.Style' 0B 06 'fsBold' 08 'fsItalic' 00 0A 'ParentFont' 08"));
         QCOMPARE(written(t), expected);
     }
 
@@ -131,7 +132,8 @@ private slots:
         t.label.color = clRed;
         QCOMPARE(written(t), stream("TLabel", "N", Geometry));
         t.label.parentColor = false;
-        QCOMPARE(written(t), stream("TLabel", "N", Geometry + hx("05 'Color' 07 05 'clRed' 0B 'ParentColor' 08")));
+        QCOMPARE(written(t),
+                 stream("TLabel", "N", Geometry + hx("05 'Color' 07 05 'clRed' 0B 'ParentColor' 08")));
     }
 
     void emptyHolderWritesNoPicture() {
@@ -145,13 +147,13 @@ private slots:
         QByteArray out;
         WriteComponentStream(out, PreviewHolder(pic), QStringLiteral("Image7"));
         const QByteArray payload = ss("TBitmap") + le32(bmp.size()) + bmp;
-        const QByteArray expected =
-            stream("TImage", "Image7",
-                   hx("04 'Left' 02 00 06 'Height' 02 46 03 'Top' 02 00 05 'Width' 02 46 05 'Align' 07 07 'alRight' "
-                      "08 'AutoSize' 09 12 'BorderSpacing.Left' 02 03 14 'BorderSpacing.Bottom' 02 02 "
-                      "0C 'Picture.Data' 0A") +
-                       le32(payload.size()) + payload +
-                       hx("0C 'Proportional' 09 07 'Stretch' 09 0B 'Transparent' 09"));
+        const QByteArray expected = stream(
+            "TImage", "Image7",
+            hx("04 'Left' 02 00 06 'Height' 02 46 03 'Top' 02 00 05 'Width' 02 46 05 'Align' 07 07 'alRight' "
+               "08 'AutoSize' 09 12 'BorderSpacing.Left' 02 03 14 'BorderSpacing.Bottom' 02 02 "
+               "0C 'Picture.Data' 0A") +
+                le32(payload.size()) + payload +
+                hx("0C 'Proportional' 09 07 'Stretch' 09 0B 'Transparent' 09"));
         QCOMPARE(out, expected);
     }
 
@@ -263,16 +265,17 @@ private slots:
         QTest::newRow("unknown property") << stream("TShape", "N", Geometry + hx("04 'Hint' 06 01 'x'"));
         QTest::newRow("property of another class") << stream("TShape", "N", hx("07 'Caption' 06 01 'x'"));
         QTest::newRow("wrong type") << stream("TShape", "N", hx("04 'Left' 06 01 'x'"));
-        QTest::newRow("float type") << stream("TShape", "N", hx("04 'Left' 05 00 00 00 00 00 00 00 00 00 00"));
+        QTest::newRow("float type") << stream("TShape", "N",
+                                              hx("04 'Left' 05 00 00 00 00 00 00 00 00 00 00"));
         QTest::newRow("unknown ident") << stream("TShape", "N", hx("05 'Shape' 07 08 'stOctant'"));
         QTest::newRow("unknown colour") << stream("TShape", "N", hx("0B 'Brush.Color' 07 08 'clOrange'"));
         QTest::newRow("unknown set member")
             << stream("TLabel", "N", hx("0A 'Font.Style' 0B 06 'fsBold' 06 'fsWide' 00"));
         QTest::newRow("ident for boolean") << stream("TShape", "N", hx("07 'Visible' 07 04 'True'"));
         QTest::newRow("truncated") << ok.left(ok.size() - 1);
-        QTest::newRow("truncated value") << QByteArray("TPF0" + ss("TShape") + ss("N") + hx("04 'Left' 04 01 02"));
-        QTest::newRow("huge LString")
-            << stream("TLabel", "N", hx("07 'Caption' 0C FF FF FF 7F 'abc'"));
+        QTest::newRow("truncated value")
+            << QByteArray("TPF0" + ss("TShape") + ss("N") + hx("04 'Left' 04 01 02"));
+        QTest::newRow("huge LString") << stream("TLabel", "N", hx("07 'Caption' 0C FF FF FF 7F 'abc'"));
         QTest::newRow("negative LString") << stream("TLabel", "N", hx("07 'Caption' 0C FF FF FF FF"));
         QTest::newRow("huge Binary") << stream("TImage", "N", hx("0C 'Picture.Data' 0A 00 00 00 70 00"));
         QTest::newRow("picture size beyond binary")

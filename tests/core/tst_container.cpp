@@ -42,7 +42,8 @@ private slots:
         RunPacker packer;
         QByteArray out;
         packer.pack(reinterpret_cast<const std::uint8_t*>(input.constData()), 10000, out);
-        packer.pack(reinterpret_cast<const std::uint8_t*>(input.constData()) + 10000, input.size() - 10000, out);
+        packer.pack(reinterpret_cast<const std::uint8_t*>(input.constData()) + 10000, input.size() - 10000,
+                    out);
         packer.finish(out);
         QCOMPARE(out.right(4), hx("41 41 1D 42"));
         QCOMPARE(out, PackRuns(input));
@@ -51,8 +52,8 @@ private slots:
             RunUnpacker u;
             QByteArray back;
             QVERIFY(u.unpack(reinterpret_cast<const std::uint8_t*>(out.constData()), cut, back, 1 << 20));
-            QVERIFY(u.unpack(reinterpret_cast<const std::uint8_t*>(out.constData()) + cut, out.size() - cut, back,
-                             1 << 20));
+            QVERIFY(u.unpack(reinterpret_cast<const std::uint8_t*>(out.constData()) + cut, out.size() - cut,
+                             back, 1 << 20));
             QCOMPARE(back, input);
         }
     }
@@ -82,7 +83,8 @@ private slots:
         QTest::newRow("ab, k 1") << QByteArray("ab") << 1 << ((0x62 + 2) * 2) % 256;
         QTest::newRow("ab, k 2") << QByteArray("ab") << 2 << ((0x61 + 1) * 3) % 256;
         QTest::newRow("kobatre_mw, k 9") << QByteArray("kobatre_mw") << 9 << ((0x77 + 10) * 10) % 256;
-        QTest::newRow("kobatre_mw, k 9999") << QByteArray("kobatre_mw") << 9999 << ((0x77 + 10) * 10000) % 256;
+        QTest::newRow("kobatre_mw, k 9999")
+            << QByteArray("kobatre_mw") << 9999 << ((0x77 + 10) * 10000) % 256;
         QTest::newRow("high byte") << hx("FF") << 3 << ((0xFF + 1) * 4) % 256;
     }
     void keyStream() {
@@ -98,7 +100,8 @@ private slots:
     // The file is the packed content and trailer XORed with the key stream.
     void fileBytes() {
         const QByteArray file = EncodeContainer("AB", "a", 7);
-        const QByteArray plain = hx("41 42 05 00 00 00 00 00 00 00 07 00 00 00 00 00 00 00 07 00 00 00 00 00 00 00");
+        const QByteArray plain =
+            hx("41 42 05 00 00 00 00 00 00 00 07 00 00 00 00 00 00 00 07 00 00 00 00 00 00 00");
         const QByteArray packed = PackRuns(plain);
         QCOMPARE(packed, hx("41 42 05 00 00 06 07 00 00 06 07 00 00 06"));
         QCOMPARE(file.size(), packed.size());
@@ -122,10 +125,12 @@ private slots:
         QTest::addColumn<QByteArray>("decoded");
         QTest::addColumn<bool>("decodes");
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("copies agree") << QByteArray("xyz") + le64(5) + le64(99) + le64(99) << true << QByteArray("xyz");
-        QTest::newRow("format not checked") << QByteArray("xyz") + le64(-1) + le64(99) + le64(99) << true
-                                            << QByteArray("xyz");
-        QTest::newRow("copies differ") << QByteArray("xyz") + le64(5) + le64(99) + le64(98) << false << QByteArray();
+        QTest::newRow("copies agree")
+            << QByteArray("xyz") + le64(5) + le64(99) + le64(99) << true << QByteArray("xyz");
+        QTest::newRow("format not checked")
+            << QByteArray("xyz") + le64(-1) + le64(99) + le64(99) << true << QByteArray("xyz");
+        QTest::newRow("copies differ")
+            << QByteArray("xyz") + le64(5) + le64(99) + le64(98) << false << QByteArray();
         QTest::newRow("23 bytes") << QByteArray(23, 'q') << false << QByteArray();
         QTest::newRow("exactly the trailer") << le64(5) + le64(1) + le64(1) << true << QByteArray();
         QTest::newRow("nothing") << QByteArray() << false << QByteArray();
@@ -186,7 +191,8 @@ private slots:
         WriteContainer(f, "old", "k", 1);
         // A folder that does not exist cannot take the new file; one where the
         // old file stands as a folder cannot either.
-        QVERIFY_THROWS_EXCEPTION(ProgramError, WriteContainer(dir.filePath("no/such/x.morvcl"), "new", "k", 2));
+        QVERIFY_THROWS_EXCEPTION(ProgramError,
+                                 WriteContainer(dir.filePath("no/such/x.morvcl"), "new", "k", 2));
         QVERIFY(QDir(dir.path()).mkdir("blocked"));
         QVERIFY_THROWS_EXCEPTION(ProgramError, WriteContainer(dir.filePath("blocked"), "new", "k", 2));
         QCOMPARE(ReadContainer(f, "k"), std::optional(QByteArray("old")));
@@ -202,7 +208,8 @@ private slots:
         code += QByteArray(2 * 1024 * 1024, char(0xFF)); // each byte 254 more: far beyond the limit
         RunUnpacker u;
         QByteArray out;
-        QVERIFY(!u.unpack(reinterpret_cast<const std::uint8_t*>(code.constData()), code.size(), out, 1 << 20));
+        QVERIFY(
+            !u.unpack(reinterpret_cast<const std::uint8_t*>(code.constData()), code.size(), out, 1 << 20));
         QVERIFY(out.size() <= (1 << 20));
     }
 };

@@ -27,7 +27,8 @@ QByteArray holder(const char* name) {
                 hx("04 'Left' 02 00 06 'Height' 02 00 03 'Top' 02 00 05 'Width' 02 00 00 00"));
 }
 QByteArray objectStream(const char* cls, const QByteArray& name = "B") {
-    return "TPF0" + ss(cls) + ss(name) + hx("04 'Left' 02 01 06 'Height' 02 02 03 'Top' 02 03 05 'Width' 02 04 00 00");
+    return "TPF0" + ss(cls) + ss(name) +
+           hx("04 'Left' 02 01 06 'Height' 02 02 03 'Top' 02 03 05 'Width' 02 04 00 00");
 }
 QByteArray bevelStream() {
     return objectStream("TBevel");
@@ -35,7 +36,10 @@ QByteArray bevelStream() {
 QByteArray record(int level, int kind, const QString& name) {
     QByteArray r = le32(level) + le32(kind) + le32(7) + text(name);
     if (isVisualKind(kind))
-        r += blob(objectStream(kind == 2 ? "TLabel" : kind == 3 ? "TImage" : kind < 90 ? "TShape" : "TBevel"));
+        r += blob(objectStream(kind == 2   ? "TLabel"
+                               : kind == 3 ? "TImage"
+                               : kind < 90 ? "TShape"
+                                           : "TBevel"));
     return r;
 }
 QByteArray head(int count) {
@@ -55,8 +59,8 @@ QByteArray content(const QList<std::tuple<int, int, QString>>& records) {
 // A project with every kind of object, non-default values everywhere, nested groups and a calendar.
 void buildRichProject(TObjectTree& tree, TSheet& sheet) {
     buildTree(tree, {"Мой проект:0", "  Текст_1:2", "  Группа_2:169", "    Картинка_3:3", "    Группа_4:169",
-                     "      Эллипс_5:61", "      Рамка_6:93", "  Календарь_7:180", "    Январь:169", "      1:2",
-                     "  Треугольник_8:68", "  Линия_9:98"});
+                     "      Эллипс_5:61", "      Рамка_6:93", "  Календарь_7:180", "    Январь:169",
+                     "      1:2", "  Треугольник_8:68", "  Линия_9:98"});
     int stamp = 1000;
     tree.forEach([&](TObjectNode* n) {
         n->stateNumber = stamp++;
@@ -97,12 +101,15 @@ void buildRichProject(TObjectTree& tree, TSheet& sheet) {
     sheet.detailScale = 2;
     sheet.color = 0x00FFEEDD;
     sheet.backgroundVisible = true;
-    sheet.background = decodePicture(QStringLiteral("TJpegImage"), pictureFile("JPEG", Qt::green, QSize(16, 16)));
+    sheet.background =
+        decodePicture(QStringLiteral("TJpegImage"), pictureFile("JPEG", Qt::green, QSize(16, 16)));
 }
 
 QStringList kindsAndStates(const TObjectTree& tree) {
     QStringList out;
-    tree.forEach([&](TObjectNode* n) { out << QStringLiteral("%1/%2/%3").arg(n->text).arg(n->kind).arg(n->stateNumber); });
+    tree.forEach([&](TObjectNode* n) {
+        out << QStringLiteral("%1/%2/%3").arg(n->text).arg(n->kind).arg(n->stateNumber);
+    });
     return out;
 }
 } // namespace
@@ -114,15 +121,18 @@ private slots:
         TObjectTree tree;
         tree.setRoot(QStringLiteral("Проект"), 0);
         TSheet sheet;
-        const QByteArray c = WriteProjectContent(QStringLiteral("Morvantile_CL"), *tree.root(), 0, TPicture(), sheet);
-        const QByteArray start = hx("0D 00 00 00 'Morvantile_CL' 0C 00 00 00") + QStringLiteral("Проект").toUtf8();
+        const QByteArray c =
+            WriteProjectContent(QStringLiteral("Morvantile_CL"), *tree.root(), 0, TPicture(), sheet);
+        const QByteArray start =
+            hx("0D 00 00 00 'Morvantile_CL' 0C 00 00 00") + QStringLiteral("Проект").toUtf8();
         QVERIFY(c.startsWith(start));
         // Then the preview blob: its length, and a TImage stream named Image7.
         const qint64 len = ByteReaderLength(c.mid(start.size(), 8));
         QVERIFY(c.mid(start.size() + 8).startsWith("TPF0" + ss("TImage") + ss("Image7")));
         // Then one record for the root and the sheet's fields.
         const QByteArray after = c.mid(start.size() + 8 + len);
-        QCOMPARE(after.left(4 + 16 + 12), le32(1) + le32(0) + le32(0) + le32(0) + text(QStringLiteral("Проект")));
+        QCOMPARE(after.left(4 + 16 + 12),
+                 le32(1) + le32(0) + le32(0) + le32(0) + text(QStringLiteral("Проект")));
         QCOMPARE(after.mid(32, 17), le32(682) + le32(434) + le32(1) + le32(0xFFFFFF) + hx("00"));
     }
 
@@ -139,25 +149,29 @@ private slots:
         const QRegularExpression fresh(QStringLiteral("ID[0-9A-F]{32}"));
         const auto m = fresh.match(QString::fromLatin1(c));
         QVERIFY(m.hasMatch());
-        const QByteArray preview = "TPF0" + ss("TImage") + ss("Image7") +
-                                   hx("04 'Left' 02 00 06 'Height' 02 46 03 'Top' 02 00 05 'Width' 02 46 05 'Align' 07 "
-                                      "07 'alRight' 08 'AutoSize' 09 12 'BorderSpacing.Left' 02 03 14 "
-                                      "'BorderSpacing.Bottom' 02 02 0C 'Proportional' 09 07 'Stretch' 09 0B "
-                                      "'Transparent' 09 00 00");
-        const QByteArray background = "TPF0" + ss("TImage") + ss("Image1") +
-                                      hx("04 'Left' 02 00 06 'Height' 03 99 01 03 'Top' 02 00 05 'Width' 03 AF 00 05 "
-                                         "'Align' 07 08 'alClient' 07 'Stretch' 09 07 'Visible' 08 00 00");
-        const QByteArray expected = text("T") + text("P") + blob(preview) + le32(2) + le32(0) + le32(0) + le32(3) +
-                                    text("P") + le32(1) + le32(95) + le32(-2) + text("L") + blob(objectStream("TBevel", m.captured().toLatin1())) +
-                                    le32(200) + le32(434) + le32(1) + le32(0xFFFFFF) + hx("00") + blob(background);
+        const QByteArray preview =
+            "TPF0" + ss("TImage") + ss("Image7") +
+            hx("04 'Left' 02 00 06 'Height' 02 46 03 'Top' 02 00 05 'Width' 02 46 05 'Align' 07 "
+               "07 'alRight' 08 'AutoSize' 09 12 'BorderSpacing.Left' 02 03 14 "
+               "'BorderSpacing.Bottom' 02 02 0C 'Proportional' 09 07 'Stretch' 09 0B "
+               "'Transparent' 09 00 00");
+        const QByteArray background =
+            "TPF0" + ss("TImage") + ss("Image1") +
+            hx("04 'Left' 02 00 06 'Height' 03 99 01 03 'Top' 02 00 05 'Width' 03 AF 00 05 "
+               "'Align' 07 08 'alClient' 07 'Stretch' 09 07 'Visible' 08 00 00");
+        const QByteArray expected = text("T") + text("P") + blob(preview) + le32(2) + le32(0) + le32(0) +
+                                    le32(3) + text("P") + le32(1) + le32(95) + le32(-2) + text("L") +
+                                    blob(objectStream("TBevel", m.captured().toLatin1())) + le32(200) +
+                                    le32(434) + le32(1) + le32(0xFFFFFF) + hx("00") + blob(background);
         QCOMPARE(c, expected);
     }
 
     void levels_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("outline");
-        QTest::newRow("0 1 2 2 1") << content({{0, 0, "root"}, {1, 169, "A"}, {2, 2, "B"}, {2, 61, "C"}, {1, 3, "D"}})
-                                   << QStringList{"root", "  A", "    B", "    C", "  D"};
+        QTest::newRow("0 1 2 2 1")
+            << content({{0, 0, "root"}, {1, 169, "A"}, {2, 2, "B"}, {2, 61, "C"}, {1, 3, "D"}})
+            << QStringList{"root", "  A", "    B", "    C", "  D"};
         QTest::newRow("single node") << content({{0, 0, "root"}}) << QStringList{"root"};
         QTest::newRow("subtree from level 3")
             << content({{3, 169, "G"}, {4, 169, "H"}, {5, 2, "x"}, {4, 91, "y"}})
@@ -177,7 +191,8 @@ private slots:
     // A subtree deep in a tree is written with its absolute levels and read back in the same shape.
     void subtreeKeepsAbsoluteLevels() {
         TObjectTree tree;
-        buildTree(tree, {"P:0", "  A:169", "    B:169", "      C:169", "        x:2", "        D:169", "          y:3"});
+        buildTree(tree, {"P:0", "  A:169", "    B:169", "      C:169", "        x:2", "        D:169",
+                         "          y:3"});
         TObjectNode* c = tree.nodeAt(3);
         QByteArray out;
         WriteSubtree(out, *c, 3);
@@ -195,7 +210,8 @@ private slots:
         TSheet sheet;
         buildRichProject(tree, sheet);
         const TPicture preview = MakePreview(tree, sheet, QRect(0, 0, sheet.width(), sheet.height()));
-        const QByteArray bytes = WriteProjectContent(QStringLiteral("Заголовок"), *tree.root(), 0, preview, sheet);
+        const QByteArray bytes =
+            WriteProjectContent(QStringLiteral("Заголовок"), *tree.root(), 0, preview, sheet);
         const ProjectContent c = ReadProjectContent(bytes);
         QCOMPARE(c.title, QStringLiteral("Заголовок"));
         QCOMPARE(c.elementName, QStringLiteral("Мой проект"));
@@ -264,11 +280,11 @@ private slots:
         QTest::newRow("kind 175") << content({{0, 0, "r"}, {1, 175, "k"}});
         QTest::newRow("negative kind") << content({{0, 0, "r"}, {1, -1, "k"}});
         QTest::newRow("project inside") << content({{0, 0, "r"}, {1, 0, "k"}});
-        QTest::newRow("object of the wrong class")
-            << head(2) + record(0, 0, "r") + le32(1) + le32(2) + le32(0) + text("t") + blob(bevelStream()) + tail();
-        QTest::newRow("blob longer than its stream")
-            << head(2) + record(0, 0, "r") + le32(1) + le32(91) + le32(0) + text("t") + blob(bevelStream() + "x") +
-                   tail();
+        QTest::newRow("object of the wrong class") << head(2) + record(0, 0, "r") + le32(1) + le32(2) +
+                                                          le32(0) + text("t") + blob(bevelStream()) + tail();
+        QTest::newRow("blob longer than its stream") << head(2) + record(0, 0, "r") + le32(1) + le32(91) +
+                                                            le32(0) + text("t") + blob(bevelStream() + "x") +
+                                                            tail();
         QTest::newRow("scale 0") << head(1) + record(0, 0, "r") + tail(0);
         QTest::newRow("scale 5") << head(1) + record(0, 0, "r") + tail(5);
         QTest::newRow("no sheet") << head(1) + record(0, 0, "r");
@@ -306,7 +322,8 @@ private slots:
         TSheet sheet;
         buildRichProject(tree, sheet);
         const QByteArray c = WriteProjectContent(QStringLiteral("T"), *tree.root(), 0, TPicture(), sheet);
-        QtMessageHandler old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        QtMessageHandler old =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         QRandomGenerator rng(2026);
         int accepted = 0;
         for (int i = 0; i < 3000; ++i) {
@@ -324,6 +341,19 @@ private slots:
         }
         qInstallMessageHandler(old);
         QVERIFY(accepted < 3000);
+    }
+
+    // A project file packed and scrambled by a separate encoder (fuzz/make_corpus.py).
+    void independentlyWrittenFile() {
+        const auto bytes = ReadContainer(QStringLiteral(TEST_DATA_DIR "/groups.morvcl"), "kobatre_mw");
+        QVERIFY(bytes);
+        const ProjectContent c = ReadProjectContent(*bytes);
+        QCOMPARE(outlineOf(*c.nodes.tree), (QStringList{"Проект", "  Группа_1", "    Текст_2", "    Группа_3",
+                                                        "      Линия_4", "  Календарь_5", "    1"}));
+        QCOMPARE(c.nodes.tree->nodeAt(6)->stateNumber, 12);
+        QCOMPARE(c.nodes.tree->nodeAt(2)->object->label.font.style, int(fsBold));
+        QCOMPARE(c.sheet.detailScale, 2);
+        QVERIFY(!ReadContainer(QStringLiteral(TEST_DATA_DIR "/groups.morvcl"), "plomindaxo"));
     }
 
     // The fuzzing corpus kept in the repository replays through the reader.

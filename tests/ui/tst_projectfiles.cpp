@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
+#include "app/BatchDump.h"
 #include "app/MessagePanel.h"
 #include "app/TForm2.h"
 #include "persist/Container.h"
@@ -10,10 +11,16 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QToolButton>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 QString message(App& app) {
@@ -119,7 +126,7 @@ private slots:
         a.handle([&] { a.StorageCommand(11, file); });
         QVERIFY(QFile::exists(file));
         QCOMPARE(objectNames(a), namesBefore); // writing renames nothing
-        QVERIFY(!a.preview.isEmpty());          // saving the root refreshes the preview
+        QVERIFY(!a.preview.isEmpty());         // saving the root refreshes the preview
 
         a.ResetProject();
         a.project.title = QStringLiteral("другой");
@@ -152,7 +159,8 @@ private slots:
         a.ResetProject();
         a.handle([&] { a.StorageCommand(12, file); });
         QCOMPARE(a.tree.root()->kind, Kind::Project);
-        QCOMPARE(outlineOf(a.tree), (QStringList{"Группа_2", "  Изображение_3", "  Вложенная_4", "    Эллипс_5"}));
+        QCOMPARE(outlineOf(a.tree),
+                 (QStringList{"Группа_2", "  Изображение_3", "  Вложенная_4", "    Эллипс_5"}));
     }
 
     void insertIntoGroup() {
@@ -205,9 +213,12 @@ private slots:
         QTest::addColumn<bool>("switchOn");
         QTest::addColumn<QString>("expected");
         QTest::newRow("switch on") << true
-                                   << QStringLiteral("Шифр проекта не соответствует включенному. Для доступа измените "
-                                                     "или отключите шифрование проекта");
-        QTest::newRow("switch off") << false << QStringLiteral("Проект зашифрован. Для доступа включите шифрование проекта");
+                                   << QStringLiteral(
+                                          "Шифр проекта не соответствует включенному. Для доступа измените "
+                                          "или отключите шифрование проекта");
+        QTest::newRow("switch off") << false
+                                    << QStringLiteral(
+                                           "Проект зашифрован. Для доступа включите шифрование проекта");
     }
     void wrongKey() {
         QFETCH(bool, switchOn);
@@ -324,12 +335,15 @@ private slots:
             a.handle([&] { a.StorageCommand(12, bad); });
             const QString m = message(a);
             if (!m.isEmpty())
-                return m.startsWith(QStringLiteral("Файл проекта повреждён")) && snapshot(a) == before ? 0 : -1;
+                return m.startsWith(QStringLiteral("Файл проекта повреждён")) && snapshot(a) == before ? 0
+                                                                                                       : -1;
             bool sound = linksConsistent(a.tree);
-            a.tree.forEach([&](TObjectNode* n) { sound = sound && isVisualKind(n->kind) == bool(n->object); });
+            a.tree.forEach(
+                [&](TObjectNode* n) { sound = sound && isVisualKind(n->kind) == bool(n->object); });
             return sound ? 1 : -1;
         };
-        QtMessageHandler old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        QtMessageHandler old =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         for (qsizetype n = 0; n < content.size(); ++n)
             QCOMPARE(attempt(content.first(n)), 0);
         QRandomGenerator rng(6);
@@ -367,6 +381,67 @@ private slots:
         a.TransferCommand(13);
         QCOMPARE(copy->childCount(), 2);
         QCOMPARE(copy->child(1)->child(0)->object->bounds(), original);
+    }
+
+    void dumpCommand_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+        const QString file = QStringLiteral(TEST_DATA_DIR "/groups.morvcl");
+        QTest::newRow("initial key") << QStringList{file} << 0 << QString();
+        QTest::newRow("with a cipher")
+            << QStringList{file, "--key", "abc"} << 1
+            << QStringLiteral("Шифр проекта не соответствует включенному. Для доступа "
+                              "измените или отключите шифрование проекта");
+        QTest::newRow("missing file") << QStringList{"/nonexistent.morvcl"} << 1
+                                      << QStringLiteral("Не удалось открыть файл «/nonexistent.morvcl»");
+        QTest::newRow("no file") << QStringList{} << 2 << QStringLiteral("Использование");
+    }
+    void dumpCommand() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        AppFixture f; // settings in a temporary folder
+        QTemporaryDir dir;
+        const QByteArray outName = dir.filePath("out").toLocal8Bit();
+        const QByteArray errName = dir.filePath("err").toLocal8Bit();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const int savedOut = dup(1), savedErr = dup(2);
+        const int out = open(outName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, 1);
+        dup2(err, 2);
+        const int rc = runDumpCommand(args);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        dup2(savedOut, 1);
+        dup2(savedErr, 2);
+        ::close(out);
+        ::close(err);
+        ::close(savedOut);
+        ::close(savedErr);
+        QCOMPARE(rc, exitCode);
+        QFile o(QString::fromLocal8Bit(outName)), e(QString::fromLocal8Bit(errName));
+        QVERIFY(o.open(QIODevice::ReadOnly) && e.open(QIODevice::ReadOnly));
+        const QByteArray printed = o.readAll();
+        if (rc != 0) {
+            QVERIFY2(QString::fromUtf8(e.readAll()).contains(error), qPrintable(error));
+            QVERIFY(printed.isEmpty());
+            return;
+        }
+        QJsonParseError pe;
+        const QJsonObject j = QJsonDocument::fromJson(printed, &pe).object();
+        QCOMPARE(pe.error, QJsonParseError::NoError);
+        QCOMPARE(j.value("title").toString(), QStringLiteral("Morvantile_CL"));
+        QCOMPARE(j.value("elementName").toString(), QStringLiteral("Проект"));
+        QCOMPARE(j.value("rightEdge").toInt(), 682);
+        QCOMPARE(j.value("bottomEdge").toInt(), 434);
+        QCOMPARE(j.value("detailScale").toInt(), 2);
+        QCOMPARE(j.value("color").toInt(), 0xFFFFFF);
+        QCOMPARE(j.value("backgroundVisible").toBool(), false);
+        QVERIFY(j.value("background").isNull());
+        QCOMPARE(j.value("content").toObject().value("nodes").toArray().size(), 7);
     }
 
     void copyHelpers() {

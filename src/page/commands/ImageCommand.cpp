@@ -1,10 +1,119 @@
-// Pictures: creating, opening and editing them.
+// Pictures: creating, opening, replacing, saving, the clipboard and proportions.
+#include "app/ActionTable.h"
 #include "app/App.h"
+#include "app/TForm1.h"
+#include "page/ObjectNames.h"
+#include "page/PictureFile.h"
+#include "page/widgets/ImagePanel.h"
+#include "page/widgets/ObjectPreview.h"
+#include "persist/PictureData.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QToolButton>
+
+namespace {
+TPageObject* openImage(App& app) {
+    TPageObject* o = app.edit.currentObject;
+    return (o && o->objectClass == ObjectClass::Image) ? o : nullptr;
+}
+
+void refreshPreview(App& app, const TPageObject& image) {
+    ObjectPreview* preview = app.form1().imagePanel()->Image6;
+    app.TransferCommand(1, image, preview->object);
+    preview->refresh();
+}
+} // namespace
 
 void App::ImageCommand(int code) {
+    if (code > 2)
+        HistoryCommand(0);
+    ImagePanel& panel = *form1().imagePanel();
+    TPageObject* image = openImage(*this);
     switch (code) {
+    case 1: {
+        const auto file = dialogs().openPicture();
+        if (!file)
+            break; // nothing is created; the click is spent
+        // The picture is read first: a file that cannot be read creates nothing.
+        TPicture picture = loadPictureFile(*file);
+        HistoryCommand(0);
+        auto o = std::make_unique<TPageObject>(ObjectClass::Image);
+        o->name = NewObjectName();
+        o->image.stretch = true;
+        const QSize size = fittedPictureSize(picture.image.size(), edit.placePoint, canvasSize());
+        o->setBounds(QRect(edit.placePoint, size));
+        o->image.picture = std::move(picture);
+        edit.newObject = std::move(o);
+        edit.currentObject = edit.newObject.get();
+        ElementCommand(7);
+        break;
+    }
+    case 2:
+        if (!image)
+            break;
+        HistoryCommand(51);
+        HideObjectPanels();
+        panel.setTitle(tree.selected() ? tree.selected()->text : QString());
+        panel.show();
+        refreshPreview(*this, *image);
+        panel.ToolButton62->defaultAction()->setChecked(image->image.proportional);
+        frameState.action0 = QStringLiteral("Action29");
+        SelectionCommand(1);
+        SelectionCommand(3);
+        break;
     case 4:
         LoadObject();
+        break;
+    case 11: {
+        const QString name = dialogFileName(panel.FileOpen3);
+        if (!image || name.isEmpty())
+            break;
+        TPicture picture = loadPictureFile(name); // a bad file keeps the old picture
+        image->image.picture = std::move(picture);
+        image->width = image->image.picture.image.width();
+        image->height = image->image.picture.image.height();
+        refreshPreview(*this, *image);
+        refreshSheet();
+        SelectionCommand(3);
+        break;
+    }
+    case 12: {
+        const QString name = dialogFileName(panel.FileSaveAs5);
+        if (image && !name.isEmpty())
+            savePictureFile(image->image.picture, name);
+        break;
+    }
+    case 13:
+        if (!image || image->image.picture.isEmpty())
+            break;
+        // From now on the object holds the picture as a plain bitmap.
+        image->image.picture = pictureFromImage(image->image.picture.image.convertToFormat(QImage::Format_RGB32));
+        QApplication::clipboard()->setImage(image->image.picture.image);
+        refreshPreview(*this, *image);
+        break;
+    case 14:
+        if (!image)
+            break;
+        if (const QMimeData* data = QApplication::clipboard()->mimeData(); data && data->hasImage()) {
+            const QImage pasted = qvariant_cast<QImage>(data->imageData());
+            if (!pasted.isNull()) {
+                image->image.picture = pictureFromImage(pasted);
+                image->image.transparent = true;
+            }
+        }
+        refreshPreview(*this, *image);
+        refreshSheet();
+        SelectionCommand(3);
+        break;
+    case 15:
+        if (!image)
+            break;
+        image->image.proportional = panel.ToolButton62->isChecked();
+        refreshSheet();
+        SelectionCommand(3);
         break;
     default:
         break;

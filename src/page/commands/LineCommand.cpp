@@ -1,8 +1,53 @@
 // Raised and sunken lines, frames and platforms.
 #include "app/App.h"
+#include "app/TForm1.h"
+#include "page/ObjectNames.h"
+#include "page/ShapeKinds.h"
+#include "page/widgets/LinePanel.h"
+#include "page/widgets/ObjectPreview.h"
+
+namespace {
+TPageObject* openLine(App& app) {
+    TPageObject* o = app.edit.currentObject;
+    return (o && o->objectClass == ObjectClass::Bevel) ? o : nullptr;
+}
+} // namespace
 
 void App::LineCommand(int code) {
+    if (code != 2)
+        HistoryCommand(0);
+    LinePanel& panel = *form1().linePanel();
+    TPageObject* line = openLine(*this);
     switch (code) {
+    case 1: {
+        auto o = std::make_unique<TPageObject>(ObjectClass::Bevel);
+        o->name = NewObjectName();
+        o->setBounds(QRect(edit.placePoint, QSize(70, 70)));
+        o->bevel.shape = bevelShapeForKind(edit.currentKind);
+        o->bevel.style = bevelStyleForKind(edit.currentKind);
+        if (lineClassOf(edit.currentKind) == LineClass::Horizontal)
+            o->height = 3;
+        if (lineClassOf(edit.currentKind) == LineClass::Vertical)
+            o->width = 3;
+        edit.newObject = std::move(o);
+        edit.currentObject = edit.newObject.get();
+        ElementCommand(7);
+        break;
+    }
+    case 2:
+        if (!line || !tree.selected())
+            break;
+        HistoryCommand(51);
+        HideObjectPanels();
+        panel.setTitle(tree.selected()->text);
+        panel.show();
+        TransferCommand(3, *line, panel.Bevel1->object);
+        panel.Bevel1->refresh();
+        frameState.action0 = QStringLiteral("Action29");
+        panel.showKind(tree.selected()->kind);
+        SelectionCommand(1);
+        SelectionCommand(3);
+        break;
     case 4:
         LoadObject();
         break;
@@ -12,6 +57,21 @@ void App::LineCommand(int code) {
 }
 
 void App::ChangeLineKind(TObjectKind kind, const QString& text) {
-    (void)kind;
-    (void)text;
+    TObjectNode* node = tree.selected();
+    TPageObject* line = openLine(*this);
+    if (!node || !line)
+        return;
+    tree.setText(node, text);
+    const QSize size = adaptedLineSize(node->kind, kind, QSize(line->width, line->height));
+    line->width = size.width();
+    line->height = size.height();
+    ObjectPreview& preview = *form1().linePanel()->Bevel1;
+    preview.object.width = line->width;
+    preview.object.height = line->height;
+    line->bevel.shape = preview.object.bevel.shape = bevelShapeForKind(kind);
+    line->bevel.style = preview.object.bevel.style = bevelStyleForKind(kind);
+    preview.refresh();
+    tree.setKind(node, kind);
+    edit.currentKind = kind;
+    refreshSheet();
 }

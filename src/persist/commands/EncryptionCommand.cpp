@@ -36,9 +36,10 @@ void App::EncryptionCommand(int code) {
         break;
     }
     case 4:
-        WindowCommand(21, encryptionOn ? QStringLiteral("Шифр проекта не соответствует включенному. Для доступа "
-                                                        "измените или отключите шифрование проекта")
-                                       : QStringLiteral("Проект зашифрован. Для доступа включите шифрование проекта"));
+        WindowCommand(21, encryptionOn
+                              ? QStringLiteral("Шифр проекта не соответствует включенному. Для доступа "
+                                               "измените или отключите шифрование проекта")
+                              : QStringLiteral("Проект зашифрован. Для доступа включите шифрование проекта"));
         break;
     default:
         break;

@@ -76,7 +76,8 @@ EncryptionPanel::EncryptionPanel(App& app, QWidget* parent) : QGroupBox(parent),
     connect(LabeledEdit3, &QLineEdit::textChanged, this, changed);
     connect(LabeledEdit4, &QLineEdit::textChanged, this, changed);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { updateOk(); });
-    connect(ToolButton40, &QToolButton::clicked, this, [this] { m_app.handle([this] { m_app.EncryptionCommand(3); }); });
+    connect(ToolButton40, &QToolButton::clicked, this,
+            [this] { m_app.handle([this] { m_app.EncryptionCommand(3); }); });
     updateOk();
 }
 

@@ -1,0 +1,56 @@
+#include "PictureFile.h"
+
+#include "persist/PictureData.h"
+#include "persist/ProgramError.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+TPicture loadPictureFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ProgramError(QStringLiteral("Не удалось открыть файл рисунка \"%1\": %2").arg(path, f.errorString()));
+    const QByteArray bytes = f.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    const QString className = pictureClassForFormat(format);
+    if (format.isEmpty() || className.isEmpty())
+        throw ProgramError(QStringLiteral("Формат рисунка в файле \"%1\" не распознан.").arg(path));
+    // The kept bytes must decode the same way when the project is read again.
+    return decodePicture(className, bytes);
+}
+
+void savePictureFile(const TPicture& picture, const QString& path) {
+    if (picture.isEmpty())
+        throw ProgramError(QStringLiteral("Рисунок пуст: сохранять нечего."));
+    QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (format == "jpe" || format == "jfif")
+        format = "jpeg";
+    if (format == "tif")
+        format = "tiff";
+    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
+        format = "bmp"; // an unknown extension gets a plain bitmap
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        throw ProgramError(QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, out.errorString()));
+    QImageWriter writer(&out, format);
+    if (!writer.write(picture.image) || !out.commit())
+        throw ProgramError(QStringLiteral("Не удалось записать рисунок в файл \"%1\".").arg(path));
+}
+
+QSize fittedPictureSize(QSize natural, QPoint at, QSize canvas) {
+    QSize s = natural;
+    if (canvas.width() - at.x() < s.width())
+        s.setWidth(canvas.width() - at.x() - 5);
+    if (canvas.height() - at.y() < s.height())
+        s.setHeight(canvas.height() - at.y() - 5);
+    return s;
+}

@@ -1,0 +1,249 @@
+// Pictures, filled shapes and lines as the user makes and changes them.
+#include "AppFixture.h"
+#include "TestSupport.h"
+#include "app/TForm2.h"
+#include "page/widgets/ImagePanel.h"
+#include "page/widgets/LinePanel.h"
+#include "page/widgets/ObjectPreview.h"
+#include "page/widgets/ShapePanel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QMenu>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+class TestPicturesAndShapes : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString pictureFile(const char* name, QSize size, const char* format = nullptr) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(QColor(20, 120, 200));
+        img.setPixelColor(0, 0, Qt::red);
+        const QString path = m_dir.filePath(name);
+        QImageWriter w(path, format ? QByteArray(format) : QByteArray());
+        if (!w.write(img))
+            qWarning() << "cannot write" << path << w.errorString();
+        return path;
+    }
+    // Places an element of `kind` with a click at `at`, as after choosing it.
+    static TObjectNode* place(App& a, TObjectKind kind, const QString& caption, QPoint at) {
+        a.edit.currentKind = kind;
+        a.edit.newCaption = caption;
+        a.edit.placePoint = at;
+        const int before = a.tree.count();
+        a.PlaceClick();
+        return a.tree.count() > before ? a.tree.selected() : nullptr;
+    }
+
+private slots:
+    void everyPictureFormatLoads_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("PNG") << "a.png" << "png" << "TPortableNetworkGraphic";
+        QTest::newRow("JPEG") << "a.jpg" << "jpeg" << "TJpegImage";
+        QTest::newRow("BMP") << "a.bmp" << "bmp" << "TBitmap";
+        QTest::newRow("XPM") << "a.xpm" << "xpm" << "TPixmap";
+        QTest::newRow("PPM") << "a.ppm" << "ppm" << "TPortableAnyMapGraphic";
+        QTest::newRow("PGM") << "a.pgm" << "pgm" << "TPortableAnyMapGraphic";
+        QTest::newRow("PBM") << "a.pbm" << "pbm" << "TPortableAnyMapGraphic";
+        QTest::newRow("TIFF") << "a.tif" << "tiff" << "TTiffImage";
+    }
+    void everyPictureFormatLoads() {
+        QFETCH(QString, file);
+        QFETCH(QString, format);
+        QFETCH(QString, className);
+        AppFixture f;
+        App& a = *f.app;
+        const QString path = pictureFile(qPrintable(file), QSize(40, 30), qPrintable(format));
+        f.dialogs->pictures.push_back(path);
+        TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(10, 20));
+        QVERIFY(n);
+        QCOMPARE(n->text, QString("Изображение_1"));
+        QCOMPARE(n->object->bounds(), QRect(10, 20, 40, 30));
+        QCOMPARE(n->object->image.picture.formatClass, className);
+        QVERIFY(!a.form1().imagePanel()->isHidden());
+        QVERIFY(!a.form1().imagePanel()->Image6->object.image.picture.isEmpty());
+    }
+
+    void aBigPictureIsSqueezedToTheCanvas() {
+        AppFixture f;
+        App& a = *f.app;
+        a.sheet.rightEdge = 25 + 945;
+        a.sheet.bottomEdge = 25 + 1336;
+        a.form1().layoutSheet();
+        f.dialogs->pictures.push_back(pictureFile("big.png", QSize(2000, 1500)));
+        TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(100, 100));
+        QCOMPARE(n->object->bounds(), QRect(100, 100, 840, 1231));
+        // Replacing it takes the new natural size, even beyond the canvas.
+        f.dialogs->files.push_back(Dialogs::FileChoice{pictureFile("wide.bmp", QSize(3000, 100)), 2});
+        a.form1().imagePanel()->FileOpen3->trigger();
+        QCOMPARE(n->object->bounds(), QRect(100, 100, 3000, 100));
+        QCOMPARE(n->object->image.picture.formatClass, QString("TBitmap"));
+    }
+
+    void unreadablePicturesCreateNothing_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not a picture") << QByteArray("hello, this is text");
+        QTest::newRow("a damaged PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR broken", 24);
+        QTest::newRow("missing file") << QByteArray();
+    }
+    void unreadablePicturesCreateNothing() {
+        QFETCH(QByteArray, bytes);
+        AppFixture f;
+        App& a = *f.app;
+        const QString path = m_dir.filePath("bad.png");
+        QFile::remove(path);
+        if (!bytes.isEmpty()) {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        f.dialogs->pictures.push_back(path);
+        a.handle([&] { place(a, Kind::Image, "Изображение", QPoint(10, 10)); });
+        QCOMPARE(a.tree.count(), 1);
+        QVERIFY(a.form2().isVisible()); // the message
+        // A bad file for an existing picture keeps the old one.
+        a.form2().hide();
+        f.dialogs->pictures.push_back(pictureFile("good.png", QSize(20, 10)));
+        TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(10, 10));
+        f.dialogs->files.push_back(Dialogs::FileChoice{path, 4});
+        a.form1().imagePanel()->FileOpen3->trigger();
+        QCOMPARE(n->object->image.picture.image.size(), QSize(20, 10));
+        QVERIFY(a.form2().isVisible());
+    }
+
+    void clipboardCopyAndPaste() {
+        AppFixture f;
+        App& a = *f.app;
+        f.dialogs->pictures.push_back(pictureFile("c.png", QSize(30, 20)));
+        TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(5, 5));
+        const QImage before = n->object->image.picture.image.convertToFormat(QImage::Format_RGB32);
+        a.form1().imagePanel()->findChild<QToolButton*>("ToolButton30")->click();
+        QCOMPARE(n->object->image.picture.formatClass, QString("TBitmap"));
+        QCOMPARE(n->object->image.picture.image.convertToFormat(QImage::Format_RGB32), before);
+        // A wide picture pasted keeps the object's bounds and makes it transparent.
+        QImage wide(200, 10, QImage::Format_RGB32);
+        wide.fill(Qt::green);
+        QApplication::clipboard()->setImage(wide);
+        a.form1().imagePanel()->findChild<QToolButton*>("ToolButton31")->click();
+        QCOMPARE(n->object->bounds(), QRect(5, 5, 30, 20));
+        QCOMPARE(n->object->image.picture.image.size(), QSize(200, 10));
+        QVERIFY(n->object->image.transparent);
+        a.form1().imagePanel()->ToolButton62->click();
+        QVERIFY(n->object->image.proportional);
+        // Saving writes the format the name asks for.
+        f.dialogs->files.push_back(Dialogs::FileChoice{m_dir.filePath("saved.jpg"), 1});
+        a.form1().imagePanel()->FileSaveAs5->trigger();
+        QImageReader back(m_dir.filePath("saved.jpg"));
+        QCOMPARE(back.format(), QByteArray("jpeg"));
+        QCOMPARE(back.size(), QSize(200, 10));
+    }
+
+    void newShapesAndLines_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("circle") << 62 << "Круг" << QSize(70, 70);
+        QTest::newRow("raised horizontal line") << 96 << "Горизонтальная линия приподнятая" << QSize(70, 3);
+        QTest::newRow("sunken vertical line") << 97 << "Вертикальная линия утопленная" << QSize(3, 70);
+        QTest::newRow("raised frame") << 94 << "Рамка приподнятая" << QSize(70, 70);
+    }
+    void newShapesAndLines() {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* n = place(a, kind, caption, QPoint(60, 30));
+        QCOMPARE(n->text, caption + "_1");
+        QCOMPARE(n->object->bounds(), QRect(QPoint(60, 30), size));
+        if (kind == 62)
+            QCOMPARE(n->object->shape.shape, TShapeType::stCircle);
+        if (kind == 96) {
+            QCOMPARE(n->object->bevel.shape, TBevelShape::bsTopLine);
+            QCOMPARE(n->object->bevel.style, TBevelStyle::bsRaised);
+        }
+        if (isLineKind(kind))
+            QVERIFY(a.form1().linePanel()->kindButton(kind)->isChecked());
+    }
+
+    void linesChangeTheirKind_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("horizontal line to frame") << 96 << QSize(200, 3) << 94 << QSize(200, 10);
+        QTest::newRow("horizontal line to vertical") << 96 << QSize(200, 3) << 97 << QSize(3, 200);
+        QTest::newRow("frame to vertical line") << 93 << QSize(50, 40) << 98 << QSize(3, 40);
+        QTest::newRow("frame to horizontal line") << 93 << QSize(50, 40) << 95 << QSize(50, 3);
+        QTest::newRow("same class keeps the size") << 91 << QSize(50, 40) << 94 << QSize(50, 40);
+    }
+    void linesChangeTheirKind() {
+        QFETCH(int, from);
+        QFETCH(QSize, size);
+        QFETCH(int, to);
+        QFETCH(QSize, expected);
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* n = place(a, from, "Линия", QPoint(10, 10));
+        n->object->width = size.width();
+        n->object->height = size.height();
+        a.HistoryCommand(9);
+        QToolButton* b = a.form1().linePanel()->kindButton(to);
+        b->click();
+        QCOMPARE(n->object->bounds().size(), expected);
+        QCOMPARE(n->kind, to);
+        QCOMPARE(n->text, b->toolTip());
+        QCOMPARE(a.form1().linePanel()->Bevel1->object.bevel.shape, n->object->bevel.shape);
+        QCOMPARE(a.frameRect().size(), expected + QSize(4, 4));
+        QVERIFY(!a.project.modified);
+    }
+
+    void shapeStyleMenus() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* n = place(a, Kind::Rectangle, "Прямоугольник", QPoint(10, 10));
+        ShapePanel* panel = a.form1().shapePanel();
+        panel->findChild<QAction*>("MenuItemPattern81")->trigger();
+        QCOMPARE(n->object->shape.brushStyle, TBrushStyle::bsDiagCross);
+        QCOMPARE(panel->Shape8->object.shape.brushStyle, TBrushStyle::bsDiagCross);
+        panel->findChild<QAction*>("MenuItemOutline89")->trigger();
+        QCOMPARE(n->object->shape.penStyle, TPenStyle::psDot);
+        QCOMPARE(panel->Shape8->object.shape.penStyle, TPenStyle::psDot);
+        panel->TrackBar1->setValue(6);
+        QCOMPARE(n->object->shape.penWidth, 6);
+        QCOMPARE(panel->Shape8->object.shape.penWidth, 6);
+        f.dialogs->colors.push_back(clYellow);
+        panel->findChild<QToolButton*>("ToolButton70")->click();
+        QCOMPARE(n->object->shape.brushColor, clYellow);
+        QCOMPARE(panel->Shape8->object.shape.brushColor, clYellow);
+        // "Стиль фигуры": the chosen kind renames the node without an index and keeps the bounds.
+        panel->findChild<QToolButton*>("ToolButton32")->click();
+        QVERIFY(a.edit.styleChangeMode);
+        QMenu* shapes = a.form1().popupMenu("PopupMenu4");
+        a.HistoryCommand(9);
+        for (QAction* item : shapes->actions())
+            if (item->data().toInt() == Kind::Square)
+                item->trigger();
+        shapes->hide();
+        QCoreApplication::processEvents();
+        QCOMPARE(n->text, QString("Квадрат"));
+        QCOMPARE(n->kind, Kind::Square);
+        QCOMPARE(n->object->shape.shape, TShapeType::stSquare);
+        QCOMPARE(panel->Shape8->object.shape.shape, TShapeType::stSquare);
+        QCOMPARE(n->object->bounds(), QRect(10, 10, 70, 70));
+        QVERIFY(!a.project.modified);
+        QVERIFY(!a.edit.styleChangeMode);
+        QVERIFY(!a.placementActive());
+    }
+};
+
+QTEST_MAIN(TestPicturesAndShapes)
+#include "tst_picturesandshapes.moc"

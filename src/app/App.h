@@ -94,7 +94,7 @@ public:
     QString commandLineFile;
     QString helpFile;
     QString settingsFolder;
-    ProgramSettings settings; // built-in values kept in the settings folder
+    ProgramSettings settings;    // built-in values kept in the settings folder
     CalendarNames calendarNames; // the calendar tables and names, loaded by ResetProject
 
     // --- application shell ---
@@ -134,6 +134,13 @@ public:
     void RunAction0();
     void ApplyFrameToObject(); // Action29
     void PlaceClick();         // Action4: a click on the placement overlay
+    // The object being edited when it is of class `c`, otherwise null.
+    TPageObject* openObject(ObjectClass c) const;
+    // Files a kind routine's new object: it becomes the current object and gets its node.
+    void AddNewObject(std::unique_ptr<TPageObject> object);
+    // The common start of opening a visual element: checkpoint, its panel with the
+    // node's name, and what applying the frame does from now on.
+    void ShowObjectPanel(QWidget* panel, const QString& frameApply);
     QRect frameRect() const;
     QSize canvasSize() const;
 

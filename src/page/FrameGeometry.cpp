@@ -2,9 +2,13 @@
 
 namespace Frame {
 
-QRect around(const QRect& b) { return QRect(b.left() - 2, b.top() - 2, b.width() + 4, b.height() + 4); }
+QRect around(const QRect& b) {
+    return QRect(b.left() - 2, b.top() - 2, b.width() + 4, b.height() + 4);
+}
 
-QRect inside(const QRect& f) { return QRect(f.left() + 2, f.top() + 2, f.width() - 4, f.height() - 4); }
+QRect inside(const QRect& f) {
+    return QRect(f.left() + 2, f.top() + 2, f.width() - 4, f.height() - 4);
+}
 
 QPoint handlePosition(Handle h, const QRect& f) {
     const int fl = f.left(), ft = f.top(), fw = f.width(), fh = f.height();

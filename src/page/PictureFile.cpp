@@ -13,7 +13,8 @@
 TPicture loadPictureFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw ProgramError(QStringLiteral("Не удалось открыть файл рисунка \"%1\": %2").arg(path, f.errorString()));
+        throw ProgramError(
+            QStringLiteral("Не удалось открыть файл рисунка \"%1\": %2").arg(path, f.errorString()));
     const QByteArray bytes = f.readAll();
     QBuffer buffer;
     buffer.setData(bytes);
@@ -40,7 +41,8 @@ void savePictureFile(const TPicture& picture, const QString& path) {
         format = "bmp"; // an unknown extension gets a plain bitmap
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
-        throw ProgramError(QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, out.errorString()));
+        throw ProgramError(
+            QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, out.errorString()));
     QImageWriter writer(&out, format);
     if (!writer.write(picture.image) || !out.commit())
         throw ProgramError(QStringLiteral("Не удалось записать рисунок в файл \"%1\".").arg(path));

@@ -73,26 +73,56 @@ QSize adaptedLineSize(TObjectKind from, TObjectKind to, QSize size) {
 
 bool brushStyleForCode(int code, TBrushStyle& style) {
     switch (code) {
-    case 77: style = TBrushStyle::bsSolid; return true;
-    case 79: style = TBrushStyle::bsClear; return true;
-    case 78: style = TBrushStyle::bsBDiagonal; return true;
-    case 82: style = TBrushStyle::bsFDiagonal; return true;
-    case 81: style = TBrushStyle::bsDiagCross; return true;
-    case 83: style = TBrushStyle::bsHorizontal; return true;
-    case 84: style = TBrushStyle::bsVertical; return true;
-    case 80: style = TBrushStyle::bsCross; return true;
-    default: return false;
+    case 77:
+        style = TBrushStyle::bsSolid;
+        return true;
+    case 79:
+        style = TBrushStyle::bsClear;
+        return true;
+    case 78:
+        style = TBrushStyle::bsBDiagonal;
+        return true;
+    case 82:
+        style = TBrushStyle::bsFDiagonal;
+        return true;
+    case 81:
+        style = TBrushStyle::bsDiagCross;
+        return true;
+    case 83:
+        style = TBrushStyle::bsHorizontal;
+        return true;
+    case 84:
+        style = TBrushStyle::bsVertical;
+        return true;
+    case 80:
+        style = TBrushStyle::bsCross;
+        return true;
+    default:
+        return false;
     }
 }
 
 bool penStyleForCode(int code, TPenStyle& style) {
     switch (code) {
-    case 90: style = TPenStyle::psSolid; return true;
-    case 85: style = TPenStyle::psClear; return true;
-    case 89: style = TPenStyle::psDot; return true;
-    case 86: style = TPenStyle::psDash; return true;
-    case 87: style = TPenStyle::psDashDot; return true;
-    case 88: style = TPenStyle::psDashDotDot; return true;
-    default: return false;
+    case 90:
+        style = TPenStyle::psSolid;
+        return true;
+    case 85:
+        style = TPenStyle::psClear;
+        return true;
+    case 89:
+        style = TPenStyle::psDot;
+        return true;
+    case 86:
+        style = TPenStyle::psDash;
+        return true;
+    case 87:
+        style = TPenStyle::psDashDot;
+        return true;
+    case 88:
+        style = TPenStyle::psDashDotDot;
+        return true;
+    default:
+        return false;
     }
 }

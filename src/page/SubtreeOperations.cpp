@@ -13,7 +13,9 @@ template <typename F> void forEachObjectBelow(const TObjectNode* node, F f) {
         });
 }
 
-int truncated(double v) { return static_cast<int>(std::trunc(std::clamp(v, -1e9, 1e9))); }
+int truncated(double v) {
+    return static_cast<int>(std::trunc(std::clamp(v, -1e9, 1e9)));
+}
 } // namespace
 
 SubtreeBox SubtreeBounds(const TObjectNode* node, QSize canvas) {

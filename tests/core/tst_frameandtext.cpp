@@ -50,16 +50,18 @@ private slots:
         QTest::addColumn<QRect>("expected");
         const QRect start(100, 100, 50, 40);
         QTest::newRow("top-left grows") << Frame::TopLeft << QPoint(-10, -5) << true << QRect(90, 95, 60, 45);
-        QTest::newRow("top-left past the width: negative") << Frame::TopLeft << QPoint(80, 0) << true
-                                                           << QRect(180, 100, -30, 40);
+        QTest::newRow("top-left past the width: negative")
+            << Frame::TopLeft << QPoint(80, 0) << true << QRect(180, 100, -30, 40);
         QTest::newRow("top-left: 5-pixel rule refuses") << Frame::TopLeft << QPoint(0, 300) << false << start;
         QTest::newRow("top-right") << Frame::TopRight << QPoint(10, -10) << true << QRect(100, 90, 60, 50);
-        QTest::newRow("top-right above the canvas refused") << Frame::TopRight << QPoint(0, -101) << false << start;
-        QTest::newRow("bottom-right never refused") << Frame::BottomRight << QPoint(5000, 5000) << true
-                                                    << QRect(100, 100, 5050, 5040);
-        QTest::newRow("bottom-left") << Frame::BottomLeft << QPoint(-20, 10) << true << QRect(80, 100, 70, 50);
-        QTest::newRow("bottom-left past the right edge refused") << Frame::BottomLeft << QPoint(500, 0) << false
-                                                                 << start;
+        QTest::newRow("top-right above the canvas refused")
+            << Frame::TopRight << QPoint(0, -101) << false << start;
+        QTest::newRow("bottom-right never refused")
+            << Frame::BottomRight << QPoint(5000, 5000) << true << QRect(100, 100, 5050, 5040);
+        QTest::newRow("bottom-left") << Frame::BottomLeft << QPoint(-20, 10) << true
+                                     << QRect(80, 100, 70, 50);
+        QTest::newRow("bottom-left past the right edge refused")
+            << Frame::BottomLeft << QPoint(500, 0) << false << start;
     }
     void handles() {
         QFETCH(Frame::Handle, handle);
@@ -93,8 +95,8 @@ private slots:
         QTest::addColumn<QPoint>("a");
         QTest::addColumn<QPoint>("b");
         const QRect box(8, 8, 124, 64);
-        QTest::newRow("pure move keeps the step-3 positions") << box << QRect(18, 8, 124, 64) << QPoint(20, 10)
-                                                              << QPoint(110, 40);
+        QTest::newRow("pure move keeps the step-3 positions")
+            << box << QRect(18, 8, 124, 64) << QPoint(20, 10) << QPoint(110, 40);
         // Twice as wide: x doubled relative to the canvas origin, then shifted to the frame's left edge.
         QTest::newRow("twice as wide") << box << QRect(8, 8, 248, 64) << QPoint(8, 8) << QPoint(8 + 180, 38);
         QTest::newRow("pressed with no width: no division by zero")
@@ -150,7 +152,8 @@ private slots:
     void textFilesRoundTrip_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("editor");
-        QTest::newRow("two lines") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2\r\nworld\r\n") << "Привет\nworld\n";
+        QTest::newRow("two lines") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2\r\nworld\r\n")
+                                   << "Привет\nworld\n";
         QTest::newRow("no final break") << QByteArray("a\r\nb") << "a\nb\n";
         QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\nb\r\n") << "a\n\nb\n";
     }

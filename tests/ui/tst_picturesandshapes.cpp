@@ -46,14 +46,30 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("className");
-        QTest::newRow("PNG") << "a.png" << "png" << "TPortableNetworkGraphic";
-        QTest::newRow("JPEG") << "a.jpg" << "jpeg" << "TJpegImage";
-        QTest::newRow("BMP") << "a.bmp" << "bmp" << "TBitmap";
-        QTest::newRow("XPM") << "a.xpm" << "xpm" << "TPixmap";
-        QTest::newRow("PPM") << "a.ppm" << "ppm" << "TPortableAnyMapGraphic";
-        QTest::newRow("PGM") << "a.pgm" << "pgm" << "TPortableAnyMapGraphic";
-        QTest::newRow("PBM") << "a.pbm" << "pbm" << "TPortableAnyMapGraphic";
-        QTest::newRow("TIFF") << "a.tif" << "tiff" << "TTiffImage";
+        QTest::newRow("PNG") << "a.png"
+                             << "png"
+                             << "TPortableNetworkGraphic";
+        QTest::newRow("JPEG") << "a.jpg"
+                              << "jpeg"
+                              << "TJpegImage";
+        QTest::newRow("BMP") << "a.bmp"
+                             << "bmp"
+                             << "TBitmap";
+        QTest::newRow("XPM") << "a.xpm"
+                             << "xpm"
+                             << "TPixmap";
+        QTest::newRow("PPM") << "a.ppm"
+                             << "ppm"
+                             << "TPortableAnyMapGraphic";
+        QTest::newRow("PGM") << "a.pgm"
+                             << "pgm"
+                             << "TPortableAnyMapGraphic";
+        QTest::newRow("PBM") << "a.pbm"
+                             << "pbm"
+                             << "TPortableAnyMapGraphic";
+        QTest::newRow("TIFF") << "a.tif"
+                              << "tiff"
+                              << "TTiffImage";
     }
     void everyPictureFormatLoads() {
         QFETCH(QString, file);

@@ -5,6 +5,7 @@
 #include "app/TForm2.h"
 #include "persist/Container.h"
 #include "persist/PictureData.h"
+#include "persist/ProjectContent.h"
 #include "persist/widgets/EncryptionPanel.h"
 
 #include <QAction>
@@ -154,8 +155,14 @@ private slots:
         QVERIFY(group);
         QTemporaryDir dir;
         const QString file = dir.filePath("g.morvcl");
+        a.preview = decodePicture(QStringLiteral("TPortableNetworkGraphic"), pngBytes());
         a.tree.select(group);
         a.handle([&] { a.StorageCommand(11, file); });
+        // A group is saved with the preview as it shows, not a fresh one of the sheet.
+        QCOMPARE(ReadProjectContent(ReadContainer(file, a.activeKey()).value()).preview.data, a.preview.data);
+        a.tree.select(a.tree.root());
+        a.handle([&] { a.StorageCommand(11, dir.filePath("p.morvcl")); });
+        QCOMPARE(a.preview.formatClass, QStringLiteral("TBitmap")); // the root's save makes it anew
         a.ResetProject();
         a.handle([&] { a.StorageCommand(12, file); });
         QCOMPARE(a.tree.root()->kind, Kind::Project);
@@ -344,6 +351,20 @@ private slots:
         };
         QtMessageHandler old =
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        // The file itself cut short: its trailer is gone, so it does not decode.
+        gf.seek(0);
+        const QByteArray whole = gf.readAll();
+        for (qsizetype n = 0; n < whole.size(); ++n) {
+            QFile out(bad);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(whole.first(n)) == n);
+            out.close();
+            const QStringList before = snapshot(a);
+            a.WindowCommand(21, QString());
+            a.handle([&] { a.StorageCommand(12, bad); });
+            QVERIFY(!message(a).isEmpty());
+            QCOMPARE(snapshot(a), before);
+        }
+        // The content cut short inside a sound container.
         for (qsizetype n = 0; n < content.size(); ++n)
             QCOMPARE(attempt(content.first(n)), 0);
         QRandomGenerator rng(6);

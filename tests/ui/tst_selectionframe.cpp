@@ -68,10 +68,12 @@ private slots:
         QTest::addColumn<QPoint>("by");
         QTest::addColumn<QRect>("object");
         QTest::newRow("a plain move") << QPoint(30, 20) << QRect(130, 70, 70, 70);
-        QTest::newRow("far left: 5 pixels of the frame stay") << QPoint(-1000, 0) << QRect(5 - 74 + 2, 50, 70, 70);
-        QTest::newRow("far right: stops at the canvas width - 5") << QPoint(5000, 0)
-                                                                   << QRect(657 - 5 + 2, 50, 70, 70);
-        QTest::newRow("press and release without a move re-applies") << QPoint(0, 0) << QRect(100, 50, 70, 70);
+        QTest::newRow("far left: 5 pixels of the frame stay")
+            << QPoint(-1000, 0) << QRect(5 - 74 + 2, 50, 70, 70);
+        QTest::newRow("far right: stops at the canvas width - 5")
+            << QPoint(5000, 0) << QRect(657 - 5 + 2, 50, 70, 70);
+        QTest::newRow("press and release without a move re-applies")
+            << QPoint(0, 0) << QRect(100, 50, 70, 70);
     }
     void draggingTheFrame() {
         QFETCH(QPoint, by);
@@ -114,8 +116,9 @@ private slots:
         QCOMPARE(overlay->caption()->text(), QString("Текст"));
         send(overlay, QEvent::MouseMove, QPoint(50, 60));
         QCOMPARE(overlay->caption()->pos(), QPoint(70, 70));
-        QCOMPARE(a.form1().hintLabel()->text(), QString("Выбранный объект будет размещен на холсте, подведите "
-                                                        "курсор - куда его нужно разместить и кликните"));
+        QCOMPARE(a.form1().hintLabel()->text(),
+                 QString("Выбранный объект будет размещен на холсте, подведите "
+                         "курсор - куда его нужно разместить и кликните"));
         text->click(); // the same button again cancels
         QVERIFY(!a.placementActive());
         QVERIFY(!text->isDown());

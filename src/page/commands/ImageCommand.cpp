@@ -2,7 +2,6 @@
 #include "app/ActionTable.h"
 #include "app/App.h"
 #include "app/TForm1.h"
-#include "page/ObjectNames.h"
 #include "page/PictureFile.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/ObjectPreview.h"
@@ -15,10 +14,6 @@
 #include <QToolButton>
 
 namespace {
-TPageObject* openImage(App& app) {
-    TPageObject* o = app.edit.currentObject;
-    return (o && o->objectClass == ObjectClass::Image) ? o : nullptr;
-}
 
 void refreshPreview(App& app, const TPageObject& image) {
     ObjectPreview* preview = app.form1().imagePanel()->Image6;
@@ -31,7 +26,7 @@ void App::ImageCommand(int code) {
     if (code > 2)
         HistoryCommand(0);
     ImagePanel& panel = *form1().imagePanel();
-    TPageObject* image = openImage(*this);
+    TPageObject* image = openObject(ObjectClass::Image);
     switch (code) {
     case 1: {
         const auto file = dialogs().openPicture();
@@ -41,26 +36,19 @@ void App::ImageCommand(int code) {
         TPicture picture = loadPictureFile(*file);
         HistoryCommand(0);
         auto o = std::make_unique<TPageObject>(ObjectClass::Image);
-        o->name = NewObjectName();
         o->image.stretch = true;
         const QSize size = fittedPictureSize(picture.image.size(), edit.placePoint, canvasSize());
         o->setBounds(QRect(edit.placePoint, size));
         o->image.picture = std::move(picture);
-        edit.newObject = std::move(o);
-        edit.currentObject = edit.newObject.get();
-        ElementCommand(7);
+        AddNewObject(std::move(o));
         break;
     }
     case 2:
         if (!image)
             break;
-        HistoryCommand(51);
-        HideObjectPanels();
-        panel.setTitle(tree.selected() ? tree.selected()->text : QString());
-        panel.show();
+        ShowObjectPanel(&panel, QStringLiteral("Action29"));
         refreshPreview(*this, *image);
         panel.ToolButton62->defaultAction()->setChecked(image->image.proportional);
-        frameState.action0 = QStringLiteral("Action29");
         SelectionCommand(1);
         SelectionCommand(3);
         break;
@@ -90,7 +78,8 @@ void App::ImageCommand(int code) {
         if (!image || image->image.picture.isEmpty())
             break;
         // From now on the object holds the picture as a plain bitmap.
-        image->image.picture = pictureFromImage(image->image.picture.image.convertToFormat(QImage::Format_RGB32));
+        image->image.picture =
+            pictureFromImage(image->image.picture.image.convertToFormat(QImage::Format_RGB32));
         QApplication::clipboard()->setImage(image->image.picture.image);
         refreshPreview(*this, *image);
         break;

@@ -1,27 +1,18 @@
 // Raised and sunken lines, frames and platforms.
 #include "app/App.h"
 #include "app/TForm1.h"
-#include "page/ObjectNames.h"
 #include "page/ShapeKinds.h"
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ObjectPreview.h"
-
-namespace {
-TPageObject* openLine(App& app) {
-    TPageObject* o = app.edit.currentObject;
-    return (o && o->objectClass == ObjectClass::Bevel) ? o : nullptr;
-}
-} // namespace
 
 void App::LineCommand(int code) {
     if (code != 2)
         HistoryCommand(0);
     LinePanel& panel = *form1().linePanel();
-    TPageObject* line = openLine(*this);
+    TPageObject* line = openObject(ObjectClass::Bevel);
     switch (code) {
     case 1: {
         auto o = std::make_unique<TPageObject>(ObjectClass::Bevel);
-        o->name = NewObjectName();
         o->setBounds(QRect(edit.placePoint, QSize(70, 70)));
         o->bevel.shape = bevelShapeForKind(edit.currentKind);
         o->bevel.style = bevelStyleForKind(edit.currentKind);
@@ -29,21 +20,15 @@ void App::LineCommand(int code) {
             o->height = 3;
         if (lineClassOf(edit.currentKind) == LineClass::Vertical)
             o->width = 3;
-        edit.newObject = std::move(o);
-        edit.currentObject = edit.newObject.get();
-        ElementCommand(7);
+        AddNewObject(std::move(o));
         break;
     }
     case 2:
         if (!line || !tree.selected())
             break;
-        HistoryCommand(51);
-        HideObjectPanels();
-        panel.setTitle(tree.selected()->text);
-        panel.show();
+        ShowObjectPanel(&panel, QStringLiteral("Action29"));
         TransferCommand(3, *line, panel.Bevel1->object);
         panel.Bevel1->refresh();
-        frameState.action0 = QStringLiteral("Action29");
         panel.showKind(tree.selected()->kind);
         SelectionCommand(1);
         SelectionCommand(3);
@@ -58,7 +43,7 @@ void App::LineCommand(int code) {
 
 void App::ChangeLineKind(TObjectKind kind, const QString& text) {
     TObjectNode* node = tree.selected();
-    TPageObject* line = openLine(*this);
+    TPageObject* line = openObject(ObjectClass::Bevel);
     if (!node || !line)
         return;
     tree.setText(node, text);

@@ -2,15 +2,21 @@
 #include "app/App.h"
 #include "app/TForm1.h"
 #include "page/FrameGeometry.h"
+#include "page/ObjectNames.h"
 #include "page/widgets/PlacementOverlay.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/SheetCanvas.h"
 
+#include <QGroupBox>
 #include <QToolButton>
 
-QRect App::frameRect() const { return m_form1->selectionFrame()->rect(); }
+QRect App::frameRect() const {
+    return m_form1->selectionFrame()->rect();
+}
 
-QSize App::canvasSize() const { return QSize(sheet.width(), sheet.height()); }
+QSize App::canvasSize() const {
+    return QSize(sheet.width(), sheet.height());
+}
 
 void App::SelectionCommand(int code, int x, int y) {
     (void)x;
@@ -134,7 +140,30 @@ void App::PlacementCommand(int code) {
     }
 }
 
-bool App::placementActive() const { return !m_form1->placementOverlay()->isHidden(); }
+bool App::placementActive() const {
+    return !m_form1->placementOverlay()->isHidden();
+}
+
+TPageObject* App::openObject(ObjectClass c) const {
+    TPageObject* o = edit.currentObject;
+    return (o && o->objectClass == c) ? o : nullptr;
+}
+
+void App::AddNewObject(std::unique_ptr<TPageObject> object) {
+    object->name = NewObjectName();
+    edit.newObject = std::move(object);
+    edit.currentObject = edit.newObject.get();
+    ElementCommand(7);
+}
+
+void App::ShowObjectPanel(QWidget* panel, const QString& frameApply) {
+    HistoryCommand(51);
+    HideObjectPanels();
+    if (auto* box = qobject_cast<QGroupBox*>(panel))
+        box->setTitle(tree.selected() ? tree.selected()->text : QString());
+    panel->show();
+    frameState.action0 = frameApply;
+}
 
 void App::PlaceClick() {
     PlacementCommand(3);

@@ -1,7 +1,6 @@
 // Filled shapes: creating, opening and restyling them.
 #include "app/App.h"
 #include "app/TForm1.h"
-#include "page/ObjectNames.h"
 #include "page/ShapeKinds.h"
 #include "page/widgets/ObjectPreview.h"
 #include "page/widgets/ShapePanel.h"
@@ -11,40 +10,26 @@
 #include <QSlider>
 #include <QToolButton>
 
-namespace {
-TPageObject* openShape(App& app) {
-    TPageObject* o = app.edit.currentObject;
-    return (o && o->objectClass == ObjectClass::Shape) ? o : nullptr;
-}
-} // namespace
-
 void App::ShapeCommand(int code) {
     if (code != 2)
         HistoryCommand(0);
     ShapePanel& panel = *form1().shapePanel();
     ObjectPreview& preview = *panel.Shape8;
-    TPageObject* shape = openShape(*this);
+    TPageObject* shape = openObject(ObjectClass::Shape);
     switch (code) {
     case 1: {
         auto o = std::make_unique<TPageObject>(ObjectClass::Shape);
-        o->name = NewObjectName();
         o->setBounds(QRect(edit.placePoint, QSize(70, 70)));
         o->shape.shape = shapeTypeForKind(edit.currentKind);
-        edit.newObject = std::move(o);
-        edit.currentObject = edit.newObject.get();
-        ElementCommand(7);
+        AddNewObject(std::move(o));
         break;
     }
     case 2:
         if (!shape)
             break;
-        HistoryCommand(51);
-        HideObjectPanels();
-        panel.setTitle(tree.selected() ? tree.selected()->text : QString());
-        panel.show();
+        ShowObjectPanel(&panel, QStringLiteral("Action29"));
         TransferCommand(2, *shape, preview.object);
         preview.refresh();
-        frameState.action0 = QStringLiteral("Action29");
         panel.TrackBar1->setValue(shape->shape.penWidth); // a change runs code 16, as a user's would
         SelectionCommand(1);
         SelectionCommand(3);
@@ -94,7 +79,7 @@ void App::ShapeCommand(int code) {
 
 void App::ChangeShapeKind(TObjectKind kind, const QString& caption) {
     TObjectNode* node = tree.selected();
-    TPageObject* shape = openShape(*this);
+    TPageObject* shape = openObject(ObjectClass::Shape);
     if (!node || !shape)
         return;
     tree.setText(node, caption);

@@ -11,15 +11,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-namespace {
-TPageObject* openLabel(App& app) {
-    TPageObject* o = app.edit.currentObject;
-    return (o && o->objectClass == ObjectClass::Label) ? o : nullptr;
-}
-} // namespace
-
 void App::TextEditorChanged() {
-    TPageObject* label = openLabel(*this);
+    TPageObject* label = openObject(ObjectClass::Label);
     if (!label || form1().textPanel()->isHidden())
         return;
     label->label.caption = captionFromEditor(form1().textPanel()->editorText());
@@ -32,24 +25,18 @@ void App::TextCommand(int code) {
     if (code != 2)
         HistoryCommand(0);
     TextPanel& panel = *form1().textPanel();
-    TPageObject* label = openLabel(*this);
+    TPageObject* label = openObject(ObjectClass::Label);
     switch (code) {
     case 1:
-        edit.newObject = newTextLabel(edit.placePoint);
-        edit.currentObject = edit.newObject.get();
-        ElementCommand(7);
+        AddNewObject(newTextLabel(edit.placePoint));
         break;
     case 2: {
         if (!label)
             break;
-        HistoryCommand(51);
-        HideObjectPanels();
-        panel.setTitle(tree.selected() ? tree.selected()->text : QString());
-        panel.show();
+        ShowObjectPanel(&panel, QStringLiteral("Action3"));
         panel.setEditorText(editorFromCaption(label->label.caption));
         const bool transparent = !label->label.isOpaque();
         panel.ToolButton57->defaultAction()->setChecked(transparent);
-        frameState.action0 = QStringLiteral("Action3");
         keptBackColor = transparent ? rgbToColor(128, 128, 128) : label->label.color;
         QToolButton* align = label->label.alignment == TAlignment::taRightJustify ? panel.ToolButton60
                              : label->label.alignment == TAlignment::taCenter     ? panel.ToolButton59
@@ -98,8 +85,8 @@ void App::TextCommand(int code) {
     case 13:
         if (!label)
             break;
-        if (const auto c = dialogs().chooseColor(label->label.font.color == clDefault ? clBlack
-                                                                                       : label->label.font.color)) {
+        if (const auto c = dialogs().chooseColor(
+                label->label.font.color == clDefault ? clBlack : label->label.font.color)) {
             label->label.font.color = *c;
             label->label.parentFont = false;
             refreshSheet();

@@ -37,10 +37,10 @@ ImagePanel::ImagePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
         return a;
     };
     FileOpen3 = action("FileOpen3", QStringLiteral("О&ткрыть ..."), QStringLiteral("Открыть"), "open");
-    FileSaveAs5 =
-        action("FileSaveAs5", QStringLiteral("Сохранить &как ..."), QStringLiteral("Сохранить как..."), "save");
-    QAction* copy =
-        action("Action26", QStringLiteral("Копировать"), QStringLiteral("Копировать рисунок в буфер обмена"), "copy");
+    FileSaveAs5 = action("FileSaveAs5", QStringLiteral("Сохранить &как ..."),
+                         QStringLiteral("Сохранить как..."), "save");
+    QAction* copy = action("Action26", QStringLiteral("Копировать"),
+                           QStringLiteral("Копировать рисунок в буфер обмена"), "copy");
     QAction* paste = action("Action27", QStringLiteral("Вставить"),
                             QStringLiteral("Вставить рисунок из буфера обмена"), "paste");
     QAction* proportional = action("Action28", QStringLiteral("Пропорциональность"),
@@ -59,8 +59,9 @@ ImagePanel::ImagePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
     });
     connect(FileSaveAs5, &QAction::triggered, this, [this] {
         m_app.handle([this] {
-            const auto c = m_app.dialogs().saveFile(QStringLiteral("Сохранить как..."),
-                                                    QString::fromUtf8(PictureFilter), 4, QStringLiteral("png"));
+            const auto c =
+                m_app.dialogs().saveFile(QStringLiteral("Сохранить как..."), QString::fromUtf8(PictureFilter),
+                                         4, QStringLiteral("png"));
             if (!c)
                 return;
             setDialogFileName(FileSaveAs5, c->fileName);
@@ -69,7 +70,8 @@ ImagePanel::ImagePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
     });
     const std::pair<QAction*, int> commands[] = {{copy, 13}, {paste, 14}, {proportional, 15}};
     for (const auto& [a, code] : commands)
-        connect(a, &QAction::triggered, this, [this, code] { m_app.handle([this, code] { m_app.ImageCommand(code); }); });
+        connect(a, &QAction::triggered, this,
+                [this, code] { m_app.handle([this, code] { m_app.ImageCommand(code); }); });
 
     Image6 = new ObjectPreview(ObjectClass::Image, "Image6", QSize(79, 66), this);
     ToolButton62 = toolButton("ToolButton62", proportional, this);
@@ -77,9 +79,10 @@ ImagePanel::ImagePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(0);
-    for (QToolButton* b : {toolButton("ToolButton28", FileOpen3, this), toolButton("ToolButton29", FileSaveAs5, this),
-                           toolButton("ToolButton30", copy, this), toolButton("ToolButton31", paste, this),
-                           ToolButton62, m_finish})
+    for (QToolButton* b :
+         {toolButton("ToolButton28", FileOpen3, this), toolButton("ToolButton29", FileSaveAs5, this),
+          toolButton("ToolButton30", copy, this), toolButton("ToolButton31", paste, this), ToolButton62,
+          m_finish})
         row->addWidget(b);
     row->addWidget(Image6);
 }

@@ -38,7 +38,9 @@ void PlacementOverlay::stop() {
     hide();
 }
 
-void PlacementOverlay::moveCaption(QPoint topLeft) { m_caption->move(topLeft); }
+void PlacementOverlay::moveCaption(QPoint topLeft) {
+    m_caption->move(topLeft);
+}
 
 void PlacementOverlay::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -93,7 +93,8 @@ QWidget* SelectionFrame::part(int n) const {
 void SelectionFrame::placeBody() {
     // A rectangle with no or a negative size shows as its normalised extent.
     const QRect shown = m_rect.normalized();
-    m_parts[0]->setGeometry(shown.left(), shown.top(), std::max(shown.width(), 1), std::max(shown.height(), 1));
+    m_parts[0]->setGeometry(shown.left(), shown.top(), std::max(shown.width(), 1),
+                            std::max(shown.height(), 1));
     m_topMark->setGeometry(shown.left(), 0, std::max(shown.width(), 1), 5);
     m_leftMark->setGeometry(0, shown.top(), 5, std::max(shown.height(), 1));
 }
@@ -143,9 +144,13 @@ void SelectionFrame::hideAll() {
     m_leftMark->hide();
 }
 
-bool SelectionFrame::isShown() const { return !m_parts[0]->isHidden(); }
+bool SelectionFrame::isShown() const {
+    return !m_parts[0]->isHidden();
+}
 
-bool SelectionFrame::handlesShown() const { return !m_parts[1]->isHidden(); }
+bool SelectionFrame::handlesShown() const {
+    return !m_parts[1]->isHidden();
+}
 
 void SelectionFrame::setHatched(bool hatched) {
     static_cast<FramePart*>(m_parts[0])->hatched = hatched;

@@ -44,11 +44,13 @@ ShapePanel::ShapePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
         return b;
     };
     auto command = [this](QToolButton* b, int code) {
-        connect(b, &QToolButton::clicked, this, [this, code] { m_app.handle([this, code] { m_app.ShapeCommand(code); }); });
+        connect(b, &QToolButton::clicked, this,
+                [this, code] { m_app.handle([this, code] { m_app.ShapeCommand(code); }); });
     };
     QToolButton* kind = button("ToolButton32", QStringLiteral("Стиль фигуры"), morvIcon(64));
     command(kind, 11);
-    QToolButton* fill = button("ToolButton70", QStringLiteral("Цвет фигуры"), commandIcon(QStringLiteral("colorBack")));
+    QToolButton* fill =
+        button("ToolButton70", QStringLiteral("Цвет фигуры"), commandIcon(QStringLiteral("colorBack")));
     command(fill, 12);
     QToolButton* outline =
         button("ToolButton64", QStringLiteral("Цвет контура"), commandIcon(QStringLiteral("colorText")));
@@ -67,7 +69,8 @@ ShapePanel::ShapePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
     TrackBar1->setRange(1, 15);
     TrackBar1->setValue(1);
     TrackBar1->setToolTip(QStringLiteral("Толщина линии"));
-    connect(TrackBar1, &QSlider::valueChanged, this, [this] { m_app.handle([this] { m_app.ShapeCommand(16); }); });
+    connect(TrackBar1, &QSlider::valueChanged, this,
+            [this] { m_app.handle([this] { m_app.ShapeCommand(16); }); });
     auto* widthLayout = new QVBoxLayout(widthBox);
     widthLayout->setContentsMargins(2, 0, 2, 0);
     widthLayout->addWidget(TrackBar1);

@@ -24,8 +24,8 @@ public:
     ObjectPreview* Shape8;
 
 private:
-    QMenu* styleMenu(const char* name, const char* itemPrefix, std::initializer_list<std::pair<int, const char*>> items,
-                     int code);
+    QMenu* styleMenu(const char* name, const char* itemPrefix,
+                     std::initializer_list<std::pair<int, const char*>> items, int code);
     App& m_app;
     QToolButton* m_finish;
 };

@@ -23,7 +23,8 @@ TextPanel::TextPanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app) 
     Memo3->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #ffff80; }"));
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo3->setFixedSize(180, 70);
-    connect(Memo3, &QPlainTextEdit::textChanged, this, [this] { m_app.handle([this] { m_app.TextEditorChanged(); }); });
+    connect(Memo3, &QPlainTextEdit::textChanged, this,
+            [this] { m_app.handle([this] { m_app.TextEditorChanged(); }); });
 
     // The file dialogs keep the chosen name on their action, and the accept runs the command.
     FileOpen2 = new QAction(QStringLiteral("О&ткрыть ..."), this);
@@ -32,7 +33,8 @@ TextPanel::TextPanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app) 
     FileOpen2->setIcon(commandIcon(QStringLiteral("open")));
     connect(FileOpen2, &QAction::triggered, this, [this] {
         m_app.handle([this] {
-            const auto choice = m_app.dialogs().openFile(QStringLiteral("Открыть"), QString::fromUtf8(TextFilter), 1);
+            const auto choice =
+                m_app.dialogs().openFile(QStringLiteral("Открыть"), QString::fromUtf8(TextFilter), 1);
             if (!choice)
                 return;
             setDialogFileName(FileOpen2, choice->fileName);
@@ -45,8 +47,8 @@ TextPanel::TextPanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app) 
     FileSaveAs2->setIcon(commandIcon(QStringLiteral("save")));
     connect(FileSaveAs2, &QAction::triggered, this, [this] {
         m_app.handle([this] {
-            const auto choice = m_app.dialogs().saveFile(QStringLiteral("Сохранить как..."),
-                                                         QString::fromUtf8(TextFilter), 1, QStringLiteral("txt"));
+            const auto choice = m_app.dialogs().saveFile(
+                QStringLiteral("Сохранить как..."), QString::fromUtf8(TextFilter), 1, QStringLiteral("txt"));
             if (!choice)
                 return;
             setDialogFileName(FileSaveAs2, choice->fileName);
@@ -78,8 +80,8 @@ TextPanel::TextPanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app) 
     grid->setSpacing(0);
     grid->addWidget(button("ToolButton1", FileOpen2), 0, 0);
     grid->addWidget(button("ToolButton21", FileSaveAs2), 0, 1);
-    const char* const editButtons[][2] = {{"ToolButton2", "EditCut1"},  {"ToolButton3", "EditCopy1"},
-                                          {"ToolButton8", "EditPaste1"}, {"ToolButton10", "EditUndo1"},
+    const char* const editButtons[][2] = {{"ToolButton2", "EditCut1"},       {"ToolButton3", "EditCopy1"},
+                                          {"ToolButton8", "EditPaste1"},     {"ToolButton10", "EditUndo1"},
                                           {"ToolButton9", "EditSelectAll1"}, {"ToolButton23", "EditDelete1"}};
     int col = 2;
     for (const auto& eb : editButtons) {
@@ -128,7 +130,8 @@ QAction* TextPanel::newAction(const char* name, const QString& caption, const QS
     a->setObjectName(QString::fromLatin1(name));
     a->setToolTip(hint);
     a->setStatusTip(hint);
-    connect(a, &QAction::triggered, this, [this, code] { m_app.handle([this, code] { m_app.TextCommand(code); }); });
+    connect(a, &QAction::triggered, this,
+            [this, code] { m_app.handle([this, code] { m_app.TextCommand(code); }); });
     return a;
 }
 
@@ -138,6 +141,10 @@ void TextPanel::bindWindowActions(const std::function<QAction*(const QString&)>&
             b->setDefaultAction(a);
 }
 
-void TextPanel::setEditorText(const QString& text) { Memo3->setPlainText(text); }
+void TextPanel::setEditorText(const QString& text) {
+    Memo3->setPlainText(text);
+}
 
-QString TextPanel::editorText() const { return Memo3->toPlainText(); }
+QString TextPanel::editorText() const {
+    return Memo3->toPlainText();
+}

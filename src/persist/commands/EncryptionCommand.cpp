@@ -15,7 +15,7 @@ EncryptionPanel* encryptionPanel(App& app) {
 void App::EncryptionCommand(int code) {
     switch (code) {
     case 1:
-        form2().showPanel(QStringLiteral("GroupBox17"));
+        WindowCommand(105);
         break;
     case 2:
         if (EncryptionPanel* panel = encryptionPanel(*this))

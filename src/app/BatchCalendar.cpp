@@ -5,11 +5,16 @@
 #include "output/TreeJson.h"
 #include "page/ObjectNames.h"
 #include "page/ObjectTree.h"
+#include "persist/ProgramError.h"
+#include "persist/ProgramSettings.h"
+#include "persist/ProjectContent.h"
 
 #include <QFile>
 #include <QTextStream>
 
 namespace {
+
+const QString TProjectTitle = QStringLiteral("Morvantile_CL");
 
 QString captionOf(TObjectKind kind) {
     for (const KindItem& item : calendarItems())
@@ -45,6 +50,22 @@ int runCalendarCommand(const QStringList& arguments) {
     CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
     buildCalendar(build, r.kind, r.dates, r.sheetWidthPx() - r.origin.x(), r.sheetHeightPx() - r.origin.y());
 
+    if (!r.outFile.isEmpty()) {
+        TSheet sheet;
+        sheet.rightEdge = TSheet::Origin + r.sheetWidthPx();
+        sheet.bottomEdge = TSheet::Origin + r.sheetHeightPx();
+        sheet.detailScale = r.detailScale;
+        // The key every installation opens files with unless a cipher is set.
+        const QByteArray key = ProgramSettings::load(settingsFolderPath()).initialKey.toUtf8();
+        try {
+            WriteProjectFile(r.outFile, TProjectTitle, tree, sheet, key);
+        } catch (const ProgramError& e) {
+            QTextStream(stderr) << "calendar: " << e.message() << '\n';
+            return 1;
+        }
+    }
+    if (!r.json)
+        return 0;
     const SheetInfo sheet{r.sheetWidthPx(), r.sheetHeightPx(), r.pixelsPerCm(), r.detailScale};
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly) || out.write(treeToJson(tree, sheet)) < 0) {

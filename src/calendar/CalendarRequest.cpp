@@ -15,7 +15,7 @@ constexpr double MaxSheetCm = 1000.0; // the range of the sheet's size fields
 
 // Options that take a value, and the one that does not.
 const char* const ValueOptions[] = {"--kind", "--year",  "--month", "--from",
-                                    "--to",   "--sheet", "--scale", "--at"};
+                                    "--to",   "--sheet", "--scale", "--at", "--out"};
 const char* const JsonOption = "--json";
 
 bool takesValue(const QString& option) {
@@ -218,10 +218,11 @@ std::optional<CalendarRequest> parseCalendarArguments(const QStringList& argumen
         }
         r.origin = QPoint(*x, *y);
     }
-    if (!json) {
-        error = QStringLiteral("Не указан формат вывода (--json)");
+    r.outFile = values.value(QStringLiteral("--out"));
+    if (!json && r.outFile.isEmpty()) {
+        error = QStringLiteral("Не указан вывод: --json, --out ФАЙЛ или оба");
         return std::nullopt;
     }
-    r.json = true;
+    r.json = json;
     return r;
 }

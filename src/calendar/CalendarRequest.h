@@ -19,6 +19,7 @@ struct CalendarRequest {
     int detailScale = 1; // --scale, or chosen from the width
     QPoint origin{1, 1}; // sheet pixels, as the wizard places a calendar
     bool json = false;
+    QString outFile; // --out: the calendar is also written as a project file
 
     int pixelsPerCm() const;
     int sheetWidthPx() const;

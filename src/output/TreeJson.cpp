@@ -1,49 +1,14 @@
 #include "TreeJson.h"
 
 #include "page/ObjectTree.h"
+#include "page/PropertyNames.h"
 
 #include <iterator>
 #include <utility>
 
 namespace {
 
-const std::pair<TColor, const char*> ColorNames[] = {
-    {0x000000, "clBlack"},      {0x000080, "clMaroon"},    {0x008000, "clGreen"}, {0x008080, "clOlive"},
-    {0x800000, "clNavy"},       {0x800080, "clPurple"},    {0x808000, "clTeal"},  {0x808080, "clGray"},
-    {0xC0C0C0, "clSilver"},     {0x0000FF, "clRed"},       {0x00FF00, "clLime"},  {0x00FFFF, "clYellow"},
-    {0xFF0000, "clBlue"},       {0xFF00FF, "clFuchsia"},   {0xFFFF00, "clAqua"},  {0xFFFFFF, "clWhite"},
-    {0xC0DCC0, "clMoneyGreen"}, {0xF0CAA6, "clSkyBlue"},   {0xF0FBFF, "clCream"}, {0xA4A0A0, "clMedGray"},
-    {0x1FFFFFFF, "clNone"},     {0x20000000, "clDefault"},
-};
-
-const std::pair<int, const char*> CharSetNames[] = {
-    {0, "ANSI_CHARSET"},      {1, "DEFAULT_CHARSET"},    {2, "SYMBOL_CHARSET"},
-    {77, "MAC_CHARSET"},      {128, "SHIFTJIS_CHARSET"}, {129, "HANGEUL_CHARSET"},
-    {130, "JOHAB_CHARSET"},   {134, "GB2312_CHARSET"},   {136, "CHINESEBIG5_CHARSET"},
-    {161, "GREEK_CHARSET"},   {162, "TURKISH_CHARSET"},  {163, "VIETNAMESE_CHARSET"},
-    {177, "HEBREW_CHARSET"},  {178, "ARABIC_CHARSET"},   {186, "BALTIC_CHARSET"},
-    {204, "RUSSIAN_CHARSET"}, {222, "THAI_CHARSET"},     {238, "EASTEUROPE_CHARSET"},
-    {255, "OEM_CHARSET"},
-};
-
-// Enumeration members in declaration order: the index is the enum's value.
-const char* const AlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"};
-const char* const AlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
-const char* const LayoutNames[] = {"tlTop", "tlCenter", "tlBottom"};
-const char* const PitchNames[] = {"fpDefault", "fpVariable", "fpFixed"};
-const char* const QualityNames[] = {"fqDefault",     "fqDraft",     "fqProof",           "fqNonAntialiased",
-                                    "fqAntialiased", "fqCleartype", "fqCleartypeNatural"};
-const char* const FontStyleNames[] = {"fsBold", "fsItalic", "fsStrikeOut", "fsUnderline"};
-const char* const ShapeTypeNames[] = {"stRectangle",      "stSquare",  "stRoundRect",
-                                      "stRoundSquare",    "stEllipse", "stCircle",
-                                      "stSquaredDiamond", "stDiamond", "stTriangle"};
-const char* const BevelShapeNames[] = {"bsBox",      "bsFrame",     "bsTopLine", "bsBottomLine",
-                                       "bsLeftLine", "bsRightLine", "bsSpacer"};
-const char* const BevelStyleNames[] = {"bsLowered", "bsRaised"};
-const char* const BrushStyleNames[] = {"bsSolid",     "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal",
-                                       "bsBDiagonal", "bsCross", "bsDiagCross",  "bsImage",    "bsPattern"};
-const char* const PenStyleNames[] = {"psSolid",      "psDash",        "psDot",     "psDashDot",
-                                     "psDashDotDot", "psinsideFrame", "psPattern", "psClear"};
+using namespace PropertyNames;
 
 void appendString(QByteArray& out, const QString& s) {
     out += '"';

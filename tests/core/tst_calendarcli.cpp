@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // `morvantile calendar …` run as a program: JSON on standard output, or a
@@ -13,6 +14,7 @@ private slots:
     void builds_data();
     void builds();
     void allYears();
+    void writesAProjectFileThatDumpReads();
     void badArguments_data();
     void badArguments();
 
@@ -21,13 +23,13 @@ private:
         int exitCode = -1;
         QByteArray out, err;
     };
-    static Run run(const QStringList& arguments);
+    static Run run(const QStringList& arguments, const QString& subcommand = QStringLiteral("calendar"));
 };
 
-TestCalendarCli::Run TestCalendarCli::run(const QStringList& arguments) {
+TestCalendarCli::Run TestCalendarCli::run(const QStringList& arguments, const QString& subcommand) {
     QProcess p;
     p.setProgram(QStringLiteral(MORVANTILE_EXE));
-    p.setArguments(QStringList{QStringLiteral("calendar")} + arguments);
+    p.setArguments(QStringList{subcommand} + arguments);
     p.start();
     Run r;
     if (!p.waitForFinished(120000))
@@ -118,6 +120,33 @@ void TestCalendarCli::allYears() {
             years += number ? 1 : 0;
         }
     QCOMPARE(years, 10000);
+}
+
+// The project file written by --out holds the same calendar, node for node.
+void TestCalendarCli::writesAProjectFileThatDumpReads() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("february.morvcl");
+    const Run built = run({"--kind", "188", "--year", "2010", "--month", "2", "--out", file, "--json"});
+    QCOMPARE(built.exitCode, 0);
+    QVERIFY(QFile::exists(file));
+    const Run dumped = run({file}, QStringLiteral("dump"));
+    QCOMPARE(dumped.exitCode, 0);
+    auto texts = [](const QJsonArray& nodes) {
+        QStringList out;
+        for (const QJsonValue& v : nodes)
+            out << v.toObject().value("text").toString() + "/" +
+                       QString::number(v.toObject().value("kind").toInt());
+        return out;
+    };
+    const QJsonArray original = QJsonDocument::fromJson(built.out).object().value("nodes").toArray();
+    const QJsonArray reread =
+        QJsonDocument::fromJson(dumped.out).object().value("content").toObject().value("nodes").toArray();
+    QVERIFY(original.size() > 28);
+    QCOMPARE(texts(reread), texts(original));
+    // Only --out: nothing on standard output.
+    const Run quiet = run({"--kind", "188", "--year", "2010", "--month", "2", "--out", file});
+    QCOMPARE(quiet.exitCode, 0);
+    QVERIFY(quiet.out.isEmpty());
 }
 
 void TestCalendarCli::badArguments_data() {

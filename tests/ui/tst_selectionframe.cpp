@@ -46,6 +46,14 @@ class TestSelectionFrame : public QObject {
         a.SelectionCommand(3);
     }
     static SelectionFrame& frameOf(App& a) { return *a.form1().selectionFrame(); }
+    // A new text placed with a click at `at` and opened.
+    static TPageObject& placeText(App& a, QPoint at) {
+        a.edit.placePoint = at;
+        a.edit.currentKind = Kind::Text;
+        a.edit.newCaption = "Текст";
+        a.PlaceClick();
+        return *a.tree.selected()->object;
+    }
 
 private slots:
     void frameSurroundsTheOpenObject() {
@@ -156,11 +164,7 @@ private slots:
     void enlargingATextFrameScalesTheFont() {
         AppFixture f;
         App& a = *f.app;
-        a.edit.placePoint = QPoint(40, 40);
-        a.edit.currentKind = Kind::Text;
-        a.edit.newCaption = "Текст";
-        a.PlaceClick();
-        TPageObject& label = *a.tree.selected()->object;
+        TPageObject& label = placeText(a, QPoint(40, 40));
         const int h = label.height;
         // Pull the bottom-right handle until the frame is twice the label's height.
         drag(frameOf(a).part(4), QPoint(0, 0), QPoint(0, 2 * h - (h + 4)));
@@ -172,11 +176,7 @@ private slots:
     void backgroundAndTransparency() {
         AppFixture f;
         App& a = *f.app;
-        a.edit.placePoint = QPoint(40, 40);
-        a.edit.currentKind = Kind::Text;
-        a.edit.newCaption = "Текст";
-        a.PlaceClick();
-        TPageObject& label = *a.tree.selected()->object;
+        TPageObject& label = placeText(a, QPoint(40, 40));
         TextPanel* panel = a.form1().textPanel();
         panel->ToolButton57->click(); // transparency off: the kept grey
         QCOMPARE(label.label.color, rgbToColor(128, 128, 128));
@@ -206,11 +206,7 @@ private slots:
     void textFilesThroughThePanel() {
         AppFixture f;
         App& a = *f.app;
-        a.edit.placePoint = QPoint(40, 40);
-        a.edit.currentKind = Kind::Text;
-        a.edit.newCaption = "Текст";
-        a.PlaceClick();
-        TPageObject& label = *a.tree.selected()->object;
+        TPageObject& label = placeText(a, QPoint(40, 40));
         QTemporaryDir dir;
         const QByteArray bytes("\xc4\xe5\xed\xfc 1\r\n\xc4\xe5\xed\xfc 2\r\n");
         {

@@ -27,6 +27,8 @@ void App::forgetReferencesInto(const TObjectNode* subtree) {
     auto inside = [subtree](const TObjectNode* n) { return n == subtree || subtree->isAncestorOf(n); };
     if (edit.insertionParent && inside(edit.insertionParent))
         edit.insertionParent = nullptr;
+    if (edit.openNode && inside(edit.openNode))
+        edit.openNode = nullptr;
     if (edit.currentObject) {
         TObjectTree::forEachIn(const_cast<TObjectNode*>(subtree), [this](TObjectNode* n) {
             if (n->object.get() == edit.currentObject)

@@ -36,6 +36,9 @@ struct EditingState {
     bool styleChangeMode = false;
     // A kind routine's new object waits here until ElementCommand 7 gives it to its node.
     std::unique_ptr<TPageObject> newObject;
+    // The element whose panel and frame are shown. The tree's selection may move
+    // (arrow keys) without opening anything; the frame and the name editor act on this one.
+    TObjectNode* openNode = nullptr;
 };
 
 // The selection frame's drag and what applying it does for the open element.

@@ -51,7 +51,8 @@ ProjectPanel::ProjectPanel(App& app, QWidget* parent) : QGroupBox(parent), m_app
             return; // Action55: filling the editor changes nothing
         // Action56: the selected node takes the editor's text.
         m_app.handle([this] {
-            m_app.tree.setText(m_app.tree.selected(), Memo1->toPlainText());
+            m_app.tree.setText(m_app.edit.openNode ? m_app.edit.openNode : m_app.tree.selected(),
+                               Memo1->toPlainText());
             m_app.HistoryCommand(0);
         });
     });

@@ -311,6 +311,14 @@ private slots:
         p->ToolButton40->click();
         QCOMPARE(a.activeKey(), QByteArray("plomindaxo"));
         QVERIFY(!a.form1().action(QStringLiteral("Action96"))->isChecked());
+        // Emptying the cipher after the repetition was cleared disables "Ок" too.
+        p->LabeledEdit3->setText(QStringLiteral("abc"));
+        p->LabeledEdit4->setText(QStringLiteral("abc"));
+        p->CheckBox1->setChecked(true);
+        QVERIFY(p->ToolButton40->isEnabled());
+        p->LabeledEdit4->clear();
+        p->LabeledEdit3->clear();
+        QVERIFY(!p->ToolButton40->isEnabled());
     }
 
     // Every truncation and thousands of flipped bytes: an error with nothing

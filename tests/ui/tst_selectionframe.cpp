@@ -248,9 +248,29 @@ private slots:
         QCOMPARE(a.tree.selected()->parent(), group);
     }
 
+    // A group holding only an empty group has an inverted box: its frame has no
+    // size, so it cannot cover the sheet and swallow clicks meant for objects.
+    void aGroupWithoutObjectsHasNoGrabbableFrame() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* text = f.add(Kind::Rectangle, "Прямоугольник", QRect(50, 50, 40, 40));
+        a.tree.select(a.tree.root());
+        a.form1().toolButton("ToolButton17")->click();
+        TObjectNode* group = a.tree.selected();
+        a.form1().toolButton("ToolButton17")->click(); // an empty group inside it
+        a.tree.select(group);
+        a.ElementCommand(6);
+        QVERIFY(frameOf(a).rect().width() < 0);
+        QCOMPARE(a.form1().sheetCanvas()->childAt(60, 60), nullptr);
+        QTest::mouseClick(a.form1().sheetCanvas(), Qt::LeftButton, {}, QPoint(60, 60));
+        QCOMPARE(a.tree.selected(), text);
+    }
+
     void movingAGroupFrameMovesItsMembers() {
         AppFixture f;
         App& a = *f.app;
+        TObjectNode* outside = f.add(Kind::Ellipse, "Эллипс", QRect(300, 300, 20, 20));
+        a.tree.select(a.tree.root());
         a.form1().toolButton("ToolButton17")->click();
         TObjectNode* group = a.tree.selected();
         TObjectNode* m1 = f.add(Kind::Rectangle, "Прямоугольник", QRect(10, 10, 50, 20));
@@ -262,7 +282,11 @@ private slots:
         QVERIFY(frameOf(a).isShown());
         QVERIFY(!frameOf(a).handlesShown());
         a.HistoryCommand(9);
+        // Moving the tree's selection (as the arrow keys do) opens nothing: the
+        // frame still belongs to the open group.
+        a.tree.select(a.tree.root());
         drag(frameOf(a).part(1), QPoint(20, 20), QPoint(10, 0));
+        QCOMPARE(outside->object->bounds(), QRect(300, 300, 20, 20));
         QCOMPARE(m1->object->bounds(), QRect(20, 10, 50, 20));
         QCOMPARE(m2->object->bounds(), QRect(110, 40, 30, 30));
         QVERIFY(frameOf(a).handlesShown());

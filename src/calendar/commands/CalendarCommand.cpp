@@ -10,7 +10,7 @@ void App::CalendarCommand(int code) {
         SheetCanvas* sheetCanvas = form1().sheetCanvas();
         sheetCanvas->setUpdatesEnabled(false);
         SelectionCommand(25);
-        subtreeBox = SubtreeBounds(tree.selected(), canvasSize());
+        subtreeBox = SubtreeBounds(edit.openNode, canvasSize());
         groupRect = subtreeBox.rect();
         SelectionCommand(21);
         SelectionCommand(23);

@@ -143,6 +143,8 @@ void App::TreeDrop(TObjectNode* target) {
 
 void App::KindCommand(int code) {
     const TObjectKind k = edit.currentKind;
+    if (code == 2)
+        edit.openNode = tree.selected();
     if (k == Kind::Project)
         ProjectNodeCommand(code);
     else if (k == Kind::Text)

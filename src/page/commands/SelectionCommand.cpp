@@ -50,13 +50,13 @@ void App::SelectionCommand(int code, int x, int y) {
         break;
     case 24: {
         const QRect now = frame.rect();
-        MoveSubtree(tree.selected(), now.left() - frameState.frameAtPress.left(),
+        MoveSubtree(edit.openNode, now.left() - frameState.frameAtPress.left(),
                     now.top() - frameState.frameAtPress.top());
         refreshSheet();
         break;
     }
     case 25:
-        FitSubtreeToFrame(tree.selected(), frame.rect(), frameState.frameAtPress, canvasSize());
+        FitSubtreeToFrame(edit.openNode, frame.rect(), frameState.frameAtPress, canvasSize());
         refreshSheet();
         break;
     default:
@@ -69,10 +69,9 @@ void App::FramePress(int handle, QPoint pos) {
     frameState.dragging = true;
     frameState.dragStart = pos;
     form1().selectionFrame()->setHatched(true);
-    if (tree.selected() && tree.selected()->kind >= Kind::Group) {
+    frameState.frameAtPress = frameRect();
+    if (edit.openNode && edit.openNode->kind >= Kind::Group)
         frameState.compositeDrag = true;
-        frameState.frameAtPress = frameRect();
-    }
 }
 
 void App::FrameMove(int handle, QPoint pos) {

@@ -91,12 +91,12 @@ QWidget* SelectionFrame::part(int n) const {
 }
 
 void SelectionFrame::placeBody() {
-    // A rectangle with no or a negative size shows as its normalised extent.
-    const QRect shown = m_rect.normalized();
-    m_parts[0]->setGeometry(shown.left(), shown.top(), std::max(shown.width(), 1),
-                            std::max(shown.height(), 1));
-    m_topMark->setGeometry(shown.left(), 0, std::max(shown.width(), 1), 5);
-    m_leftMark->setGeometry(0, shown.top(), 5, std::max(shown.height(), 1));
+    // A rectangle with no or a negative width or height has nothing to show or
+    // to grab; the numbers stay as they are for the element.
+    const int w = std::max(m_rect.width(), 0), h = std::max(m_rect.height(), 0);
+    m_parts[0]->setGeometry(m_rect.left(), m_rect.top(), w, h);
+    m_topMark->setGeometry(m_rect.left(), 0, w, 5);
+    m_leftMark->setGeometry(0, m_rect.top(), 5, h);
 }
 
 void SelectionFrame::setRect(const QRect& r) {

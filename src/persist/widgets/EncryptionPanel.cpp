@@ -82,8 +82,10 @@ EncryptionPanel::EncryptionPanel(App& app, QWidget* parent) : QGroupBox(parent),
 }
 
 void EncryptionPanel::compareCiphers() {
-    if (LabeledEdit4->text().isEmpty())
-        return; // a cleared repetition leaves both controls as they were
+    if (LabeledEdit4->text().isEmpty()) {
+        updateOk(); // a cleared repetition leaves the match as it was; an empty cipher still counts
+        return;
+    }
     m_ciphersMatch = LabeledEdit3->text() == LabeledEdit4->text();
     CheckBox1->setEnabled(m_ciphersMatch);
     updateOk();

@@ -14,8 +14,8 @@ constexpr int MaxYear = 9999;
 constexpr double MaxSheetCm = 1000.0; // the range of the sheet's size fields
 
 // Options that take a value, and the one that does not.
-const char* const ValueOptions[] = {"--kind", "--year",  "--month", "--from",
-                                    "--to",   "--sheet", "--scale", "--at", "--out"};
+const char* const ValueOptions[] = {"--kind",  "--year",  "--month", "--from", "--to",
+                                    "--sheet", "--scale", "--at",    "--out"};
 const char* const JsonOption = "--json";
 
 bool takesValue(const QString& option) {
@@ -42,14 +42,6 @@ std::optional<double> centimetres(QString text) {
 }
 
 } // namespace
-
-int detailScaleForWidth(double widthCm) {
-    if (widthCm < 12.0)
-        return 2;
-    if (widthCm < 42.0)
-        return 1;
-    return 4;
-}
 
 int CalendarRequest::pixelsPerCm() const {
     return pixelsPerCmForScale(detailScale);

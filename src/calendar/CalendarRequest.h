@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/Sheet.h"
+
 #include "CalendarBuilder.h"
 
 #include <QPoint>
@@ -25,10 +27,6 @@ struct CalendarRequest {
     int sheetWidthPx() const;
     int sheetHeightPx() const;
 };
-
-// The detail scale a sheet gets from its width: below 12 cm the enlarged 2x1,
-// up to below 42 cm the standard 1x1, from 42 cm the reduced 1x4.
-int detailScaleForWidth(double widthCm);
 
 // Reads "21x29,7" (or "21x29.7"): width and height in centimetres, each above 0 and at most 1000.
 std::optional<QSizeF> parseSheetSize(const QString& text);

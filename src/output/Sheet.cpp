@@ -12,3 +12,11 @@ int pixelsPerCmForScale(int scale) {
         return 45;
     }
 }
+
+int detailScaleForWidth(double widthCm) {
+    if (widthCm < 12.0)
+        return 2;
+    if (widthCm < 42.0)
+        return 1;
+    return 4;
+}

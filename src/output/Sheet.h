@@ -20,3 +20,7 @@ struct TSheet {
 
 // Pixels per centimetre of the four detail scales 1x1, 2x1, 4x1 and 1x4.
 int pixelsPerCmForScale(int scale);
+
+// The detail scale a sheet gets from its width: below 12 cm the enlarged 2x1,
+// up to below 42 cm the standard 1x1, from 42 cm the reduced 1x4.
+int detailScaleForWidth(double widthCm);

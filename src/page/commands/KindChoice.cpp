@@ -11,7 +11,6 @@ void App::ChooseKindByButton(QToolButton* button) {
     if (placementActive()) {
         PlacementCommand(3);
         button->setDown(false);
-        button->setChecked(false);
         if (kind == edit.currentKind)
             return; // a second click on the same button cancels
     }

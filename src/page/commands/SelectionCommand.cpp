@@ -129,10 +129,8 @@ void App::PlacementCommand(int code) {
         break;
     case 3:
         overlay.stop();
-        if (edit.pressedButton) {
+        if (edit.pressedButton)
             edit.pressedButton->setDown(false);
-            edit.pressedButton->setChecked(false);
-        }
         break;
     default:
         break;

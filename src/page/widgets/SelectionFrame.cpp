@@ -106,17 +106,7 @@ void SelectionFrame::setRect(const QRect& r) {
 
 void SelectionFrame::placeHandles() {
     for (int h = Frame::TopLeft; h <= Frame::BottomLeft; ++h)
-        setHandlePosition(h, Frame::handlePosition(static_cast<Frame::Handle>(h), m_rect));
-}
-
-void SelectionFrame::setHandlePosition(int handle, QPoint topLeft) {
-    if (QWidget* w = part(handle))
-        w->move(topLeft);
-}
-
-QPoint SelectionFrame::handlePosition(int handle) const {
-    QWidget* w = part(handle);
-    return w ? w->pos() : QPoint();
+        part(h)->move(Frame::handlePosition(static_cast<Frame::Handle>(h), m_rect));
 }
 
 void SelectionFrame::showFull() {

@@ -21,9 +21,6 @@ public:
     void setRect(const QRect& r);
     // Places the four handles around the rectangle.
     void placeHandles();
-    // Moves one handle (Shape2 … Shape5) to a top-left corner.
-    void setHandlePosition(int handle, QPoint topLeft);
-    QPoint handlePosition(int handle) const;
 
     void showFull();     // the rectangle, the handles and the ruler marks
     void showMoveOnly(); // the rectangle and the ruler marks

@@ -1,6 +1,6 @@
 // libFuzzer target: the project content reader must answer any bytes with a
 // parsed project or a ProgramError, never a crash, a hang or a huge allocation.
-#include "persist/ProgramError.h"
+#include "base/ProgramError.h"
 #include "persist/ProjectContent.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/BatchMode.h"
+#include "batch/BatchMode.h"
 #include "app/TForm1.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "AboutPanel.h"
 
 #include "App.h"
-#include "Icons.h"
+#include "ui/Icons.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "TForm1.h"
 #include "TForm2.h"
 #include "page/widgets/SheetCanvas.h"
-#include "persist/ProgramError.h"
+#include "base/ProgramError.h"
 
 // The resources are linked from a static library, where nothing would pull them in.
 static void initResources() {

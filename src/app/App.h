@@ -2,7 +2,7 @@
 
 #include "Dialogs.h"
 #include "calendar/CalendarTables.h"
-#include "output/Sheet.h"
+#include "base/Sheet.h"
 #include "page/ObjectTree.h"
 #include "page/SubtreeOperations.h"
 #include "persist/ProgramSettings.h"

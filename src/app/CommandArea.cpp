@@ -1,7 +1,7 @@
 #include "CommandArea.h"
 
 #include "App.h"
-#include "Icons.h"
+#include "ui/Icons.h"
 #include "MenuBuilder.h"
 
 #include <QAction>

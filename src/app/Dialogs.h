@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page/Color.h"
+#include "base/Color.h"
 #include "page/PageObject.h"
 
 #include <QString>

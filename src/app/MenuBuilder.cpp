@@ -2,7 +2,7 @@
 
 #include "ActionTable.h"
 #include "App.h"
-#include "Icons.h"
+#include "ui/Icons.h"
 #include "MenuTables.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 #include "MenuTables.h"
 
 #include "App.h"
+#include "calendar/CalendarKinds.h"
 
 namespace {
 
@@ -68,22 +69,6 @@ const KindItem Lines[] = {
 };
 
 // "Календарь на год линейный " ends with a blank.
-const KindItem Calendars[] = {
-    {180, "MenuYearStandard", "Календарь на год стандартный", "Вертикальный календарь стандартный"},
-    {181, "MenuYearStandard", "Календарь на год стандартный", "Горизонтальный календарь стандартный"},
-    {182, "MenuYearStandard", "Календарь на год стандартный", "Вертикальный календарь расширенный"},
-    {183, "MenuYearStandard", "Календарь на год стандартный", "Горизонтальный календарь расширенный"},
-    {184, "MenuYearLinear", "Календарь на год линейный ", "Вертикальный линейный календарь"},
-    {185, "MenuYearLinear", "Календарь на год линейный ", "Горизонтальный линейный календарь"},
-    {186, "MenuYearLinear", "Календарь на год линейный ", "Вертикальный линейный расширенный календарь"},
-    {187, "MenuYearLinear", "Календарь на год линейный ", "Горизонтальный линейный расширенный календарь"},
-    {188, "MenuOneMonth", "Календарь на один месяц", "Обычный (табличный) вертикальный"},
-    {189, "MenuOneMonth", "Календарь на один месяц", "Обычный (табличный) горизонтальный"},
-    {190, "MenuOneMonth", "Календарь на один месяц", "Линейный вертикальный"},
-    {191, "MenuOneMonth", "Календарь на один месяц", "Линейный горизонтальный"},
-    {192, "MenuMultiYear", "Многолетний календарь", "Многолетний вертикальный календарь"},
-    {193, "MenuMultiYear", "Многолетний календарь", "Многолетний горизонтальный календарь"},
-};
 
 // --- standard sheet sizes ---
 
@@ -358,7 +343,7 @@ std::span<const KindItem> lineItems() {
     return Lines;
 }
 std::span<const KindItem> calendarItems() {
-    return Calendars;
+    return calendarKinds();
 }
 std::span<const SizeItem> standardSizeItems() {
     return Sizes;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CalendarTables.h"
-#include "page/Color.h"
+#include "base/Color.h"
 #include "page/ObjectKind.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "CalendarRequest.h"
 
-#include "output/Sheet.h"
+#include "base/Sheet.h"
 #include "page/Units.h"
 
 #include <QLocale>

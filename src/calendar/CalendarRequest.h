@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/Sheet.h"
+#include "base/Sheet.h"
 
 #include "CalendarBuilder.h"
 

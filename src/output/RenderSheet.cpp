@@ -1,6 +1,6 @@
 #include "RenderSheet.h"
 
-#include "Sheet.h"
+#include "base/Sheet.h"
 #include "page/ObjectPainter.h"
 #include "page/ObjectTree.h"
 

@@ -1,4 +1,5 @@
 #include "ObjectNames.h"
+#include "ObjectTree.h"
 
 #include <QUuid>
 
@@ -18,4 +19,9 @@ std::int32_t CreationStampAt(const QDateTime& localTime) {
 
 std::int32_t CreationStamp() {
     return CreationStampAt(QDateTime::currentDateTime());
+}
+
+void NameNewElement(TObjectTree& tree, TObjectNode* node, const QString& caption) {
+    node->stateNumber = CreationStamp();
+    tree.setText(node, caption + QLatin1Char('_') + QString::number(tree.absoluteIndex(node)));
 }

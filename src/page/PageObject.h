@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Color.h"
+#include "base/Color.h"
+#include "base/Picture.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -70,16 +71,6 @@ struct TFont {
     int size() const;
     void setSize(int points);
     bool operator==(const TFont&) const = default;
-};
-
-// A picture keeps the file bytes it was read from, with the class name of its
-// format, so that an unchanged picture is stored again without re-encoding.
-struct TPicture {
-    QString formatClass; // "TPortableNetworkGraphic", "TBitmap", ...
-    QByteArray data;     // the complete file in that format
-    QImage image;        // decoded for painting
-
-    bool isEmpty() const { return image.isNull(); }
 };
 
 struct TLabelProps {

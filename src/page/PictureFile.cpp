@@ -1,7 +1,7 @@
 #include "PictureFile.h"
 
-#include "persist/PictureData.h"
-#include "persist/ProgramError.h"
+#include "base/Picture.h"
+#include "base/ProgramError.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "TextFile.h"
 
-#include "persist/ProgramError.h"
+#include "base/ProgramError.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #include "Bytes.h"
 
-#include "ProgramError.h"
+#include "base/ProgramError.h"
 
 void ByteReader::fail(const QString& detail) {
     throw ProgramError(QStringLiteral("Файл проекта повреждён: %1.").arg(detail));

@@ -1,8 +1,8 @@
 #include "ComponentStream.h"
 
 #include "Bytes.h"
-#include "PictureData.h"
-#include "ProgramError.h"
+#include "base/Picture.h"
+#include "base/ProgramError.h"
 #include "page/PropertyNames.h"
 
 #include <iterator>

@@ -1,7 +1,7 @@
 #include "Container.h"
 
 #include "Bytes.h"
-#include "ProgramError.h"
+#include "base/ProgramError.h"
 
 #include <QAtomicInteger>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "PreferenceFile.h"
 
-#include "ProgramError.h"
+#include "base/ProgramError.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -3,8 +3,8 @@
 #include "Bytes.h"
 #include "ComponentStream.h"
 #include "Container.h"
-#include "PictureData.h"
-#include "ProgramError.h"
+#include "base/Picture.h"
+#include "base/ProgramError.h"
 #include "output/RenderSheet.h"
 #include "page/ObjectNames.h"
 

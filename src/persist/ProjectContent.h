@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/Sheet.h"
+#include "base/Sheet.h"
 #include "page/ObjectTree.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "PersistTestSupport.h"
 #include "persist/Container.h"
-#include "persist/ProgramError.h"
+#include "base/ProgramError.h"
 
 #include <QFile>
 #include <QTemporaryDir>

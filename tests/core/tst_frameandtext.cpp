@@ -5,7 +5,7 @@
 #include "page/SubtreeOperations.h"
 #include "page/TextFile.h"
 #include "page/TextObject.h"
-#include "persist/ProgramError.h"
+#include "base/ProgramError.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 #include "persist/Bytes.h"
 #include "persist/ComponentStream.h"
 #include "persist/Container.h"
-#include "persist/PictureData.h"
-#include "persist/ProgramError.h"
+#include "base/Picture.h"
+#include "base/ProgramError.h"
 #include "persist/ProjectContent.h"
 
 #include <QDirIterator>

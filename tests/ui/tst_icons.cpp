@@ -1,5 +1,5 @@
 // The drawn pictures of kinds, styles and commands.
-#include "app/Icons.h"
+#include "ui/Icons.h"
 
 #include <QImage>
 #include <QtTest>

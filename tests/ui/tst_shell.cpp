@@ -7,7 +7,7 @@
 #include "app/TForm2.h"
 #include "output/widgets/Ruler.h"
 #include "persist/PreferenceFile.h"
-#include "persist/ProgramError.h"
+#include "base/ProgramError.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -59,8 +59,8 @@ void App::ElementCommand(int code, int value, const QString& text) {
             node->object = std::move(edit.newObject);
         TObjectNode* n =
             tree.insert(edit.insertionParent, edit.insertionParent->childCount(), std::move(node));
-        added(tree, n);
-        tree.setText(n, edit.newCaption + QLatin1Char('_') + QString::number(tree.absoluteIndex(n)));
+        tree.select(n);
+        NameNewElement(tree, n, edit.newCaption);
         if (code == 7 && n->object) {
             edit.currentObject = n->object.get();
             if (n->object->objectClass == ObjectClass::Label) {

@@ -5,7 +5,7 @@
 #include "page/PictureFile.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/ObjectPreview.h"
-#include "persist/PictureData.h"
+#include "base/Picture.h"
 
 #include <QAction>
 #include <QApplication>

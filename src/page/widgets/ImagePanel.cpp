@@ -3,7 +3,7 @@
 #include "ObjectPreview.h"
 #include "app/ActionTable.h"
 #include "app/App.h"
-#include "app/Icons.h"
+#include "ui/Icons.h"
 
 #include <QAction>
 #include <QHBoxLayout>

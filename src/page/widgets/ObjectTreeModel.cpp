@@ -1,6 +1,6 @@
 #include "ObjectTreeModel.h"
 
-#include "app/Icons.h"
+#include "ui/Icons.h"
 
 #include <QMimeData>
 

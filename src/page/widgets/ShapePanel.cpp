@@ -2,7 +2,7 @@
 
 #include "ObjectPreview.h"
 #include "app/App.h"
-#include "app/Icons.h"
+#include "ui/Icons.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -8,7 +8,7 @@
 #include "page/widgets/ElementTreeView.h"
 #include "persist/Bytes.h"
 #include "persist/Container.h"
-#include "persist/ProgramError.h"
+#include "base/ProgramError.h"
 #include "persist/ProjectContent.h"
 
 #include <QCursor>

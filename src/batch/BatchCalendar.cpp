@@ -1,11 +1,11 @@
 #include "BatchCalendar.h"
 
-#include "MenuTables.h"
+#include "calendar/CalendarKinds.h"
 #include "calendar/CalendarRequest.h"
 #include "output/TreeJson.h"
 #include "page/ObjectNames.h"
 #include "page/ObjectTree.h"
-#include "persist/ProgramError.h"
+#include "base/ProgramError.h"
 #include "persist/ProgramSettings.h"
 #include "persist/ProjectContent.h"
 
@@ -16,12 +16,6 @@ namespace {
 
 const QString TProjectTitle = QStringLiteral("Morvantile_CL");
 
-QString captionOf(TObjectKind kind) {
-    for (const KindItem& item : calendarItems())
-        if (item.kind == kind)
-            return QString::fromUtf8(item.caption);
-    return QString();
-}
 
 } // namespace
 
@@ -39,9 +33,8 @@ int runCalendarCommand(const QStringList& arguments) {
     TObjectTree tree;
     TObjectNode* project = tree.setRoot(QStringLiteral("Проект"), Kind::Project);
     project->stateNumber = CreationStamp();
-    TObjectNode* calendar = tree.appendChild(project, captionOf(r.kind), r.kind);
-    calendar->stateNumber = CreationStamp();
-    tree.setText(calendar, calendar->text + QLatin1Char('_') + QString::number(tree.absoluteIndex(calendar)));
+    TObjectNode* calendar = tree.appendChild(project, QString(), r.kind);
+    NameNewElement(tree, calendar, calendarKindCaption(r.kind));
     tree.select(calendar);
 
     CalendarLayout layout;

@@ -1,4 +1,4 @@
-#include "PictureData.h"
+#include "Picture.h"
 
 #include "ProgramError.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "page/Color.h"
-#include "page/PageObject.h"
+#include "base/Color.h"
+#include "base/Picture.h"
 
 // The sheet: its edges in the canvas area (the origin is fixed at 25, 25),
 // its colour, its background picture and the detail scale.

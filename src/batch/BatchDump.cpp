@@ -2,7 +2,7 @@
 
 #include "output/TreeJson.h"
 #include "persist/Container.h"
-#include "persist/ProgramError.h"
+#include "base/ProgramError.h"
 #include "persist/ProgramSettings.h"
 #include "persist/ProjectContent.h"
 

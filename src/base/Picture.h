@@ -1,9 +1,18 @@
 #pragma once
 
-#include "page/PageObject.h"
-
 #include <QByteArray>
+#include <QImage>
 #include <QString>
+
+// A picture keeps the file bytes it was read from, with the class name of its
+// format, so that an unchanged picture is stored again without re-encoding.
+struct TPicture {
+    QString formatClass; // "TPortableNetworkGraphic", "TBitmap", ...
+    QByteArray data;     // the complete file in that format
+    QImage image;        // decoded for painting
+
+    bool isEmpty() const { return image.isNull(); }
+};
 
 // Pictures are stored as complete files of their own format, named by the
 // format's class name ("TPortableNetworkGraphic", "TBitmap", ...).

@@ -71,7 +71,7 @@ ImagePanel::ImagePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
     const std::pair<QAction*, int> commands[] = {{copy, 13}, {paste, 14}, {proportional, 15}};
     for (const auto& [a, code] : commands)
         connect(a, &QAction::triggered, this,
-                [this, code] { m_app.handle([this, code] { m_app.ImageCommand(code); }); });
+                [this, code = code] { m_app.handle([this, code] { m_app.ImageCommand(code); }); });
 
     Image6 = new ObjectPreview(ObjectClass::Image, "Image6", QSize(79, 66), this);
     ToolButton62 = toolButton("ToolButton62", proportional, this);

@@ -45,7 +45,7 @@ LinePanel::LinePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app) 
         b->setToolTip(hint);
         b->setStatusTip(hint);
         group->addButton(b);
-        connect(b, &QToolButton::clicked, this, [this, kind, hint] {
+        connect(b, &QToolButton::clicked, this, [this, kind = kind, hint] {
             m_app.handle([this, kind, hint] {
                 m_app.ChangeLineKind(kind, hint);
                 m_app.SelectionCommand(3);

@@ -94,7 +94,7 @@ QMenu* ShapePanel::styleMenu(const char* name, const char* itemPrefix,
         QAction* a = menu->addAction(morvIcon(index), QString::fromUtf8(caption));
         a->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(itemPrefix)).arg(index));
         a->setData(index);
-        connect(a, &QAction::triggered, this, [this, index, code] {
+        connect(a, &QAction::triggered, this, [this, index = index, code] {
             m_app.handle([this, index, code] {
                 m_app.styleChoice = index;
                 m_app.ShapeCommand(code);

@@ -6,13 +6,13 @@
 //
 // Input: a first byte n, then a key of n bytes (n = 0: the built-in default
 // key), then the file.
+#include "FuzzSupport.h"
 #include "base/ProgramError.h"
 #include "persist/Container.h"
 #include "persist/ProgramSettings.h"
 #include "persist/ProjectContent.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,8 +21,7 @@
 namespace {
 // Reading a file and decoding the same bytes in memory give one answer.
 std::optional<QByteArray> readBoth(QByteArrayView file, const QByteArray& key) {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("project.morvcl"));
+    const QString path = scratchFolder().filePath(QStringLiteral("project.morvcl"));
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(file.data(), file.size()) != file.size())
@@ -49,6 +48,7 @@ std::optional<QByteArray> readBoth(QByteArrayView file, const QByteArray& key) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    silenceQtMessages();
     if (size == 0)
         return 0;
     const std::size_t keyLength = data[0];

@@ -1,22 +1,17 @@
 // libFuzzer target: the small files the program reads besides projects. The
 // same bytes go to the preference reader and to the reader of texts in
 // Windows-1251; each must answer with a value or a ProgramError, never a crash.
+#include "FuzzSupport.h"
 #include "base/ProgramError.h"
 #include "page/TextFile.h"
 #include "persist/PreferenceFile.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-const QTemporaryDir& folder() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
 void putFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
@@ -30,9 +25,9 @@ void preferenceFile(const QByteArray& bytes) {
         std::abort();
 
     const QString name = QStringLiteral("amaster.dat");
-    putFile(folder().filePath(name), bytes);
+    putFile(scratchFolder().filePath(name), bytes);
     const QString fallback = QStringLiteral("-1");
-    const QString read = ReadPreference(folder().path(), name, fallback, isPreferenceNumber);
+    const QString read = ReadPreference(scratchFolder().path(), name, fallback, isPreferenceNumber);
     // Only the first 4096 bytes are looked at: a preference file is a few bytes.
     const std::optional<QString> start = decodePreference(bytes.left(4096));
     const bool stored = start && isPreferenceNumber(*start);
@@ -42,7 +37,7 @@ void preferenceFile(const QByteArray& bytes) {
 }
 
 void textFile(const QByteArray& bytes) {
-    const QString path = folder().filePath(QStringLiteral("text.txt"));
+    const QString path = scratchFolder().filePath(QStringLiteral("text.txt"));
     putFile(path, bytes);
     QString text;
     try {
@@ -61,6 +56,7 @@ void textFile(const QByteArray& bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    silenceQtMessages();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     preferenceFile(bytes);
     textFile(bytes);

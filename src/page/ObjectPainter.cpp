@@ -3,6 +3,7 @@
 #include "BevelPainter.h"
 #include "ObjectTree.h"
 #include "ShapePainter.h"
+#include "base/FontFace.h"
 
 #include <QCache>
 #include <QFontMetrics>
@@ -248,9 +249,7 @@ void paint(QPainter& p, const TPageObject& o, FontCache& fonts) {
 
 QFont qFontOf(const TFont& f) {
     QFont q;
-    const bool builtIn =
-        f.name.isEmpty() || f.name.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0;
-    q.setFamily(builtIn ? QStringLiteral("DejaVu Sans") : f.name);
+    q.setFamily(fontFamilyOf(f.name));
     q.setPixelSize(f.height < 0 ? -f.height : f.height > 0 ? f.height : DefaultPixelSize);
     q.setBold(f.style & fsBold);
     q.setItalic(f.style & fsItalic);

@@ -1,9 +1,9 @@
 #include "TextFile.h"
 
 #include "base/ProgramError.h"
+#include "base/SaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <cerrno>
 #include <iconv.h>
@@ -73,7 +73,5 @@ void writeTextFile(const QString& path, const QString& text) {
     for (const QString& l : lines)
         out += l + QStringLiteral("\r\n");
     const QByteArray bytes = toCp1251(out);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw ProgramError(QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, f.errorString()));
+    saveWholeFile(path, bytes);
 }

@@ -78,17 +78,14 @@ public:
         else
             integer(k, v);
     }
-    void color(const char* k, TColor c) {
-        if (const char* n = colorName(c))
+    void color(const char* k, TColor c) { nameOrInteger(k, colorName(c), c); }
+    void charSet(const char* k, int cs) { nameOrInteger(k, charSetName(cs), cs); }
+    // The value's name from its table, or the number when it has none.
+    void nameOrInteger(const char* k, const char* n, int v) {
+        if (n)
             name(k, n);
         else
-            integer(k, c);
-    }
-    void charSet(const char* k, int cs) {
-        if (const char* n = charSetName(cs))
-            name(k, n);
-        else
-            integer(k, cs);
+            integer(k, v);
     }
     void fontStyle(const char* k, int bits) {
         QByteArray& o = key(k);

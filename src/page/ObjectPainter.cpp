@@ -3,6 +3,7 @@
 #include "BevelPainter.h"
 #include "ObjectTree.h"
 #include "ShapePainter.h"
+#include "TextObject.h"
 #include "base/FontFace.h"
 
 #include <QCache>
@@ -97,9 +98,7 @@ int alignedY(TTextLayout l, int top, int height, int block) {
 
 // Word-wrapped text is laid out by Qt within the label's width.
 void paintWrappedText(QPainter& p, const TLabelProps& l, const QRect& b) {
-    QString text = l.caption;
-    if (text.contains(u'\r'))
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QString text = withLineFeeds(l.caption);
     int flags = Qt::TextWordWrap;
     flags |= l.alignment == TAlignment::taCenter         ? Qt::AlignHCenter
              : l.alignment == TAlignment::taRightJustify ? Qt::AlignRight

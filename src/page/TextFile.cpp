@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include "TextObject.h"
 #include "base/ProgramError.h"
 #include "base/SaveFile.h"
 
@@ -54,9 +55,7 @@ QString readTextFile(const QString& path) {
         throw ProgramError(QStringLiteral("Не удалось прочитать файл \"%1\": %2").arg(path, f.errorString()));
     if (text.isEmpty())
         return text;
-    QString s = text;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString s = withLineFeeds(text);
     QStringList lines = s.split(QLatin1Char('\n'));
     if (s.endsWith(QLatin1Char('\n')))
         lines.removeLast();

@@ -68,17 +68,14 @@ public:
     void enumeration(const char* p, std::span<const char* const> names, int value) {
         ident(p, names[static_cast<size_t>(value) < names.size() ? value : 0]);
     }
-    void color(const char* p, TColor c) {
-        if (const char* name = colorName(c))
+    void color(const char* p, TColor c) { namedOrInteger(p, colorName(c), c); }
+    void charSet(const char* p, int cs) { namedOrInteger(p, charSetName(cs), cs); }
+    // The value's name from its table, or the integer when it has none.
+    void namedOrInteger(const char* p, const char* name, int value) {
+        if (name)
             ident(p, name);
         else
-            integer(p, c);
-    }
-    void charSet(const char* p, int cs) {
-        if (const char* name = charSetName(cs))
-            ident(p, name);
-        else
-            integer(p, cs);
+            integer(p, value);
     }
     void fontStyle(const char* p, int bits) {
         path(p);
@@ -208,24 +205,8 @@ public:
             return *member;
         unknownIdent(id);
     }
-    TColor color() {
-        const std::uint8_t t = m_r.u8();
-        if (t != ValueType::Ident)
-            return integerOfType(t);
-        const QByteArrayView id = m_r.shortString();
-        if (const auto value = colorNamed(id))
-            return *value;
-        unknownIdent(id);
-    }
-    int charSet() {
-        const std::uint8_t t = m_r.u8();
-        if (t != ValueType::Ident)
-            return integerOfType(t);
-        const QByteArrayView id = m_r.shortString();
-        if (const auto value = charSetNamed(id))
-            return *value;
-        unknownIdent(id);
-    }
+    TColor color() { return namedOrInteger(colorNamed); }
+    int charSet() { return namedOrInteger(charSetNamed); }
     int fontStyle() {
         const std::uint8_t t = m_r.u8();
         if (t != ValueType::Set)
@@ -254,6 +235,16 @@ public:
     }
 
 private:
+    // A name from the value's table, or an integer for a value without one.
+    int namedOrInteger(std::optional<int> (*named)(QByteArrayView)) {
+        const std::uint8_t t = m_r.u8();
+        if (t != ValueType::Ident)
+            return integerOfType(t);
+        const QByteArrayView id = m_r.shortString();
+        if (const auto value = named(id))
+            return *value;
+        unknownIdent(id);
+    }
     int integerOfType(std::uint8_t t) {
         switch (t) {
         case ValueType::Int8:

@@ -4,11 +4,11 @@
 #include "app/App.h"
 #include "app/ProjectPanel.h"
 #include "app/TForm1.h"
+#include "base/ProgramError.h"
 #include "page/ObjectNames.h"
 #include "page/widgets/ElementTreeView.h"
 #include "persist/Bytes.h"
 #include "persist/Container.h"
-#include "base/ProgramError.h"
 #include "persist/ProjectContent.h"
 
 #include <QCursor>
@@ -29,13 +29,6 @@ private:
     TObjectTree& m_tree;
     bool m_ended = false;
 };
-
-int depthOf(const TObjectNode* n) {
-    int d = 0;
-    for (const TObjectNode* p = n->parent(); p; p = p->parent())
-        ++d;
-    return d;
-}
 
 std::optional<QByteArray> readFile(App& app, const QString& fileName) {
     return ReadContainer(fileName, app.activeKey());
@@ -174,7 +167,7 @@ void App::StorageCommand(int code, const QString& fileName) {
             return;
         if (x == tree.root())
             TransferCommand(4);
-        const QByteArray content = WriteProjectContent(project.title, *x, depthOf(x), preview, sheet);
+        const QByteArray content = WriteProjectContent(project.title, *x, x->depth(), preview, sheet);
         WriteContainer(fileName, content, activeKey(), MakeStamp(QCursor::pos()));
         break;
     }
@@ -214,7 +207,7 @@ void App::TransferCommand(int code) {
     case 11:
         if (TObjectNode* x = tree.selected()) {
             contentStream.clear();
-            WriteSubtree(contentStream, *x, depthOf(x));
+            WriteSubtree(contentStream, *x, x->depth());
         }
         break;
     case 12:

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "Dialogs.h"
-#include "ShellCodes.h"
 #include "base/Sheet.h"
 #include "calendar/CalendarTables.h"
-#include "calendar/commands/CalendarCodes.h"
-#include "output/commands/OutputCodes.h"
 #include "page/ObjectTree.h"
 #include "page/SubtreeOperations.h"
-#include "page/commands/PageCodes.h"
 #include "persist/ProgramSettings.h"
+// The codes of the command routines.
+#include "ShellCodes.h"
+#include "calendar/commands/CalendarCodes.h"
+#include "output/commands/OutputCodes.h"
+#include "page/commands/PageCodes.h"
 #include "persist/commands/PersistCodes.h"
 
 #include <QPoint>

@@ -1,10 +1,10 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
-#include "batch/BatchDump.h"
 #include "app/MessagePanel.h"
 #include "app/TForm2.h"
-#include "persist/Container.h"
 #include "base/Picture.h"
+#include "batch/BatchDump.h"
+#include "persist/Container.h"
 #include "persist/ProjectContent.h"
 #include "persist/widgets/EncryptionPanel.h"
 

@@ -3,6 +3,7 @@
 #include "TForm1.h"
 #include "page/widgets/ElementTreeView.h"
 #include "persist/ProgramSettings.h"
+#include "ui/ComponentNames.h"
 
 #include <QDir>
 
@@ -10,45 +11,63 @@ void App::FormActivate() {
     if (firstActivationDone)
         return;
     firstActivationDone = true;
-    ProjectCommand(0);
+    ProjectCommand(ProjectCode::StartUp);
 }
 
 bool App::FormClose() {
     if (!project.modified)
         return true;
-    WindowCommand(3); // the saving prompt decides
+    WindowCommand(WindowCode::SavingPrompt); // the saving prompt decides
     return false;
 }
 
-void App::ProjectCommand(int code) {
+void App::ProjectCommand(ProjectCode code) {
     switch (code) {
-    case 0: {
+    case ProjectCode::StartUp: {
         SetDetailScale(1, true);
         helpFile = QStringLiteral("Morvantile_cl.chm");
         elementClipboard.clear();
         ResetProject();
-        PreferencesCommand(1);
-        HintCommand(10);
+        PreferencesCommand(PreferencesCode::ReadAndApply);
+        HintCommand(HintCode::StartHint);
         if (!commandLineFile.isEmpty()) {
             project.fileName = commandLineFile;
             form1().setWindowTitle(project.title + QStringLiteral(": ") + commandLineFile);
-            StorageCommand(12, project.fileName);
+            StorageCommand(StorageCode::OpenFile, project.fileName);
             tree.select(tree.root());
             form1().treeView()->showRootLevel();
-            HistoryCommand(9);
+            HistoryCommand(HistoryCode::MarkSaved);
             return;
         }
-        HistoryCommand(9);
-        if (QAction* wizardAtStart = form1().action(QStringLiteral("Action105"));
+        HistoryCommand(HistoryCode::MarkSaved);
+        if (QAction* wizardAtStart = form1().action(QString::fromLatin1(ActionName::WizardAtStart));
             wizardAtStart && wizardAtStart->isChecked()) {
-            WizardCommand(9);
-            WizardCommand(1);
+            WizardCommand(WizardCode::Prepare);
+            WizardCommand(WizardCode::FormatStep);
         }
         break;
     }
+    case ProjectCode::Save:
+    case ProjectCode::Open:
+    case ProjectCode::New:
+    case ProjectCode::SaveCopy:
+    case ProjectCode::SaveThenClose:
+    case ProjectCode::SaveThenOpenOrNew:
+        break; // FIXME: saving, opening and the new project are not built yet
     default:
+        warnUnknownCode("ProjectCommand", code);
         break;
     }
+}
+
+bool App::PrepareOpen() {
+    if (project.modified) {
+        WindowCommand(WindowCode::ChangedPromptOpen);
+        return false;
+    }
+    if (tree.root())
+        tree.select(tree.root());
+    return true;
 }
 
 void App::ResetProject() {
@@ -58,12 +77,12 @@ void App::ResetProject() {
 
     project.fileName.clear();
     if (!tree.isEmpty())
-        ElementCommand(12);
-    ProjectNodeCommand(1);
-    ProjectNodeCommand(2);
-    HistoryCommand(9);
+        ElementCommand(ElementCode::ClearTree);
+    ProjectNodeCommand(ProjectNodeCode::Create);
+    ProjectNodeCommand(ProjectNodeCode::Open);
+    HistoryCommand(HistoryCode::MarkSaved);
     tree.select(tree.root());
-    ElementCommand(6);
+    ElementCommand(ElementCode::Open);
     form1().setWindowTitle(project.title);
     LoadCalendarTables(calendarNames);
 }

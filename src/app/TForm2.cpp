@@ -4,6 +4,7 @@
 #include "App.h"
 #include "MessagePanel.h"
 #include "persist/widgets/EncryptionPanel.h"
+#include "ui/ComponentNames.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -25,11 +26,11 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
 
     // Panels that a later command fills stay empty named boxes until then.
     static const std::pair<const char*, const char*> placeholders[] = {
-        {"GroupBox1", "Вывод готового проекта"},
-        {"GroupBox2", "Вывод готового проекта на печать"},
-        {"GroupBox5", "Сохранение проекта"},
-        {"GroupBox7", "Открытый проект был изменен"},
-        {"GroupBox12", ""},
+        {PanelName::Output, "Вывод готового проекта"},
+        {PanelName::Print, "Вывод готового проекта на печать"},
+        {PanelName::SavingPrompt, "Сохранение проекта"},
+        {PanelName::ChangedPrompt, "Открытый проект был изменен"},
+        {PanelName::Wizard, ""},
     };
     for (const auto& [name, caption] : placeholders) {
         auto* box = new QGroupBox(QString::fromUtf8(caption), m_stack);

@@ -203,6 +203,26 @@ private slots:
         QVERIFY(!panel->findChild<QToolButton*>("ToolButton60")->isChecked());
     }
 
+    // Opening a text shows its alignment and transparency on the panel; showing
+    // them is no change to the project.
+    void openingTextsChangesNothing() {
+        AppFixture f;
+        App& a = *f.app;
+        TPageObject& left = placeText(a, QPoint(40, 40));
+        TPageObject& centred = placeText(a, QPoint(40, 100));
+        centred.label.alignment = TAlignment::taCenter;
+        centred.label.color = clRed;
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        TextPanel* panel = a.form1().textPanel();
+        for (TPageObject* o : {&centred, &left, &centred}) {
+            a.ObjectClicked(o);
+            QCOMPARE(panel->checkedAlignment(), o->label.alignment);
+            QCOMPARE(panel->findChild<QToolButton*>("ToolButton59")->isChecked(), o == &centred);
+            QCOMPARE(panel->isTransparentChecked(), o == &left);
+            QVERIFY(!a.project.modified);
+        }
+    }
+
     void textFilesThroughThePanel() {
         AppFixture f;
         App& a = *f.app;

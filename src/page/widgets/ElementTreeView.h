@@ -1,10 +1,10 @@
 #pragma once
 
+#include "page/ObjectTree.h"
+
 #include <QTreeView>
 
 class ObjectTreeModel;
-class TObjectNode;
-class TObjectTree;
 
 // TreeView1: shows the element tree with the kind icons. Read-only; a drag
 // starts on a mouse press, and where a drop is accepted is the element

@@ -34,6 +34,7 @@ ImagePanel::ImagePanel(QWidget* parent) : ToolPanel("GroupBox6", "ToolButton63",
     m_proportional->setCheckable(true);
     connect(m_proportional, &QAction::triggered, this, &ImagePanel::proportionalToggled);
 
+    m_proportionalButton = newToolButton(this, "ToolButton62", m_proportional);
     m_image6 = new ObjectPreview(ObjectClass::Image, "Image6", QSize(79, 66), this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
@@ -41,13 +42,14 @@ ImagePanel::ImagePanel(QWidget* parent) : ToolPanel("GroupBox6", "ToolButton63",
     for (QToolButton* b :
          {newToolButton(this, "ToolButton28", open), newToolButton(this, "ToolButton29", save),
           newToolButton(this, "ToolButton30", copy), newToolButton(this, "ToolButton31", paste),
-          newToolButton(this, "ToolButton62", m_proportional), finishButton()})
+          m_proportionalButton, finishButton()})
         row->addWidget(b);
     row->addWidget(m_image6);
 }
 
+// The button is read, as the user sees it; the action is set.
 bool ImagePanel::isProportionalChecked() const {
-    return m_proportional->isChecked();
+    return m_proportionalButton->isChecked();
 }
 
 void ImagePanel::setProportionalChecked(bool checked) {

@@ -4,6 +4,7 @@
 
 class ObjectPreview;
 class QAction;
+class QToolButton;
 
 // GroupBox6: the panel of an open picture — replace, save, copy, paste,
 // proportional scaling, and the preview Image6. It reports what the user asks
@@ -33,6 +34,7 @@ signals:
 private:
     ObjectPreview* m_image6;
     QAction* m_proportional; // Action28 on ToolButton62
+    QToolButton* m_proportionalButton;
     QString m_fileToOpen;
     QString m_fileToSave;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "page/PageObject.h"
+
 #include <QWidget>
 
 class TObjectTree;
-struct TPageObject;
 struct TSheet;
 
 // The white sheet the objects are painted on (Panel1). It paints the sheet and

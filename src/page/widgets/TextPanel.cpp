@@ -12,7 +12,7 @@
 const char TextPanel::TextFilter[] = "Текстовые файлы (*.txt)|*.txt|Все файлы |*.*";
 
 namespace {
-// The alignment of each alignment action, in the order of m_alignments.
+// The alignments of the alignment actions and buttons, in their order.
 constexpr TAlignment Alignments[] = {TAlignment::taLeftJustify, TAlignment::taCenter,
                                      TAlignment::taRightJustify};
 } // namespace
@@ -40,17 +40,15 @@ TextPanel::TextPanel(QWidget* parent) : ToolPanel("GroupBox5", "ToolButton61", p
     QAction* backColor = newPanelAction(this, "Action14", QString(), QStringLiteral("Цвет фона"),
                                         commandIcon(QStringLiteral("colorBack")));
     connect(backColor, &QAction::triggered, this, &TextPanel::backColorRequested);
-    m_transparent = newPanelAction(this, "Action15", QString(), QStringLiteral("Прозрачный фон"),
-                                   commandIcon(QStringLiteral("transparent")));
-    m_transparent->setCheckable(true);
-    connect(m_transparent, &QAction::triggered, this, &TextPanel::transparencyToggled);
+    QAction* transparent = newPanelAction(this, "Action15", QString(), QStringLiteral("Прозрачный фон"),
+                                          commandIcon(QStringLiteral("transparent")));
+    transparent->setCheckable(true);
+    connect(transparent, &QAction::triggered, this, &TextPanel::transparencyToggled);
     const std::pair<const char*, int> aligns[] = {{"Action21", 39}, {"Action22", 40}, {"Action23", 41}};
     for (const auto& [name, icon] : aligns) {
         QAction* a = newPanelAction(this, name, QString(), QString(), morvIcon(icon));
         a->setCheckable(true);
         a->setData(icon);
-        const TAlignment alignment = Alignments[m_alignments.size()];
-        connect(a, &QAction::triggered, this, [this, alignment] { emit alignmentChosen(alignment); });
         m_alignments << a;
     }
 
@@ -71,16 +69,21 @@ TextPanel::TextPanel(QWidget* parent) : ToolPanel("GroupBox5", "ToolButton61", p
     grid->addWidget(newToolButton(this, "ToolButton26", font), 1, 0);
     grid->addWidget(newToolButton(this, "ToolButton56", textColor), 1, 1);
     grid->addWidget(newToolButton(this, "ToolButton27", backColor), 1, 2);
-    grid->addWidget(newToolButton(this, "ToolButton57", m_transparent), 1, 3);
-    // Exactly one alignment button is down.
+    m_transparentButton = newToolButton(this, "ToolButton57", transparent);
+    grid->addWidget(m_transparentButton, 1, 3);
+    // Exactly one alignment button is down. The group reports the user's clicks
+    // only: Qt also triggers the action of a button the group lets up, which is
+    // not the user's choice.
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
-    col = 4;
-    for (const char* name : {"ToolButton58", "ToolButton59", "ToolButton60"}) {
-        QToolButton* b = newToolButton(this, name, m_alignments[col - 4]);
-        group->addButton(b);
-        grid->addWidget(b, 1, col++);
+    const char* const alignButtons[] = {"ToolButton58", "ToolButton59", "ToolButton60"};
+    for (int i = 0; i < 3; ++i) {
+        QToolButton* b = newToolButton(this, alignButtons[i], m_alignments[i]);
+        group->addButton(b, i);
+        grid->addWidget(b, 1, 4 + i);
+        m_alignButtons << b;
     }
+    connect(group, &QButtonGroup::idClicked, this, [this](int i) { emit alignmentChosen(Alignments[i]); });
     grid->addWidget(finishButton(), 1, 7);
 
     auto* row = new QHBoxLayout(this);
@@ -107,17 +110,19 @@ QString TextPanel::editorText() const {
     return m_memo3->toPlainText();
 }
 
+// The buttons are read, the actions set: Qt can leave a grouped button down
+// while its action is unchecked, and the button is what the user sees.
 bool TextPanel::isTransparentChecked() const {
-    return m_transparent->isChecked();
+    return m_transparentButton->isChecked();
 }
 
 void TextPanel::setTransparentChecked(bool checked) {
-    m_transparent->setChecked(checked);
+    m_transparentButton->defaultAction()->setChecked(checked);
 }
 
 TAlignment TextPanel::checkedAlignment() const {
     for (int i = 0; i < 3; ++i)
-        if (m_alignments[i]->isChecked())
+        if (m_alignButtons[i]->isChecked())
             return Alignments[i];
     return TAlignment::taLeftJustify;
 }

@@ -47,8 +47,9 @@ signals:
 
 private:
     QPlainTextEdit* m_memo3;
-    QAction* m_transparent;       // Action15 on ToolButton57
-    QList<QAction*> m_alignments; // Action21 … Action23: left, centre, right
+    QToolButton* m_transparentButton;   // ToolButton57 with Action15
+    QList<QAction*> m_alignments;       // Action21 … Action23: left, centre, right
+    QList<QToolButton*> m_alignButtons; // ToolButton58 … ToolButton60
     QList<std::pair<QToolButton*, const char*>> m_editButtons;
     QString m_fileToOpen;
     QString m_fileToSave;

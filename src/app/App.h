@@ -113,7 +113,6 @@ public:
     QRect groupRect;               // the open group's or calendar's objects
     TColor keptBackColor = clGray; // the background a text gets back when it stops being transparent
     int theme = 89;
-    bool sizeRefresh = false;
     bool wizardMode = false;
     bool firstActivationDone = false;
     QString commandLineFile;
@@ -141,6 +140,8 @@ public:
     void ProjectNodeCommand(ProjectNodeCode code);
     void HideObjectPanels();
     void ObjectClicked(TPageObject* object);
+    // Action56: the open element (or the selected one) takes the name typed in Memo1.
+    void RenameOpenElement(const QString& name);
     void ChooseKindByButton(QToolButton* button);
     void ChooseKindByMenuItem(int imageIndex, const QString& caption);
     // A kind menu opens: placement ends and its creation button shows pressed.

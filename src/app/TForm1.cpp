@@ -3,7 +3,9 @@
 #include "App.h"
 #include "CommandArea.h"
 #include "MenuBuilder.h"
+#include "PanelConnections.h"
 #include "ProjectPanel.h"
+#include "SheetConnections.h"
 #include "output/widgets/Ruler.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ImagePanel.h"
@@ -90,14 +92,8 @@ TForm1::TForm1(App& app) : m_app(app) {
     setCentralWidget(splitter);
 
     buildStatusBar();
-    const auto windowAction = [this](const QString& name) { return action(name); };
-    m_textPanel->bindWindowActions(windowAction);
-    m_imagePanel->bindWindowActions(windowAction);
-    m_shapePanel->bindWindowActions(windowAction);
-    m_linePanel->bindWindowActions(windowAction);
-    m_projectPanel->bindButtons(action(QString::fromLatin1(ActionName::OpenDialog)),
-                                action(QString::fromLatin1(ActionName::SaveCopyDialog)),
-                                action(QString::fromLatin1(ActionName::FinishEdit)));
+    connectToolPanels(app, *this);
+    connectSheet(app, *this);
     layoutSheet();
 }
 
@@ -140,19 +136,19 @@ void TForm1::buildKindPanels(QWidget* commandStrip) {
     for (const QString& name : panelNames()) {
         QGroupBox* box = nullptr;
         if (name == QStringLiteral("GroupBox14")) {
-            m_projectPanel = new ProjectPanel(m_app, commandStrip);
+            m_projectPanel = new ProjectPanel(commandStrip);
             box = m_projectPanel;
         } else if (name == QStringLiteral("GroupBox5")) {
-            m_textPanel = new TextPanel(m_app, commandStrip);
+            m_textPanel = new TextPanel(commandStrip);
             box = m_textPanel;
         } else if (name == QStringLiteral("GroupBox6")) {
-            m_imagePanel = new ImagePanel(m_app, commandStrip);
+            m_imagePanel = new ImagePanel(commandStrip);
             box = m_imagePanel;
         } else if (name == QStringLiteral("GroupBox7")) {
-            m_shapePanel = new ShapePanel(m_app, commandStrip);
+            m_shapePanel = new ShapePanel(commandStrip);
             box = m_shapePanel;
         } else if (name == QStringLiteral("GroupBox8")) {
-            m_linePanel = new LinePanel(m_app, commandStrip);
+            m_linePanel = new LinePanel(commandStrip);
             box = m_linePanel;
         } else {
             box = new QGroupBox(commandStrip);
@@ -182,7 +178,7 @@ QWidget* TForm1::buildLeftPanel() {
     hintLayout->setContentsMargins(4, 2, 4, 4);
     hintLayout->addWidget(m_label18);
 
-    m_treeView = new ElementTreeView(m_app, panel);
+    m_treeView = new ElementTreeView(m_app.tree, panel);
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -217,9 +213,9 @@ QWidget* TForm1::buildCanvasArea() {
             m->popup(QCursor::pos());
     });
 
-    m_panel1 = new SheetCanvas(m_app, m_canvasHost);
-    m_selectionFrame = new SelectionFrame(m_app, m_panel1);
-    m_placementOverlay = new PlacementOverlay(m_app, m_panel1);
+    m_panel1 = new SheetCanvas(m_app.tree, m_app.sheet, m_canvasHost);
+    m_selectionFrame = new SelectionFrame(m_panel1);
+    m_placementOverlay = new PlacementOverlay(m_panel1);
     m_rightEdge = new QWidget(m_canvasHost);
     m_rightEdge->setObjectName(QStringLiteral("Splitter2"));
     m_rightEdge->setCursor(Qt::SizeHorCursor);

@@ -3,6 +3,7 @@
 #include "AboutPanel.h"
 #include "App.h"
 #include "MessagePanel.h"
+#include "PanelConnections.h"
 #include "persist/widgets/EncryptionPanel.h"
 #include "ui/ComponentNames.h"
 
@@ -39,7 +40,9 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     }
     setPanel(new MessagePanel(app, m_stack));
     setPanel(new AboutPanel(app, m_stack));
-    setPanel(new EncryptionPanel(app, m_stack));
+    auto* encryption = new EncryptionPanel(m_stack);
+    connectEncryptionPanel(app, *encryption);
+    setPanel(encryption);
 }
 
 QGroupBox* TForm2::panel(const QString& name) const {

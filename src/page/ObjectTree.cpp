@@ -50,11 +50,11 @@ TObjectTree::~TObjectTree() {
     m_root.reset();
 }
 
-void TObjectTree::addObserver(TreeObserver* o) {
+void TObjectTree::addObserver(TreeObserver* o) const {
     m_observers.push_back(o);
 }
 
-void TObjectTree::removeObserver(TreeObserver* o) {
+void TObjectTree::removeObserver(TreeObserver* o) const {
     m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), o), m_observers.end());
 }
 

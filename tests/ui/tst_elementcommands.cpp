@@ -294,7 +294,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         QVERIFY(!a.project.modified); // filling the editor renamed nothing
-        a.form1().projectPanel()->Memo1->setPlainText("Мой календарь");
+        a.form1().projectPanel()->findChild<QPlainTextEdit*>("Memo1")->setPlainText("Мой календарь");
         QCOMPARE(a.tree.root()->text, QString("Мой календарь"));
         QVERIFY(a.project.modified);
     }

@@ -99,16 +99,31 @@ QStringList objectNames(App& a) {
     return names;
 }
 
-EncryptionPanel* encryptionPanel(App& a) {
-    return qobject_cast<EncryptionPanel*>(a.form2().panel(QStringLiteral("GroupBox17")));
+// The encryption panel and its controls, found by their component names.
+struct EncryptionControls {
+    EncryptionPanel* panel;
+    QLineEdit* LabeledEdit3;
+    QLineEdit* LabeledEdit4;
+    QCheckBox* CheckBox1;
+    QToolButton* ToolButton40;
+};
+
+EncryptionControls encryptionPanel(App& a) {
+    auto* p = qobject_cast<EncryptionPanel*>(a.form2().panel(QStringLiteral("GroupBox17")));
+    if (!p)
+        return {};
+    return {p, p->findChild<QLineEdit*>(QStringLiteral("LabeledEdit3")),
+            p->findChild<QLineEdit*>(QStringLiteral("LabeledEdit4")),
+            p->findChild<QCheckBox*>(QStringLiteral("CheckBox1")),
+            p->findChild<QToolButton*>(QStringLiteral("ToolButton40"))};
 }
 
 void confirmEncryption(App& a, const QString& cipher, bool on) {
-    EncryptionPanel* p = encryptionPanel(a);
-    p->LabeledEdit3->setText(cipher);
-    p->LabeledEdit4->setText(cipher);
-    p->CheckBox1->setChecked(on);
-    p->ToolButton40->click();
+    const EncryptionControls p = encryptionPanel(a);
+    p.LabeledEdit3->setText(cipher);
+    p.LabeledEdit4->setText(cipher);
+    p.CheckBox1->setChecked(on);
+    p.ToolButton40->click();
 }
 } // namespace
 
@@ -262,64 +277,64 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         a.EncryptionCommand(EncryptionCode::ShowPanel);
-        EncryptionPanel* p = encryptionPanel(a);
-        QVERIFY(p);
-        QCOMPARE(a.form2().currentPanel(), p);
-        QVERIFY(p->ToolButton40->isEnabled());
-        QVERIFY(p->CheckBox1->isEnabled());
-        p->LabeledEdit3->setText(QStringLiteral("abc"));
-        p->LabeledEdit4->setText(QStringLiteral("abd"));
-        QVERIFY(!p->ToolButton40->isEnabled());
-        QVERIFY(!p->CheckBox1->isEnabled());
-        p->LabeledEdit4->setText(QStringLiteral("abc"));
-        QVERIFY(p->ToolButton40->isEnabled());
-        QVERIFY(p->CheckBox1->isEnabled());
-        p->LabeledEdit4->setText(QStringLiteral("ABC")); // case counts
-        QVERIFY(!p->ToolButton40->isEnabled());
-        p->LabeledEdit4->clear(); // a cleared repetition changes nothing
-        QVERIFY(!p->ToolButton40->isEnabled());
-        QVERIFY(!p->CheckBox1->isEnabled());
-        p->LabeledEdit3->clear();
-        p->LabeledEdit4->clear();
-        p->LabeledEdit4->setText(QStringLiteral("x"));
-        p->LabeledEdit4->clear();
-        p->LabeledEdit3->setText(QStringLiteral("x"));
-        p->LabeledEdit3->clear();
+        const EncryptionControls p = encryptionPanel(a);
+        QVERIFY(p.panel);
+        QCOMPARE(a.form2().currentPanel(), p.panel);
+        QVERIFY(p.ToolButton40->isEnabled());
+        QVERIFY(p.CheckBox1->isEnabled());
+        p.LabeledEdit3->setText(QStringLiteral("abc"));
+        p.LabeledEdit4->setText(QStringLiteral("abd"));
+        QVERIFY(!p.ToolButton40->isEnabled());
+        QVERIFY(!p.CheckBox1->isEnabled());
+        p.LabeledEdit4->setText(QStringLiteral("abc"));
+        QVERIFY(p.ToolButton40->isEnabled());
+        QVERIFY(p.CheckBox1->isEnabled());
+        p.LabeledEdit4->setText(QStringLiteral("ABC")); // case counts
+        QVERIFY(!p.ToolButton40->isEnabled());
+        p.LabeledEdit4->clear(); // a cleared repetition changes nothing
+        QVERIFY(!p.ToolButton40->isEnabled());
+        QVERIFY(!p.CheckBox1->isEnabled());
+        p.LabeledEdit3->clear();
+        p.LabeledEdit4->clear();
+        p.LabeledEdit4->setText(QStringLiteral("x"));
+        p.LabeledEdit4->clear();
+        p.LabeledEdit3->setText(QStringLiteral("x"));
+        p.LabeledEdit3->clear();
         // Both empty: confirming with the switch off is fine, with it on it is not.
-        QVERIFY(!p->ToolButton40->isEnabled()); // the last comparison ("" vs "x") failed
-        p->LabeledEdit4->setText(QStringLiteral("q"));
-        p->LabeledEdit4->setText(QString());
-        p->LabeledEdit3->setText(QStringLiteral("q"));
-        p->LabeledEdit4->setText(QStringLiteral("q"));
-        p->LabeledEdit3->setText(QString());
-        p->LabeledEdit4->setText(QString());
+        QVERIFY(!p.ToolButton40->isEnabled()); // the last comparison ("" vs "x") failed
+        p.LabeledEdit4->setText(QStringLiteral("q"));
+        p.LabeledEdit4->setText(QString());
+        p.LabeledEdit3->setText(QStringLiteral("q"));
+        p.LabeledEdit4->setText(QStringLiteral("q"));
+        p.LabeledEdit3->setText(QString());
+        p.LabeledEdit4->setText(QString());
     }
 
     // The empty cipher cannot be confirmed while encryption is checked.
     void emptyCipherRefused() {
         AppFixture f;
         App& a = *f.app;
-        EncryptionPanel* p = encryptionPanel(a);
-        QVERIFY(p->LabeledEdit3->text().isEmpty());
-        QVERIFY(p->ToolButton40->isEnabled());
-        p->CheckBox1->setChecked(true);
-        QVERIFY(!p->ToolButton40->isEnabled());
+        const EncryptionControls p = encryptionPanel(a);
+        QVERIFY(p.LabeledEdit3->text().isEmpty());
+        QVERIFY(p.ToolButton40->isEnabled());
+        p.CheckBox1->setChecked(true);
+        QVERIFY(!p.ToolButton40->isEnabled());
         a.EncryptionCommand(EncryptionCode::Confirm); // even called directly, nothing happens
         QVERIFY(a.projectKey.isEmpty());
         QVERIFY(!a.encryptionOn);
-        p->CheckBox1->setChecked(false);
-        QVERIFY(p->ToolButton40->isEnabled());
-        p->ToolButton40->click();
+        p.CheckBox1->setChecked(false);
+        QVERIFY(p.ToolButton40->isEnabled());
+        p.ToolButton40->click();
         QCOMPARE(a.activeKey(), QByteArray("plomindaxo"));
         QVERIFY(!a.form1().action(QStringLiteral("Action96"))->isChecked());
         // Emptying the cipher after the repetition was cleared disables "Ок" too.
-        p->LabeledEdit3->setText(QStringLiteral("abc"));
-        p->LabeledEdit4->setText(QStringLiteral("abc"));
-        p->CheckBox1->setChecked(true);
-        QVERIFY(p->ToolButton40->isEnabled());
-        p->LabeledEdit4->clear();
-        p->LabeledEdit3->clear();
-        QVERIFY(!p->ToolButton40->isEnabled());
+        p.LabeledEdit3->setText(QStringLiteral("abc"));
+        p.LabeledEdit4->setText(QStringLiteral("abc"));
+        p.CheckBox1->setChecked(true);
+        QVERIFY(p.ToolButton40->isEnabled());
+        p.LabeledEdit4->clear();
+        p.LabeledEdit3->clear();
+        QVERIFY(!p.ToolButton40->isEnabled());
     }
 
     // Every truncation and thousands of flipped bytes: an error with nothing

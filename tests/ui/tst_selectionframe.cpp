@@ -149,13 +149,13 @@ private slots:
         TextPanel* panel = a.form1().textPanel();
         QVERIFY(!panel->isHidden());
         QCOMPARE(panel->title(), QString("Текст_1"));
-        QVERIFY(panel->ToolButton57->isChecked());
-        QCOMPARE(panel->Memo3->toPlainText(), QString("Текст_1"));
+        QVERIFY(panel->findChild<QToolButton*>("ToolButton57")->isChecked());
+        QCOMPARE(panel->findChild<QPlainTextEdit*>("Memo3")->toPlainText(), QString("Текст_1"));
         QCOMPARE(frameOf(a).rect(), QRect(28, 38, label.width + 4, label.height + 4));
         QVERIFY(a.project.modified);
         QVERIFY(!a.form1().toolButton("ToolButton68")->isDown());
         // Typing changes the label and the frame follows.
-        panel->Memo3->setPlainText("Длинный текст\nв две строки");
+        panel->findChild<QPlainTextEdit*>("Memo3")->setPlainText("Длинный текст\nв две строки");
         QCOMPARE(label.label.caption, QString("Длинный текст\r\nв две строки"));
         QCOMPARE(frameOf(a).rect().height(), label.height + 4);
         QCOMPARE(label.bounds().size(), measureLabel(label));
@@ -178,16 +178,16 @@ private slots:
         App& a = *f.app;
         TPageObject& label = placeText(a, QPoint(40, 40));
         TextPanel* panel = a.form1().textPanel();
-        panel->ToolButton57->click(); // transparency off: the kept grey
+        panel->findChild<QToolButton*>("ToolButton57")->click(); // transparency off: the kept grey
         QCOMPARE(label.label.color, rgbToColor(128, 128, 128));
-        panel->ToolButton57->click();
+        panel->findChild<QToolButton*>("ToolButton57")->click();
         QVERIFY(!label.label.isOpaque());
         // A chosen background makes it opaque while the button stays down.
         f.dialogs->colors.push_back(clRed);
         panel->findChild<QToolButton*>("ToolButton27")->click();
         QCOMPARE(label.label.color, clRed);
-        QVERIFY(panel->ToolButton57->isChecked());
-        panel->ToolButton57->click(); // off: the chosen colour is the one kept
+        QVERIFY(panel->findChild<QToolButton*>("ToolButton57")->isChecked());
+        panel->findChild<QToolButton*>("ToolButton57")->click(); // off: the chosen colour is the one kept
         QCOMPARE(label.label.color, clRed);
         // A cancelled dialog changes nothing but the project is already marked changed.
         a.HistoryCommand(HistoryCode::MarkSaved);
@@ -195,12 +195,32 @@ private slots:
         QCOMPARE(label.label.font.color, clDefault);
         QVERIFY(a.project.modified);
         // The alignment buttons are exclusive and apply at once.
-        panel->ToolButton60->click();
+        panel->findChild<QToolButton*>("ToolButton60")->click();
         QCOMPARE(label.label.alignment, TAlignment::taRightJustify);
-        QVERIFY(!panel->ToolButton58->isChecked());
-        panel->ToolButton59->click();
+        QVERIFY(!panel->findChild<QToolButton*>("ToolButton58")->isChecked());
+        panel->findChild<QToolButton*>("ToolButton59")->click();
         QCOMPARE(label.label.alignment, TAlignment::taCenter);
-        QVERIFY(!panel->ToolButton60->isChecked());
+        QVERIFY(!panel->findChild<QToolButton*>("ToolButton60")->isChecked());
+    }
+
+    // Opening a text shows its alignment and transparency on the panel; showing
+    // them is no change to the project.
+    void openingTextsChangesNothing() {
+        AppFixture f;
+        App& a = *f.app;
+        TPageObject& left = placeText(a, QPoint(40, 40));
+        TPageObject& centred = placeText(a, QPoint(40, 100));
+        centred.label.alignment = TAlignment::taCenter;
+        centred.label.color = clRed;
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        TextPanel* panel = a.form1().textPanel();
+        for (TPageObject* o : {&centred, &left, &centred}) {
+            a.ObjectClicked(o);
+            QCOMPARE(panel->checkedAlignment(), o->label.alignment);
+            QCOMPARE(panel->findChild<QToolButton*>("ToolButton59")->isChecked(), o == &centred);
+            QCOMPARE(panel->isTransparentChecked(), o == &left);
+            QVERIFY(!a.project.modified);
+        }
     }
 
     void textFilesThroughThePanel() {
@@ -216,17 +236,17 @@ private slots:
         }
         TextPanel* panel = a.form1().textPanel();
         f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("in.txt"), 1});
-        panel->FileOpen2->trigger();
+        panel->findChild<QAction*>("FileOpen2")->trigger();
         QCOMPARE(label.label.caption, QString("День 1\r\nДень 2\r\n"));
         f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("out.txt"), 1});
-        panel->FileSaveAs2->trigger();
+        panel->findChild<QAction*>("FileSaveAs2")->trigger();
         QFile out(dir.filePath("out.txt"));
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll(), bytes);
         // A text that Windows-1251 cannot hold is refused with a message; no file appears.
-        panel->Memo3->setPlainText("日本");
+        panel->findChild<QPlainTextEdit*>("Memo3")->setPlainText("日本");
         f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("bad.txt"), 1});
-        panel->FileSaveAs2->trigger();
+        panel->findChild<QAction*>("FileSaveAs2")->trigger();
         QVERIFY(!QFile::exists(dir.filePath("bad.txt")));
         QVERIFY(a.form2().isVisible());
     }

@@ -1,5 +1,4 @@
 // Pictures: creating, opening, replacing, saving, the clipboard and proportions.
-#include "app/ActionTable.h"
 #include "app/App.h"
 #include "app/TForm1.h"
 #include "base/Picture.h"
@@ -7,16 +6,14 @@
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/ObjectPreview.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QToolButton>
 
 namespace {
 
 void refreshPreview(App& app, const TPageObject& image) {
-    ObjectPreview* preview = app.form1().imagePanel()->Image6;
+    ObjectPreview* preview = app.form1().imagePanel()->preview();
     app.TransferCommand(TransferCode::CopyPicture, image, preview->object);
     preview->refresh();
 }
@@ -49,7 +46,7 @@ void App::ImageCommand(ImageCode code) {
             break;
         ShowObjectPanel(&panel, FrameApply::Object);
         refreshPreview(*this, *image);
-        panel.ToolButton62->defaultAction()->setChecked(image->image.proportional);
+        panel.setProportionalChecked(image->image.proportional);
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
         break;
@@ -57,7 +54,7 @@ void App::ImageCommand(ImageCode code) {
         LoadObject();
         break;
     case ImageCode::LoadFile: {
-        const QString name = dialogFileName(panel.FileOpen3);
+        const QString name = panel.fileToOpen();
         if (!image || name.isEmpty())
             break;
         TPicture picture = loadPictureFile(name); // a bad file keeps the old picture
@@ -70,7 +67,7 @@ void App::ImageCommand(ImageCode code) {
         break;
     }
     case ImageCode::SaveFile: {
-        const QString name = dialogFileName(panel.FileSaveAs5);
+        const QString name = panel.fileToSave();
         if (image && !name.isEmpty())
             savePictureFile(image->image.picture, name);
         break;
@@ -101,7 +98,7 @@ void App::ImageCommand(ImageCode code) {
     case ImageCode::ProportionalButton:
         if (!image)
             break;
-        image->image.proportional = panel.ToolButton62->isChecked();
+        image->image.proportional = panel.isProportionalChecked();
         refreshSheet();
         SelectionCommand(SelectionCode::FitToObject);
         break;

@@ -27,8 +27,8 @@ void App::LineCommand(LineCode code) {
         if (!line || !tree.selected())
             break;
         ShowObjectPanel(&panel, FrameApply::Object);
-        TransferCommand(TransferCode::CopyLineStyle, *line, panel.Bevel1->object);
-        panel.Bevel1->refresh();
+        TransferCommand(TransferCode::CopyLineStyle, *line, panel.preview()->object);
+        panel.preview()->refresh();
         panel.showKind(tree.selected()->kind);
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
@@ -51,7 +51,7 @@ void App::ChangeLineKind(TObjectKind kind, const QString& text) {
     const QSize size = adaptedLineSize(node->kind, kind, QSize(line->width, line->height));
     line->width = size.width();
     line->height = size.height();
-    ObjectPreview& preview = *form1().linePanel()->Bevel1;
+    ObjectPreview& preview = *form1().linePanel()->preview();
     preview.object.width = line->width;
     preview.object.height = line->height;
     line->bevel.shape = preview.object.bevel.shape = bevelShapeForKind(kind);

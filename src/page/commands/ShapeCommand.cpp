@@ -8,14 +8,13 @@
 
 #include <QCursor>
 #include <QMenu>
-#include <QSlider>
 #include <QToolButton>
 
 void App::ShapeCommand(ShapeCode code) {
     if (code != ShapeCode::Open)
         HistoryCommand(HistoryCode::MarkModified);
     ShapePanel& panel = *form1().shapePanel();
-    ObjectPreview& preview = *panel.Shape8;
+    ObjectPreview& preview = *panel.preview();
     TPageObject* shape = openObject(ObjectClass::Shape);
     switch (code) {
     case ShapeCode::Create: {
@@ -31,7 +30,7 @@ void App::ShapeCommand(ShapeCode code) {
         ShowObjectPanel(&panel, FrameApply::Object);
         TransferCommand(TransferCode::CopyShapeStyle, *shape, preview.object);
         preview.refresh();
-        panel.TrackBar1->setValue(shape->shape.penWidth); // a change runs OutlineWidth, as a user's would
+        panel.setOutlineWidth(shape->shape.penWidth); // a change runs OutlineWidth, as a user's would
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
         break;
@@ -69,8 +68,8 @@ void App::ShapeCommand(ShapeCode code) {
         break;
     case ShapeCode::OutlineWidth:
         if (shape)
-            shape->shape.penWidth = panel.TrackBar1->value();
-        preview.object.shape.penWidth = panel.TrackBar1->value();
+            shape->shape.penWidth = panel.outlineWidth();
+        preview.object.shape.penWidth = panel.outlineWidth();
         break;
     default:
         warnUnknownCode("ShapeCommand", code);
@@ -88,7 +87,7 @@ void App::ChangeShapeKind(TObjectKind kind, const QString& caption) {
     tree.setText(node, caption);
     tree.setKind(node, kind);
     shape->shape.shape = shapeTypeForKind(kind);
-    ObjectPreview& preview = *form1().shapePanel()->Shape8;
+    ObjectPreview& preview = *form1().shapePanel()->preview();
     preview.object.shape.shape = shape->shape.shape;
     preview.refresh();
     edit.currentKind = kind;

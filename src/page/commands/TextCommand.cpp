@@ -1,15 +1,10 @@
 // Text objects: creating, opening and editing them.
-#include "app/ActionTable.h"
 #include "app/App.h"
 #include "app/TForm1.h"
 #include "page/ObjectPainter.h"
 #include "page/TextFile.h"
 #include "page/TextObject.h"
 #include "page/widgets/TextPanel.h"
-
-#include <QAction>
-#include <QPlainTextEdit>
-#include <QToolButton>
 
 void App::TextEditorChanged() {
     TPageObject* label = openObject(ObjectClass::Label);
@@ -36,12 +31,9 @@ void App::TextCommand(TextCode code) {
         ShowObjectPanel(&panel, FrameApply::Text);
         panel.setEditorText(editorFromCaption(label->label.caption));
         const bool transparent = !label->label.isOpaque();
-        panel.ToolButton57->defaultAction()->setChecked(transparent);
+        panel.setTransparentChecked(transparent);
         keptBackColor = transparent ? rgbToColor(128, 128, 128) : label->label.color;
-        QToolButton* align = label->label.alignment == TAlignment::taRightJustify ? panel.ToolButton60
-                             : label->label.alignment == TAlignment::taCenter     ? panel.ToolButton59
-                                                                                  : panel.ToolButton58;
-        align->defaultAction()->setChecked(true);
+        panel.setCheckedAlignment(label->label.alignment);
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
         break;
@@ -68,16 +60,16 @@ void App::TextCommand(TextCode code) {
         }
         break;
     case TextCode::LoadFile: {
-        const QString name = dialogFileName(panel.FileOpen2);
+        const QString name = panel.fileToOpen();
         if (name.isEmpty())
             break;
         const QString text = readTextFile(name); // throws before anything changes
-        panel.Memo3->clear();
+        panel.clearEditor();
         panel.setEditorText(text);
         break;
     }
     case TextCode::SaveFile: {
-        const QString name = dialogFileName(panel.FileSaveAs2);
+        const QString name = panel.fileToSave();
         if (!name.isEmpty())
             writeTextFile(name, panel.editorText());
         break;
@@ -106,7 +98,7 @@ void App::TextCommand(TextCode code) {
     case TextCode::TransparencyButton:
         if (!label)
             break;
-        if (panel.ToolButton57->isChecked()) {
+        if (panel.isTransparentChecked()) {
             label->label.color = clNone;
             label->label.transparent = true;
         } else {
@@ -119,9 +111,7 @@ void App::TextCommand(TextCode code) {
     case TextCode::AlignmentButtons:
         if (!label)
             break;
-        label->label.alignment = panel.ToolButton60->isChecked()   ? TAlignment::taRightJustify
-                                 : panel.ToolButton59->isChecked() ? TAlignment::taCenter
-                                                                   : TAlignment::taLeftJustify;
+        label->label.alignment = panel.checkedAlignment();
         refreshSheet();
         break;
     default:

@@ -125,6 +125,27 @@ const ActionRow Rows[] = {
          if (runSaveDialog(app, self, "Файлы Morvantile|*.MorvDv", ".MorvDv"))
              app.ProjectCommand(11);
      }},
+    {"FileSaveAs4", "Сохранить в другом файле", "Сохранить проект в другом файле", "", "", 0,
+     [](App& app, QAction* self) {
+         if (runSaveDialog(app, self, ProjectFilter, ".MorvCl"))
+             app.ProjectCommand(21);
+     }},
+    {"FileSaveAs6", "Сохранить в другом файле", "Сохранить проект в другом файле", "", "", 0,
+     [](App& app, QAction* self) {
+         if (runSaveDialog(app, self, "Файлы Morvantile|*.MorvCl", ".MorvCl"))
+             app.ProjectCommand(31);
+     }},
+    // --- the saving prompt and the changed prompt ---
+    {"Action70", "Сохранить изменения", "Сохранить изменения в файле проекта", "", "", 0,
+     [](App& app, QAction*) { app.WindowCommand(7); }},
+    {"Action77", "Сохранить изменения", "Сохранить изменения в файле проекта", "", "", 0,
+     [](App& app, QAction*) { app.WindowCommand(8); }},
+    {"Action73", "Выйти без сохранения", "Выйти без сохранения изменений", "", "", 0,
+     [](App& app, QAction*) { app.ExitWithoutSaving(); }},
+    {"Action74", "Отмена", "Отмена завершения работы (вернуться к работе)", "", "", 0,
+     [](App& app, QAction*) { app.WindowCommand(0); }},
+    {"Action75", "Не сохранять", "Не сохранять открытый проект, продолжить.", "", "", 0,
+     [](App& app, QAction*) { app.ContinueAfterChangedPrompt(); }},
     {"FileExit1", "В&ыход", "Завершить работу программы", "", "", 0,
      [](App&, QAction* self) {
          if (QWidget* w = windowOf(self))
@@ -191,11 +212,7 @@ const ActionRow Rows[] = {
 
     // --- history ---
     {"Action58", "Отменить", "Отмена изменений", "", "undo", 0,
-     [](App& app, QAction*) {
-         app.HistoryCommand(51);
-         app.history.checkpointIndex -= 1;
-         app.HistoryCommand(52);
-     }},
+     [](App& app, QAction*) { app.Undo(); }},
     {"Action59", "Вернуть", "Вернуть изменения", "", "redo", 0,
      [](App& app, QAction*) { app.HistoryCommand(53); }},
 

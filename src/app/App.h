@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class CheckpointFolder;
 class TForm1;
 class TForm2;
 class QToolButton;
@@ -56,6 +57,7 @@ struct HistoryState {
     int checkpointIndex = 0;
     int checkpointHigh = 0;
     bool redoing = false;
+    bool failureReported = false; // a checkpoint that could not be written is reported once a run
 };
 
 // The program: it owns all state and both windows. Every event handler calls
@@ -105,10 +107,21 @@ public:
     void WindowCommand(int code, const QString& text = {});
     void ResetProject();
     void PreferencesCommand(int code);
+    // Keeps a preference for the next run; a settings folder that cannot be
+    // written is reported once and the program goes on.
+    void SavePreference(const QString& name, const QString& text);
+    bool preferencesFailureReported = false;
     void HintCommand(int code);
     void FormActivate();
     // True when the window may close now.
     bool FormClose();
+    // Project life cycle helpers of the routines above and the prompts' buttons.
+    void OpenProjectFile(const QString& fileName);
+    void SaveProject(const QString& fileName);
+    // After the changed prompt (Action75 and saving from it): open another project or start anew.
+    void ContinueAfterChangedPrompt();
+    void ExitWithoutSaving();          // Action73
+    void triggerAction(const char* name);
 
     // --- page objects and editing ---
     void ElementCommand(int code, int value = 0, const QString& text = {});
@@ -156,6 +169,9 @@ public:
     void StorageCommand(int code, const QString& fileName = {});
     void TransferCommand(int code);
     void HistoryCommand(int code);
+    void Undo(); // Action58: keeps the current state for redo, then steps back one checkpoint
+    // The file of checkpoint `index` in this program's own checkpoint folder.
+    QString checkpointFile(int index);
     void EncryptionCommand(int code);
 
     // --- project files: the key in force, the preview, and what a load hands over ---
@@ -179,6 +195,10 @@ public:
 
 private:
     void forgetReferencesInto(const TObjectNode* subtree);
+    void TakeCheckpoint();
+    void RestoreCheckpoint();
+
+    std::unique_ptr<CheckpointFolder> checkpoints;
 
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<TForm2> m_form2;

@@ -1,8 +1,8 @@
 #include "CommandArea.h"
 
 #include "App.h"
-#include "ui/Icons.h"
 #include "MenuBuilder.h"
+#include "ui/Icons.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -2,8 +2,8 @@
 
 #include "ActionTable.h"
 #include "App.h"
-#include "ui/Icons.h"
 #include "MenuTables.h"
+#include "ui/Icons.h"
 
 #include <QAction>
 #include <QCursor>

@@ -1,6 +1,7 @@
 // The six interface preferences kept between runs.
 #include "App.h"
 #include "TForm1.h"
+#include "base/ProgramError.h"
 #include "persist/PreferenceFile.h"
 
 #include <QAction>
@@ -12,6 +13,18 @@ bool isTheme(const QString& text) {
     return ok && (n == 89 || n == 90 || n == 91);
 }
 } // namespace
+
+void App::SavePreference(const QString& name, const QString& text) {
+    try {
+        WritePreference(settingsFolder, name, text);
+    } catch (const ProgramError& e) {
+        // The program goes on with the choice made; it is only not kept for the next run.
+        if (!preferencesFailureReported) {
+            preferencesFailureReported = true;
+            WindowCommand(21, e.message());
+        }
+    }
+}
 
 void App::PreferencesCommand(int code) {
     TForm1& f = form1();
@@ -36,11 +49,11 @@ void App::PreferencesCommand(int code) {
         WindowCommand(103);
         break;
     case 2:
-        WritePreference(dir, QStringLiteral("interface.dat"), QString::number(theme));
-        WritePreference(dir, QStringLiteral("assistent.dat"),
-                        preferenceText(f.action(QStringLiteral("Action88"))->isChecked()));
-        WritePreference(dir, QStringLiteral("amaster.dat"),
-                        preferenceText(f.action(QStringLiteral("Action105"))->isChecked()));
+        SavePreference(QStringLiteral("interface.dat"), QString::number(theme));
+        SavePreference(QStringLiteral("assistent.dat"),
+                       preferenceText(f.action(QStringLiteral("Action88"))->isChecked()));
+        SavePreference(QStringLiteral("amaster.dat"),
+                       preferenceText(f.action(QStringLiteral("Action105"))->isChecked()));
         break;
     default:
         break;

@@ -1,4 +1,5 @@
 #include "TForm1.h"
+#include "TForm2.h"
 
 #include "App.h"
 #include "CommandArea.h"
@@ -6,13 +7,13 @@
 #include "ProjectPanel.h"
 #include "output/widgets/Ruler.h"
 #include "page/widgets/ElementTreeView.h"
-#include "page/widgets/PlacementOverlay.h"
-#include "page/widgets/SelectionFrame.h"
-#include "page/widgets/SheetCanvas.h"
-#include "page/widgets/TextPanel.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
+#include "page/widgets/PlacementOverlay.h"
+#include "page/widgets/SelectionFrame.h"
 #include "page/widgets/ShapePanel.h"
+#include "page/widgets/SheetCanvas.h"
+#include "page/widgets/TextPanel.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -289,8 +290,11 @@ void TForm1::changeEvent(QEvent* e) {
 void TForm1::closeEvent(QCloseEvent* e) {
     bool mayClose = true;
     m_app.handle([&] { mayClose = m_app.FormClose(); });
-    if (mayClose)
+    if (mayClose) {
+        // The program ends with its main window, whatever the other window shows.
+        m_app.form2().hide();
         e->accept();
-    else
+    } else {
         e->ignore();
+    }
 }

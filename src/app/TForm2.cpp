@@ -3,6 +3,8 @@
 #include "AboutPanel.h"
 #include "App.h"
 #include "MessagePanel.h"
+#include "PromptPanel.h"
+#include "TForm1.h"
 #include "persist/widgets/EncryptionPanel.h"
 
 #include <QCloseEvent>
@@ -27,8 +29,6 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     static const std::pair<const char*, const char*> placeholders[] = {
         {"GroupBox1", "Вывод готового проекта"},
         {"GroupBox2", "Вывод готового проекта на печать"},
-        {"GroupBox5", "Сохранение проекта"},
-        {"GroupBox7", "Открытый проект был изменен"},
         {"GroupBox12", ""},
     };
     for (const auto& [name, caption] : placeholders) {
@@ -36,6 +36,16 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
         box->setObjectName(QString::fromLatin1(name));
         m_stack->addWidget(box);
     }
+    auto actions = [&app](std::initializer_list<const char*> names) {
+        QList<QAction*> list;
+        for (const char* name : names)
+            list.append(app.form1().action(QString::fromLatin1(name)));
+        return list;
+    };
+    setPanel(new PromptPanel(QStringLiteral("GroupBox5"), QStringLiteral("Сохранение проекта"),
+                             actions({"Action70", "FileSaveAs4", "Action73", "Action74"}), m_stack));
+    setPanel(new PromptPanel(QStringLiteral("GroupBox7"), QStringLiteral("Открытый проект был изменен"),
+                             actions({"Action77", "FileSaveAs6", "Action75", "Action74"}), m_stack));
     setPanel(new MessagePanel(app, m_stack));
     setPanel(new AboutPanel(app, m_stack));
     setPanel(new EncryptionPanel(app, m_stack));

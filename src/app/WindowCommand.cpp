@@ -1,10 +1,13 @@
 // The auxiliary window's panels, messages, help, the web site, themes and bars.
 #include "AboutPanel.h"
+#include "ActionTable.h"
 #include "App.h"
 #include "MessagePanel.h"
+#include "PromptPanel.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "Themes.h"
+#include "output/RenderSheet.h"
 #include "persist/PreferenceFile.h"
 
 #include <QAction>
@@ -13,11 +16,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
 
 namespace {
+
+// The sheet as it will be printed, for the prompts' pictures.
+QImage sheetPicture(const App& app) {
+    QImage image(std::max(1, app.sheet.width()), std::max(1, app.sheet.height()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RenderSheet(painter, app.tree, app.sheet);
+    return image;
+}
 
 bool isChecked(TForm1& f, const char* action) {
     QAction* a = f.action(QString::fromLatin1(action));
@@ -58,8 +71,46 @@ void App::WindowCommand(int code, const QString& text) {
         form2().show();
         form2().raise();
         break;
-    case 3: // the saving prompt; its buttons come with saving
-        form2().showPanel(QStringLiteral("GroupBox5"));
+    case 3:
+    case 4:
+    case 5: {
+        if (code != 3)
+            project.pendingPrompt = code;
+        SelectionCommand(0);
+        const QString name = code == 3 ? QStringLiteral("GroupBox5") : QStringLiteral("GroupBox7");
+        if (auto* prompt = qobject_cast<PromptPanel*>(form2().panel(name))) {
+            prompt->setSheetPicture(sheetPicture(*this));
+            prompt->setSaveAsOffered(!project.fileName.isEmpty());
+        }
+        form2().showPanel(name);
+        break;
+    }
+    case 7: // "Сохранить изменения" of the saving prompt
+        if (project.fileName.isEmpty()) {
+            triggerAction("FileSaveAs4");
+        } else {
+            setDialogFileName(f.action(QStringLiteral("FileSaveAs4")), project.fileName);
+            ProjectCommand(21);
+        }
+        form2().hide();
+        break;
+    case 8: // "Сохранить изменения" of the changed prompt
+        if (project.fileName.isEmpty()) {
+            triggerAction("FileSaveAs6");
+        } else {
+            form2().hide();
+            setDialogFileName(f.action(QStringLiteral("FileSaveAs6")), project.fileName);
+            ProjectCommand(31);
+        }
+        break;
+    case 9: // "Сохранить " of the "Файл" menu
+        if (project.fileName.isEmpty()) {
+            triggerAction("FileSaveAs1");
+        } else {
+            form2().hide();
+            setDialogFileName(f.action(QStringLiteral("FileSaveAs1")), project.fileName);
+            ProjectCommand(1);
+        }
         break;
     case 20:
     case 21:
@@ -112,19 +163,19 @@ void App::WindowCommand(int code, const QString& text) {
     case 101: {
         const bool on = isChecked(f, "Action93");
         f.statusBar()->setVisible(on);
-        WritePreference(settingsFolder, QStringLiteral("smenu.dat"), preferenceText(on));
+        SavePreference(QStringLiteral("smenu.dat"), preferenceText(on));
         break;
     }
     case 102: {
         const bool on = isChecked(f, "Action94");
         SetDetailScale(sheet.detailScale, on);
-        WritePreference(settingsFolder, QStringLiteral("sline.dat"), preferenceText(on));
+        SavePreference(QStringLiteral("sline.dat"), preferenceText(on));
         break;
     }
     case 103: {
         const bool on = isChecked(f, "Action95");
         f.leftPanel()->setVisible(on);
-        WritePreference(settingsFolder, QStringLiteral("stree.dat"), preferenceText(on));
+        SavePreference(QStringLiteral("stree.dat"), preferenceText(on));
         break;
     }
     case 105:

@@ -86,6 +86,7 @@ void App::ElementCommand(int code, int value, const QString& text) {
     case 10: {
         if (!sel || sel->kind == Kind::Project)
             break;
+        HistoryCommand(0);
         TObjectNode* parent = sel->parent();
         edit.insertionParent = parent;
         SelectionCommand(0);
@@ -100,6 +101,7 @@ void App::ElementCommand(int code, int value, const QString& text) {
     }
     case 11:
         if (sel) {
+            HistoryCommand(0);
             toggleVisibility(sel);
             refreshSheet();
         }

@@ -112,7 +112,10 @@ void App::RunAction0() {
 void App::ApplyFrameToObject() {
     if (!edit.currentObject)
         return;
-    edit.currentObject->setBounds(Frame::inside(frameRect()));
+    const QRect bounds = Frame::inside(frameRect());
+    if (bounds != edit.currentObject->bounds())
+        HistoryCommand(0);
+    edit.currentObject->setBounds(bounds);
     refreshSheet();
     HistoryCommand(10);
 }

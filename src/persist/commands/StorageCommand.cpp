@@ -4,13 +4,14 @@
 #include "app/App.h"
 #include "app/ProjectPanel.h"
 #include "app/TForm1.h"
+#include "base/ProgramError.h"
 #include "page/ObjectNames.h"
 #include "page/widgets/ElementTreeView.h"
 #include "persist/Bytes.h"
 #include "persist/Container.h"
-#include "base/ProgramError.h"
 #include "persist/ProjectContent.h"
 
+#include <QAction>
 #include <QCursor>
 
 namespace {
@@ -183,7 +184,7 @@ void App::StorageCommand(int code, const QString& fileName) {
         const std::optional<QByteArray> bytes = readFile(*this, fileName);
         if (!bytes) {
             EncryptionCommand(4);
-            return;
+            throw CommandAbandoned(); // what called for the file must not go on as if it had it
         }
         // Everything is read and checked before the project changes at all.
         ProjectContent c = ReadProjectContent(*bytes);
@@ -194,7 +195,39 @@ void App::StorageCommand(int code, const QString& fileName) {
             insertContent(*this, c, x);
         break;
     }
+    case 21:
+    case 22: {
+        TObjectNode* x = tree.selected();
+        if (!x || x == tree.root())
+            return;
+        // The kept elements are replaced only by a complete copy.
+        TransferCommand(11);
+        elementClipboard = contentStream;
+        if (QAction* paste = form1().action(QStringLiteral("Action67")))
+            paste->setEnabled(true);
+        if (code == 21)
+            ElementCommand(10);
+        break;
+    }
+    case 23:
+        if (elementClipboard.isEmpty())
+            return;
+        HistoryCommand(0);
+        contentStream = elementClipboard;
+        TransferCommand(13);
+        break;
+    case 24: {
+        TObjectNode* x = tree.selected();
+        if (!x || x == tree.root())
+            return;
+        HistoryCommand(0);
+        TransferCommand(11);
+        TransferCommand(14);
+        ElementCommand(6);
+        break;
+    }
     default:
+        qWarning("StorageCommand: unknown code %d", code);
         break;
     }
 }

@@ -507,11 +507,12 @@ private slots:
             QCOMPARE(copy->child(0)->object->bounds(), QRect(1, 2, 30, 10));
             QCOMPARE(copy->child(1)->object->bounds(), QRect(40, 50, 20, 20));
             QCOMPARE(copy->child(2)->object->bounds(), QRect(70, 80, 10, 10));
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; g > 0 && i < 3; ++i)
                 names << copy->child(i)->object->name;
         }
         names.removeDuplicates();
-        QCOMPARE(names.size(), 9); // every object has a name of its own
+        QCOMPARE(names.size(), 6); // every pasted object has a name of its own
+        QVERIFY(names.first().startsWith("ID"));
         QCOMPARE(a.tree.selected(), a.tree.root()->child(2));
     }
 

@@ -1,6 +1,7 @@
 #include "AboutPanel.h"
 
 #include "App.h"
+#include "base/FontFace.h"
 #include "ui/Icons.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ QPixmap aboutPicture() {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.drawPixmap(QRect(12, 4, 64, 64), morvPixmap(180, 32));
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(builtInFontFamily());
     f.setPixelSize(28);
     f.setBold(true);
     p.setFont(f);

@@ -1,6 +1,7 @@
 #include "MessagePanel.h"
 
 #include "App.h"
+#include "base/FontFace.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -17,7 +18,7 @@ QPixmap messagePicture(bool error) {
     p.setPen(QPen(Qt::white, 3));
     p.setBrush(error ? QColor(200, 30, 30) : QColor(30, 80, 200));
     p.drawEllipse(QRectF(4, 4, 56, 56));
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(builtInFontFamily());
     f.setPixelSize(38);
     f.setBold(true);
     p.setFont(f);

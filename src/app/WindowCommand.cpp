@@ -7,6 +7,8 @@
 #include "TForm1.h"
 #include "TForm2.h"
 #include "Themes.h"
+#include "base/ProgramError.h"
+#include "base/SaveFile.h"
 #include "output/RenderSheet.h"
 #include "persist/PreferenceFile.h"
 
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -47,10 +50,14 @@ QString bundledManual(const QString& settingsFolder) {
     QDir().mkpath(target);
     const QDir pages(QStringLiteral(":/help"));
     for (const QString& name : pages.entryList(QDir::Files)) {
-        const QString out = target + QLatin1Char('/') + name;
-        QFile::remove(out);
-        QFile::copy(pages.filePath(name), out);
-        QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile page(pages.filePath(name));
+        if (!page.open(QIODevice::ReadOnly))
+            continue;
+        try {
+            saveWholeFile(target + QLatin1Char('/') + name, page.readAll());
+        } catch (const ProgramError&) {
+            // A page that cannot be refreshed keeps its last copy, if any.
+        }
     }
     return target + QStringLiteral("/index.html");
 }

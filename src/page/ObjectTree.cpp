@@ -35,6 +35,13 @@ bool TObjectNode::isAncestorOf(const TObjectNode* other) const {
     return false;
 }
 
+int TObjectNode::depth() const {
+    int d = 0;
+    for (const TObjectNode* p = m_parent; p; p = p->m_parent)
+        ++d;
+    return d;
+}
+
 TObjectTree::TObjectTree() = default;
 TObjectTree::~TObjectTree() {
     m_observers.clear();

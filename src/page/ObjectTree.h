@@ -32,6 +32,8 @@ public:
     // Deepest last descendant; the node itself when it has no children.
     TObjectNode* lastDescendant() const;
     bool isAncestorOf(const TObjectNode* other) const; // strictly above `other`
+    // Number of ancestors: 0 for the root, 1 for its children, and so on.
+    int depth() const;
 
 private:
     friend class TObjectTree;

@@ -31,13 +31,6 @@ private:
     bool m_ended = false;
 };
 
-int depthOf(const TObjectNode* n) {
-    int d = 0;
-    for (const TObjectNode* p = n->parent(); p; p = p->parent())
-        ++d;
-    return d;
-}
-
 std::optional<QByteArray> readFile(App& app, const QString& fileName) {
     return ReadContainer(fileName, app.activeKey());
 }
@@ -175,7 +168,7 @@ void App::StorageCommand(int code, const QString& fileName) {
             return;
         if (x == tree.root())
             TransferCommand(4);
-        const QByteArray content = WriteProjectContent(project.title, *x, depthOf(x), preview, sheet);
+        const QByteArray content = WriteProjectContent(project.title, *x, x->depth(), preview, sheet);
         WriteContainer(fileName, content, activeKey(), MakeStamp(QCursor::pos()));
         break;
     }
@@ -247,7 +240,7 @@ void App::TransferCommand(int code) {
     case 11:
         if (TObjectNode* x = tree.selected()) {
             contentStream.clear();
-            WriteSubtree(contentStream, *x, depthOf(x));
+            WriteSubtree(contentStream, *x, x->depth());
         }
         break;
     case 12:

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     std::printf("the stored preview picture alone: %.1f ms\n", previewMs);
     const double openMs = bestMs(5, [&] {
         tree.select(photo);
-        app.ElementCommand(6);
+        app.ElementCommand(ElementCode::Open);
     });
     std::printf(
         "open an element (one checkpoint): %.1f ms, checkpoint file %lld KiB\n", openMs,
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
 
     const double undoMs = bestMs(5, [&] { app.Undo(); });
     std::printf("undo (checkpoint and reload): %.1f ms\n", undoMs);
-    const double redoMs = bestMs(5, [&] { app.HistoryCommand(53); });
+    const double redoMs = bestMs(5, [&] { app.HistoryCommand(HistoryCode::Redo); });
     std::printf("redo (reload): %.1f ms\n", redoMs);
     return 0;
 }

@@ -78,7 +78,8 @@ AboutPanel::AboutPanel(App& app, QWidget* parent) : QGroupBox(parent) {
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("BitBtn6"));
     // "Ok" closes the about panel like the window's close box does.
-    connect(ok, &QPushButton::clicked, this, [&app] { app.handle([&app] { app.WindowCommand(10); }); });
+    connect(ok, &QPushButton::clicked, this,
+            [&app] { app.handle([&app] { app.WindowCommand(WindowCode::Hide); }); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picture);

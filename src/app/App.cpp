@@ -54,11 +54,11 @@ void App::handle(const std::function<void()>& work) {
     try {
         work();
     } catch (const ProgramError& e) {
-        WindowCommand(21, e.message());
+        WindowCommand(WindowCode::Error, e.message());
     } catch (const CommandAbandoned&) {
         // already reported
     } catch (const std::bad_alloc&) {
-        WindowCommand(21, QStringLiteral("Недостаточно памяти для выполнения команды."));
+        WindowCommand(WindowCode::Error, QStringLiteral("Недостаточно памяти для выполнения команды."));
     }
 }
 

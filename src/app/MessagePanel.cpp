@@ -44,7 +44,8 @@ MessagePanel::MessagePanel(App& app, QWidget* parent) : QGroupBox(parent) {
     ok->setObjectName(QStringLiteral("ToolButton42"));
     ok->setText(QStringLiteral("Ок"));
     ok->setMinimumWidth(80);
-    connect(ok, &QToolButton::clicked, this, [&app] { app.handle([&app] { app.WindowCommand(10); }); });
+    connect(ok, &QToolButton::clicked, this,
+            [&app] { app.handle([&app] { app.WindowCommand(WindowCode::Hide); }); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_picture);

@@ -7,6 +7,7 @@
 #include "base/ProgramError.h"
 #include "page/widgets/ElementTreeView.h"
 #include "persist/ProgramSettings.h"
+#include "ui/ComponentNames.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,13 +29,13 @@ void App::FormActivate() {
     if (firstActivationDone)
         return;
     firstActivationDone = true;
-    ProjectCommand(0);
+    ProjectCommand(ProjectCode::StartUp);
 }
 
 bool App::FormClose() {
     if (!project.modified)
         return true;
-    WindowCommand(3); // the saving prompt decides
+    WindowCommand(WindowCode::SavingPrompt); // the saving prompt decides
     return false;
 }
 
@@ -43,9 +44,19 @@ void App::triggerAction(const char* name) {
         a->trigger();
 }
 
+bool App::PrepareOpen() {
+    if (project.modified) {
+        WindowCommand(WindowCode::ChangedPromptOpen);
+        return false;
+    }
+    if (tree.root())
+        tree.select(tree.root());
+    return true;
+}
+
 void App::OpenProjectFile(const QString& fileName) {
-    SelectionCommand(0);
-    StorageCommand(12, fileName);
+    SelectionCommand(SelectionCode::EndEdit);
+    StorageCommand(StorageCode::OpenFile, fileName);
     // Only a file that was read becomes the project's file: "Сохранить " must
     // never write the open project over a file that failed to open.
     project.fileName = fileName;
@@ -55,77 +66,77 @@ void App::OpenProjectFile(const QString& fileName) {
 }
 
 void App::SaveProject(const QString& fileName) {
-    SelectionCommand(0);
+    SelectionCommand(SelectionCode::EndEdit);
     tree.select(tree.root());
-    StorageCommand(11, fileName);
+    StorageCommand(StorageCode::WriteFile, fileName);
     project.fileName = fileName;
     showTitle(*this);
-    HistoryCommand(9);
+    HistoryCommand(HistoryCode::MarkSaved);
 }
 
-void App::ProjectCommand(int code) {
+void App::ProjectCommand(ProjectCode code) {
     switch (code) {
-    case 0: {
+    case ProjectCode::StartUp: {
         SetDetailScale(1, true);
         helpFile = QStringLiteral("Morvantile_cl.chm");
         elementClipboard.clear();
         ResetProject();
-        PreferencesCommand(1);
-        HintCommand(10);
+        PreferencesCommand(PreferencesCode::ReadAndApply);
+        HintCommand(HintCode::StartHint);
         if (!commandLineFile.isEmpty()) {
             handle([this] {
                 OpenProjectFile(commandLineFile);
-                HistoryCommand(51);
+                HistoryCommand(HistoryCode::Checkpoint);
             });
-            HistoryCommand(9);
+            HistoryCommand(HistoryCode::MarkSaved);
             return;
         }
-        HistoryCommand(9);
-        if (QAction* wizardAtStart = form1().action(QStringLiteral("Action105"));
+        HistoryCommand(HistoryCode::MarkSaved);
+        if (QAction* wizardAtStart = form1().action(QString::fromLatin1(ActionName::WizardAtStart));
             wizardAtStart && wizardAtStart->isChecked()) {
-            WizardCommand(9);
-            WizardCommand(1);
+            WizardCommand(WizardCode::Prepare);
+            WizardCommand(WizardCode::FormatStep);
         }
         break;
     }
-    case 1:
-        SaveProject(dialogFile(*this, "FileSaveAs1"));
+    case ProjectCode::Save:
+        SaveProject(dialogFile(*this, ActionName::SaveAsDialog));
         break;
-    case 21:
-        SaveProject(dialogFile(*this, "FileSaveAs4"));
+    case ProjectCode::SaveThenClose:
+        SaveProject(dialogFile(*this, ActionName::SaveThenCloseDialog));
         form2().hide();
         form1().close();
         break;
-    case 31:
-        SaveProject(dialogFile(*this, "FileSaveAs6"));
+    case ProjectCode::SaveThenOpenOrNew:
+        SaveProject(dialogFile(*this, ActionName::SaveThenContinueDialog));
         ContinueAfterChangedPrompt();
         break;
-    case 2: {
-        const QString file = dialogFile(*this, "FileOpen1");
+    case ProjectCode::Open: {
+        const QString file = dialogFile(*this, ActionName::OpenDialog);
         TObjectNode* x = tree.selected();
         if (x && x->kind != Kind::Project) {
-            SelectionCommand(0);
+            SelectionCommand(SelectionCode::EndEdit);
             tree.select(x);
-            StorageCommand(13, file);
+            StorageCommand(StorageCode::InsertFile, file);
         } else {
             OpenProjectFile(file);
         }
-        HistoryCommand(51);
-        HistoryCommand(9);
+        HistoryCommand(HistoryCode::Checkpoint);
+        HistoryCommand(HistoryCode::MarkSaved);
         break;
     }
-    case 5:
+    case ProjectCode::New:
         if (project.modified)
-            WindowCommand(5);
+            WindowCommand(WindowCode::ChangedPromptNew);
         else
             ResetProject();
         break;
-    case 11:
-        SelectionCommand(0);
-        StorageCommand(11, dialogFile(*this, "FileSaveAs3"));
+    case ProjectCode::SaveCopy:
+        SelectionCommand(SelectionCode::EndEdit);
+        StorageCommand(StorageCode::WriteFile, dialogFile(*this, ActionName::SaveCopyDialog));
         break;
     default:
-        qWarning("ProjectCommand: unknown code %d", code);
+        warnUnknownCode("ProjectCommand", code);
         break;
     }
 }
@@ -134,9 +145,9 @@ void App::ContinueAfterChangedPrompt() {
     if (tree.root())
         tree.select(tree.root());
     if (project.pendingPrompt == 4) {
-        triggerAction("FileOpen1");
+        triggerAction(ActionName::OpenDialog);
     } else {
-        WindowCommand(0);
+        WindowCommand(WindowCode::EndEditAndHide);
         ResetProject();
     }
 }
@@ -154,12 +165,12 @@ void App::ResetProject() {
 
     project.fileName.clear();
     if (!tree.isEmpty())
-        ElementCommand(12);
-    ProjectNodeCommand(1);
-    ProjectNodeCommand(2);
-    HistoryCommand(9);
+        ElementCommand(ElementCode::ClearTree);
+    ProjectNodeCommand(ProjectNodeCode::Create);
+    ProjectNodeCommand(ProjectNodeCode::Open);
+    HistoryCommand(HistoryCode::MarkSaved);
     tree.select(tree.root());
-    ElementCommand(6);
+    ElementCommand(ElementCode::Open);
     form1().setWindowTitle(project.title);
     LoadCalendarTables(calendarNames);
 }

@@ -53,7 +53,7 @@ ProjectPanel::ProjectPanel(App& app, QWidget* parent) : QGroupBox(parent), m_app
         m_app.handle([this] {
             m_app.tree.setText(m_app.edit.openNode ? m_app.edit.openNode : m_app.tree.selected(),
                                Memo1->toPlainText());
-            m_app.HistoryCommand(0);
+            m_app.HistoryCommand(HistoryCode::MarkModified);
         });
     });
 }

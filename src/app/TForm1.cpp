@@ -14,6 +14,7 @@
 #include "page/widgets/ShapePanel.h"
 #include "page/widgets/SheetCanvas.h"
 #include "page/widgets/TextPanel.h"
+#include "ui/ComponentNames.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -65,7 +66,7 @@ TForm1::TForm1(App& app) : m_app(app) {
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
     // The theme picture lies behind the command area.
-    QLabel* backdrop = namedLabel("Image4", toolBar);
+    QLabel* backdrop = namedLabel(ControlName::HeaderPicture, toolBar);
     backdrop->setScaledContents(true);
     backdrop->setGeometry(0, 0, 4000, 200);
     backdrop->lower();
@@ -95,8 +96,9 @@ TForm1::TForm1(App& app) : m_app(app) {
     m_imagePanel->bindWindowActions(windowAction);
     m_shapePanel->bindWindowActions(windowAction);
     m_linePanel->bindWindowActions(windowAction);
-    m_projectPanel->bindButtons(action(QStringLiteral("FileOpen1")), action(QStringLiteral("FileSaveAs3")),
-                                action(QStringLiteral("Action00")));
+    m_projectPanel->bindButtons(action(QString::fromLatin1(ActionName::OpenDialog)),
+                                action(QString::fromLatin1(ActionName::SaveCopyDialog)),
+                                action(QString::fromLatin1(ActionName::FinishEdit)));
     layoutSheet();
 }
 
@@ -203,7 +205,7 @@ QWidget* TForm1::buildCanvasArea() {
     m_canvasHost = new QWidget;
     m_canvasHost->setObjectName(QStringLiteral("CanvasHost"));
     // The theme backdrops lie behind everything else in the scroll box.
-    for (const char* name : {"Image8", "Image10"})
+    for (const char* name : {ControlName::BlueBackdrop, ControlName::GrayBackdrop})
         namedLabel(name, m_canvasHost)->setScaledContents(true);
     m_rulerH = new Ruler(Qt::Horizontal, "Image3", m_canvasHost);
     m_rulerV = new Ruler(Qt::Vertical, "Image5", m_canvasHost);
@@ -212,7 +214,7 @@ QWidget* TForm1::buildCanvasArea() {
     cornerButton->setGeometry(3, 3, 22, 22);
     cornerButton->setAutoRaise(true);
     connect(cornerButton, &QToolButton::clicked, this, [this] {
-        if (QMenu* m = popupMenu(QStringLiteral("PopupMenu11")))
+        if (QMenu* m = popupMenu(QString::fromLatin1(ControlName::DetailScaleMenu)))
             m->popup(QCursor::pos());
     });
 
@@ -230,7 +232,7 @@ QWidget* TForm1::buildCanvasArea() {
     m_corner->setCursor(Qt::SizeFDiagCursor);
     m_scrollBox->setWidget(m_canvasHost);
 
-    QLabel* corner = namedLabel("Image2", panel11);
+    QLabel* corner = namedLabel(ControlName::CornerPicture, panel11);
     corner->setScaledContents(true);
     corner->setGeometry(0, 0, 24, 24);
     return panel11;
@@ -246,7 +248,7 @@ void TForm1::layoutSheet() {
     m_bottomEdge->setGeometry(o, s.bottomEdge, s.width(), 5);
     m_corner->setGeometry(s.rightEdge, s.bottomEdge, 10, 10);
     m_canvasHost->resize(s.rightEdge + 40, s.bottomEdge + 40);
-    for (const char* name : {"Image8", "Image10"})
+    for (const char* name : {ControlName::BlueBackdrop, ControlName::GrayBackdrop})
         if (QLabel* l = picture(QString::fromLatin1(name)))
             l->setGeometry(m_canvasHost->rect());
     m_rulerH->setPixelsPerCm(m_app.pixelsPerCm);

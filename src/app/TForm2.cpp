@@ -6,6 +6,7 @@
 #include "PromptPanel.h"
 #include "TForm1.h"
 #include "persist/widgets/EncryptionPanel.h"
+#include "ui/ComponentNames.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -27,9 +28,9 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
 
     // Panels that a later command fills stay empty named boxes until then.
     static const std::pair<const char*, const char*> placeholders[] = {
-        {"GroupBox1", "Вывод готового проекта"},
-        {"GroupBox2", "Вывод готового проекта на печать"},
-        {"GroupBox12", ""},
+        {PanelName::Output, "Вывод готового проекта"},
+        {PanelName::Print, "Вывод готового проекта на печать"},
+        {PanelName::Wizard, ""},
     };
     for (const auto& [name, caption] : placeholders) {
         auto* box = new QGroupBox(QString::fromUtf8(caption), m_stack);
@@ -42,10 +43,13 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
             list.append(app.form1().action(QString::fromLatin1(name)));
         return list;
     };
-    setPanel(new PromptPanel(QStringLiteral("GroupBox5"), QStringLiteral("Сохранение проекта"),
-                             actions({"Action70", "FileSaveAs4", "Action73", "Action74"}), m_stack));
-    setPanel(new PromptPanel(QStringLiteral("GroupBox7"), QStringLiteral("Открытый проект был изменен"),
-                             actions({"Action77", "FileSaveAs6", "Action75", "Action74"}), m_stack));
+    using namespace ActionName;
+    setPanel(new PromptPanel(
+        QString::fromLatin1(PanelName::SavingPrompt), QStringLiteral("Сохранение проекта"),
+        actions({SaveAndClose, SaveThenCloseDialog, ExitWithoutSaving, CancelPrompt}), m_stack));
+    setPanel(new PromptPanel(
+        QString::fromLatin1(PanelName::ChangedPrompt), QStringLiteral("Открытый проект был изменен"),
+        actions({SaveAndContinue, SaveThenContinueDialog, DiscardChanges, CancelPrompt}), m_stack));
     setPanel(new MessagePanel(app, m_stack));
     setPanel(new AboutPanel(app, m_stack));
     setPanel(new EncryptionPanel(app, m_stack));

@@ -211,7 +211,7 @@ private slots:
         TObjectNode* n = place(a, from, "Линия", QPoint(10, 10));
         n->object->width = size.width();
         n->object->height = size.height();
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         QToolButton* b = a.form1().linePanel()->kindButton(to);
         b->click();
         QCOMPARE(n->object->bounds().size(), expected);
@@ -244,7 +244,7 @@ private slots:
         panel->findChild<QToolButton*>("ToolButton32")->click();
         QVERIFY(a.edit.styleChangeMode);
         QMenu* shapes = a.form1().popupMenu("PopupMenu4");
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         for (QAction* item : shapes->actions())
             if (item->data().toInt() == Kind::Square)
                 item->trigger();

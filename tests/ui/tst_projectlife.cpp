@@ -74,7 +74,7 @@ TObjectNode* nodeNamed(App& a, const QString& name) {
 // A click on the element's row: it becomes the open element.
 void click(App& a, TObjectNode* n) {
     a.tree.select(n);
-    a.ElementCommand(6);
+    a.ElementCommand(ElementCode::Open);
 }
 
 // Types `text` into the open label's editor, as the user does.
@@ -134,13 +134,13 @@ private slots:
         QCOMPARE(captionsInFile(a, a.checkpointFile(1)), s0);
 
         a.tree.select(nodeNamed(a, "A"));
-        a.ElementCommand(6);
+        a.ElementCommand(ElementCode::Open);
         check("open A", {2, 2, s0, false});
         QCOMPARE(captionsInFile(a, a.checkpointFile(2)), s0);
 
         type(a, "a1");
         a.tree.select(nodeNamed(a, "B"));
-        a.ElementCommand(6);
+        a.ElementCommand(ElementCode::Open);
         check("edit A, open B", {3, 3, s1, false});
         QCOMPARE(captionsInFile(a, a.checkpointFile(3)), s1);
 
@@ -158,7 +158,7 @@ private slots:
         trigger(a, "Action58");
         check("undo at checkpoint 1", {1, 4, s0, true});
 
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         trigger(a, "Action59");
         check("redo", {2, 4, s0, true});
         QVERIFY(!a.project.modified); // a redo never changes the mark
@@ -194,13 +194,13 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         a.tree.select(t);
-        a.ElementCommand(6);
+        a.ElementCommand(ElementCode::Open);
         QCOMPARE(a.history.checkpointIndex, 0);
         QVERIFY(message(a).startsWith("Точка отката не записана"));
         QVERIFY(!a.form1().textPanel()->isHidden()); // the text opened all the same
-        a.WindowCommand(10);
+        a.WindowCommand(WindowCode::Hide);
         a.tree.select(t);
-        a.ElementCommand(6);
+        a.ElementCommand(ElementCode::Open);
         QVERIFY(!a.form2().isVisible()); // not said again
         QCOMPARE(a.history.checkpointIndex, 0);
     }
@@ -209,7 +209,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
-        a.HistoryCommand(0);
+        a.HistoryCommand(HistoryCode::MarkModified);
         const QStringList before = outlineOf(a.tree);
         trigger(a, "Action76");
         QCOMPARE(shownPrompt(a), QString("GroupBox7"));
@@ -234,7 +234,7 @@ private slots:
         const QString file = savedProjectWithTwoTexts(f, dir.path());
         QCOMPARE(a.form1().windowTitle(), "Morvantile_CL: " + file);
         a.tree.select(nodeNamed(a, "A"));
-        a.ElementCommand(10);
+        a.ElementCommand(ElementCode::Delete);
         QVERIFY(a.project.modified);
         const int asked = f.dialogs->asked;
         trigger(a, "Action1");
@@ -262,7 +262,7 @@ private slots:
         App& a = *f.app;
         a.form1().show();
         f.add(Kind::Text, "Текст")->object->label.caption = "saved";
-        a.HistoryCommand(0);
+        a.HistoryCommand(HistoryCode::MarkModified);
         QVERIFY(!a.form1().close());
         QCOMPARE(shownPrompt(a), QString("GroupBox5"));
         auto* prompt = qobject_cast<PromptPanel*>(a.form2().panel("GroupBox5"));
@@ -287,11 +287,11 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         savedProjectWithTwoTexts(f, dir.path());
-        a.HistoryCommand(0);
-        a.WindowCommand(3);
+        a.HistoryCommand(HistoryCode::MarkModified);
+        a.WindowCommand(WindowCode::SavingPrompt);
         auto* saving = a.form2().panel("GroupBox5");
         QVERIFY(!saving->findChild<QToolButton*>("FileSaveAs4Button")->isHidden());
-        a.WindowCommand(5);
+        a.WindowCommand(WindowCode::ChangedPromptNew);
         QVERIFY(!a.form2().panel("GroupBox7")->findChild<QToolButton*>("FileSaveAs6Button")->isHidden());
     }
 
@@ -299,7 +299,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         a.form1().show();
-        a.WindowCommand(22); // the about panel
+        a.WindowCommand(WindowCode::About); // the about panel
         QVERIFY(a.form2().isVisible());
         QVERIFY(a.form1().close());
         QVERIFY(!a.form2().isVisible());
@@ -310,7 +310,7 @@ private slots:
         App& a = *f.app;
         a.form1().show();
         f.add(Kind::Text, "Текст");
-        a.HistoryCommand(0);
+        a.HistoryCommand(HistoryCode::MarkModified);
         QVERIFY(!a.form1().close());
         trigger(a, "Action73");
         QVERIFY(!a.form1().isVisible());
@@ -322,7 +322,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
-        a.HistoryCommand(0);
+        a.HistoryCommand(HistoryCode::MarkModified);
         const QString copy = dir.filePath("copy.MorvDv");
         accept(f, copy);
         trigger(a, "FileSaveAs3");
@@ -338,9 +338,9 @@ private slots:
         App& a = *f.app;
         const QString file = savedProjectWithTwoTexts(f, dir.path());
         nodeNamed(a, "A")->object->label.caption = "changed";
-        a.HistoryCommand(0);
+        a.HistoryCommand(HistoryCode::MarkModified);
         const int asked = f.dialogs->asked;
-        a.WindowCommand(9);
+        a.WindowCommand(WindowCode::Save);
         QCOMPARE(f.dialogs->asked, asked);
         QCOMPARE(captionsInFile(a, file), (QStringList{"changed", "b0"}));
         QVERIFY(!a.project.modified);
@@ -405,8 +405,8 @@ private slots:
             return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
         }();
         nodeNamed(a, "A")->object->label.caption = "after";
-        a.HistoryCommand(0);
-        a.WindowCommand(9);
+        a.HistoryCommand(HistoryCode::MarkModified);
+        a.WindowCommand(WindowCode::Save);
         QCOMPARE(captionsInFile(a, good), (QStringList{"after", "b0"}));
         QFile in(bad);
         QVERIFY(in.open(QIODevice::ReadOnly));
@@ -474,7 +474,7 @@ private slots:
         QAction* paste = a.form1().action("Action67");
         QVERIFY(!paste->isEnabled());
         a.tree.select(a.tree.root());
-        a.StorageCommand(22); // the project node is never copied
+        a.StorageCommand(StorageCode::Copy); // the project node is never copied
         QVERIFY(!paste->isEnabled());
         QVERIFY(a.elementClipboard.isEmpty());
         click(a, f.add(Kind::Text, "Текст"));
@@ -494,7 +494,7 @@ private slots:
         click(a, group);
         trigger(a, "Action66");
         a.edit.insertionParent = a.tree.root();
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         trigger(a, "Action67");
         QVERIFY(a.project.modified);
         a.edit.insertionParent = a.tree.root();
@@ -591,12 +591,12 @@ private slots:
         auto open = [&](TObjectKind kind) {
             TObjectNode* n = f.add(kind, "Элемент", QRect(40, 40, 30, 30));
             a.tree.select(n);
-            a.ElementCommand(6);
+            a.ElementCommand(ElementCode::Open);
             return n;
         };
         auto frameDrag = [&](TObjectKind kind) {
             TObjectNode* n = open(kind);
-            a.HistoryCommand(9);
+            a.HistoryCommand(HistoryCode::MarkSaved);
             a.FramePress(1, QPoint(5, 5));
             a.FrameMove(1, QPoint(25, 15));
             a.FrameRelease();
@@ -617,20 +617,20 @@ private slots:
             frameDrag(Kind::FrameRaised);
         } else if (edit == "typing") {
             open(Kind::Text);
-            a.HistoryCommand(9);
+            a.HistoryCommand(HistoryCode::MarkSaved);
             type(a, "новый текст");
         } else {
             TObjectNode* n = f.add(Kind::Square, "Квадрат");
             click(a, n);
             if (edit == "paste")
                 trigger(a, "Action66");
-            a.HistoryCommand(9);
+            a.HistoryCommand(HistoryCode::MarkSaved);
             if (edit == "delete")
                 trigger(a, "Action69");
             else if (edit == "hide")
-                a.ElementCommand(11);
+                a.ElementCommand(ElementCode::ToggleVisibility);
             else if (edit == "order")
-                a.ElementCommand(112);
+                a.ElementCommand(ElementCode::StepBack);
             else if (edit == "paste") {
                 a.edit.insertionParent = a.tree.root();
                 trigger(a, "Action67");

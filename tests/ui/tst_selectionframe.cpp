@@ -41,9 +41,9 @@ class TestSelectionFrame : public QObject {
         a.tree.select(n);
         a.edit.currentKind = n->kind;
         a.edit.currentObject = n->object.get();
-        a.frameState.action0 = "Action29";
-        a.SelectionCommand(1);
-        a.SelectionCommand(3);
+        a.frameState.action0 = FrameApply::Object;
+        a.SelectionCommand(SelectionCode::ShowFrame);
+        a.SelectionCommand(SelectionCode::FitToObject);
     }
     static SelectionFrame& frameOf(App& a) { return *a.form1().selectionFrame(); }
     // A new text placed with a click at `at` and opened.
@@ -190,7 +190,7 @@ private slots:
         panel->ToolButton57->click(); // off: the chosen colour is the one kept
         QCOMPARE(label.label.color, clRed);
         // A cancelled dialog changes nothing but the project is already marked changed.
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         panel->findChild<QToolButton*>("ToolButton56")->click();
         QCOMPARE(label.label.font.color, clDefault);
         QVERIFY(a.project.modified);
@@ -259,7 +259,7 @@ private slots:
         TObjectNode* group = a.tree.selected();
         a.form1().toolButton("ToolButton17")->click(); // an empty group inside it
         a.tree.select(group);
-        a.ElementCommand(6);
+        a.ElementCommand(ElementCode::Open);
         QVERIFY(frameOf(a).rect().width() < 0);
         QCOMPARE(a.form1().sheetCanvas()->childAt(60, 60), nullptr);
         QTest::mouseClick(a.form1().sheetCanvas(), Qt::LeftButton, {}, QPoint(60, 60));
@@ -276,12 +276,12 @@ private slots:
         TObjectNode* m1 = f.add(Kind::Rectangle, "Прямоугольник", QRect(10, 10, 50, 20));
         TObjectNode* m2 = f.add(Kind::Circle, "Круг", QRect(100, 40, 30, 30));
         a.tree.select(group);
-        a.ElementCommand(6);
+        a.ElementCommand(ElementCode::Open);
         QCOMPARE(a.subtreeBox, (SubtreeBox{10, 10, 130, 70}));
         QCOMPARE(frameOf(a).rect(), QRect(8, 8, 124, 64));
         QVERIFY(frameOf(a).isShown());
         QVERIFY(!frameOf(a).handlesShown());
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         // Moving the tree's selection (as the arrow keys do) opens nothing: the
         // frame still belongs to the open group.
         a.tree.select(a.tree.root());

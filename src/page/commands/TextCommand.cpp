@@ -18,26 +18,26 @@ void App::TextEditorChanged() {
     const QString caption = captionFromEditor(form1().textPanel()->editorText());
     if (caption == label->label.caption)
         return; // the editor was filled when the text opened
-    HistoryCommand(0);
+    HistoryCommand(HistoryCode::MarkModified);
     label->label.caption = caption;
     autoSizeLabel(*label);
     refreshSheet();
-    SelectionCommand(3);
+    SelectionCommand(SelectionCode::FitToObject);
 }
 
-void App::TextCommand(int code) {
-    if (code != 2)
-        HistoryCommand(0);
+void App::TextCommand(TextCode code) {
+    if (code != TextCode::Open)
+        HistoryCommand(HistoryCode::MarkModified);
     TextPanel& panel = *form1().textPanel();
     TPageObject* label = openObject(ObjectClass::Label);
     switch (code) {
-    case 1:
+    case TextCode::Create:
         AddNewObject(newTextLabel(edit.placePoint));
         break;
-    case 2: {
+    case TextCode::Open: {
         if (!label)
             break;
-        ShowObjectPanel(&panel, QStringLiteral("Action3"));
+        ShowObjectPanel(&panel, FrameApply::Text);
         panel.setEditorText(editorFromCaption(label->label.caption));
         const bool transparent = !label->label.isOpaque();
         panel.ToolButton57->defaultAction()->setChecked(transparent);
@@ -46,21 +46,21 @@ void App::TextCommand(int code) {
                              : label->label.alignment == TAlignment::taCenter     ? panel.ToolButton59
                                                                                   : panel.ToolButton58;
         align->defaultAction()->setChecked(true);
-        SelectionCommand(1);
-        SelectionCommand(3);
+        SelectionCommand(SelectionCode::ShowFrame);
+        SelectionCommand(SelectionCode::FitToObject);
         break;
     }
-    case 4:
+    case TextCode::Load:
         LoadObject();
         break;
-    case 9:
+    case TextCode::ApplyFrame:
         if (!label)
             break;
         applyFrameToLabel(*label, frameRect());
         refreshSheet();
-        SelectionCommand(3);
+        SelectionCommand(SelectionCode::FitToObject);
         break;
-    case 10:
+    case TextCode::ChooseFont:
         if (!label)
             break;
         if (const auto font = dialogs().chooseFont(label->label.font)) {
@@ -68,10 +68,10 @@ void App::TextCommand(int code) {
             label->label.parentFont = false;
             autoSizeLabel(*label);
             refreshSheet();
-            SelectionCommand(3);
+            SelectionCommand(SelectionCode::FitToObject);
         }
         break;
-    case 11: {
+    case TextCode::LoadFile: {
         const QString name = dialogFileName(panel.FileOpen2);
         if (name.isEmpty())
             break;
@@ -80,13 +80,13 @@ void App::TextCommand(int code) {
         panel.setEditorText(text);
         break;
     }
-    case 12: {
+    case TextCode::SaveFile: {
         const QString name = dialogFileName(panel.FileSaveAs2);
         if (!name.isEmpty())
             writeTextFile(name, panel.editorText());
         break;
     }
-    case 13:
+    case TextCode::ChooseTextColor:
         if (!label)
             break;
         if (const auto c = dialogs().chooseColor(
@@ -96,7 +96,7 @@ void App::TextCommand(int code) {
             refreshSheet();
         }
         break;
-    case 14:
+    case TextCode::ChooseBackColor:
         if (!label)
             break;
         if (const auto c = dialogs().chooseColor(label->label.isOpaque() ? label->label.color : clWhite)) {
@@ -107,7 +107,7 @@ void App::TextCommand(int code) {
             refreshSheet();
         }
         break;
-    case 15:
+    case TextCode::TransparencyButton:
         if (!label)
             break;
         if (panel.ToolButton57->isChecked()) {
@@ -120,7 +120,7 @@ void App::TextCommand(int code) {
         }
         refreshSheet();
         break;
-    case 16:
+    case TextCode::AlignmentButtons:
         if (!label)
             break;
         label->label.alignment = panel.ToolButton60->isChecked()   ? TAlignment::taRightJustify
@@ -129,6 +129,7 @@ void App::TextCommand(int code) {
         refreshSheet();
         break;
     default:
+        warnUnknownCode("TextCommand", code);
         break;
     }
 }

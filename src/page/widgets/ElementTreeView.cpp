@@ -39,7 +39,8 @@ ElementTreeView::ElementTreeView(App& app, QWidget* parent)
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur) { currentChangedByUser(cur); });
     // A click opens the element (Action25).
-    connect(this, &QTreeView::clicked, this, [this] { m_app.handle([this] { m_app.ElementCommand(6); }); });
+    connect(this, &QTreeView::clicked, this,
+            [this] { m_app.handle([this] { m_app.ElementCommand(ElementCode::Open); }); });
 }
 
 TObjectNode* ElementTreeView::nodeAt(const QPoint& viewportPos) const {
@@ -105,12 +106,12 @@ void ElementTreeView::dropEvent(QDropEvent* e) {
 
 void ElementTreeView::enterEvent(QEnterEvent* e) {
     QTreeView::enterEvent(e);
-    m_app.handle([this] { m_app.HintCommand(14); });
+    m_app.handle([this] { m_app.HintCommand(HintCode::TreeHint); });
 }
 
 void ElementTreeView::leaveEvent(QEvent* e) {
     QTreeView::leaveEvent(e);
-    m_app.handle([this] { m_app.HintCommand(13); });
+    m_app.handle([this] { m_app.HintCommand(HintCode::IdleHint); });
 }
 
 void ElementTreeView::contextMenuEvent(QContextMenuEvent* e) {

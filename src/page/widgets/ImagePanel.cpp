@@ -54,7 +54,7 @@ ImagePanel::ImagePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
             if (!c)
                 return;
             setDialogFileName(FileOpen3, c->fileName);
-            m_app.ImageCommand(11);
+            m_app.ImageCommand(ImageCode::LoadFile);
         });
     });
     connect(FileSaveAs5, &QAction::triggered, this, [this] {
@@ -65,10 +65,12 @@ ImagePanel::ImagePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
             if (!c)
                 return;
             setDialogFileName(FileSaveAs5, c->fileName);
-            m_app.ImageCommand(12);
+            m_app.ImageCommand(ImageCode::SaveFile);
         });
     });
-    const std::pair<QAction*, int> commands[] = {{copy, 13}, {paste, 14}, {proportional, 15}};
+    const std::pair<QAction*, ImageCode> commands[] = {{copy, ImageCode::CopyToClipboard},
+                                                       {paste, ImageCode::PasteFromClipboard},
+                                                       {proportional, ImageCode::ProportionalButton}};
     for (const auto& [a, code] : commands)
         connect(a, &QAction::triggered, this,
                 [this, code] { m_app.handle([this, code] { m_app.ImageCommand(code); }); });

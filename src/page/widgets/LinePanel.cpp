@@ -48,7 +48,7 @@ LinePanel::LinePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app) 
         connect(b, &QToolButton::clicked, this, [this, kind, hint] {
             m_app.handle([this, kind, hint] {
                 m_app.ChangeLineKind(kind, hint);
-                m_app.SelectionCommand(3);
+                m_app.SelectionCommand(SelectionCode::FitToObject);
             });
         });
         grid->addWidget(b, i / 4, i % 4);

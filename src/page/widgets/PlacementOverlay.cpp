@@ -50,7 +50,7 @@ void PlacementOverlay::paintEvent(QPaintEvent*) {
 
 void PlacementOverlay::mouseMoveEvent(QMouseEvent* e) {
     m_app.edit.placePoint = e->position().toPoint();
-    m_app.handle([this] { m_app.PlacementCommand(2); });
+    m_app.handle([this] { m_app.PlacementCommand(PlacementCode::FollowMouse); });
 }
 
 void PlacementOverlay::mouseReleaseEvent(QMouseEvent* e) {

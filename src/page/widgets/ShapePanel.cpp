@@ -24,7 +24,7 @@ ShapePanel::ShapePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
                             {83, "Горизонтальная"},
                             {84, "Вертикальная"},
                             {80, "Клетка"}},
-                           14);
+                           ShapeCode::FillPattern);
     PopupMenu7 = styleMenu("PopupMenu7", "MenuItemOutline",
                            {{90, "Сплошная линия"},
                             {85, "Нет линии"},
@@ -32,7 +32,7 @@ ShapePanel::ShapePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
                             {86, "Тире"},
                             {87, "Тире - точка"},
                             {88, "Тире - точка - точка"}},
-                           15);
+                           ShapeCode::OutlineStyle);
 
     auto button = [this](const char* name, const QString& hint, const QIcon& icon) {
         auto* b = new QToolButton(this);
@@ -43,18 +43,18 @@ ShapePanel::ShapePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
         b->setIcon(icon);
         return b;
     };
-    auto command = [this](QToolButton* b, int code) {
+    auto command = [this](QToolButton* b, ShapeCode code) {
         connect(b, &QToolButton::clicked, this,
                 [this, code] { m_app.handle([this, code] { m_app.ShapeCommand(code); }); });
     };
     QToolButton* kind = button("ToolButton32", QStringLiteral("Стиль фигуры"), morvIcon(64));
-    command(kind, 11);
+    command(kind, ShapeCode::ChooseShape);
     QToolButton* fill =
         button("ToolButton70", QStringLiteral("Цвет фигуры"), commandIcon(QStringLiteral("colorBack")));
-    command(fill, 12);
+    command(fill, ShapeCode::ChooseFillColor);
     QToolButton* outline =
         button("ToolButton64", QStringLiteral("Цвет контура"), commandIcon(QStringLiteral("colorText")));
-    command(outline, 13);
+    command(outline, ShapeCode::ChooseOutlineColor);
     QToolButton* pattern = button("ToolButton65", QStringLiteral("Тип штриховки фигуры"), morvIcon(80));
     connect(pattern, &QToolButton::clicked, this,
             [this, pattern] { PopupMenu6->popup(pattern->mapToGlobal(QPoint(0, pattern->height()))); });
@@ -70,7 +70,7 @@ ShapePanel::ShapePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
     TrackBar1->setValue(1);
     TrackBar1->setToolTip(QStringLiteral("Толщина линии"));
     connect(TrackBar1, &QSlider::valueChanged, this,
-            [this] { m_app.handle([this] { m_app.ShapeCommand(16); }); });
+            [this] { m_app.handle([this] { m_app.ShapeCommand(ShapeCode::OutlineWidth); }); });
     auto* widthLayout = new QVBoxLayout(widthBox);
     widthLayout->setContentsMargins(2, 0, 2, 0);
     widthLayout->addWidget(TrackBar1);
@@ -87,7 +87,7 @@ ShapePanel::ShapePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app
 }
 
 QMenu* ShapePanel::styleMenu(const char* name, const char* itemPrefix,
-                             std::initializer_list<std::pair<int, const char*>> items, int code) {
+                             std::initializer_list<std::pair<int, const char*>> items, ShapeCode code) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QString::fromLatin1(name));
     for (const auto& [index, caption] : items) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page/commands/PageCodes.h"
+
 #include <QGroupBox>
 
 class App;
@@ -25,7 +27,7 @@ public:
 
 private:
     QMenu* styleMenu(const char* name, const char* itemPrefix,
-                     std::initializer_list<std::pair<int, const char*>> items, int code);
+                     std::initializer_list<std::pair<int, const char*>> items, ShapeCode code);
     App& m_app;
     QToolButton* m_finish;
 };

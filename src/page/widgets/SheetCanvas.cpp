@@ -42,7 +42,7 @@ void SheetCanvas::mouseReleaseEvent(QMouseEvent* e) {
         TPageObject* obj = m_pressed;
         m_app.handle([&] { m_app.ObjectClicked(obj); });
     } else if (m_pressedOnSheet && !released) {
-        m_app.handle([&] { m_app.WindowCommand(0); });
+        m_app.handle([&] { m_app.WindowCommand(WindowCode::EndEditAndHide); });
     }
     m_pressed = nullptr;
     m_pressedOnSheet = false;

@@ -38,7 +38,7 @@ TextPanel::TextPanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app) 
             if (!choice)
                 return;
             setDialogFileName(FileOpen2, choice->fileName);
-            m_app.TextCommand(11);
+            m_app.TextCommand(TextCode::LoadFile);
         });
     });
     FileSaveAs2 = new QAction(QStringLiteral("Сохранить &как ..."), this);
@@ -52,22 +52,26 @@ TextPanel::TextPanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app) 
             if (!choice)
                 return;
             setDialogFileName(FileSaveAs2, choice->fileName);
-            m_app.TextCommand(12);
+            m_app.TextCommand(TextCode::SaveFile);
         });
     });
 
-    QAction* font = newAction("Action5", QStringLiteral("Шрифт"), QStringLiteral("Изменение шрифта"), 10);
+    QAction* font = newAction("Action5", QStringLiteral("Шрифт"), QStringLiteral("Изменение шрифта"),
+                              TextCode::ChooseFont);
     font->setIcon(commandIcon(QStringLiteral("font")));
-    QAction* textColor = newAction("Action13", QString(), QStringLiteral("Цвет символов"), 13);
+    QAction* textColor =
+        newAction("Action13", QString(), QStringLiteral("Цвет символов"), TextCode::ChooseTextColor);
     textColor->setIcon(commandIcon(QStringLiteral("colorText")));
-    QAction* backColor = newAction("Action14", QString(), QStringLiteral("Цвет фона"), 14);
+    QAction* backColor =
+        newAction("Action14", QString(), QStringLiteral("Цвет фона"), TextCode::ChooseBackColor);
     backColor->setIcon(commandIcon(QStringLiteral("colorBack")));
-    QAction* transparent = newAction("Action15", QString(), QStringLiteral("Прозрачный фон"), 15);
+    QAction* transparent =
+        newAction("Action15", QString(), QStringLiteral("Прозрачный фон"), TextCode::TransparencyButton);
     transparent->setIcon(commandIcon(QStringLiteral("transparent")));
     transparent->setCheckable(true);
-    QAction* left = newAction("Action21", QString(), QString(), 16);
-    QAction* centre = newAction("Action22", QString(), QString(), 16);
-    QAction* right = newAction("Action23", QString(), QString(), 16);
+    QAction* left = newAction("Action21", QString(), QString(), TextCode::AlignmentButtons);
+    QAction* centre = newAction("Action22", QString(), QString(), TextCode::AlignmentButtons);
+    QAction* right = newAction("Action23", QString(), QString(), TextCode::AlignmentButtons);
     const std::pair<QAction*, int> aligns[] = {{left, 39}, {centre, 40}, {right, 41}};
     for (const auto& [a, icon] : aligns) {
         a->setCheckable(true);
@@ -125,7 +129,7 @@ QToolButton* TextPanel::button(const char* name, QAction* action) {
     return b;
 }
 
-QAction* TextPanel::newAction(const char* name, const QString& caption, const QString& hint, int code) {
+QAction* TextPanel::newAction(const char* name, const QString& caption, const QString& hint, TextCode code) {
     auto* a = new QAction(caption, this);
     a->setObjectName(QString::fromLatin1(name));
     a->setToolTip(hint);

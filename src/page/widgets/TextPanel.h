@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page/commands/PageCodes.h"
+
 #include <QGroupBox>
 
 class App;
@@ -30,7 +32,7 @@ public:
 
 private:
     QToolButton* button(const char* name, QAction* action);
-    QAction* newAction(const char* name, const QString& caption, const QString& hint, int code);
+    QAction* newAction(const char* name, const QString& caption, const QString& hint, TextCode code);
 
     App& m_app;
     QList<std::pair<QToolButton*, const char*>> m_windowButtons;

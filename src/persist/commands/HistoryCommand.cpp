@@ -6,6 +6,7 @@
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/SheetCanvas.h"
 #include "persist/CheckpointFolder.h"
+#include "ui/ComponentNames.h"
 
 #include <QAction>
 #include <QScopeGuard>
@@ -13,9 +14,9 @@
 namespace {
 void enableHistoryActions(App& app) {
     TForm1& f = app.form1();
-    if (QAction* undo = f.action(QStringLiteral("Action58")))
+    if (QAction* undo = f.action(ActionName::Undo))
         undo->setEnabled(app.history.checkpointIndex > 0);
-    if (QAction* redo = f.action(QStringLiteral("Action59")))
+    if (QAction* redo = f.action(ActionName::Redo))
         redo->setEnabled(app.history.checkpointIndex < app.history.checkpointHigh);
 }
 } // namespace
@@ -39,15 +40,16 @@ void App::TakeCheckpoint() {
             throw ProgramError(QStringLiteral("Не удалось создать папку точек отката в папке настроек «%1».")
                                    .arg(settingsFolder));
         tree.select(tree.root());
-        StorageCommand(11, file);
+        StorageCommand(StorageCode::WriteFile, file);
     } catch (const ProgramError& e) {
         // The edit goes on without this checkpoint; the counters keep pointing at
         // files that exist. Said once a run, not at every element opened.
         if (!history.failureReported) {
             history.failureReported = true;
-            WindowCommand(21, QStringLiteral("Точка отката не записана, отмена изменений может быть "
-                                             "неполной. %1")
-                                  .arg(e.message()));
+            WindowCommand(WindowCode::Error,
+                          QStringLiteral("Точка отката не записана, отмена изменений может быть "
+                                         "неполной. %1")
+                              .arg(e.message()));
         }
         return;
     }
@@ -62,40 +64,42 @@ void App::RestoreCheckpoint() {
         history.redoing = false;
         canvas->setUpdatesEnabled(true);
     });
-    StorageCommand(12, checkpointFile(history.checkpointIndex));
+    StorageCommand(StorageCode::OpenFile, checkpointFile(history.checkpointIndex));
     history.redoing = false;
     form1().treeView()->showRootLevel();
 }
 
-void App::HistoryCommand(int code) {
+void App::HistoryCommand(HistoryCode code) {
     if (history.redoing)
         return;
     TForm1& f = form1();
     switch (code) {
-    case 0:
-    case 9:
-        project.modified = (code == 0);
+    case HistoryCode::MarkModified:
+    case HistoryCode::MarkSaved:
+        project.modified = (code == HistoryCode::MarkModified);
         f.setStatusText(1, project.modified ? QStringLiteral("*") : QString());
         f.setStatusText(2, SizeText(sheet.width(), sheet.height(), pixelsPerCm));
         f.setStatusText(3, QString());
         f.setStatusText(4, QString());
         break;
-    case 10:
+    case HistoryCode::ElementStatus:
         f.setStatusText(3, tree.selected() ? tree.selected()->text : QString());
         f.setStatusText(4, SizeText(frameRect().width(), frameRect().height(), pixelsPerCm));
         break;
-    case 51:
+    case HistoryCode::ElementTouched:
+        break; // sent on purpose; nothing follows from it
+    case HistoryCode::Checkpoint:
         TakeCheckpoint();
         enableHistoryActions(*this);
         break;
-    case 52:
+    case HistoryCode::Restore:
         if (history.checkpointIndex == 0)
             break;
         RestoreCheckpoint();
         if (history.checkpointIndex > 1)
             history.checkpointIndex -= 1;
         break;
-    case 53:
+    case HistoryCode::Redo:
         if (history.checkpointIndex >= history.checkpointHigh)
             break;
         history.redoing = true;
@@ -103,13 +107,14 @@ void App::HistoryCommand(int code) {
         RestoreCheckpoint();
         break;
     default:
+        warnUnknownCode("HistoryCommand", code);
         break;
     }
 }
 
 void App::Undo() {
-    HistoryCommand(51);
+    HistoryCommand(HistoryCode::Checkpoint);
     if (history.checkpointIndex > 0)
         history.checkpointIndex -= 1;
-    HistoryCommand(52);
+    HistoryCommand(HistoryCode::Restore);
 }

@@ -72,12 +72,14 @@ EncryptionPanel::EncryptionPanel(App& app, QWidget* parent) : QGroupBox(parent),
     layout->addWidget(ToolButton40, 0, Qt::AlignHCenter);
     layout->addStretch();
 
-    auto changed = [this] { m_app.handle([this] { m_app.EncryptionCommand(2); }); };
+    auto changed = [this] {
+        m_app.handle([this] { m_app.EncryptionCommand(EncryptionCode::CompareCiphers); });
+    };
     connect(LabeledEdit3, &QLineEdit::textChanged, this, changed);
     connect(LabeledEdit4, &QLineEdit::textChanged, this, changed);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { updateOk(); });
     connect(ToolButton40, &QToolButton::clicked, this,
-            [this] { m_app.handle([this] { m_app.EncryptionCommand(3); }); });
+            [this] { m_app.handle([this] { m_app.EncryptionCommand(EncryptionCode::Confirm); }); });
     updateOk();
 }
 

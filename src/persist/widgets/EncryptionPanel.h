@@ -16,7 +16,7 @@ class EncryptionPanel : public QGroupBox {
 public:
     EncryptionPanel(App& app, QWidget* parent);
 
-    // EncryptionCommand 2: "Ок" and the switch are enabled exactly while the
+    // EncryptionCode::CompareCiphers: "Ок" and the switch are enabled exactly while the
     // two ciphers match, once the repetition is not empty.
     void compareCiphers();
     QString cipher() const;

@@ -141,6 +141,10 @@ constexpr FileDialogAction SaveProject{FileDialogAction::Save, "Файлы Morva
                                        ProjectCode::Save};
 constexpr FileDialogAction SaveCopy{FileDialogAction::Save, "Файлы Morvantile|*.MorvDv", ".MorvDv",
                                     ProjectCode::SaveCopy};
+constexpr FileDialogAction SaveThenClose{FileDialogAction::Save, "Файлы Morvantile_CL|*.MorvCl", ".MorvCl",
+                                         ProjectCode::SaveThenClose};
+constexpr FileDialogAction SaveThenContinue{FileDialogAction::Save, "Файлы Morvantile|*.MorvCl", ".MorvCl",
+                                            ProjectCode::SaveThenOpenOrNew};
 
 // clang-format off
 const ActionRow Rows[] = {
@@ -150,6 +154,21 @@ const ActionRow Rows[] = {
     {"FileSaveAs1", "Сохранить как...", "Сохранить проект в файле", "", "save", 0, runFileDialog<SaveProject>},
     {"FileSaveAs3", "Сохранить &как ...", "Сохранить копию в отдельном файле", "", "save", 0,
      runFileDialog<SaveCopy>},
+    {"FileSaveAs4", "Сохранить в другом файле", "Сохранить проект в другом файле", "", "", 0,
+     runFileDialog<SaveThenClose>},
+    {"FileSaveAs6", "Сохранить в другом файле", "Сохранить проект в другом файле", "", "", 0,
+     runFileDialog<SaveThenContinue>},
+    // --- the saving prompt and the changed prompt ---
+    {"Action70", "Сохранить изменения", "Сохранить изменения в файле проекта", "", "", 0,
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::SaveFromSavingPrompt); }},
+    {"Action77", "Сохранить изменения", "Сохранить изменения в файле проекта", "", "", 0,
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::SaveFromChangedPrompt); }},
+    {"Action73", "Выйти без сохранения", "Выйти без сохранения изменений", "", "", 0,
+     [](App& app, QAction*) { app.ExitWithoutSaving(); }},
+    {"Action74", "Отмена", "Отмена завершения работы (вернуться к работе)", "", "", 0,
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::EndEditAndHide); }},
+    {"Action75", "Не сохранять", "Не сохранять открытый проект, продолжить.", "", "", 0,
+     [](App& app, QAction*) { app.ContinueAfterChangedPrompt(); }},
     {"FileExit1", "В&ыход", "Завершить работу программы", "", "", 0,
      [](App&, QAction* self) {
          if (QWidget* w = windowOf(self))

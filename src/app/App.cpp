@@ -5,6 +5,7 @@
 #include "TForm2.h"
 #include "base/ProgramError.h"
 #include "page/widgets/SheetCanvas.h"
+#include "persist/CheckpointFolder.h"
 
 // The resources are linked from a static library, where nothing would pull them in.
 static void initResources() {
@@ -54,6 +55,8 @@ void App::handle(const std::function<void()>& work) {
         work();
     } catch (const ProgramError& e) {
         WindowCommand(WindowCode::Error, e.message());
+    } catch (const CommandAbandoned&) {
+        // already reported
     } catch (const std::bad_alloc&) {
         WindowCommand(WindowCode::Error, QStringLiteral("Недостаточно памяти для выполнения команды."));
     }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class CheckpointFolder;
 class TForm1;
 class TForm2;
 class QToolButton;
@@ -70,6 +71,7 @@ struct HistoryState {
     int checkpointIndex = 0;
     int checkpointHigh = 0;
     bool redoing = false;
+    bool failureReported = false; // a checkpoint that could not be written is reported once a run
 };
 
 // A code no case of `routine` handles: nothing happens for the user, but the
@@ -129,10 +131,21 @@ public:
     void WindowCommand(WindowCode code, const QString& text = {});
     void ResetProject();
     void PreferencesCommand(PreferencesCode code);
+    // Keeps a preference for the next run; a settings folder that cannot be
+    // written is reported once and the program goes on.
+    void SavePreference(const QString& name, const QString& text);
+    bool preferencesFailureReported = false;
     void HintCommand(HintCode code);
     void FormActivate();
     // True when the window may close now.
     bool FormClose();
+    // Project life cycle helpers of the routines above and the prompts' buttons.
+    void OpenProjectFile(const QString& fileName);
+    void SaveProject(const QString& fileName);
+    // After the changed prompt (Action75 and saving from it): open another project or start anew.
+    void ContinueAfterChangedPrompt();
+    void ExitWithoutSaving();          // Action73
+    void triggerAction(const char* name);
 
     // --- page objects and editing ---
     void ElementCommand(ElementCode code, int value = 0, const QString& text = {});
@@ -191,6 +204,8 @@ public:
     void EncryptionCommand(EncryptionCode code);
     // "Отменить": a checkpoint of the present state, then the one before it comes back.
     void Undo();
+    // The file of checkpoint `index` in this program's own checkpoint folder.
+    QString checkpointFile(int index);
 
     // --- project files: the key in force, the preview, and what a load hands over ---
     QByteArray projectKey;     // the cipher confirmed on the encryption panel; empty: the InitialKey setting
@@ -213,6 +228,10 @@ public:
 
 private:
     void forgetReferencesInto(const TObjectNode* subtree);
+    void TakeCheckpoint();
+    void RestoreCheckpoint();
+
+    std::unique_ptr<CheckpointFolder> checkpoints;
 
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<TForm2> m_form2;

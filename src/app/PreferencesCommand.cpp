@@ -1,6 +1,7 @@
 // The six interface preferences kept between runs.
 #include "App.h"
 #include "TForm1.h"
+#include "base/ProgramError.h"
 #include "persist/PreferenceFile.h"
 #include "ui/ComponentNames.h"
 
@@ -14,6 +15,18 @@ bool isTheme(const QString& text) {
                   n == WindowCode::ThemeModernGray);
 }
 } // namespace
+
+void App::SavePreference(const QString& name, const QString& text) {
+    try {
+        WritePreference(settingsFolder, name, text);
+    } catch (const ProgramError& e) {
+        // The program goes on with the choice made; it is only not kept for the next run.
+        if (!preferencesFailureReported) {
+            preferencesFailureReported = true;
+            WindowCommand(WindowCode::Error, e.message());
+        }
+    }
+}
 
 void App::PreferencesCommand(PreferencesCode code) {
     TForm1& f = form1();
@@ -39,11 +52,11 @@ void App::PreferencesCommand(PreferencesCode code) {
         WindowCommand(WindowCode::ObjectTreeMark);
         break;
     case PreferencesCode::Write:
-        WritePreference(dir, QStringLiteral("interface.dat"), QString::number(theme));
-        WritePreference(dir, QStringLiteral("assistent.dat"),
-                        preferenceText(action(ActionName::AssistantSwitch)->isChecked()));
-        WritePreference(dir, QStringLiteral("amaster.dat"),
-                        preferenceText(action(ActionName::WizardAtStart)->isChecked()));
+        SavePreference(QStringLiteral("interface.dat"), QString::number(theme));
+        SavePreference(QStringLiteral("assistent.dat"),
+                       preferenceText(action(ActionName::AssistantSwitch)->isChecked()));
+        SavePreference(QStringLiteral("amaster.dat"),
+                       preferenceText(action(ActionName::WizardAtStart)->isChecked()));
         break;
     default:
         warnUnknownCode("PreferencesCommand", code);

@@ -1,4 +1,5 @@
 #include "TForm1.h"
+#include "TForm2.h"
 
 #include "App.h"
 #include "CommandArea.h"
@@ -287,8 +288,11 @@ void TForm1::changeEvent(QEvent* e) {
 void TForm1::closeEvent(QCloseEvent* e) {
     bool mayClose = true;
     m_app.handle([&] { mayClose = m_app.FormClose(); });
-    if (mayClose)
+    if (mayClose) {
+        // The program ends with its main window, whatever the other window shows.
+        m_app.form2().hide();
         e->accept();
-    else
+    } else {
         e->ignore();
+    }
 }

@@ -4,6 +4,8 @@
 #include "App.h"
 #include "MessagePanel.h"
 #include "PanelConnections.h"
+#include "PromptPanel.h"
+#include "TForm1.h"
 #include "persist/widgets/EncryptionPanel.h"
 #include "ui/ComponentNames.h"
 
@@ -29,8 +31,6 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     static const std::pair<const char*, const char*> placeholders[] = {
         {PanelName::Output, "Вывод готового проекта"},
         {PanelName::Print, "Вывод готового проекта на печать"},
-        {PanelName::SavingPrompt, "Сохранение проекта"},
-        {PanelName::ChangedPrompt, "Открытый проект был изменен"},
         {PanelName::Wizard, ""},
     };
     for (const auto& [name, caption] : placeholders) {
@@ -38,6 +38,19 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
         box->setObjectName(QString::fromLatin1(name));
         m_stack->addWidget(box);
     }
+    auto actions = [&app](std::initializer_list<const char*> names) {
+        QList<QAction*> list;
+        for (const char* name : names)
+            list.append(app.form1().action(QString::fromLatin1(name)));
+        return list;
+    };
+    using namespace ActionName;
+    setPanel(new PromptPanel(
+        QString::fromLatin1(PanelName::SavingPrompt), QStringLiteral("Сохранение проекта"),
+        actions({SaveAndClose, SaveThenCloseDialog, ExitWithoutSaving, CancelPrompt}), m_stack));
+    setPanel(new PromptPanel(
+        QString::fromLatin1(PanelName::ChangedPrompt), QStringLiteral("Открытый проект был изменен"),
+        actions({SaveAndContinue, SaveThenContinueDialog, DiscardChanges, CancelPrompt}), m_stack));
     setPanel(new MessagePanel(app, m_stack));
     setPanel(new AboutPanel(app, m_stack));
     auto* encryption = new EncryptionPanel(m_stack);

@@ -1,12 +1,15 @@
 // The auxiliary window's panels, messages, help, the web site, themes and bars.
 #include "AboutPanel.h"
+#include "ActionTable.h"
 #include "App.h"
 #include "MessagePanel.h"
+#include "PromptPanel.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "Themes.h"
 #include "base/ProgramError.h"
 #include "base/SaveFile.h"
+#include "output/RenderSheet.h"
 #include "persist/PreferenceFile.h"
 #include "ui/ComponentNames.h"
 
@@ -17,11 +20,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
 
 namespace {
+
+// The sheet as it will be printed, for the prompts' pictures.
+QImage sheetPicture(const App& app) {
+    QImage image(std::max(1, app.sheet.width()), std::max(1, app.sheet.height()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RenderSheet(painter, app.tree, app.sheet);
+    return image;
+}
 
 bool isChecked(TForm1& f, const char* action) {
     QAction* a = f.action(QString::fromLatin1(action));
@@ -66,15 +79,50 @@ void App::WindowCommand(WindowCode code, const QString& text) {
         form2().show();
         form2().raise();
         break;
-    case WindowCode::SavingPrompt: // its buttons come with saving
-        form2().showPanel(QString::fromLatin1(PanelName::SavingPrompt));
-        break;
+    case WindowCode::SavingPrompt:
     case WindowCode::ChangedPromptOpen:
-    case WindowCode::ChangedPromptNew:
+    case WindowCode::ChangedPromptNew: {
+        if (code != WindowCode::SavingPrompt)
+            project.pendingPrompt = static_cast<int>(code);
+        SelectionCommand(SelectionCode::EndEdit);
+        const QString name = QString::fromLatin1(code == WindowCode::SavingPrompt ? PanelName::SavingPrompt
+                                                                                  : PanelName::ChangedPrompt);
+        if (auto* prompt = qobject_cast<PromptPanel*>(form2().panel(name))) {
+            prompt->setSheetPicture(sheetPicture(*this));
+            prompt->setSaveAsOffered(!project.fileName.isEmpty());
+        }
+        form2().showPanel(name);
+        break;
+    }
     case WindowCode::SaveFromSavingPrompt:
+        if (project.fileName.isEmpty()) {
+            triggerAction(ActionName::SaveThenCloseDialog);
+        } else {
+            setDialogFileName(f.action(QString::fromLatin1(ActionName::SaveThenCloseDialog)),
+                              project.fileName);
+            ProjectCommand(ProjectCode::SaveThenClose);
+        }
+        form2().hide();
+        break;
     case WindowCode::SaveFromChangedPrompt:
+        if (project.fileName.isEmpty()) {
+            triggerAction(ActionName::SaveThenContinueDialog);
+        } else {
+            form2().hide();
+            setDialogFileName(f.action(QString::fromLatin1(ActionName::SaveThenContinueDialog)),
+                              project.fileName);
+            ProjectCommand(ProjectCode::SaveThenOpenOrNew);
+        }
+        break;
     case WindowCode::Save:
-        break; // FIXME: the changed prompt and saving are not built yet
+        if (project.fileName.isEmpty()) {
+            triggerAction(ActionName::SaveAsDialog);
+        } else {
+            form2().hide();
+            setDialogFileName(f.action(QString::fromLatin1(ActionName::SaveAsDialog)), project.fileName);
+            ProjectCommand(ProjectCode::Save);
+        }
+        break;
     case WindowCode::Information:
     case WindowCode::Error:
         if (auto* panel = qobject_cast<MessagePanel*>(form2().panel(QString::fromLatin1(PanelName::Message))))
@@ -126,19 +174,19 @@ void App::WindowCommand(WindowCode code, const QString& text) {
     case WindowCode::StatusBarMark: {
         const bool on = isChecked(f, ActionName::StatusBar);
         f.statusBar()->setVisible(on);
-        WritePreference(settingsFolder, QStringLiteral("smenu.dat"), preferenceText(on));
+        SavePreference(QStringLiteral("smenu.dat"), preferenceText(on));
         break;
     }
     case WindowCode::RulersMark: {
         const bool on = isChecked(f, ActionName::Rulers);
         SetDetailScale(sheet.detailScale, on);
-        WritePreference(settingsFolder, QStringLiteral("sline.dat"), preferenceText(on));
+        SavePreference(QStringLiteral("sline.dat"), preferenceText(on));
         break;
     }
     case WindowCode::ObjectTreeMark: {
         const bool on = isChecked(f, ActionName::ObjectTree);
         f.leftPanel()->setVisible(on);
-        WritePreference(settingsFolder, QStringLiteral("stree.dat"), preferenceText(on));
+        SavePreference(QStringLiteral("stree.dat"), preferenceText(on));
         break;
     }
     case WindowCode::EncryptionPanel:

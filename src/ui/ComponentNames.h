@@ -11,6 +11,9 @@ namespace ActionName {
 inline constexpr char OpenDialog[] = "FileOpen1";     // the file dialog behind "Открыть"
 inline constexpr char SaveAsDialog[] = "FileSaveAs1"; // "Сохранить как..."
 inline constexpr char SaveCopyDialog[] = "FileSaveAs3";
+inline constexpr char SaveThenCloseDialog[] =
+    "FileSaveAs4"; // "Сохранить в другом файле" of the saving prompt
+inline constexpr char SaveThenContinueDialog[] = "FileSaveAs6"; // the same of the changed prompt
 inline constexpr char Exit[] = "FileExit1";
 inline constexpr char NewProject[] = "Action1";
 inline constexpr char Open[] = "Action76";
@@ -28,6 +31,12 @@ inline constexpr char StatusBar[] = "Action93";
 inline constexpr char Rulers[] = "Action94";
 inline constexpr char ObjectTree[] = "Action95";
 inline constexpr char Encryption[] = "Action96"; // its mark shows whether encryption is on
+// the saving prompt and the changed prompt
+inline constexpr char SaveAndClose[] = "Action70";
+inline constexpr char SaveAndContinue[] = "Action77";
+inline constexpr char ExitWithoutSaving[] = "Action73";
+inline constexpr char CancelPrompt[] = "Action74";
+inline constexpr char DiscardChanges[] = "Action75";
 // history
 inline constexpr char Undo[] = "Action58";
 inline constexpr char Redo[] = "Action59";

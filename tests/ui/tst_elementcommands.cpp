@@ -134,13 +134,15 @@ private slots:
         QVERIFY(!a.edit.currentObject);
         QVERIFY(a.form1().projectPanel()->isHidden()); // selected, not opened
         QVERIFY(!a.form1().action("Action69")->isEnabled());
-        // The project node itself is never deleted.
+        QVERIFY(a.project.modified);
+        // The project node itself is never deleted, and trying changes nothing.
+        a.HistoryCommand(HistoryCode::MarkSaved);
         a.ElementCommand(ElementCode::Delete);
         QCOMPARE(a.tree.count(), 1);
         QVERIFY(!a.project.modified);
     }
 
-    void visibilityTogglesWithoutMarkingChanged() {
+    void visibilityTogglesAndMarksTheProjectChanged() {
         AppFixture f;
         App& a = *f.app;
         TObjectNode* group = f.add(Kind::Group, "Группа");
@@ -151,7 +153,7 @@ private slots:
         a.form1().action("Action79")->trigger();
         QVERIFY(!t->object->visible);
         QVERIFY(s->object->visible);
-        QVERIFY(!a.project.modified);
+        QVERIFY(a.project.modified); // what is shown is saved with the project
     }
 
     void orderMovesMarkTheProjectChangedEvenWhenRefused() {

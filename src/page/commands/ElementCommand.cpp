@@ -113,6 +113,7 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
     case ElementCode::Delete: {
         if (!sel || sel->kind == Kind::Project)
             break;
+        HistoryCommand(HistoryCode::MarkModified);
         TObjectNode* parent = sel->parent();
         edit.insertionParent = parent;
         SelectionCommand(SelectionCode::EndEdit);
@@ -127,6 +128,7 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
     }
     case ElementCode::ToggleVisibility:
         if (sel) {
+            HistoryCommand(HistoryCode::MarkModified);
             toggleVisibility(sel);
             refreshSheet();
         }

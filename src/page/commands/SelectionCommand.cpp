@@ -122,7 +122,10 @@ void App::RunAction0() {
 void App::ApplyFrameToObject() {
     if (!edit.currentObject)
         return;
-    edit.currentObject->setBounds(Frame::inside(frameRect()));
+    const QRect bounds = Frame::inside(frameRect());
+    if (bounds != edit.currentObject->bounds())
+        HistoryCommand(HistoryCode::MarkModified);
+    edit.currentObject->setBounds(bounds);
     refreshSheet();
     HistoryCommand(HistoryCode::ElementStatus);
 }

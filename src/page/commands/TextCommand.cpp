@@ -10,7 +10,11 @@ void App::TextEditorChanged() {
     TPageObject* label = openObject(ObjectClass::Label);
     if (!label || form1().textPanel()->isHidden())
         return;
-    label->label.caption = captionFromEditor(form1().textPanel()->editorText());
+    const QString caption = captionFromEditor(form1().textPanel()->editorText());
+    if (caption == label->label.caption)
+        return; // the editor was filled when the text opened
+    HistoryCommand(HistoryCode::MarkModified);
+    label->label.caption = caption;
     autoSizeLabel(*label);
     refreshSheet();
     SelectionCommand(SelectionCode::FitToObject);

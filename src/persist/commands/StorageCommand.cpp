@@ -10,7 +10,9 @@
 #include "persist/Bytes.h"
 #include "persist/Container.h"
 #include "persist/ProjectContent.h"
+#include "ui/ComponentNames.h"
 
+#include <QAction>
 #include <QCursor>
 
 namespace {
@@ -177,7 +179,7 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         const std::optional<QByteArray> bytes = readFile(*this, fileName);
         if (!bytes) {
             EncryptionCommand(EncryptionCode::ReportWrongKey);
-            return;
+            throw CommandAbandoned(); // what called for the file must not go on as if it had it
         }
         // Everything is read and checked before the project changes at all.
         ProjectContent c = ReadProjectContent(*bytes);
@@ -189,10 +191,36 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         break;
     }
     case StorageCode::Cut:
-    case StorageCode::Copy:
+    case StorageCode::Copy: {
+        TObjectNode* x = tree.selected();
+        if (!x || x == tree.root())
+            return;
+        // The kept elements are replaced only by a complete copy.
+        TransferCommand(TransferCode::WriteSubtree);
+        elementClipboard = contentStream;
+        if (QAction* paste = form1().action(QString::fromLatin1(ActionName::PasteElement)))
+            paste->setEnabled(true);
+        if (code == StorageCode::Cut)
+            ElementCommand(ElementCode::Delete);
+        break;
+    }
     case StorageCode::Paste:
-    case StorageCode::Duplicate:
-        break; // FIXME: the element clipboard is not built yet
+        if (elementClipboard.isEmpty())
+            return;
+        HistoryCommand(HistoryCode::MarkModified);
+        contentStream = elementClipboard;
+        TransferCommand(TransferCode::ReadAsChild);
+        break;
+    case StorageCode::Duplicate: {
+        TObjectNode* x = tree.selected();
+        if (!x || x == tree.root())
+            return;
+        HistoryCommand(HistoryCode::MarkModified);
+        TransferCommand(TransferCode::WriteSubtree);
+        TransferCommand(TransferCode::ReadAsSibling);
+        ElementCommand(ElementCode::Open);
+        break;
+    }
     default:
         warnUnknownCode("StorageCommand", code);
         break;

@@ -1,6 +1,7 @@
 #include "AboutPanel.h"
 
 #include "App.h"
+#include "base/FontFace.h"
 #include "ui/Icons.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ QPixmap aboutPicture() {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.drawPixmap(QRect(12, 4, 64, 64), morvPixmap(180, 32));
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(builtInFontFamily());
     f.setPixelSize(28);
     f.setBold(true);
     p.setFont(f);
@@ -77,7 +78,8 @@ AboutPanel::AboutPanel(App& app, QWidget* parent) : QGroupBox(parent) {
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("BitBtn6"));
     // "Ok" closes the about panel like the window's close box does.
-    connect(ok, &QPushButton::clicked, this, [&app] { app.handle([&app] { app.WindowCommand(10); }); });
+    connect(ok, &QPushButton::clicked, this,
+            [&app] { app.handle([&app] { app.WindowCommand(WindowCode::Hide); }); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picture);

@@ -1,6 +1,7 @@
 #include "ActionTable.h"
 
 #include "App.h"
+#include "ui/ComponentNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +70,19 @@ template <typename PlainEdit, typename LineEdit> void onFocusedEditor(PlainEdit 
         line(edit);
 }
 
+// An order move, then the element opens again where it now is.
+void moveAndReopen(App& app, ElementCode move) {
+    app.ElementCommand(move);
+    app.ElementCommand(ElementCode::Open);
+}
+
+// Both orientation actions exchange width and height; the sheet then follows the fields.
+void swapOrientation(App& app, QAction*) {
+    app.SheetCommand(SheetCode::SwapOrientation);
+    app.SheetCommand(SheetCode::ResizeToFields);
+    app.SheetCommand(SheetCode::RefreshFields);
+}
+
 void editCut(App&, QAction*) {
     onFocusedEditor([](QPlainTextEdit* m) { m->cut(); }, [](QLineEdit* e) { e->cut(); });
 }
@@ -104,58 +118,84 @@ void editDelete(App&, QAction*) {
         });
 }
 
-constexpr char ProjectFilter[] = "Файлы Morvantile_CL|*.MorvCl";
+// A file dialog action: its dialog asks for a file name, which stays on the
+// action, and accepting it runs the project routine with `code`.
+struct FileDialogAction {
+    enum Mode { Open, Save } mode;
+    const char* filter;
+    const char* defaultExt; // the save dialog's; unused when opening
+    ProjectCode code;
+};
+
+template <const FileDialogAction& dialog> void runFileDialog(App& app, QAction* self) {
+    const bool accepted = dialog.mode == FileDialogAction::Open
+                              ? runOpenDialog(app, self, dialog.filter)
+                              : runSaveDialog(app, self, dialog.filter, dialog.defaultExt);
+    if (accepted)
+        app.ProjectCommand(dialog.code);
+}
+
+constexpr FileDialogAction OpenProject{
+    FileDialogAction::Open, "Файлы Morvantile_CL (*.morvcl)|*.MorvCl|Все файлы |*.*", "", ProjectCode::Open};
+constexpr FileDialogAction SaveProject{FileDialogAction::Save, "Файлы Morvantile_CL|*.MorvCl", ".MorvCl",
+                                       ProjectCode::Save};
+constexpr FileDialogAction SaveCopy{FileDialogAction::Save, "Файлы Morvantile|*.MorvDv", ".MorvDv",
+                                    ProjectCode::SaveCopy};
+constexpr FileDialogAction SaveThenClose{FileDialogAction::Save, "Файлы Morvantile_CL|*.MorvCl", ".MorvCl",
+                                         ProjectCode::SaveThenClose};
+constexpr FileDialogAction SaveThenContinue{FileDialogAction::Save, "Файлы Morvantile|*.MorvCl", ".MorvCl",
+                                            ProjectCode::SaveThenOpenOrNew};
 
 // clang-format off
 const ActionRow Rows[] = {
     // --- project ---
-    {"FileOpen1", "О&ткрыть  проект", "Открыть проект", "Ctrl+O", "open", 0,
-     [](App& app, QAction* self) {
-         if (runOpenDialog(app, self, "Файлы Morvantile_CL (*.morvcl)|*.MorvCl|Все файлы |*.*"))
-             app.ProjectCommand(2);
-     }},
+    {"FileOpen1", "О&ткрыть  проект", "Открыть проект", "Ctrl+O", "open", 0, runFileDialog<OpenProject>},
     // The action's own caption is "Сохранить"; its button and menu item show it as below.
-    {"FileSaveAs1", "Сохранить как...", "Сохранить проект в файле", "", "save", 0,
-     [](App& app, QAction* self) {
-         if (runSaveDialog(app, self, ProjectFilter, ".MorvCl"))
-             app.ProjectCommand(1);
-     }},
+    {"FileSaveAs1", "Сохранить как...", "Сохранить проект в файле", "", "save", 0, runFileDialog<SaveProject>},
     {"FileSaveAs3", "Сохранить &как ...", "Сохранить копию в отдельном файле", "", "save", 0,
-     [](App& app, QAction* self) {
-         if (runSaveDialog(app, self, "Файлы Morvantile|*.MorvDv", ".MorvDv"))
-             app.ProjectCommand(11);
-     }},
+     runFileDialog<SaveCopy>},
+    {"FileSaveAs4", "Сохранить в другом файле", "Сохранить проект в другом файле", "", "", 0,
+     runFileDialog<SaveThenClose>},
+    {"FileSaveAs6", "Сохранить в другом файле", "Сохранить проект в другом файле", "", "", 0,
+     runFileDialog<SaveThenContinue>},
+    // --- the saving prompt and the changed prompt ---
+    {"Action70", "Сохранить изменения", "Сохранить изменения в файле проекта", "", "", 0,
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::SaveFromSavingPrompt); }},
+    {"Action77", "Сохранить изменения", "Сохранить изменения в файле проекта", "", "", 0,
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::SaveFromChangedPrompt); }},
+    {"Action73", "Выйти без сохранения", "Выйти без сохранения изменений", "", "", 0,
+     [](App& app, QAction*) { app.ExitWithoutSaving(); }},
+    {"Action74", "Отмена", "Отмена завершения работы (вернуться к работе)", "", "", 0,
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::EndEditAndHide); }},
+    {"Action75", "Не сохранять", "Не сохранять открытый проект, продолжить.", "", "", 0,
+     [](App& app, QAction*) { app.ContinueAfterChangedPrompt(); }},
     {"FileExit1", "В&ыход", "Завершить работу программы", "", "", 0,
      [](App&, QAction* self) {
          if (QWidget* w = windowOf(self))
              w->close();
      }},
     {"Action1", "Новый проект", "Создать новый проект", "", "new", 0,
-     [](App& app, QAction*) { app.ProjectCommand(5); }},
+     [](App& app, QAction*) { app.ProjectCommand(ProjectCode::New); }},
     {"Action76", "Открыть", "Открыть проект", "", "open", 0,
      [](App& app, QAction* self) {
-         if (app.project.modified) {
-             app.WindowCommand(4);
+         if (!app.PrepareOpen())
              return;
-         }
-         if (app.tree.root())
-             app.tree.select(app.tree.root());
-         if (QAction* open = siblingAction(self, "FileOpen1"))
+         if (QAction* open = siblingAction(self, ActionName::OpenDialog))
              open->trigger();
      }},
     {"Action39", "Вывести", "Вывод готового проекта", "", "output", 0,
      [](App& app, QAction*) {
-         app.WindowCommand(0);
-         app.OutputCommand(0);
+         app.WindowCommand(WindowCode::EndEditAndHide);
+         app.OutputCommand(OutputCode::Render);
      }},
     {"Action92", "Инструкция", "Справка о системе", "", "help", 0,
-     [](App& app, QAction*) { app.WindowCommand(50); }},
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::Help); }},
     {"Action45", "Подсказка", "Включение / выключение подсказки", "", "assistant", Checkable | Checked,
-     [](App& app, QAction*) { app.HintCommand(0); }},
+     [](App& app, QAction*) { app.HintCommand(HintCode::FollowButton); }},
     {"Action104", "Мастер", "Мастер создания календаря", "", "wizard", 0,
      [](App& app, QAction*) {
-         app.WizardCommand(9);
-         app.WizardCommand(1);
+         app.WizardCommand(WizardCode::Prepare);
+         app.WizardCommand(WizardCode::FormatStep);
      }},
 
     // --- settings: the "Сервис" menu and the "Настройка" drop-down ---
@@ -163,117 +203,91 @@ const ActionRow Rows[] = {
      "", Checkable | Checked,
      [](App& app, QAction* self) {
          undoAutoToggle(self);
-         app.WizardCommand(91);
+         app.WizardCommand(WizardCode::ToggleStartSwitch);
      }},
     {"Action88", "Включение подсказски", "Показывать подсказку помощника", "", "", Checkable | Checked,
      [](App& app, QAction* self) {
          undoAutoToggle(self);
-         app.HintCommand(1);
+         app.HintCommand(HintCode::ToggleAssistant);
      }},
     {"Action89", "Modern Blue", "Тема интерфейса Modern Blue", "", "", Checkable | Checked,
-     [](App& app, QAction*) { app.WindowCommand(89); }},
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::ThemeModernBlue); }},
     {"Action44", "Modern Gray", "Тема интерфейса Modern Gray", "", "", Checkable,
-     [](App& app, QAction*) { app.WindowCommand(91); }},
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::ThemeModernGray); }},
     {"Action90", "Standart", "Тема интерфейса Standart", "", "", Checkable,
-     [](App& app, QAction*) { app.WindowCommand(90); }},
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::ThemeStandard); }},
     {"Action93", "Строка состояния", "Показать / скрыть строку состояния", "", "", Checkable | Checked,
-     [](App& app, QAction*) { app.WindowCommand(101); }},
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::StatusBarMark); }},
     {"Action94", "Линейка", "Показать / скрыть линейки", "", "", Checkable | Checked,
-     [](App& app, QAction*) { app.WindowCommand(102); }},
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::RulersMark); }},
     {"Action95", "Дерево объектов", "Показать / скрыть дерево объектов", "", "", Checkable | Checked,
-     [](App& app, QAction*) { app.WindowCommand(103); }},
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::ObjectTreeMark); }},
     // The mark shows whether encryption is on; only the encryption panel's "Ок" changes it.
     {"Action96", "Шифрование проекта", "Настройка шифрования файлов проекта", "", "", Checkable,
      [](App& app, QAction* self) {
          undoAutoToggle(self);
-         app.EncryptionCommand(1);
+         app.EncryptionCommand(EncryptionCode::ShowPanel);
      }},
 
     // --- history ---
     {"Action58", "Отменить", "Отмена изменений", "", "undo", 0,
-     [](App& app, QAction*) {
-         app.HistoryCommand(51);
-         app.history.checkpointIndex -= 1;
-         app.HistoryCommand(52);
-     }},
+     [](App& app, QAction*) { app.Undo(); }},
     {"Action59", "Вернуть", "Вернуть изменения", "", "redo", 0,
-     [](App& app, QAction*) { app.HistoryCommand(53); }},
+     [](App& app, QAction*) { app.HistoryCommand(HistoryCode::Redo); }},
 
     // --- element operations ---
     {"Action61", "Поместить элемент на передний план", "Поместить элемент на передний план", "", "order", 0,
-     [](App& app, QAction*) {
-         app.ElementCommand(111);
-         app.ElementCommand(6);
-     }},
+     [](App& app, QAction*) { moveAndReopen(app, ElementCode::ToFront); }},
     {"Action62", "Поместить элемент на задний план", "Поместить элемент на задний план", "", "order", 0,
-     [](App& app, QAction*) {
-         app.ElementCommand(110);
-         app.ElementCommand(6);
-     }},
+     [](App& app, QAction*) { moveAndReopen(app, ElementCode::ToBack); }},
     {"Action63", "Переместить элемент на шаг к передему плану", "Переместить элемент на шаг к передему плану", "",
      "order", 0,
-     [](App& app, QAction*) {
-         app.ElementCommand(113);
-         app.ElementCommand(6);
-     }},
+     [](App& app, QAction*) { moveAndReopen(app, ElementCode::StepForward); }},
     {"Action64", "Переместить элемент на шаг к заднему плану", "Переместить элемент на шаг к заднему плану", "",
      "order", 0,
-     [](App& app, QAction*) {
-         app.ElementCommand(112);
-         app.ElementCommand(6);
-     }},
+     [](App& app, QAction*) { moveAndReopen(app, ElementCode::StepBack); }},
     {"Action65", "Вырезать", "Вырезать элемент", "", "cut", 0,
-     [](App& app, QAction*) { app.StorageCommand(21); }},
+     [](App& app, QAction*) { app.StorageCommand(StorageCode::Cut); }},
     {"Action66", "Копировать", "Копировать элемент", "", "copy", 0,
-     [](App& app, QAction*) { app.StorageCommand(22); }},
+     [](App& app, QAction*) { app.StorageCommand(StorageCode::Copy); }},
     {"Action67", "Вставить", "Вставить эдемент", "", "paste", Disabled,
-     [](App& app, QAction*) { app.StorageCommand(23); }},
+     [](App& app, QAction*) { app.StorageCommand(StorageCode::Paste); }},
     {"Action68", "Дублировать", "Дублировать элемент", "", "duplicate", 0,
-     [](App& app, QAction*) { app.StorageCommand(24); }},
+     [](App& app, QAction*) { app.StorageCommand(StorageCode::Duplicate); }},
     {"Action69", "Удалить элемент", "Удалить выбранный элемент", "", "delete", 0,
-     [](App& app, QAction*) { app.ElementCommand(10); }},
+     [](App& app, QAction*) { app.ElementCommand(ElementCode::Delete); }},
     {"Action79", "Видимость", "Включение/выключение видимости объекта", "", "visibility", 0,
-     [](App& app, QAction*) { app.ElementCommand(11); }},
+     [](App& app, QAction*) { app.ElementCommand(ElementCode::ToggleVisibility); }},
     {"Action00", "Завершить", "Завершить изменение выделенного объекта ", "", "finish", 0,
-     [](App& app, QAction*) { app.SelectionCommand(0); }},
+     [](App& app, QAction*) { app.SelectionCommand(SelectionCode::EndEdit); }},
 
     // --- sheet ---
     {"Action34", "Параметры листа", "Включить изменение параметров страницы", "", "sheet", 0,
-     [](App& app, QAction*) { app.SheetCommand(2); }},
-    {"Action35", "Альбомная", "Ориентация листа альбомная", "", "", 0,
-     [](App& app, QAction*) {
-         app.SheetCommand(12);
-         app.SheetCommand(10);
-         app.SheetCommand(11);
-     }},
-    {"Action36", "Книжная", "Ориентация листа книжная", "", "", 0,
-     [](App& app, QAction*) {
-         app.SheetCommand(12);
-         app.SheetCommand(10);
-         app.SheetCommand(11);
-     }},
+     [](App& app, QAction*) { app.SheetCommand(SheetCode::OpenPanel); }},
+    {"Action35", "Альбомная", "Ориентация листа альбомная", "", "", 0, swapOrientation},
+    {"Action36", "Книжная", "Ориентация листа книжная", "", "", 0, swapOrientation},
     {"Action37", "Обрезка", "Обрезка краев", "", "", 0,
      [](App& app, QAction* self) {
          // The sheet is not drawn while every object moves.
          QPointer<QWidget> sheet;
          if (QWidget* w = windowOf(self))
-             sheet = w->findChild<QWidget*>(QStringLiteral("Panel1"));
+             sheet = w->findChild<QWidget*>(QString::fromLatin1(ControlName::SheetCanvas));
          if (sheet)
              sheet->setUpdatesEnabled(false);
          const auto redraw = qScopeGuard([&sheet] {
              if (sheet)
                  sheet->setUpdatesEnabled(true);
          });
-         app.SheetCommand(18);
+         app.SheetCommand(SheetCode::Trim);
      }},
     {"Action40", "Цвет фона", "Цвет фона страницы", "", "colorBack", 0,
-     [](App& app, QAction*) { app.SheetCommand(13); }},
+     [](App& app, QAction*) { app.SheetCommand(SheetCode::BackgroundColor); }},
     {"Action41", "Фоновый рисунок", "Фоновый рисунок из файла", "", "", 0,
-     [](App& app, QAction*) { app.SheetCommand(14); }},
+     [](App& app, QAction*) { app.SheetCommand(SheetCode::BackgroundFromFile); }},
     {"Action42", "Вставка фонового рисунка из буфера", "Вставка фонового рисунка из буфера обмена", "", "paste", 0,
-     [](App& app, QAction*) { app.SheetCommand(15); }},
+     [](App& app, QAction*) { app.SheetCommand(SheetCode::BackgroundFromClipboard); }},
     {"Action43", "Фон по умолчанию", "Белый фон без рисунка", "", "", 0,
-     [](App& app, QAction*) { app.SheetCommand(17); }},
+     [](App& app, QAction*) { app.SheetCommand(SheetCode::DefaultBackground); }},
 
     // --- the standard editing commands of the focused text editor ---
     {"EditCut1", "Выре&зать", "Вырезать выделенный текст", "Ctrl+X", "cut", EditorShortcut, editCut},

@@ -20,7 +20,7 @@ constexpr int EditorShortcut = 8;
 // The handler only calls command routines with their codes; at most it first
 // puts back a check mark that the routine itself toggles.
 struct ActionRow {
-    const char* name;     // objectName, the documented component name
+    const char* name;     // objectName, the component name the window layout gives it
     const char* caption;  // text
     const char* hint;     // tool tip and status tip; "" for none
     const char* shortcut; // portable key sequence; "" for none
@@ -35,7 +35,7 @@ std::span<const ActionRow> actionRows();
 // The file dialog actions (FileOpen1, FileSaveAs1, FileSaveAs3) keep the name
 // chosen in their dialog on the action itself, the way the toolkit's dialog
 // actions keep it on their dialog: the routine that the accept runs
-// (ProjectCommand 2, 1, 11) reads it from there, and a command that saves under
+// (ProjectCode Open, Save, SaveCopy) reads it from there, and a command that saves under
 // the known file name without asking writes it there first.
 inline constexpr char DialogFileNameProperty[] = "dialogFileName";
 inline constexpr char DialogFilterIndexProperty[] = "dialogFilterIndex";

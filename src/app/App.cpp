@@ -3,8 +3,9 @@
 #include "QtDialogs.h"
 #include "TForm1.h"
 #include "TForm2.h"
-#include "page/widgets/SheetCanvas.h"
 #include "base/ProgramError.h"
+#include "page/widgets/SheetCanvas.h"
+#include "persist/CheckpointFolder.h"
 
 // The resources are linked from a static library, where nothing would pull them in.
 static void initResources() {
@@ -53,9 +54,11 @@ void App::handle(const std::function<void()>& work) {
     try {
         work();
     } catch (const ProgramError& e) {
-        WindowCommand(21, e.message());
+        WindowCommand(WindowCode::Error, e.message());
+    } catch (const CommandAbandoned&) {
+        // already reported
     } catch (const std::bad_alloc&) {
-        WindowCommand(21, QStringLiteral("Недостаточно памяти для выполнения команды."));
+        WindowCommand(WindowCode::Error, QStringLiteral("Недостаточно памяти для выполнения команды."));
     }
 }
 

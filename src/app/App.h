@@ -1,18 +1,26 @@
 #pragma once
 
 #include "Dialogs.h"
-#include "calendar/CalendarTables.h"
 #include "base/Sheet.h"
+#include "calendar/CalendarTables.h"
 #include "page/ObjectTree.h"
 #include "page/SubtreeOperations.h"
 #include "persist/ProgramSettings.h"
+// The codes of the command routines.
+#include "ShellCodes.h"
+#include "calendar/commands/CalendarCodes.h"
+#include "output/commands/OutputCodes.h"
+#include "page/commands/PageCodes.h"
+#include "persist/commands/PersistCodes.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 
+class CheckpointFolder;
 class TForm1;
 class TForm2;
 class QToolButton;
@@ -34,11 +42,20 @@ struct EditingState {
     QPoint placePoint;
     QToolButton* pressedButton = nullptr;
     bool styleChangeMode = false;
-    // A kind routine's new object waits here until ElementCommand 7 gives it to its node.
+    // A kind routine's new object waits here until ElementCode::AddNewObject gives it to its node.
     std::unique_ptr<TPageObject> newObject;
     // The element whose panel and frame are shown. The tree's selection may move
     // (arrow keys) without opening anything; the frame and the name editor act on this one.
     TObjectNode* openNode = nullptr;
+};
+
+// What applying the selection frame does for the open element: the command
+// that the frame-apply action Action0 runs.
+enum class FrameApply {
+    None,     // nothing is open
+    Text,     // Action3's command: the label moves into the frame, its font scaled
+    Object,   // Action29's command: a picture, shape or line takes the frame
+    Composite // Action57's command: a group's or calendar's objects follow the frame
 };
 
 // The selection frame's drag and what applying it does for the open element.
@@ -47,20 +64,27 @@ struct FrameState {
     QPoint dragStart;
     bool compositeDrag = false; // the press happened on a group or calendar
     QRect frameAtPress;
-    // The frame-apply action (Action0) runs the command of this action:
-    // "Action3" (texts), "Action29" (images, shapes, lines) or "Action57" (composites).
-    QString action0;
+    FrameApply action0 = FrameApply::None;
 };
 
 struct HistoryState {
     int checkpointIndex = 0;
     int checkpointHigh = 0;
     bool redoing = false;
+    bool failureReported = false; // a checkpoint that could not be written is reported once a run
 };
 
+// A code no case of `routine` handles: nothing happens for the user, but the
+// warning shows a wiring mistake in the log and the test output.
+template <typename Code> void warnUnknownCode(const char* routine, Code code) {
+    qWarning("%s: unknown code %d", routine, static_cast<int>(code));
+}
+
 // The program: it owns all state and both windows. Every event handler calls
-// one of the command routines below with a code; a code a routine does not
-// know does nothing. Each routine is defined in the folder of its subsystem.
+// one of the command routines below with a named code (the enums of
+// ShellCodes.h, PageCodes.h, CalendarCodes.h, PersistCodes.h and OutputCodes.h);
+// a code a routine does not know does nothing but warn. Each routine is defined
+// in the folder of its subsystem.
 class App {
 public:
     // `dialogs` may be null: the real Qt dialogs are used then.
@@ -91,7 +115,6 @@ public:
     QRect groupRect;               // the open group's or calendar's objects
     TColor keptBackColor = clGray; // the background a text gets back when it stops being transparent
     int theme = 89;
-    bool sizeRefresh = false;
     bool wizardMode = false;
     bool firstActivationDone = false;
     QString commandLineFile;
@@ -101,33 +124,55 @@ public:
     CalendarNames calendarNames; // the calendar tables and names, loaded by ResetProject
 
     // --- application shell ---
-    void ProjectCommand(int code);
-    void WindowCommand(int code, const QString& text = {});
+    void ProjectCommand(ProjectCode code);
+    // "Открыть": false when the changed prompt asks first; otherwise the project
+    // node is selected, so that the file dialog to come opens a whole project.
+    bool PrepareOpen();
+    void WindowCommand(WindowCode code, const QString& text = {});
     void ResetProject();
-    void PreferencesCommand(int code);
-    void HintCommand(int code);
+    void PreferencesCommand(PreferencesCode code);
+    // Keeps a preference for the next run; a settings folder that cannot be
+    // written is reported once and the program goes on.
+    void SavePreference(const QString& name, const QString& text);
+    bool preferencesFailureReported = false;
+    void HintCommand(HintCode code);
     void FormActivate();
     // True when the window may close now.
     bool FormClose();
+    // Project life cycle helpers of the routines above and the prompts' buttons.
+    void OpenProjectFile(const QString& fileName);
+    void SaveProject(const QString& fileName);
+    // After the changed prompt (Action75 and saving from it): open another project or start anew.
+    void ContinueAfterChangedPrompt();
+    void ExitWithoutSaving();          // Action73
+    void triggerAction(const char* name);
 
     // --- page objects and editing ---
-    void ElementCommand(int code, int value = 0, const QString& text = {});
-    void KindCommand(int code);
-    void ProjectNodeCommand(int code);
+    void ElementCommand(ElementCode code, int value = 0, const QString& text = {});
+    void KindCommand(KindCode code);
+    void ProjectNodeCommand(ProjectNodeCode code);
     void HideObjectPanels();
     void ObjectClicked(TPageObject* object);
+    // Action56: the open element (or the selected one) takes the name typed in Memo1.
+    void RenameOpenElement(const QString& name);
     void ChooseKindByButton(QToolButton* button);
     void ChooseKindByMenuItem(int imageIndex, const QString& caption);
+    // A kind menu opens: placement ends and its creation button shows pressed.
+    void KindMenuOpening(QToolButton* button);
+    // "Группа": a group is created and opened at once, without a placement click.
+    void CreateGroupByButton(QToolButton* button);
     void TreeDrop(TObjectNode* target);
-    void SelectionCommand(int code, int x = 0, int y = 0);
-    void PlacementCommand(int code);
-    void TextCommand(int code);
+    void SelectionCommand(SelectionCode code, int x = 0, int y = 0);
+    void PlacementCommand(PlacementCode code);
+    void TextCommand(TextCode code);
     void TextEditorChanged(); // Memo3: the open label follows the editor
-    void ImageCommand(int code);
-    void ShapeCommand(int code);
-    void LineCommand(int code);
-    void GroupCommand(int code);
+    void ImageCommand(ImageCode code);
+    void ShapeCommand(ShapeCode code);
+    void LineCommand(LineCode code);
+    void GroupCommand(GroupCode code);
     void ChangeShapeKind(TObjectKind kind, const QString& caption);
+    // The shapes menu has closed: a later choice creates a shape again.
+    void EndShapeKindChange();
     void ChangeLineKind(TObjectKind kind, const QString& text);
     bool placementActive() const;
     // The selection frame's mouse work and the commands behind it.
@@ -143,42 +188,50 @@ public:
     void AddNewObject(std::unique_ptr<TPageObject> object);
     // The common start of opening a visual element: checkpoint, its panel with the
     // node's name, and what applying the frame does from now on.
-    void ShowObjectPanel(QWidget* panel, const QString& frameApply);
+    void ShowObjectPanel(QWidget* panel, FrameApply frameApply);
     QRect frameRect() const;
     QSize canvasSize() const;
 
     // --- calendars ---
-    void CalendarCommand(int code);
-    void WizardCommand(int code);
+    void CalendarCommand(CalendarCode code);
+    void WizardCommand(WizardCode code);
     void ShowCalendarInput();
 
     // --- persistence ---
-    void StorageCommand(int code, const QString& fileName = {});
-    void TransferCommand(int code);
-    void HistoryCommand(int code);
-    void EncryptionCommand(int code);
+    void StorageCommand(StorageCode code, const QString& fileName = {});
+    void TransferCommand(TransferCode code);
+    void HistoryCommand(HistoryCode code);
+    void EncryptionCommand(EncryptionCode code);
+    // "Отменить": a checkpoint of the present state, then the one before it comes back.
+    void Undo();
+    // The file of checkpoint `index` in this program's own checkpoint folder.
+    QString checkpointFile(int index);
 
     // --- project files: the key in force, the preview, and what a load hands over ---
     QByteArray projectKey;     // the cipher confirmed on the encryption panel; empty: the InitialKey setting
     bool encryptionOn = false; // Action96's check mark
     TPicture preview;          // what Image7 shows and every project file stores
-    QByteArray contentStream;  // written by TransferCommand 11, read by 12–14
-    std::unique_ptr<TPageObject> loadedObject; // the object KindCommand 4 gives the selected node
+    QByteArray contentStream;  // written by TransferCode::WriteSubtree, read by the Read… codes
+    std::unique_ptr<TPageObject> loadedObject; // the object KindCode::Load gives the selected node
     QByteArray activeKey() const;              // the key every project file is read and written with
-    void LoadObject();                         // KindCommand 4 of every visual kind
-    // Codes 1–3: copy the picture, the shape style or the line style from `source` to `target`.
-    void TransferCommand(int code, const TPageObject& source, TPageObject& target);
+    void LoadObject();                         // KindCode::Load of every visual kind
+    // CopyPicture, CopyShapeStyle, CopyLineStyle: from `source` to `target`.
+    void TransferCommand(TransferCode code, const TPageObject& source, TPageObject& target);
 
     // --- sheet and output ---
-    void SheetCommand(int code, const QString& text = {});
+    void SheetCommand(SheetCode code, const QString& text = {});
     void SetDetailScale(int scale, bool rulersVisible);
-    void OutputCommand(int code);
+    void OutputCommand(OutputCode code);
 
     // Repaints the sheet after its objects changed.
     void refreshSheet();
 
 private:
     void forgetReferencesInto(const TObjectNode* subtree);
+    void TakeCheckpoint();
+    void RestoreCheckpoint();
+
+    std::unique_ptr<CheckpointFolder> checkpoints;
 
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<TForm2> m_form2;

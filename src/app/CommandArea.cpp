@@ -1,8 +1,9 @@
 #include "CommandArea.h"
 
 #include "App.h"
-#include "ui/Icons.h"
 #include "MenuBuilder.h"
+#include "ui/ComponentNames.h"
+#include "ui/Icons.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -37,7 +38,8 @@ protected:
 struct ButtonRow {
     enum Type {
         ActionButton, // runs its action and mirrors it
-        CheckButton,  // stays down once clicked, then runs its action; released by WindowCommand 0 and 10
+        CheckButton,  // stays down once clicked, then runs its action; released when the auxiliary window
+                      // hides
         DropDown,     // only opens its menu
         KindButton,   // chooses the kind of its image index for placement
         GroupButton,  // creates and opens a group at once
@@ -66,44 +68,47 @@ constexpr ButtonRow act(const char* name, const char* action, bool showText = fa
 
 // clang-format off
 const ButtonRow ProjectTop[] = {
-    act("ToolButtonOpen", "Action76"),
-    act("ToolButtonSaveAs", "FileSaveAs1"),
-    act("ToolButtonOutput", "Action39"),
+    act("ToolButtonOpen", ActionName::Open),
+    act("ToolButtonSaveAs", ActionName::SaveAsDialog),
+    act("ToolButtonOutput", ActionName::Output),
 };
 const ButtonRow ProjectBottom[] = {
-    {ButtonRow::DropDown, "ToolButtonSettings", nullptr, "PopupMenu10", "Настройка", "Настройка программы", -1,
-     "settings", true},
-    act("ToolButtonNew", "Action1"),
-    act("ToolButtonHelp", "Action92"),
-    act("ToolButton20", "Action45"),
+    {ButtonRow::DropDown, "ToolButtonSettings", nullptr, ControlName::SettingsMenu, "Настройка",
+     "Настройка программы", -1, "settings", true},
+    act("ToolButtonNew", ActionName::NewProject),
+    act("ToolButtonHelp", ActionName::Help),
+    act("ToolButton20", ActionName::Assistant),
 };
 const ButtonRow CreateTop[] = {
     {ButtonRow::KindButton, "ToolButton67", nullptr, nullptr, "Изображение", "Создать изображение", 3, nullptr, true},
     {ButtonRow::KindButton, "ToolButton68", nullptr, nullptr, "Текст", "Создать текст", 2, nullptr, true},
-    {ButtonRow::DropDown, "ToolButton14", nullptr, "PopupMenu4", "Фигура", "Создать фигуру", 64, nullptr, false},
-    {ButtonRow::DropDown, "ToolButton15", nullptr, "PopupMenu5", "Линия", "Создать линию", 96, nullptr, false},
+    {ButtonRow::DropDown, ControlName::ShapeButton, nullptr, ControlName::ShapeMenu, "Фигура", "Создать фигуру", 64,
+     nullptr, false},
+    {ButtonRow::DropDown, ControlName::LineButton, nullptr, ControlName::LineMenu, "Линия", "Создать линию", 96,
+     nullptr, false},
 };
 const ButtonRow CreateBottom[] = {
-    {ButtonRow::DropDown, "ToolButton41", nullptr, "PopupMenu3", "Календарь", "Создать календарь", 180, nullptr,
-     false},
-    act("ToolButton42", "Action104", true),
+    {ButtonRow::DropDown, ControlName::CalendarButton, nullptr, ControlName::CalendarMenu, "Календарь",
+     "Создать календарь", 180, nullptr, false},
+    act("ToolButton42", ActionName::Wizard, true),
     {ButtonRow::GroupButton, "ToolButton17", nullptr, nullptr, "Группа", "Создать группу объединенных объектов", 169,
      nullptr, true},
 };
 const ButtonRow ChangeTop[] = {
-    act("ToolButton5", "Action68"),
-    act("ToolButton6", "Action69"),
-    act("ToolButton7", "Action65"),
-    {ButtonRow::DropDown, "ToolButton11", nullptr, "PopupMenu2", "Положение",
+    act("ToolButton5", ActionName::DuplicateElement),
+    act("ToolButton6", ActionName::DeleteElement),
+    act("ToolButton7", ActionName::CutElement),
+    {ButtonRow::DropDown, "ToolButton11", nullptr, ControlName::PositionMenu, "Положение",
      "Положение объекта относительно других", -1, "order", false},
-    act("ToolButton12", "Action66"),
-    act("ToolButton13", "Action67"),
+    act("ToolButton12", ActionName::CopyElement),
+    act("ToolButton13", ActionName::PasteElement),
 };
 const ButtonRow ChangeBottom[] = {
-    act("ToolButtonUndo", "Action58"),
-    act("ToolButtonRedo", "Action59"),
-    act("ToolButton45", "Action79"),
-    {ButtonRow::CheckButton, "ToolButton4", "Action34", nullptr, nullptr, nullptr, -1, nullptr, false},
+    act("ToolButtonUndo", ActionName::Undo),
+    act("ToolButtonRedo", ActionName::Redo),
+    act("ToolButton45", ActionName::Visibility),
+    {ButtonRow::CheckButton, ControlName::SheetButton, ActionName::SheetSettings, nullptr, nullptr, nullptr, -1,
+     nullptr, false},
 };
 
 const BoxRow Boxes[] = {
@@ -112,19 +117,6 @@ const BoxRow Boxes[] = {
     {"GroupBoxChange", "Изменение ", ChangeTop, ChangeBottom},
 };
 // clang-format on
-
-// A group is created and opened at once, without a placement click.
-void groupButtonClick(App& app, QToolButton* button) {
-    if (app.placementActive()) {
-        app.PlacementCommand(3);
-        button->setDown(false);
-    }
-    app.edit.pressedButton = button;
-    app.edit.currentKind = button->property("imageIndex").toInt();
-    app.edit.newCaption = button->text();
-    app.KindCommand(1);
-    app.KindCommand(2);
-}
 
 QToolButton* makeButton(const ButtonRow& row, App& app, ActionRegistry& actions, PopupMenus& popups,
                         QWidget* parent) {
@@ -181,7 +173,7 @@ QToolButton* makeButton(const ButtonRow& row, App& app, ActionRegistry& actions,
         break;
     case ButtonRow::GroupButton:
         QObject::connect(b, &QToolButton::clicked, b,
-                         [&app, b] { app.handle([&] { groupButtonClick(app, b); }); });
+                         [&app, b] { app.handle([&] { app.CreateGroupByButton(b); }); });
         break;
     }
     return b;

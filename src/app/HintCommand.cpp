@@ -1,6 +1,7 @@
 // The assistant: the hint box above the object tree and its one line of text.
 #include "App.h"
 #include "TForm1.h"
+#include "ui/ComponentNames.h"
 
 #include <QAction>
 #include <QLabel>
@@ -19,32 +20,35 @@ const char* const HintTexts[] = {
 };
 } // namespace
 
-void App::HintCommand(int code) {
+void App::HintCommand(HintCode code) {
     TForm1& f = form1();
-    QAction* assistant = f.action(QStringLiteral("Action45")); // the tool button's action
-    QAction* stored = f.action(QStringLiteral("Action88"));    // the remembered switch
+    QAction* assistant = f.action(QString::fromLatin1(ActionName::Assistant));    // the tool button's action
+    QAction* stored = f.action(QString::fromLatin1(ActionName::AssistantSwitch)); // the remembered switch
     switch (code) {
-    case 0:
+    case HintCode::FollowButton:
         f.hintBox()->setVisible(assistant->isChecked());
         break;
-    case 1:
-    case 2:
-        if (code == 1)
+    case HintCode::ToggleAssistant:
+    case HintCode::ApplyAssistant:
+        if (code == HintCode::ToggleAssistant)
             stored->setChecked(!stored->isChecked());
         assistant->setChecked(stored->isChecked());
         f.hintBox()->setVisible(assistant->isChecked());
-        if (code == 1)
-            PreferencesCommand(2);
+        if (code == HintCode::ToggleAssistant)
+            PreferencesCommand(PreferencesCode::Write);
         break;
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-        f.hintLabel()->setText(QString::fromUtf8(HintTexts[code - 10]));
+    case HintCode::StartHint:
+    case HintCode::PlacementHint:
+    case HintCode::FrameHint:
+    case HintCode::IdleHint:
+    case HintCode::TreeHint:
+    case HintCode::SheetResizeHint:
+        // The texts are in the order of their codes.
+        f.hintLabel()->setText(
+            QString::fromUtf8(HintTexts[static_cast<int>(code) - static_cast<int>(HintCode::StartHint)]));
         break;
     default:
+        warnUnknownCode("HintCommand", code);
         break;
     }
 }

@@ -2,8 +2,9 @@
 
 #include "ActionTable.h"
 #include "App.h"
-#include "ui/Icons.h"
 #include "MenuTables.h"
+#include "ui/ComponentNames.h"
+#include "ui/Icons.h"
 
 #include <QAction>
 #include <QCursor>
@@ -61,7 +62,7 @@ QAction* addItem(QMenu* menu, const MenuEntry& entry, ActionRegistry& actions, P
                 b->click();
         }
         if (e->execute)
-            app.handle([&] { e->execute(app, e->code); });
+            app.handle([&] { e->execute(app); });
     });
     return item;
 }
@@ -117,11 +118,7 @@ void addKindItem(QMenu* menu, const KindItem& k, App& app) {
 void pressButtonOnShow(QMenu* menu, App& app, QWidget* window, const char* buttonName) {
     QPointer<QWidget> owner = window;
     QObject::connect(menu, &QMenu::aboutToShow, menu, [&app, owner, buttonName] {
-        app.handle([&] { app.PlacementCommand(3); });
-        if (QToolButton* b = windowButton(owner, buttonName)) {
-            b->setDown(true);
-            app.edit.pressedButton = b;
-        }
+        app.handle([&] { app.KindMenuOpening(windowButton(owner, buttonName)); });
     });
 }
 
@@ -142,7 +139,7 @@ QMenu* buildFlatKindMenu(const char* name, std::span<const KindItem> items, App&
 
 // PopupMenu3: one submenu per group of calendar kinds, separated by lines.
 QMenu* buildCalendarMenu(App& app, QWidget* window) {
-    QMenu* menu = newMenu("PopupMenu3", window);
+    QMenu* menu = newMenu(ControlName::CalendarMenu, window);
     QMenu* sub = nullptr;
     for (const KindItem& k : calendarItems()) {
         if (!sub || sub->objectName() != QLatin1String(k.submenuName)) {
@@ -159,7 +156,7 @@ QMenu* buildCalendarMenu(App& app, QWidget* window) {
 // PopupMenu9: a standard size resizes the sheet to the size in its caption,
 // refreshes the sheet fields and picks the detail scale that suits the width.
 QMenu* buildStandardSizeMenu(App& app, QWidget* window) {
-    QMenu* menu = newMenu("PopupMenu9", window);
+    QMenu* menu = newMenu(ControlName::StandardSizeMenu, window);
     QMenu* sub = nullptr;
     int number = 0;
     for (const SizeItem& s : standardSizeItems()) {
@@ -180,9 +177,9 @@ QMenu* buildStandardSizeMenu(App& app, QWidget* window) {
         target->addAction(item);
         QObject::connect(item, &QAction::triggered, item, [item, &app] {
             app.handle([&] {
-                app.SheetCommand(20, item->text());
-                app.SheetCommand(11);
-                app.SheetCommand(21);
+                app.SheetCommand(SheetCode::StandardSize, item->text());
+                app.SheetCommand(SheetCode::RefreshFields);
+                app.SheetCommand(SheetCode::ScaleFromWidth);
             });
         });
     }
@@ -231,7 +228,7 @@ QAction* ActionRegistry::get(const QString& name) const {
 
 PopupMenus::PopupMenus(App& app, ActionRegistry& actions, QWidget* window) {
     QMenu* calendars = buildCalendarMenu(app, window);
-    pressButtonOnShow(calendars, app, window, "ToolButton41");
+    pressButtonOnShow(calendars, app, window, ControlName::CalendarButton);
     // The calendar button stays pressed after its menu closes while the chosen
     // calendar is being placed; the choice reports after the close, so look then.
     QPointer<QWidget> owner = window;
@@ -239,26 +236,26 @@ PopupMenus::PopupMenus(App& app, ActionRegistry& actions, QWidget* window) {
         QMetaObject::invokeMethod(
             calendars,
             [&app, owner] {
-                QToolButton* b = windowButton(owner, "ToolButton41");
+                QToolButton* b = windowButton(owner, ControlName::CalendarButton);
                 if (b && !app.placementActive())
                     b->setDown(false);
             },
             Qt::QueuedConnection);
     });
 
-    QMenu* shapes = buildFlatKindMenu("PopupMenu4", shapeItems(), app, window);
-    pressButtonOnShow(shapes, app, window, "ToolButton14");
-    releaseButtonOnHide(shapes, window, "ToolButton14");
+    QMenu* shapes = buildFlatKindMenu(ControlName::ShapeMenu, shapeItems(), app, window);
+    pressButtonOnShow(shapes, app, window, ControlName::ShapeButton);
+    releaseButtonOnHide(shapes, window, ControlName::ShapeButton);
     // The menu closes before the chosen item reports its trigger; the choice must
     // still see that the menu was opened to change the open shape's kind.
     QObject::connect(shapes, &QMenu::aboutToHide, shapes, [shapes, &app] {
         QMetaObject::invokeMethod(
-            shapes, [&app] { app.edit.styleChangeMode = false; }, Qt::QueuedConnection);
+            shapes, [&app] { app.handle([&app] { app.EndShapeKindChange(); }); }, Qt::QueuedConnection);
     });
 
-    QMenu* lines = buildFlatKindMenu("PopupMenu5", lineItems(), app, window);
-    pressButtonOnShow(lines, app, window, "ToolButton15");
-    releaseButtonOnHide(lines, window, "ToolButton15");
+    QMenu* lines = buildFlatKindMenu(ControlName::LineMenu, lineItems(), app, window);
+    pressButtonOnShow(lines, app, window, ControlName::LineButton);
+    releaseButtonOnHide(lines, window, ControlName::LineButton);
 
     QMenu* sizes = buildStandardSizeMenu(app, window);
 

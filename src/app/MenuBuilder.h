@@ -12,7 +12,7 @@ class QMenuBar;
 class QWidget;
 
 // Every QAction of the main window, made from the action table. Each carries
-// its documented name as objectName, its caption, hint, shortcut and picture;
+// its component name as objectName, its caption, hint, shortcut and picture;
 // triggering it runs its routine through App::handle.
 class ActionRegistry {
 public:
@@ -29,7 +29,7 @@ private:
     QHash<QString, QAction*> m_byName;
 };
 
-// The pop-up menus of the main window, each under its documented name:
+// The pop-up menus of the main window, each under its component name:
 // PopupMenu2 (position), PopupMenu3 (calendars), PopupMenu4 (shapes),
 // PopupMenu5 (lines), PopupMenu8 (background), PopupMenu9 (standard sizes),
 // PopupMenu10 (settings), PopupMenu11 (detail scales), PopupMenu12 (tree).

@@ -3,43 +3,50 @@
 #include "App.h"
 #include "calendar/CalendarKinds.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr MenuEntry act(const char* action) {
-    return {MenuEntry::ActionItem, action, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0};
+    return {MenuEntry::ActionItem, action, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 }
 constexpr MenuEntry separator() {
-    return {MenuEntry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0};
+    return {MenuEntry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 }
 // An item that runs an action under a caption of its own.
 constexpr MenuEntry showsAs(const char* name, const char* caption, const char* action) {
-    return {MenuEntry::Item, name, caption, nullptr, action, nullptr, nullptr, nullptr, 0};
+    return {MenuEntry::Item, name, caption, nullptr, action, nullptr, nullptr, nullptr};
 }
 constexpr MenuEntry popsUp(const char* name, const char* caption, const char* popup) {
-    return {MenuEntry::Item, name, caption, nullptr, nullptr, popup, nullptr, nullptr, 0};
+    return {MenuEntry::Item, name, caption, nullptr, nullptr, popup, nullptr, nullptr};
 }
 constexpr MenuEntry clicks(const char* name, const char* caption, const char* button) {
-    return {MenuEntry::Item, name, caption, nullptr, nullptr, nullptr, button, nullptr, 0};
+    return {MenuEntry::Item, name, caption, nullptr, nullptr, nullptr, button, nullptr};
 }
-constexpr MenuEntry calls(const char* name, const char* caption, const char* hint, void (*execute)(App&, int),
-                          int code) {
-    return {MenuEntry::Item, name, caption, hint, nullptr, nullptr, nullptr, execute, code};
+constexpr MenuEntry calls(const char* name, const char* caption, const char* hint, void (*execute)(App&)) {
+    return {MenuEntry::Item, name, caption, hint, nullptr, nullptr, nullptr, execute};
 }
 constexpr MenuEntry submenu(const char* name, const char* caption) {
-    return {MenuEntry::Submenu, name, caption, nullptr, nullptr, nullptr, nullptr, nullptr, 0};
+    return {MenuEntry::Submenu, name, caption, nullptr, nullptr, nullptr, nullptr, nullptr};
 }
 constexpr MenuEntry endSubmenu() {
-    return {MenuEntry::EndSubmenu, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0};
+    return {MenuEntry::EndSubmenu, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 }
 
-void windowCommand(App& app, int code) {
-    app.WindowCommand(code);
+// One menu made of the entries of both lists, in order.
+template <std::size_t N, std::size_t M>
+constexpr std::array<MenuEntry, N + M> joined(const MenuEntry (&head)[N], const MenuEntry (&tail)[M]) {
+    std::array<MenuEntry, N + M> out{};
+    std::copy(std::begin(head), std::end(head), out.begin());
+    std::copy(std::begin(tail), std::end(tail), out.begin() + N);
+    return out;
 }
-void outputCommand(App& app, int code) {
-    app.OutputCommand(code);
-}
-void detailScale(App& app, int scale) {
-    app.SetDetailScale(scale, true);
+
+// "Параметры принтера" of the "Сервис" menu and of the settings drop-down, under their own names.
+constexpr MenuEntry printerDefaults(const char* name) {
+    return calls(name, "Параметры принтера", "Установка параметров принтера по умолчанию",
+                 [](App& app) { app.OutputCommand(OutputCode::PrinterSetup); });
 }
 
 // --- kinds ---
@@ -178,7 +185,7 @@ const SizeItem Sizes[] = {
 // clang-format off
 
 const MenuEntry FileMenu[] = {
-    calls("MenuItem192", "Сохранить ", "Сохранить проект", windowCommand, 9),
+    calls("MenuItem192", "Сохранить ", "Сохранить проект", [](App& app) { app.WindowCommand(WindowCode::Save); }),
     act("FileSaveAs1"),
     separator(),
     act("Action76"),
@@ -234,19 +241,13 @@ const MenuEntry PageMenu[] = {
     separator(),
     // The sheet panel opens first, then the scales are offered at the mouse.
     {MenuEntry::Item, "MenuItemDetailScale", "Изменение детализации листа", nullptr, "Action34",
-     "PopupMenu11", nullptr, nullptr, 0},
+     "PopupMenu11", nullptr, nullptr},
     popsUp("MenuItemStandardSize", "Установка стандартного размера страницы", "PopupMenu9"),
 };
 
-const MenuEntry ServiceMenu[] = {
-    submenu("MenuThemes", "Тема интерфейса"),
-    act("Action89"),
-    act("Action44"),
-    act("Action90"),
-    endSubmenu(),
-    separator(),
-    calls("MenuItem244", "Параметры принтера", "Установка параметров принтера по умолчанию", outputCommand,
-          71),
+// The settings that the "Сервис" menu and the settings drop-down both offer,
+// after their "Параметры принтера" item.
+constexpr MenuEntry SettingsEntries[] = {
     separator(),
     act("Action105"),
     act("Action88"),
@@ -257,11 +258,22 @@ const MenuEntry ServiceMenu[] = {
     act("Action96"),
 };
 
+constexpr MenuEntry ServiceHead[] = {
+    submenu("MenuThemes", "Тема интерфейса"),
+    act("Action89"),
+    act("Action44"),
+    act("Action90"),
+    endSubmenu(),
+    separator(),
+    printerDefaults("MenuItem244"),
+};
+constexpr auto ServiceMenu = joined(ServiceHead, SettingsEntries);
+
 const MenuEntry HelpMenu[] = {
     act("Action92"),
     separator(),
-    calls("MenuItem178", "Web-сайт Morvantile_QR", nullptr, windowCommand, 23),
-    calls("MenuItem236", "О программе", nullptr, windowCommand, 22),
+    calls("MenuItem178", "Web-сайт Morvantile_QR", nullptr, [](App& app) { app.WindowCommand(WindowCode::WebSite); }),
+    calls("MenuItem236", "О программе", nullptr, [](App& app) { app.WindowCommand(WindowCode::About); }),
 };
 
 const MenuDef MainMenus[] = {
@@ -289,24 +301,19 @@ const MenuEntry BackgroundMenu[] = {
     act("Action43"),
 };
 
-const MenuEntry SettingsMenu[] = {
-    calls("MenuItem185", "Параметры принтера", "Установка параметров принтера по умолчанию", outputCommand,
-          71),
-    separator(),
-    act("Action105"),
-    act("Action88"),
-    act("Action93"),
-    act("Action94"),
-    act("Action95"),
-    separator(),
-    act("Action96"),
+constexpr MenuEntry SettingsHead[] = {
+    printerDefaults("MenuItem185"),
 };
+constexpr auto SettingsMenu = joined(SettingsHead, SettingsEntries);
 
 const MenuEntry DetailScaleMenu[] = {
-    calls("MenuItem15", "Стандартный масштаб листа (1x1)", nullptr, detailScale, 1),
-    calls("MenuItem9", "Увеличенный масштаб листа (2x1) - повышенная детализация", nullptr, detailScale, 2),
-    calls("MenuItem11", "Увеличенный масштаб (4x1) - высокая детализация", nullptr, detailScale, 3),
-    calls("MenuItem14", "Уменьшенный масштаб (1x4) - для больших листов", nullptr, detailScale, 4),
+    calls("MenuItem15", "Стандартный масштаб листа (1x1)", nullptr, [](App& app) { app.SetDetailScale(1, true); }),
+    calls("MenuItem9", "Увеличенный масштаб листа (2x1) - повышенная детализация", nullptr,
+          [](App& app) { app.SetDetailScale(2, true); }),
+    calls("MenuItem11", "Увеличенный масштаб (4x1) - высокая детализация", nullptr,
+          [](App& app) { app.SetDetailScale(3, true); }),
+    calls("MenuItem14", "Уменьшенный масштаб (1x4) - для больших листов", nullptr,
+          [](App& app) { app.SetDetailScale(4, true); }),
 };
 
 const MenuEntry TreeMenu[] = {

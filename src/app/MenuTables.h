@@ -22,12 +22,11 @@ struct MenuEntry {
     const char* hint;    // Item; nullptr for none
     // What an Item does, in this order: triggers `action` (whose picture it also
     // shows), opens the pop-up menu `popup` at the mouse position, clicks the
-    // window's tool button `button`, then runs `execute` with `code`.
+    // window's tool button `button`, then runs `execute`.
     const char* action;
     const char* popup;
     const char* button;
-    void (*execute)(App& app, int code);
-    int code;
+    void (*execute)(App& app);
 };
 
 struct MenuDef {

@@ -1,6 +1,7 @@
 #include "MessagePanel.h"
 
 #include "App.h"
+#include "base/FontFace.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -17,7 +18,7 @@ QPixmap messagePicture(bool error) {
     p.setPen(QPen(Qt::white, 3));
     p.setBrush(error ? QColor(200, 30, 30) : QColor(30, 80, 200));
     p.drawEllipse(QRectF(4, 4, 56, 56));
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(builtInFontFamily());
     f.setPixelSize(38);
     f.setBold(true);
     p.setFont(f);
@@ -43,7 +44,8 @@ MessagePanel::MessagePanel(App& app, QWidget* parent) : QGroupBox(parent) {
     ok->setObjectName(QStringLiteral("ToolButton42"));
     ok->setText(QStringLiteral("Ок"));
     ok->setMinimumWidth(80);
-    connect(ok, &QToolButton::clicked, this, [&app] { app.handle([&app] { app.WindowCommand(10); }); });
+    connect(ok, &QToolButton::clicked, this,
+            [&app] { app.handle([&app] { app.WindowCommand(WindowCode::Hide); }); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_picture);

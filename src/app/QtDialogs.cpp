@@ -1,5 +1,7 @@
 #include "QtDialogs.h"
 
+#include "base/FontFace.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -65,7 +67,7 @@ std::optional<TColor> QtDialogs::chooseColor(TColor initial) {
 }
 
 std::optional<TFont> QtDialogs::chooseFont(const TFont& initial) {
-    QFont f(initial.name == QStringLiteral("default") ? QStringLiteral("DejaVu Sans") : initial.name);
+    QFont f(fontFamilyOf(initial.name));
     f.setPointSize(initial.size() > 0 ? initial.size() : 9);
     f.setBold(initial.style & fsBold);
     f.setItalic(initial.style & fsItalic);

@@ -1,18 +1,22 @@
 #include "TForm1.h"
+#include "TForm2.h"
 
 #include "App.h"
 #include "CommandArea.h"
 #include "MenuBuilder.h"
+#include "PanelConnections.h"
 #include "ProjectPanel.h"
+#include "SheetConnections.h"
 #include "output/widgets/Ruler.h"
 #include "page/widgets/ElementTreeView.h"
-#include "page/widgets/PlacementOverlay.h"
-#include "page/widgets/SelectionFrame.h"
-#include "page/widgets/SheetCanvas.h"
-#include "page/widgets/TextPanel.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
+#include "page/widgets/PlacementOverlay.h"
+#include "page/widgets/SelectionFrame.h"
 #include "page/widgets/ShapePanel.h"
+#include "page/widgets/SheetCanvas.h"
+#include "page/widgets/TextPanel.h"
+#include "ui/ComponentNames.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -64,7 +68,7 @@ TForm1::TForm1(App& app) : m_app(app) {
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
     // The theme picture lies behind the command area.
-    QLabel* backdrop = namedLabel("Image4", toolBar);
+    QLabel* backdrop = namedLabel(ControlName::HeaderPicture, toolBar);
     backdrop->setScaledContents(true);
     backdrop->setGeometry(0, 0, 4000, 200);
     backdrop->lower();
@@ -89,13 +93,8 @@ TForm1::TForm1(App& app) : m_app(app) {
     setCentralWidget(splitter);
 
     buildStatusBar();
-    const auto windowAction = [this](const QString& name) { return action(name); };
-    m_textPanel->bindWindowActions(windowAction);
-    m_imagePanel->bindWindowActions(windowAction);
-    m_shapePanel->bindWindowActions(windowAction);
-    m_linePanel->bindWindowActions(windowAction);
-    m_projectPanel->bindButtons(action(QStringLiteral("FileOpen1")), action(QStringLiteral("FileSaveAs3")),
-                                action(QStringLiteral("Action00")));
+    connectToolPanels(app, *this);
+    connectSheet(app, *this);
     layoutSheet();
 }
 
@@ -138,19 +137,19 @@ void TForm1::buildKindPanels(QWidget* commandStrip) {
     for (const QString& name : panelNames()) {
         QGroupBox* box = nullptr;
         if (name == QStringLiteral("GroupBox14")) {
-            m_projectPanel = new ProjectPanel(m_app, commandStrip);
+            m_projectPanel = new ProjectPanel(commandStrip);
             box = m_projectPanel;
         } else if (name == QStringLiteral("GroupBox5")) {
-            m_textPanel = new TextPanel(m_app, commandStrip);
+            m_textPanel = new TextPanel(commandStrip);
             box = m_textPanel;
         } else if (name == QStringLiteral("GroupBox6")) {
-            m_imagePanel = new ImagePanel(m_app, commandStrip);
+            m_imagePanel = new ImagePanel(commandStrip);
             box = m_imagePanel;
         } else if (name == QStringLiteral("GroupBox7")) {
-            m_shapePanel = new ShapePanel(m_app, commandStrip);
+            m_shapePanel = new ShapePanel(commandStrip);
             box = m_shapePanel;
         } else if (name == QStringLiteral("GroupBox8")) {
-            m_linePanel = new LinePanel(m_app, commandStrip);
+            m_linePanel = new LinePanel(commandStrip);
             box = m_linePanel;
         } else {
             box = new QGroupBox(commandStrip);
@@ -180,7 +179,7 @@ QWidget* TForm1::buildLeftPanel() {
     hintLayout->setContentsMargins(4, 2, 4, 4);
     hintLayout->addWidget(m_label18);
 
-    m_treeView = new ElementTreeView(m_app, panel);
+    m_treeView = new ElementTreeView(m_app.tree, panel);
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -202,7 +201,7 @@ QWidget* TForm1::buildCanvasArea() {
     m_canvasHost = new QWidget;
     m_canvasHost->setObjectName(QStringLiteral("CanvasHost"));
     // The theme backdrops lie behind everything else in the scroll box.
-    for (const char* name : {"Image8", "Image10"})
+    for (const char* name : {ControlName::BlueBackdrop, ControlName::GrayBackdrop})
         namedLabel(name, m_canvasHost)->setScaledContents(true);
     m_rulerH = new Ruler(Qt::Horizontal, "Image3", m_canvasHost);
     m_rulerV = new Ruler(Qt::Vertical, "Image5", m_canvasHost);
@@ -211,13 +210,13 @@ QWidget* TForm1::buildCanvasArea() {
     cornerButton->setGeometry(3, 3, 22, 22);
     cornerButton->setAutoRaise(true);
     connect(cornerButton, &QToolButton::clicked, this, [this] {
-        if (QMenu* m = popupMenu(QStringLiteral("PopupMenu11")))
+        if (QMenu* m = popupMenu(QString::fromLatin1(ControlName::DetailScaleMenu)))
             m->popup(QCursor::pos());
     });
 
-    m_panel1 = new SheetCanvas(m_app, m_canvasHost);
-    m_selectionFrame = new SelectionFrame(m_app, m_panel1);
-    m_placementOverlay = new PlacementOverlay(m_app, m_panel1);
+    m_panel1 = new SheetCanvas(m_app.tree, m_app.sheet, m_canvasHost);
+    m_selectionFrame = new SelectionFrame(m_panel1);
+    m_placementOverlay = new PlacementOverlay(m_panel1);
     m_rightEdge = new QWidget(m_canvasHost);
     m_rightEdge->setObjectName(QStringLiteral("Splitter2"));
     m_rightEdge->setCursor(Qt::SizeHorCursor);
@@ -229,7 +228,7 @@ QWidget* TForm1::buildCanvasArea() {
     m_corner->setCursor(Qt::SizeFDiagCursor);
     m_scrollBox->setWidget(m_canvasHost);
 
-    QLabel* corner = namedLabel("Image2", panel11);
+    QLabel* corner = namedLabel(ControlName::CornerPicture, panel11);
     corner->setScaledContents(true);
     corner->setGeometry(0, 0, 24, 24);
     return panel11;
@@ -245,7 +244,7 @@ void TForm1::layoutSheet() {
     m_bottomEdge->setGeometry(o, s.bottomEdge, s.width(), 5);
     m_corner->setGeometry(s.rightEdge, s.bottomEdge, 10, 10);
     m_canvasHost->resize(s.rightEdge + 40, s.bottomEdge + 40);
-    for (const char* name : {"Image8", "Image10"})
+    for (const char* name : {ControlName::BlueBackdrop, ControlName::GrayBackdrop})
         if (QLabel* l = picture(QString::fromLatin1(name)))
             l->setGeometry(m_canvasHost->rect());
     m_rulerH->setPixelsPerCm(m_app.pixelsPerCm);
@@ -289,8 +288,11 @@ void TForm1::changeEvent(QEvent* e) {
 void TForm1::closeEvent(QCloseEvent* e) {
     bool mayClose = true;
     m_app.handle([&] { mayClose = m_app.FormClose(); });
-    if (mayClose)
+    if (mayClose) {
+        // The program ends with its main window, whatever the other window shows.
+        m_app.form2().hide();
         e->accept();
-    else
+    } else {
         e->ignore();
+    }
 }

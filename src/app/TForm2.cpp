@@ -3,7 +3,11 @@
 #include "AboutPanel.h"
 #include "App.h"
 #include "MessagePanel.h"
+#include "PanelConnections.h"
+#include "PromptPanel.h"
+#include "TForm1.h"
 #include "persist/widgets/EncryptionPanel.h"
+#include "ui/ComponentNames.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -25,20 +29,33 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
 
     // Panels that a later command fills stay empty named boxes until then.
     static const std::pair<const char*, const char*> placeholders[] = {
-        {"GroupBox1", "Вывод готового проекта"},
-        {"GroupBox2", "Вывод готового проекта на печать"},
-        {"GroupBox5", "Сохранение проекта"},
-        {"GroupBox7", "Открытый проект был изменен"},
-        {"GroupBox12", ""},
+        {PanelName::Output, "Вывод готового проекта"},
+        {PanelName::Print, "Вывод готового проекта на печать"},
+        {PanelName::Wizard, ""},
     };
     for (const auto& [name, caption] : placeholders) {
         auto* box = new QGroupBox(QString::fromUtf8(caption), m_stack);
         box->setObjectName(QString::fromLatin1(name));
         m_stack->addWidget(box);
     }
+    auto actions = [&app](std::initializer_list<const char*> names) {
+        QList<QAction*> list;
+        for (const char* name : names)
+            list.append(app.form1().action(QString::fromLatin1(name)));
+        return list;
+    };
+    using namespace ActionName;
+    setPanel(new PromptPanel(
+        QString::fromLatin1(PanelName::SavingPrompt), QStringLiteral("Сохранение проекта"),
+        actions({SaveAndClose, SaveThenCloseDialog, ExitWithoutSaving, CancelPrompt}), m_stack));
+    setPanel(new PromptPanel(
+        QString::fromLatin1(PanelName::ChangedPrompt), QStringLiteral("Открытый проект был изменен"),
+        actions({SaveAndContinue, SaveThenContinueDialog, DiscardChanges, CancelPrompt}), m_stack));
     setPanel(new MessagePanel(app, m_stack));
     setPanel(new AboutPanel(app, m_stack));
-    setPanel(new EncryptionPanel(app, m_stack));
+    auto* encryption = new EncryptionPanel(m_stack);
+    connectEncryptionPanel(app, *encryption);
+    setPanel(encryption);
 }
 
 QGroupBox* TForm2::panel(const QString& name) const {

@@ -21,15 +21,15 @@ QImage drawBackdrop(QColor top, QColor bottom, QColor weave) {
 }
 } // namespace
 
-QImage themeBackdrop(int theme) {
+QImage themeBackdrop(WindowCode theme) {
     static const QImage blue =
         drawBackdrop(QColor(214, 229, 248), QColor(150, 184, 228), QColor(255, 255, 255, 40));
     static const QImage gray =
         drawBackdrop(QColor(236, 236, 236), QColor(178, 180, 184), QColor(255, 255, 255, 45));
     switch (theme) {
-    case 89:
+    case WindowCode::ThemeModernBlue:
         return blue;
-    case 91:
+    case WindowCode::ThemeModernGray:
         return gray;
     default:
         return {};

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ShellCodes.h"
+
 #include <QImage>
 
-// The backdrop picture of a theme: 89 "Modern Blue", 91 "Modern Gray"; other
-// themes have none (a null image). Drawn once and kept.
-QImage themeBackdrop(int theme);
+// The backdrop picture of a theme: "Modern Blue" and "Modern Gray" have one;
+// "Standart" has none (a null image). Drawn once and kept.
+QImage themeBackdrop(WindowCode theme);

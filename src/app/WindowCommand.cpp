@@ -1,23 +1,40 @@
 // The auxiliary window's panels, messages, help, the web site, themes and bars.
 #include "AboutPanel.h"
+#include "ActionTable.h"
 #include "App.h"
 #include "MessagePanel.h"
+#include "PromptPanel.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "Themes.h"
+#include "base/ProgramError.h"
+#include "base/SaveFile.h"
+#include "output/RenderSheet.h"
 #include "persist/PreferenceFile.h"
+#include "ui/ComponentNames.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
 
 namespace {
+
+// The sheet as it will be printed, for the prompts' pictures.
+QImage sheetPicture(const App& app) {
+    QImage image(std::max(1, app.sheet.width()), std::max(1, app.sheet.height()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RenderSheet(painter, app.tree, app.sheet);
+    return image;
+}
 
 bool isChecked(TForm1& f, const char* action) {
     QAction* a = f.action(QString::fromLatin1(action));
@@ -34,103 +51,149 @@ QString bundledManual(const QString& settingsFolder) {
     QDir().mkpath(target);
     const QDir pages(QStringLiteral(":/help"));
     for (const QString& name : pages.entryList(QDir::Files)) {
-        const QString out = target + QLatin1Char('/') + name;
-        QFile::remove(out);
-        QFile::copy(pages.filePath(name), out);
-        QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile page(pages.filePath(name));
+        if (!page.open(QIODevice::ReadOnly))
+            continue;
+        try {
+            saveWholeFile(target + QLatin1Char('/') + name, page.readAll());
+        } catch (const ProgramError&) {
+            // A page that cannot be refreshed keeps its last copy, if any.
+        }
     }
     return target + QStringLiteral("/index.html");
 }
 } // namespace
 
-void App::WindowCommand(int code, const QString& text) {
+void App::WindowCommand(WindowCode code, const QString& text) {
     TForm1& f = form1();
     switch (code) {
-    case 0:
-    case 10:
-        if (code == 0)
-            SelectionCommand(0);
+    case WindowCode::EndEditAndHide:
+    case WindowCode::Hide:
+        if (code == WindowCode::EndEditAndHide)
+            SelectionCommand(SelectionCode::EndEdit);
         form2().hide();
-        if (QToolButton* sheetButton = f.toolButton(QStringLiteral("ToolButton4")))
+        if (QToolButton* sheetButton = f.toolButton(QString::fromLatin1(ControlName::SheetButton)))
             sheetButton->setChecked(false);
         break;
-    case 2:
+    case WindowCode::ShowWindow:
         form2().show();
         form2().raise();
         break;
-    case 3: // the saving prompt; its buttons come with saving
-        form2().showPanel(QStringLiteral("GroupBox5"));
+    case WindowCode::SavingPrompt:
+    case WindowCode::ChangedPromptOpen:
+    case WindowCode::ChangedPromptNew: {
+        if (code != WindowCode::SavingPrompt)
+            project.pendingPrompt = static_cast<int>(code);
+        SelectionCommand(SelectionCode::EndEdit);
+        const QString name = QString::fromLatin1(code == WindowCode::SavingPrompt ? PanelName::SavingPrompt
+                                                                                  : PanelName::ChangedPrompt);
+        if (auto* prompt = qobject_cast<PromptPanel*>(form2().panel(name))) {
+            prompt->setSheetPicture(sheetPicture(*this));
+            prompt->setSaveAsOffered(!project.fileName.isEmpty());
+        }
+        form2().showPanel(name);
         break;
-    case 20:
-    case 21:
-        if (auto* panel = qobject_cast<MessagePanel*>(form2().panel(QStringLiteral("GroupBox11"))))
-            panel->setMessage(text, code == 21);
-        form2().showPanel(QStringLiteral("GroupBox11"));
+    }
+    case WindowCode::SaveFromSavingPrompt:
+        if (project.fileName.isEmpty()) {
+            triggerAction(ActionName::SaveThenCloseDialog);
+        } else {
+            setDialogFileName(f.action(QString::fromLatin1(ActionName::SaveThenCloseDialog)),
+                              project.fileName);
+            ProjectCommand(ProjectCode::SaveThenClose);
+        }
+        form2().hide();
         break;
-    case 22:
-        form2().showPanel(QStringLiteral("GroupBox18"));
+    case WindowCode::SaveFromChangedPrompt:
+        if (project.fileName.isEmpty()) {
+            triggerAction(ActionName::SaveThenContinueDialog);
+        } else {
+            form2().hide();
+            setDialogFileName(f.action(QString::fromLatin1(ActionName::SaveThenContinueDialog)),
+                              project.fileName);
+            ProjectCommand(ProjectCode::SaveThenOpenOrNew);
+        }
         break;
-    case 23:
+    case WindowCode::Save:
+        if (project.fileName.isEmpty()) {
+            triggerAction(ActionName::SaveAsDialog);
+        } else {
+            form2().hide();
+            setDialogFileName(f.action(QString::fromLatin1(ActionName::SaveAsDialog)), project.fileName);
+            ProjectCommand(ProjectCode::Save);
+        }
+        break;
+    case WindowCode::Information:
+    case WindowCode::Error:
+        if (auto* panel = qobject_cast<MessagePanel*>(form2().panel(QString::fromLatin1(PanelName::Message))))
+            panel->setMessage(text, code == WindowCode::Error);
+        form2().showPanel(QString::fromLatin1(PanelName::Message));
+        break;
+    case WindowCode::About:
+        form2().showPanel(QString::fromLatin1(PanelName::About));
+        break;
+    case WindowCode::WebSite:
         QDesktopServices::openUrl(QUrl(settings.webSite));
         break;
-    case 50: {
+    case WindowCode::Help: {
         // The help file of that name in the current folder wins; otherwise the manual.
         const QFileInfo local(helpFile);
         const QString page = local.exists() ? local.absoluteFilePath() : bundledManual(settingsFolder);
         QDesktopServices::openUrl(QUrl::fromLocalFile(page));
         break;
     }
-    case 89:
-    case 90:
-    case 91: {
-        if (QAction* a = f.action(QStringLiteral("Action89")))
-            a->setChecked(code == 89);
-        if (QAction* a = f.action(QStringLiteral("Action44")))
-            a->setChecked(code == 91);
-        if (QAction* a = f.action(QStringLiteral("Action90")))
-            a->setChecked(code == 90);
+    case WindowCode::ThemeModernBlue:
+    case WindowCode::ThemeStandard:
+    case WindowCode::ThemeModernGray: {
+        if (QAction* a = f.action(QString::fromLatin1(ActionName::ThemeModernBlue)))
+            a->setChecked(code == WindowCode::ThemeModernBlue);
+        if (QAction* a = f.action(QString::fromLatin1(ActionName::ThemeModernGray)))
+            a->setChecked(code == WindowCode::ThemeModernGray);
+        if (QAction* a = f.action(QString::fromLatin1(ActionName::ThemeStandard)))
+            a->setChecked(code == WindowCode::ThemeStandard);
         const QImage backdrop = themeBackdrop(code);
         const QPixmap pm = QPixmap::fromImage(backdrop);
-        QLabel* header = f.picture(QStringLiteral("Image4"));
-        QLabel* blue = f.picture(QStringLiteral("Image8"));
-        QLabel* gray = f.picture(QStringLiteral("Image10"));
-        QLabel* corner = f.picture(QStringLiteral("Image2"));
+        QLabel* header = f.picture(QString::fromLatin1(ControlName::HeaderPicture));
+        QLabel* blue = f.picture(QString::fromLatin1(ControlName::BlueBackdrop));
+        QLabel* gray = f.picture(QString::fromLatin1(ControlName::GrayBackdrop));
+        QLabel* corner = f.picture(QString::fromLatin1(ControlName::CornerPicture));
         if (!backdrop.isNull()) {
             for (QLabel* l : {header, corner, form2().backdrop()})
                 l->setPixmap(pm);
-            (code == 89 ? blue : gray)->setPixmap(pm);
+            (code == WindowCode::ThemeModernBlue ? blue : gray)->setPixmap(pm);
         }
-        header->setVisible(code != 90);
-        corner->setVisible(code != 90);
-        blue->setVisible(code == 89);
-        gray->setVisible(code == 91);
-        form2().backdrop()->setVisible(code != 90);
-        theme = code;
-        PreferencesCommand(2);
+        header->setVisible(code != WindowCode::ThemeStandard);
+        corner->setVisible(code != WindowCode::ThemeStandard);
+        blue->setVisible(code == WindowCode::ThemeModernBlue);
+        gray->setVisible(code == WindowCode::ThemeModernGray);
+        form2().backdrop()->setVisible(code != WindowCode::ThemeStandard);
+        theme = static_cast<int>(code); // the preferences keep the theme by its code
+        PreferencesCommand(PreferencesCode::Write);
         break;
     }
-    case 101: {
-        const bool on = isChecked(f, "Action93");
+    case WindowCode::StatusBarMark: {
+        const bool on = isChecked(f, ActionName::StatusBar);
         f.statusBar()->setVisible(on);
-        WritePreference(settingsFolder, QStringLiteral("smenu.dat"), preferenceText(on));
+        SavePreference(QStringLiteral("smenu.dat"), preferenceText(on));
         break;
     }
-    case 102: {
-        const bool on = isChecked(f, "Action94");
+    case WindowCode::RulersMark: {
+        const bool on = isChecked(f, ActionName::Rulers);
         SetDetailScale(sheet.detailScale, on);
-        WritePreference(settingsFolder, QStringLiteral("sline.dat"), preferenceText(on));
+        SavePreference(QStringLiteral("sline.dat"), preferenceText(on));
         break;
     }
-    case 103: {
-        const bool on = isChecked(f, "Action95");
+    case WindowCode::ObjectTreeMark: {
+        const bool on = isChecked(f, ActionName::ObjectTree);
         f.leftPanel()->setVisible(on);
-        WritePreference(settingsFolder, QStringLiteral("stree.dat"), preferenceText(on));
+        SavePreference(QStringLiteral("stree.dat"), preferenceText(on));
         break;
     }
-    case 105:
-        form2().showPanel(QStringLiteral("GroupBox17"));
+    case WindowCode::EncryptionPanel:
+        form2().showPanel(QString::fromLatin1(PanelName::Encryption));
         break;
     default:
+        warnUnknownCode("WindowCommand", code);
         break;
     }
 }

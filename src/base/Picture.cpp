@@ -4,6 +4,9 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QMutex>
+#include <list>
+#include <optional>
 
 namespace {
 struct PictureClass {
@@ -19,6 +22,48 @@ const PictureClass PictureClasses[] = {
     {"TPortableAnyMapGraphic", {"pbm", "pgm", "ppm"}},
     {"TTiffImage", {"tiff", "tif", nullptr}},
 };
+
+// Pictures decoded lately, by their file bytes. Undo, redo and paste read the
+// same pictures again and again, and a photograph takes far longer to decode
+// than a checkpoint takes to read; the images are shared, not copied, so a
+// picture still on the sheet costs the cache nothing.
+class DecodedPictures {
+public:
+    std::optional<QImage> find(const QString& className, const QByteArray& data) {
+        const QMutexLocker lock(&m_mutex);
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if (it->className == className && it->data == data) {
+                m_entries.splice(m_entries.begin(), m_entries, it); // most recent first
+                return m_entries.front().image;
+            }
+        }
+        return std::nullopt;
+    }
+    void keep(const QString& className, const QByteArray& data, const QImage& image) {
+        const QMutexLocker lock(&m_mutex);
+        m_entries.push_front({className, data, image});
+        qint64 total = 0;
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            total += it->image.sizeInBytes();
+            it = total > Budget && it != m_entries.begin() ? m_entries.erase(it) : std::next(it);
+        }
+    }
+
+private:
+    static constexpr qint64 Budget = 256LL * 1024 * 1024; // decoded bytes kept at most
+    struct Entry {
+        QString className;
+        QByteArray data;
+        QImage image;
+    };
+    QMutex m_mutex;
+    std::list<Entry> m_entries;
+};
+
+DecodedPictures& decodedPictures() {
+    static DecodedPictures cache;
+    return cache;
+}
 
 const PictureClass* findClass(const QString& name) {
     for (const PictureClass& c : PictureClasses)
@@ -46,6 +91,13 @@ TPicture decodePicture(const QString& className, const QByteArray& data) {
     if (!c)
         throw ProgramError(
             QStringLiteral("Файл проекта повреждён: неизвестный формат изображения «%1».").arg(className));
+    TPicture p;
+    if (std::optional<QImage> known = decodedPictures().find(className, data)) {
+        p.formatClass = className;
+        p.data = data;
+        p.image = std::move(*known);
+        return p;
+    }
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
@@ -55,7 +107,7 @@ TPicture decodePicture(const QString& className, const QByteArray& data) {
     if (image.isNull())
         throw ProgramError(
             QStringLiteral("Файл проекта повреждён: изображение формата «%1» не читается.").arg(className));
-    TPicture p;
+    decodedPictures().keep(className, data, image);
     p.formatClass = className;
     p.data = data;
     p.image = std::move(image);

@@ -14,3 +14,7 @@ public:
 private:
     QString m_message;
 };
+
+// A command that has already told the user why it cannot go on: the rest of it
+// is skipped, and nothing more is shown.
+class CommandAbandoned : public std::exception {};

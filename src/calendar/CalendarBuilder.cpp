@@ -1,5 +1,6 @@
 #include "CalendarBuilder.h"
 
+#include "base/FontFace.h"
 #include "page/ObjectNames.h"
 #include "page/ObjectPainter.h"
 #include "page/ObjectTree.h"
@@ -113,7 +114,7 @@ void AddCalendarLabel(CalendarBuild& b, const QString& text, int top, int left, 
     l.alignment = TAlignment::taCenter;
     l.caption = text;
     l.parentFont = false;
-    l.font.name = QStringLiteral("default");
+    l.font.name = defaultFaceName();
     l.font.style = 0;
     l.font.setSize(b.layout.fontSize);
     l.font.color = colour;

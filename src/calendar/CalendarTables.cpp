@@ -65,8 +65,8 @@ void LoadCalendarTables(CalendarNames& names) {
 }
 
 int CalendarYearIndex(int year) {
-    // Integer division truncates towards zero like the documented floating-point
-    // form; a negative year (never accepted by the inputs) is folded into 0 … 27.
+    // Integer division truncates towards zero, as the cycle formula's truncated real
+    // division does; a negative year (never accepted by the inputs) is folded into 0 … 27.
     const int index = (year + 16) - CycleYears * ((year + 16) / CycleYears);
     return index < 0 ? index + CycleYears : index;
 }

@@ -6,10 +6,11 @@
 
 #include <QPainter>
 
-void RenderSheet(QPainter& painter, const TObjectTree& tree, const TSheet& sheet) {
+void RenderSheet(QPainter& painter, const TObjectTree& tree, const TSheet& sheet, const QRect& exposed) {
     const QRect area(0, 0, sheet.width(), sheet.height());
-    painter.fillRect(area, toQColor(sheet.color, Qt::white));
+    const QRect shown = exposed.isNull() ? area : exposed.intersected(area);
+    painter.fillRect(shown, toQColor(sheet.color, Qt::white));
     if (sheet.backgroundVisible && !sheet.background.isEmpty())
         painter.drawImage(area, sheet.background.image);
-    paintObjects(painter, tree, area);
+    paintObjects(painter, tree, shown);
 }

@@ -1,14 +1,17 @@
 #include "TreeJson.h"
 
+#include "page/ObjectProperties.h"
 #include "page/ObjectTree.h"
 #include "page/PropertyNames.h"
 
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace {
 
 using namespace PropertyNames;
+namespace P = ObjectProperties;
 
 void appendString(QByteArray& out, const QString& s) {
     out += '"';
@@ -69,23 +72,20 @@ public:
         o += '"';
     }
     void boolean(const char* k, bool v) { key(k) += v ? "true" : "false"; }
-    template <size_t N> void enumeration(const char* k, const char* const (&names)[N], int v) {
-        if (v >= 0 && static_cast<size_t>(v) < N)
-            name(k, names[v]);
+    void enumeration(const char* k, std::span<const char* const> names, int v) {
+        if (v >= 0 && static_cast<size_t>(v) < names.size())
+            name(k, names[static_cast<size_t>(v)]);
         else
             integer(k, v);
     }
-    void color(const char* k, TColor c) {
-        for (const auto& [value, n] : ColorNames)
-            if (value == c)
-                return name(k, n);
-        integer(k, c);
-    }
-    void charSet(const char* k, int cs) {
-        for (const auto& [value, n] : CharSetNames)
-            if (value == cs)
-                return name(k, n);
-        integer(k, cs);
+    void color(const char* k, TColor c) { nameOrInteger(k, colorName(c), c); }
+    void charSet(const char* k, int cs) { nameOrInteger(k, charSetName(cs), cs); }
+    // The value's name from its table, or the number when it has none.
+    void nameOrInteger(const char* k, const char* n, int v) {
+        if (n)
+            name(k, n);
+        else
+            integer(k, v);
     }
     void fontStyle(const char* k, int bits) {
         QByteArray& o = key(k);
@@ -108,92 +108,40 @@ private:
     bool m_first = true;
 };
 
-void writeLabel(ObjectWriter& w, const TLabelProps& l) {
-    w.enumeration("Align", AlignNames, int(l.align));
-    w.enumeration("Alignment", AlignmentNames, int(l.alignment));
-    w.boolean("AutoSize", l.autoSize);
-    w.text("Caption", l.caption);
-    w.color("Color", l.color);
-    w.charSet("Font.CharSet", l.font.charSet);
-    w.color("Font.Color", l.font.color);
-    w.integer("Font.Height", l.font.height);
-    w.text("Font.Name", l.font.name);
-    w.integer("Font.Orientation", l.font.orientation);
-    w.enumeration("Font.Pitch", PitchNames, int(l.font.pitch));
-    w.enumeration("Font.Quality", QualityNames, int(l.font.quality));
-    w.fontStyle("Font.Style", l.font.style);
-    w.enumeration("Layout", LayoutNames, int(l.layout));
-    w.boolean("ParentColor", l.parentColor);
-    w.boolean("ParentFont", l.parentFont);
-    w.boolean("Transparent", l.transparent);
-}
+// Every property of an object, named as its stream names it.
+class JsonProperties {
+public:
+    JsonProperties(ObjectWriter& w, const TPageObject& o) : m_w(w), m_o(o) {}
 
-void writeImage(ObjectWriter& w, const TImageProps& i) {
-    w.enumeration("Align", AlignNames, int(i.align));
-    w.boolean("AutoSize", i.autoSize);
-    w.integer("BorderSpacing.Left", i.borderSpacing.left);
-    w.integer("BorderSpacing.Top", i.borderSpacing.top);
-    w.integer("BorderSpacing.Right", i.borderSpacing.right);
-    w.integer("BorderSpacing.Bottom", i.borderSpacing.bottom);
-    w.boolean("Center", i.center);
-    // The picture itself is not repeated here: its format and its size in bytes, or null.
-    if (i.picture.isEmpty()) {
-        w.key("Picture.Data") += "null";
-    } else {
-        QByteArray& o = w.key("Picture.Data");
-        ObjectWriter p(o);
-        p.text("format", i.picture.formatClass);
-        p.integer("bytes", i.picture.data.size());
+    void operator()(const P::Property& p, P::Integer, auto field) { m_w.integer(p.path, field(m_o)); }
+    void operator()(const P::Property& p, P::Boolean, auto field) { m_w.boolean(p.path, field(m_o)); }
+    void operator()(const P::Property& p, P::Text, auto field) { m_w.text(p.path, field(m_o)); }
+    void operator()(const P::Property& p, P::Color, auto field) { m_w.color(p.path, field(m_o)); }
+    void operator()(const P::Property& p, P::CharSet, auto field) { m_w.charSet(p.path, field(m_o)); }
+    void operator()(const P::Property& p, P::FontStyle, auto field) { m_w.fontStyle(p.path, field(m_o)); }
+    void operator()(const P::Property& p, P::Enumeration e, auto field) {
+        m_w.enumeration(p.path, e.names, int(field(m_o)));
     }
-    w.boolean("Proportional", i.proportional);
-    w.boolean("Stretch", i.stretch);
-    w.boolean("Transparent", i.transparent);
-}
+    // The picture itself is not repeated here: its format and its size in bytes, or null.
+    void operator()(const P::Property& p, P::Picture, auto field) {
+        const TPicture& picture = field(m_o);
+        if (picture.isEmpty()) {
+            m_w.key(p.path) += "null";
+        } else {
+            ObjectWriter inner(m_w.key(p.path));
+            inner.text("format", picture.formatClass);
+            inner.integer("bytes", picture.data.size());
+        }
+    }
 
-void writeShape(ObjectWriter& w, const TShapeProps& s) {
-    w.color("Brush.Color", s.brushColor);
-    w.enumeration("Brush.Style", BrushStyleNames, int(s.brushStyle));
-    w.color("Pen.Color", s.penColor);
-    w.enumeration("Pen.Style", PenStyleNames, int(s.penStyle));
-    w.integer("Pen.Width", s.penWidth);
-    w.enumeration("Shape", ShapeTypeNames, int(s.shape));
-}
-
-void writeBevel(ObjectWriter& w, const TBevelProps& b) {
-    w.enumeration("Shape", BevelShapeNames, int(b.shape));
-    w.enumeration("Style", BevelStyleNames, int(b.style));
-}
+private:
+    ObjectWriter& m_w;
+    const TPageObject& m_o;
+};
 
 void writeProperties(QByteArray& out, const TPageObject& o) {
     ObjectWriter w(out);
-    w.integer("Left", o.left);
-    w.integer("Height", o.height);
-    w.integer("Top", o.top);
-    w.integer("Width", o.width);
-    switch (o.objectClass) {
-    case ObjectClass::Label:
-        writeLabel(w, o.label);
-        break;
-    case ObjectClass::Image:
-        writeImage(w, o.image);
-        break;
-    case ObjectClass::Shape:
-        writeShape(w, o.shape);
-        break;
-    case ObjectClass::Bevel:
-        writeBevel(w, o.bevel);
-        break;
-    }
-    w.boolean("Visible", o.visible);
-    if (o.objectClass == ObjectClass::Label)
-        w.boolean("WordWrap", o.label.wordWrap);
-}
-
-int levelOf(const TObjectNode* n) {
-    int level = 0;
-    for (const TObjectNode* p = n->parent(); p; p = p->parent())
-        ++level;
-    return level;
+    ObjectProperties::visit(o.objectClass, JsonProperties(w, o));
 }
 
 } // namespace
@@ -215,7 +163,7 @@ QByteArray treeToJson(const TObjectTree& tree, const SheetInfo& sheet) {
         out += first ? "\n" : ",\n";
         first = false;
         ObjectWriter w(out);
-        w.integer("level", levelOf(n));
+        w.integer("level", n->depth());
         w.integer("kind", n->kind);
         w.integer("stateNumber", n->stateNumber);
         w.text("text", n->text);

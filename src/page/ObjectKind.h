@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // The kind of an element of the sheet. The number is also the index of the
 // kind's icon, and every control that chooses a kind carries it as its image index.
@@ -55,4 +56,21 @@ constexpr bool isShapeKind(TObjectKind k) {
 }
 constexpr bool isLineKind(TObjectKind k) {
     return k >= Kind::FirstLine && k <= Kind::LastLine;
+}
+
+// The four classes of sheet objects, named as project files name them.
+enum class ObjectClass { Label, Image, Shape, Bevel };
+
+// The class of the object a node of this kind carries; none for the project,
+// groups, calendars and kinds that carry no object.
+constexpr std::optional<ObjectClass> objectClassOfKind(TObjectKind k) {
+    if (k == Kind::Text)
+        return ObjectClass::Label;
+    if (k == Kind::Image)
+        return ObjectClass::Image;
+    if (isShapeKind(k))
+        return ObjectClass::Shape;
+    if (isLineKind(k))
+        return ObjectClass::Bevel;
+    return std::nullopt;
 }

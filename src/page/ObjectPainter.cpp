@@ -3,6 +3,8 @@
 #include "BevelPainter.h"
 #include "ObjectTree.h"
 #include "ShapePainter.h"
+#include "TextObject.h"
+#include "base/FontFace.h"
 
 #include <QCache>
 #include <QFontMetrics>
@@ -96,9 +98,7 @@ int alignedY(TTextLayout l, int top, int height, int block) {
 
 // Word-wrapped text is laid out by Qt within the label's width.
 void paintWrappedText(QPainter& p, const TLabelProps& l, const QRect& b) {
-    QString text = l.caption;
-    if (text.contains(u'\r'))
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QString text = withLineFeeds(l.caption);
     int flags = Qt::TextWordWrap;
     flags |= l.alignment == TAlignment::taCenter         ? Qt::AlignHCenter
              : l.alignment == TAlignment::taRightJustify ? Qt::AlignRight
@@ -248,9 +248,7 @@ void paint(QPainter& p, const TPageObject& o, FontCache& fonts) {
 
 QFont qFontOf(const TFont& f) {
     QFont q;
-    const bool builtIn =
-        f.name.isEmpty() || f.name.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0;
-    q.setFamily(builtIn ? QStringLiteral("DejaVu Sans") : f.name);
+    q.setFamily(fontFamilyOf(f.name));
     q.setPixelSize(f.height < 0 ? -f.height : f.height > 0 ? f.height : DefaultPixelSize);
     q.setBold(f.style & fsBold);
     q.setItalic(f.style & fsItalic);

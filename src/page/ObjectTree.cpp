@@ -35,6 +35,13 @@ bool TObjectNode::isAncestorOf(const TObjectNode* other) const {
     return false;
 }
 
+int TObjectNode::depth() const {
+    int d = 0;
+    for (const TObjectNode* p = m_parent; p; p = p->m_parent)
+        ++d;
+    return d;
+}
+
 TObjectTree::TObjectTree() = default;
 TObjectTree::~TObjectTree() {
     m_observers.clear();
@@ -43,11 +50,11 @@ TObjectTree::~TObjectTree() {
     m_root.reset();
 }
 
-void TObjectTree::addObserver(TreeObserver* o) {
+void TObjectTree::addObserver(TreeObserver* o) const {
     m_observers.push_back(o);
 }
 
-void TObjectTree::removeObserver(TreeObserver* o) {
+void TObjectTree::removeObserver(TreeObserver* o) const {
     m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), o), m_observers.end());
 }
 

@@ -32,6 +32,8 @@ public:
     // Deepest last descendant; the node itself when it has no children.
     TObjectNode* lastDescendant() const;
     bool isAncestorOf(const TObjectNode* other) const; // strictly above `other`
+    // Number of ancestors: 0 for the root, 1 for its children, and so on.
+    int depth() const;
 
 private:
     friend class TObjectTree;
@@ -69,11 +71,12 @@ public:
     TObjectTree(const TObjectTree&) = delete;
     TObjectTree& operator=(const TObjectTree&) = delete;
 
-    void addObserver(TreeObserver* o);
+    // Watching the tree does not change it, so a const tree can be watched.
+    void addObserver(TreeObserver* o) const;
     // Called with every subtree about to be freed or taken out, batch or not,
     // so that references into it can be let go.
     void setRemovalHook(std::function<void(const TObjectNode*)> hook) { m_removalHook = std::move(hook); }
-    void removeObserver(TreeObserver* o);
+    void removeObserver(TreeObserver* o) const;
 
     TObjectNode* root() const { return m_root.get(); }
     bool isEmpty() const { return !m_root; }
@@ -124,7 +127,7 @@ private:
 
     std::unique_ptr<TObjectNode> m_root;
     TObjectNode* m_selected = nullptr;
-    std::vector<TreeObserver*> m_observers;
+    mutable std::vector<TreeObserver*> m_observers;
     std::function<void(const TObjectNode*)> m_removalHook;
     int m_batch = 0;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/Color.h"
+#include "base/FontFace.h"
 #include "base/Picture.h"
+#include "page/ObjectKind.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -52,8 +54,7 @@ enum class TBrushStyle {
 };
 enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psinsideFrame, psPattern, psClear };
 
-// The four classes of sheet objects, named as project files name them.
-enum class ObjectClass { Label, Image, Shape, Bevel };
+// The stored name of an object class ("TLabel", …).
 const char* className(ObjectClass c);
 
 // A font. Height is in pixels, negative for the character height; 0 is the default size.
@@ -61,7 +62,7 @@ struct TFont {
     int charSet = 1; // DEFAULT_CHARSET
     TColor color = clDefault;
     int height = 0;
-    QString name = QStringLiteral("default");
+    QString name = defaultFaceName();
     int orientation = 0;
     TFontPitch pitch = TFontPitch::fpDefault;
     TFontQuality quality = TFontQuality::fqDefault;

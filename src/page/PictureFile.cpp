@@ -2,13 +2,13 @@
 
 #include "base/Picture.h"
 #include "base/ProgramError.h"
+#include "base/SaveFile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 TPicture loadPictureFile(const QString& path) {
     QFile f(path);
@@ -39,13 +39,13 @@ void savePictureFile(const TPicture& picture, const QString& path) {
         format = "tiff";
     if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
         format = "bmp"; // an unknown extension gets a plain bitmap
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        throw ProgramError(
-            QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, out.errorString()));
-    QImageWriter writer(&out, format);
-    if (!writer.write(picture.image) || !out.commit())
-        throw ProgramError(QStringLiteral("Не удалось записать рисунок в файл \"%1\".").arg(path));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(picture.image))
+        throw ProgramError(SaveFile::failureMessage(path, writer.errorString()));
+    saveWholeFile(path, bytes);
 }
 
 QSize fittedPictureSize(QSize natural, QPoint at, QSize canvas) {

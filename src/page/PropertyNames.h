@@ -2,6 +2,9 @@
 
 #include "base/Color.h"
 
+#include <QByteArrayView>
+#include <optional>
+#include <span>
 #include <utility>
 
 // The names project files give to colours, character sets and the members of
@@ -48,5 +51,41 @@ inline constexpr const char* BrushStyleNames[] = {"bsSolid",     "bsClear",     
                                                   "bsImage",     "bsPattern"};
 inline constexpr const char* PenStyleNames[] = {"psSolid",      "psDash",        "psDot",     "psDashDot",
                                                 "psDashDotDot", "psinsideFrame", "psPattern", "psClear"};
+
+// The stored name of a colour or character set; nullptr when the value has none.
+template <class T> const char* nameOf(std::span<const std::pair<T, const char*>> table, T value) {
+    for (const auto& [v, name] : table)
+        if (v == value)
+            return name;
+    return nullptr;
+}
+// The value a stored name stands for; none when the name is not in the table.
+template <class T>
+std::optional<T> valueNamed(std::span<const std::pair<T, const char*>> table, QByteArrayView name) {
+    for (const auto& [v, n] : table)
+        if (name == QByteArrayView(n))
+            return v;
+    return std::nullopt;
+}
+// The index of an enumeration's member by its stored name, which is the member's value.
+inline std::optional<int> memberNamed(std::span<const char* const> names, QByteArrayView name) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (name == QByteArrayView(names[i]))
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+inline const char* colorName(TColor c) {
+    return nameOf<TColor>(ColorNames, c);
+}
+inline std::optional<TColor> colorNamed(QByteArrayView name) {
+    return valueNamed<TColor>(ColorNames, name);
+}
+inline const char* charSetName(int charSet) {
+    return nameOf<int>(CharSetNames, charSet);
+}
+inline std::optional<int> charSetNamed(QByteArrayView name) {
+    return valueNamed<int>(CharSetNames, name);
+}
 
 } // namespace PropertyNames

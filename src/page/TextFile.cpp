@@ -1,9 +1,10 @@
 #include "TextFile.h"
 
+#include "TextObject.h"
 #include "base/ProgramError.h"
+#include "base/SaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <cerrno>
 #include <iconv.h>
@@ -54,9 +55,7 @@ QString readTextFile(const QString& path) {
         throw ProgramError(QStringLiteral("Не удалось прочитать файл \"%1\": %2").arg(path, f.errorString()));
     if (text.isEmpty())
         return text;
-    QString s = text;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString s = withLineFeeds(text);
     QStringList lines = s.split(QLatin1Char('\n'));
     if (s.endsWith(QLatin1Char('\n')))
         lines.removeLast();
@@ -73,7 +72,5 @@ void writeTextFile(const QString& path, const QString& text) {
     for (const QString& l : lines)
         out += l + QStringLiteral("\r\n");
     const QByteArray bytes = toCp1251(out);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw ProgramError(QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, f.errorString()));
+    saveWholeFile(path, bytes);
 }

@@ -40,9 +40,15 @@ QString captionFromEditor(const QString& editorText) {
     return s;
 }
 
-QString editorFromCaption(const QString& caption) {
-    QString s = caption;
+QString withLineFeeds(const QString& text) {
+    if (!text.contains(u'\r'))
+        return text;
+    QString s = text;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
+}
+
+QString editorFromCaption(const QString& caption) {
+    return withLineFeeds(caption);
 }

@@ -15,6 +15,9 @@ std::unique_ptr<TPageObject> newTextLabel(QPoint at);
 // label moves inside the frame; it then sizes itself to its text again.
 void applyFrameToLabel(TPageObject& label, const QRect& frame);
 
+// The text with every line end ("\r\n", "\n" or a lone "\r") as "\n".
+QString withLineFeeds(const QString& text);
+
 // The editor works with "\n"; a label's lines are separated by CR LF.
 QString captionFromEditor(const QString& editorText);
 QString editorFromCaption(const QString& caption);

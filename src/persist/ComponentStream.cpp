@@ -3,12 +3,16 @@
 #include "Bytes.h"
 #include "base/Picture.h"
 #include "base/ProgramError.h"
+#include "page/ObjectProperties.h"
 #include "page/PropertyNames.h"
 
 #include <iterator>
+#include <span>
+#include <type_traits>
 
 namespace {
 using namespace PropertyNames;
+namespace P = ObjectProperties;
 
 const QByteArray Signature = QByteArrayLiteral("TPF0");
 
@@ -61,20 +65,17 @@ public:
         bytes::putU8(m_out, ValueType::Ident);
         shortString(QByteArrayView(name));
     }
-    template <size_t N> void enumeration(const char* p, const char* const (&names)[N], int value) {
-        ident(p, names[static_cast<size_t>(value) < N ? value : 0]);
+    void enumeration(const char* p, std::span<const char* const> names, int value) {
+        ident(p, names[static_cast<size_t>(value) < names.size() ? value : 0]);
     }
-    void color(const char* p, TColor c) {
-        if (const char* name = colorIdent(c))
+    void color(const char* p, TColor c) { namedOrInteger(p, colorName(c), c); }
+    void charSet(const char* p, int cs) { namedOrInteger(p, charSetName(cs), cs); }
+    // The value's name from its table, or the integer when it has none.
+    void namedOrInteger(const char* p, const char* name, int value) {
+        if (name)
             ident(p, name);
         else
-            integer(p, c);
-    }
-    void charSet(const char* p, int cs) {
-        if (const char* name = charSetIdent(cs))
-            ident(p, name);
-        else
-            integer(p, cs);
+            integer(p, value);
     }
     void fontStyle(const char* p, int bits) {
         path(p);
@@ -103,97 +104,76 @@ private:
     QByteArray& m_out;
 };
 
-void writeLabel(PropertyWriter& w, const TLabelProps& l) {
-    const TLabelProps d;
-    if (l.align != d.align)
-        w.enumeration("Align", AlignNames, int(l.align));
-    if (l.alignment != d.alignment)
-        w.enumeration("Alignment", AlignmentNames, int(l.alignment));
-    if (l.autoSize != d.autoSize)
-        w.boolean("AutoSize", l.autoSize);
-    if (!l.caption.isEmpty())
-        w.text("Caption", l.caption);
-    if (!l.parentColor && l.color != d.color)
-        w.color("Color", l.color);
-    if (!l.parentFont) {
-        const TFont& f = l.font;
-        const TFont df;
-        if (f.charSet != df.charSet)
-            w.charSet("Font.CharSet", f.charSet);
-        if (f.color != df.color)
-            w.color("Font.Color", f.color);
-        if (f.height != df.height)
-            w.integer("Font.Height", f.height);
-        if (f.name != df.name && !f.name.isEmpty())
-            w.text("Font.Name", f.name);
-        if (f.orientation != df.orientation)
-            w.integer("Font.Orientation", f.orientation);
-        if (f.pitch != df.pitch)
-            w.enumeration("Font.Pitch", PitchNames, int(f.pitch));
-        if (f.quality != df.quality)
-            w.enumeration("Font.Quality", QualityNames, int(f.quality));
-        if (f.style != df.style)
-            w.fontStyle("Font.Style", f.style);
+// The defaults a stored property differs from: a new object's values.
+const TPageObject& newObject(ObjectClass c) {
+    static const TPageObject objects[] = {TPageObject(ObjectClass::Label), TPageObject(ObjectClass::Image),
+                                          TPageObject(ObjectClass::Shape), TPageObject(ObjectClass::Bevel)};
+    return objects[static_cast<size_t>(c)];
+}
+
+// Writes the properties of one object that its stream stores.
+class StoredProperties {
+public:
+    StoredProperties(PropertyWriter& w, const TPageObject& o)
+        : m_w(w), m_o(o), m_new(newObject(o.objectClass)) {}
+
+    void operator()(const P::Property& p, P::Integer, auto field) {
+        if (stored(p, field))
+            m_w.integer(p.path, field(m_o));
     }
-    if (l.layout != d.layout)
-        w.enumeration("Layout", LayoutNames, int(l.layout));
-    if (l.parentColor != d.parentColor)
-        w.boolean("ParentColor", l.parentColor);
-    if (l.parentFont != d.parentFont)
-        w.boolean("ParentFont", l.parentFont);
-    if (l.transparent != d.transparent)
-        w.boolean("Transparent", l.transparent);
-}
+    void operator()(const P::Property& p, P::Boolean, auto field) {
+        if (stored(p, field))
+            m_w.boolean(p.path, field(m_o));
+    }
+    void operator()(const P::Property& p, P::Text, auto field) {
+        if (stored(p, field) && !field(m_o).isEmpty())
+            m_w.text(p.path, field(m_o));
+    }
+    void operator()(const P::Property& p, P::Color, auto field) {
+        if (stored(p, field))
+            m_w.color(p.path, field(m_o));
+    }
+    void operator()(const P::Property& p, P::CharSet, auto field) {
+        if (stored(p, field))
+            m_w.charSet(p.path, field(m_o));
+    }
+    void operator()(const P::Property& p, P::FontStyle, auto field) {
+        if (stored(p, field))
+            m_w.fontStyle(p.path, field(m_o));
+    }
+    void operator()(const P::Property& p, P::Enumeration e, auto field) {
+        if (stored(p, field))
+            m_w.enumeration(p.path, e.names, int(field(m_o)));
+    }
+    // A new object has no picture: one is stored when it holds an image.
+    void operator()(const P::Property& p, P::Picture, auto field) {
+        if (!field(m_o).isEmpty())
+            m_w.picture(p.path, field(m_o));
+    }
 
-void writeImage(PropertyWriter& w, const TImageProps& i) {
-    const TImageProps d;
-    if (i.align != d.align)
-        w.enumeration("Align", AlignNames, int(i.align));
-    if (i.autoSize != d.autoSize)
-        w.boolean("AutoSize", i.autoSize);
-    if (i.borderSpacing.left != 0)
-        w.integer("BorderSpacing.Left", i.borderSpacing.left);
-    if (i.borderSpacing.top != 0)
-        w.integer("BorderSpacing.Top", i.borderSpacing.top);
-    if (i.borderSpacing.right != 0)
-        w.integer("BorderSpacing.Right", i.borderSpacing.right);
-    if (i.borderSpacing.bottom != 0)
-        w.integer("BorderSpacing.Bottom", i.borderSpacing.bottom);
-    if (i.center != d.center)
-        w.boolean("Center", i.center);
-    if (!i.picture.isEmpty())
-        w.picture("Picture.Data", i.picture);
-    if (i.proportional != d.proportional)
-        w.boolean("Proportional", i.proportional);
-    if (i.stretch != d.stretch)
-        w.boolean("Stretch", i.stretch);
-    if (i.transparent != d.transparent)
-        w.boolean("Transparent", i.transparent);
-}
+private:
+    bool stored(const P::Property& p, auto field) const {
+        switch (p.stored) {
+        case P::Stored::Always:
+            return true;
+        case P::Stored::IfOwnColor:
+            if (m_o.label.parentColor)
+                return false;
+            break;
+        case P::Stored::IfOwnFont:
+            if (m_o.label.parentFont)
+                return false;
+            break;
+        case P::Stored::IfChanged:
+            break;
+        }
+        return field(m_o) != field(m_new);
+    }
 
-void writeShape(PropertyWriter& w, const TShapeProps& s) {
-    const TShapeProps d;
-    if (s.brushColor != d.brushColor)
-        w.color("Brush.Color", s.brushColor);
-    if (s.brushStyle != d.brushStyle)
-        w.enumeration("Brush.Style", BrushStyleNames, int(s.brushStyle));
-    if (s.penColor != d.penColor)
-        w.color("Pen.Color", s.penColor);
-    if (s.penStyle != d.penStyle)
-        w.enumeration("Pen.Style", PenStyleNames, int(s.penStyle));
-    if (s.penWidth != d.penWidth)
-        w.integer("Pen.Width", s.penWidth);
-    if (s.shape != d.shape)
-        w.enumeration("Shape", ShapeTypeNames, int(s.shape));
-}
-
-void writeBevel(PropertyWriter& w, const TBevelProps& b) {
-    const TBevelProps d;
-    if (b.shape != d.shape)
-        w.enumeration("Shape", BevelShapeNames, int(b.shape));
-    if (b.style != d.style)
-        w.enumeration("Style", BevelStyleNames, int(b.style));
-}
+    PropertyWriter& m_w;
+    const TPageObject& m_o;
+    const TPageObject& m_new;
+};
 
 // ---- reading ----
 
@@ -216,51 +196,30 @@ public:
             return t == ValueType::True;
         wrongType(t);
     }
-    template <size_t N> int enumeration(const char* const (&names)[N]) {
+    int enumeration(std::span<const char* const> names) {
         const std::uint8_t t = m_r.u8();
         if (t != ValueType::Ident)
             wrongType(t);
         const QByteArrayView id = m_r.shortString();
-        for (size_t i = 0; i < N; ++i)
-            if (id == QByteArrayView(names[i]))
-                return static_cast<int>(i);
+        if (const auto member = memberNamed(names, id))
+            return *member;
         unknownIdent(id);
     }
-    TColor color() {
-        const std::uint8_t t = m_r.u8();
-        if (t != ValueType::Ident)
-            return integerOfType(t);
-        const QByteArrayView id = m_r.shortString();
-        for (const auto& [value, name] : ColorNames)
-            if (id == QByteArrayView(name))
-                return value;
-        unknownIdent(id);
-    }
-    int charSet() {
-        const std::uint8_t t = m_r.u8();
-        if (t != ValueType::Ident)
-            return integerOfType(t);
-        const QByteArrayView id = m_r.shortString();
-        for (const auto& [value, name] : CharSetNames)
-            if (id == QByteArrayView(name))
-                return value;
-        unknownIdent(id);
-    }
+    TColor color() { return namedOrInteger(colorNamed); }
+    int charSet() { return namedOrInteger(charSetNamed); }
     int fontStyle() {
         const std::uint8_t t = m_r.u8();
         if (t != ValueType::Set)
             wrongType(t);
         int bits = 0;
         for (;;) {
-            const QByteArrayView member = m_r.shortString();
-            if (member.isEmpty())
+            const QByteArrayView name = m_r.shortString();
+            if (name.isEmpty())
                 return bits;
-            size_t i = 0;
-            while (i < std::size(FontStyleNames) && member != QByteArrayView(FontStyleNames[i]))
-                ++i;
-            if (i == std::size(FontStyleNames))
-                unknownIdent(member);
-            bits |= 1 << i;
+            const auto member = memberNamed(FontStyleNames, name);
+            if (!member)
+                unknownIdent(name);
+            bits |= 1 << *member;
         }
     }
     TPicture picture() {
@@ -276,6 +235,16 @@ public:
     }
 
 private:
+    // A name from the value's table, or an integer for a value without one.
+    int namedOrInteger(std::optional<int> (*named)(QByteArrayView)) {
+        const std::uint8_t t = m_r.u8();
+        if (t != ValueType::Ident)
+            return integerOfType(t);
+        const QByteArrayView id = m_r.shortString();
+        if (const auto value = named(id))
+            return *value;
+        unknownIdent(id);
+    }
     int integerOfType(std::uint8_t t) {
         switch (t) {
         case ValueType::Int8:
@@ -300,145 +269,60 @@ private:
     const QString& m_path;
 };
 
-bool readLabel(TLabelProps& l, const QString& p, ValueReader& v) {
-    if (p == u"Align")
-        l.align = TAlign(v.enumeration(AlignNames));
-    else if (p == u"Alignment")
-        l.alignment = TAlignment(v.enumeration(AlignmentNames));
-    else if (p == u"AutoSize")
-        l.autoSize = v.boolean();
-    else if (p == u"Caption")
-        l.caption = v.text();
-    else if (p == u"Color")
-        l.color = v.color();
-    else if (p == u"Font.CharSet")
-        l.font.charSet = v.charSet();
-    else if (p == u"Font.Color")
-        l.font.color = v.color();
-    else if (p == u"Font.Height")
-        l.font.height = v.integer();
-    else if (p == u"Font.Name")
-        l.font.name = v.text();
-    else if (p == u"Font.Orientation")
-        l.font.orientation = v.integer();
-    else if (p == u"Font.Pitch")
-        l.font.pitch = TFontPitch(v.enumeration(PitchNames));
-    else if (p == u"Font.Quality")
-        l.font.quality = TFontQuality(v.enumeration(QualityNames));
-    else if (p == u"Font.Style")
-        l.font.style = v.fontStyle();
-    else if (p == u"Layout")
-        l.layout = TTextLayout(v.enumeration(LayoutNames));
-    else if (p == u"ParentColor")
-        l.parentColor = v.boolean();
-    else if (p == u"ParentFont")
-        l.parentFont = v.boolean();
-    else if (p == u"Transparent")
-        l.transparent = v.boolean();
-    else if (p == u"WordWrap")
-        l.wordWrap = v.boolean();
-    else
-        return false;
-    return true;
-}
+// Reads the value of the property a stream names into an object.
+class PropertyReader {
+public:
+    PropertyReader(QByteArrayView path, TPageObject& o, ValueReader& v) : m_path(path), m_o(o), m_v(v) {}
 
-bool readImage(TImageProps& i, const QString& p, ValueReader& v) {
-    if (p == u"Align")
-        i.align = TAlign(v.enumeration(AlignNames));
-    else if (p == u"AutoSize")
-        i.autoSize = v.boolean();
-    else if (p == u"BorderSpacing.Left")
-        i.borderSpacing.left = v.integer();
-    else if (p == u"BorderSpacing.Top")
-        i.borderSpacing.top = v.integer();
-    else if (p == u"BorderSpacing.Right")
-        i.borderSpacing.right = v.integer();
-    else if (p == u"BorderSpacing.Bottom")
-        i.borderSpacing.bottom = v.integer();
-    else if (p == u"Center")
-        i.center = v.boolean();
-    else if (p == u"Picture.Data")
-        i.picture = v.picture();
-    else if (p == u"Proportional")
-        i.proportional = v.boolean();
-    else if (p == u"Stretch")
-        i.stretch = v.boolean();
-    else if (p == u"Transparent")
-        i.transparent = v.boolean();
-    else
-        return false;
-    return true;
-}
+    bool found() const { return m_found; }
 
-bool readShape(TShapeProps& s, const QString& p, ValueReader& v) {
-    if (p == u"Brush.Color")
-        s.brushColor = v.color();
-    else if (p == u"Brush.Style")
-        s.brushStyle = TBrushStyle(v.enumeration(BrushStyleNames));
-    else if (p == u"Pen.Color")
-        s.penColor = v.color();
-    else if (p == u"Pen.Style")
-        s.penStyle = TPenStyle(v.enumeration(PenStyleNames));
-    else if (p == u"Pen.Width")
-        s.penWidth = v.integer();
-    else if (p == u"Shape")
-        s.shape = TShapeType(v.enumeration(ShapeTypeNames));
-    else
-        return false;
-    return true;
-}
-
-bool readBevel(TBevelProps& b, const QString& p, ValueReader& v) {
-    if (p == u"Shape")
-        b.shape = TBevelShape(v.enumeration(BevelShapeNames));
-    else if (p == u"Style")
-        b.style = TBevelStyle(v.enumeration(BevelStyleNames));
-    else
-        return false;
-    return true;
-}
-
-bool readProperty(TPageObject& o, const QString& p, ValueReader& v) {
-    if (p == u"Left")
-        o.left = v.integer();
-    else if (p == u"Top")
-        o.top = v.integer();
-    else if (p == u"Width")
-        o.width = v.integer();
-    else if (p == u"Height")
-        o.height = v.integer();
-    else if (p == u"Visible")
-        o.visible = v.boolean();
-    else {
-        switch (o.objectClass) {
-        case ObjectClass::Label:
-            return readLabel(o.label, p, v);
-        case ObjectClass::Image:
-            return readImage(o.image, p, v);
-        case ObjectClass::Shape:
-            return readShape(o.shape, p, v);
-        case ObjectClass::Bevel:
-            return readBevel(o.bevel, p, v);
-        }
-        return false;
+    void operator()(const P::Property& p, P::Integer, auto field) {
+        if (named(p))
+            field(m_o) = m_v.integer();
     }
-    return true;
-}
+    void operator()(const P::Property& p, P::Boolean, auto field) {
+        if (named(p))
+            field(m_o) = m_v.boolean();
+    }
+    void operator()(const P::Property& p, P::Text, auto field) {
+        if (named(p))
+            field(m_o) = m_v.text();
+    }
+    void operator()(const P::Property& p, P::Color, auto field) {
+        if (named(p))
+            field(m_o) = m_v.color();
+    }
+    void operator()(const P::Property& p, P::CharSet, auto field) {
+        if (named(p))
+            field(m_o) = m_v.charSet();
+    }
+    void operator()(const P::Property& p, P::FontStyle, auto field) {
+        if (named(p))
+            field(m_o) = m_v.fontStyle();
+    }
+    void operator()(const P::Property& p, P::Enumeration e, auto field) {
+        if (named(p))
+            field(m_o) = std::remove_cvref_t<decltype(field(m_o))>(m_v.enumeration(e.names));
+    }
+    void operator()(const P::Property& p, P::Picture, auto field) {
+        if (named(p))
+            field(m_o) = m_v.picture();
+    }
+
+private:
+    bool named(const P::Property& p) {
+        if (m_found || m_path != QByteArrayView(p.path))
+            return false;
+        m_found = true;
+        return true;
+    }
+
+    QByteArrayView m_path;
+    TPageObject& m_o;
+    ValueReader& m_v;
+    bool m_found = false;
+};
 } // namespace
-
-const char* colorIdent(TColor c) {
-    for (const auto& [value, name] : ColorNames)
-        if (value == c)
-            return name;
-    return nullptr;
-}
-
-const char* charSetIdent(int charSet) {
-    for (const auto& [value, name] : CharSetNames)
-        if (value == charSet)
-            return name;
-    return nullptr;
-}
 
 std::optional<ObjectClass> objectClassNamed(QByteArrayView name) {
     for (ObjectClass c : {ObjectClass::Label, ObjectClass::Image, ObjectClass::Shape, ObjectClass::Bevel})
@@ -452,28 +336,7 @@ void WriteComponentStream(QByteArray& out, const TPageObject& object, const QStr
     out.append(Signature);
     w.shortString(QByteArrayView(className(object.objectClass)));
     w.shortString(componentName.toUtf8());
-    w.integer("Left", object.left);
-    w.integer("Height", object.height);
-    w.integer("Top", object.top);
-    w.integer("Width", object.width);
-    switch (object.objectClass) {
-    case ObjectClass::Label:
-        writeLabel(w, object.label);
-        break;
-    case ObjectClass::Image:
-        writeImage(w, object.image);
-        break;
-    case ObjectClass::Shape:
-        writeShape(w, object.shape);
-        break;
-    case ObjectClass::Bevel:
-        writeBevel(w, object.bevel);
-        break;
-    }
-    if (!object.visible)
-        w.boolean("Visible", false);
-    if (object.objectClass == ObjectClass::Label && object.label.wordWrap)
-        w.boolean("WordWrap", true);
+    ObjectProperties::visit(object.objectClass, StoredProperties(w, object));
     bytes::putU8(out, 0); // end of properties
     bytes::putU8(out, 0); // no child objects
 }
@@ -495,7 +358,9 @@ void ReadComponentStream(QByteArrayView data, TPageObject& object) {
             break;
         const QString path = QString::fromLatin1(pathBytes);
         ValueReader v(r, path);
-        if (!readProperty(o, path, v))
+        PropertyReader reader(pathBytes, o, v);
+        ObjectProperties::visit(o.objectClass, reader);
+        if (!reader.found())
             ByteReader::fail(QStringLiteral("у объекта класса «%1» нет свойства «%2»")
                                  .arg(QString::fromLatin1(className(o.objectClass)), path));
     }

@@ -36,7 +36,3 @@ void ReadComponentStream(QByteArrayView bytes, TPageObject& object);
 
 // The object class of a stored class name.
 std::optional<ObjectClass> objectClassNamed(QByteArrayView name);
-
-// Names of colours and character sets as stored; empty when the value has none.
-const char* colorIdent(TColor c);
-const char* charSetIdent(int charSet);

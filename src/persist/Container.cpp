@@ -2,10 +2,10 @@
 
 #include "Bytes.h"
 #include "base/ProgramError.h"
+#include "base/SaveFile.h"
 
 #include <QAtomicInteger>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 void RunPacker::pack(const std::uint8_t* in, qsizetype n, QByteArray& out) {
@@ -225,28 +225,16 @@ std::optional<QByteArray> DecodeContainer(QByteArrayView file, QByteArrayView ke
 void WriteContainer(const QString& fileName, QByteArrayView content, QByteArrayView keyText,
                     std::int64_t stamp) {
     const QByteArray key = MakeKeyStream(keyText);
-    QSaveFile file(fileName);
-    auto failed = [&] {
-        return ProgramError(
-            QStringLiteral("Не удалось записать файл «%1»: %2").arg(fileName, file.errorString()));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        throw failed();
+    SaveFile file(fileName);
     qint64 written = 0;
-    bool ok = true;
     encode(content, stamp, [&](QByteArray& block) {
-        if (!ok || block.isEmpty())
+        if (block.isEmpty())
             return;
         scramble(block, key, written);
-        ok = file.write(block) == block.size();
+        file.write(block);
         written += block.size();
     });
-    if (!ok) {
-        file.cancelWriting();
-        throw failed();
-    }
-    if (!file.commit())
-        throw failed();
+    file.commit();
 }
 
 std::optional<QByteArray> ReadContainer(const QString& fileName, QByteArrayView keyText) {

@@ -69,7 +69,7 @@ QByteArray EncodeContainer(QByteArrayView content, QByteArrayView key, std::int6
 std::optional<QByteArray> DecodeContainer(QByteArrayView file, QByteArrayView key);
 
 // The same, streaming through a file in 10,000-byte blocks. Writing goes
-// through QSaveFile, so a failed write leaves an existing file as it was.
+// through SaveFile, so a failed write leaves an existing file as it was.
 // Both throw a ProgramError when the file cannot be opened, read or written.
 void WriteContainer(const QString& fileName, QByteArrayView content, QByteArrayView key, std::int64_t stamp);
 std::optional<QByteArray> ReadContainer(const QString& fileName, QByteArrayView key);

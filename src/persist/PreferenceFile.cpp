@@ -1,9 +1,9 @@
 #include "PreferenceFile.h"
 
 #include "base/ProgramError.h"
+#include "base/SaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 QByteArray encodePreference(const QString& text) {
@@ -23,10 +23,7 @@ std::optional<QString> decodePreference(const QByteArray& bytes) {
 }
 
 void WritePreference(const QString& folder, const QString& name, const QString& text) {
-    QSaveFile f(folder + QLatin1Char('/') + name);
-    if (!f.open(QIODevice::WriteOnly) || f.write(encodePreference(text)) < 0 || !f.commit())
-        throw ProgramError(QStringLiteral("Не удалось сохранить настройку в файле \"%1\": %2")
-                               .arg(f.fileName(), f.errorString()));
+    saveWholeFile(folder + QLatin1Char('/') + name, encodePreference(text));
 }
 
 QString ReadPreference(const QString& folder, const QString& name, const QString& defaultText,

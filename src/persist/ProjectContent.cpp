@@ -11,20 +11,6 @@
 #include <QPainter>
 #include <cmath>
 
-bool objectClassOfKind(TObjectKind kind, ObjectClass& cls) {
-    if (kind == Kind::Text)
-        cls = ObjectClass::Label;
-    else if (kind == Kind::Image)
-        cls = ObjectClass::Image;
-    else if (isShapeKind(kind))
-        cls = ObjectClass::Shape;
-    else if (isLineKind(kind))
-        cls = ObjectClass::Bevel;
-    else
-        return false;
-    return true;
-}
-
 TPageObject PreviewHolder(const TPicture& preview) {
     // Aligned right in its panel, sized by its picture, 3 pixels clear on the left and 2 below.
     TPageObject h(ObjectClass::Image);
@@ -96,8 +82,7 @@ namespace {
 constexpr qsizetype MinRecordSize = 16;
 
 bool knownKind(TObjectKind k) {
-    ObjectClass c;
-    return k == Kind::Project || k == Kind::Group || isCalendarKind(k) || objectClassOfKind(k, c);
+    return k == Kind::Project || k == Kind::Group || isCalendarKind(k) || objectClassOfKind(k);
 }
 
 NodeRecord readRecord(ByteReader& in) {
@@ -108,9 +93,8 @@ NodeRecord readRecord(ByteReader& in) {
     rec.name = in.text();
     if (!knownKind(rec.kind))
         ByteReader::fail(QStringLiteral("элемент «%1» неизвестного вида %2").arg(rec.name).arg(rec.kind));
-    ObjectClass cls;
-    if (objectClassOfKind(rec.kind, cls)) {
-        rec.object = std::make_unique<TPageObject>(cls);
+    if (const auto cls = objectClassOfKind(rec.kind)) {
+        rec.object = std::make_unique<TPageObject>(*cls);
         ReadComponentBlob(in, *rec.object);
         rec.object->name = NewObjectName();
     }

@@ -18,9 +18,6 @@ class ByteReader;
 // the tree code must not be handed a damaged file's million-level chain.
 constexpr int MaxNodeLevel = 1000;
 
-// The object class a kind's node carries; false for a kind without objects.
-bool objectClassOfKind(TObjectKind kind, ObjectClass& cls);
-
 // One node as stored. `object` is set exactly for the kinds 1…168.
 struct NodeRecord {
     std::int32_t level = 0;

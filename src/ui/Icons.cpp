@@ -1,5 +1,6 @@
 #include "Icons.h"
 
+#include "base/FontFace.h"
 #include "page/BevelPainter.h"
 #include "page/ObjectKind.h"
 #include "page/ShapePainter.h"
@@ -67,7 +68,7 @@ void textLines(QPainter& p, qreal left, qreal right, qreal top, int count, qreal
 
 void drawText(QPainter& p, const QRectF& r, const QString& text, int pixelSize, const QColor& c,
               bool bold = true, int flags = Qt::AlignCenter) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(builtInFontFamily());
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     p.setFont(f);

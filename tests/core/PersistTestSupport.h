@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page/ObjectProperties.h"
 #include "page/PageObject.h"
 
 #include <QBuffer>
@@ -57,26 +58,27 @@ inline QByteArray pictureFile(const char* format, QColor color = Qt::red, QSize 
     return data;
 }
 
-// Every stored property of two objects (the image's picture by its kept bytes).
+// Compares one property of two objects; a picture by its kept bytes and its size.
+struct SameProperties {
+    const TPageObject& a;
+    const TPageObject& b;
+    bool same = true;
+
+    template <class Kind> void operator()(const ObjectProperties::Property&, Kind, auto field) {
+        same = same && field(a) == field(b);
+    }
+    void operator()(const ObjectProperties::Property&, ObjectProperties::Picture, auto field) {
+        const TPicture& pa = field(a);
+        const TPicture& pb = field(b);
+        same = same && pa.formatClass == pb.formatClass && pa.data == pb.data &&
+               pa.image.size() == pb.image.size();
+    }
+};
+
+// Every stored property of two objects, those of all four classes alike.
 inline bool sameObject(const TPageObject& a, const TPageObject& b) {
-    const auto& la = a.label;
-    const auto& lb = b.label;
-    const auto& ia = a.image;
-    const auto& ib = b.image;
-    return a.objectClass == b.objectClass && a.left == b.left && a.top == b.top && a.width == b.width &&
-           a.height == b.height && a.visible == b.visible && la.align == lb.align &&
-           la.alignment == lb.alignment && la.autoSize == lb.autoSize && la.caption == lb.caption &&
-           la.color == lb.color && la.font == lb.font && la.layout == lb.layout &&
-           la.parentColor == lb.parentColor && la.parentFont == lb.parentFont &&
-           la.transparent == lb.transparent && la.wordWrap == lb.wordWrap && ia.align == ib.align &&
-           ia.autoSize == ib.autoSize && ia.borderSpacing.left == ib.borderSpacing.left &&
-           ia.borderSpacing.top == ib.borderSpacing.top && ia.borderSpacing.right == ib.borderSpacing.right &&
-           ia.borderSpacing.bottom == ib.borderSpacing.bottom && ia.center == ib.center &&
-           ia.picture.formatClass == ib.picture.formatClass && ia.picture.data == ib.picture.data &&
-           ia.picture.image.size() == ib.picture.image.size() && ia.proportional == ib.proportional &&
-           ia.stretch == ib.stretch && ia.transparent == ib.transparent &&
-           a.shape.brushColor == b.shape.brushColor && a.shape.brushStyle == b.shape.brushStyle &&
-           a.shape.penColor == b.shape.penColor && a.shape.penStyle == b.shape.penStyle &&
-           a.shape.penWidth == b.shape.penWidth && a.shape.shape == b.shape.shape &&
-           a.bevel.shape == b.bevel.shape && a.bevel.style == b.bevel.style;
+    SameProperties compare{a, b};
+    for (ObjectClass c : {ObjectClass::Label, ObjectClass::Image, ObjectClass::Shape, ObjectClass::Bevel})
+        ObjectProperties::visit(c, compare);
+    return a.objectClass == b.objectClass && compare.same;
 }

@@ -1,10 +1,27 @@
 #include "PersistTestSupport.h"
-#include "persist/Container.h"
 #include "base/ProgramError.h"
+#include "base/SaveFile.h"
+#include "persist/Container.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Content of several blocks that the run-length coder cannot shrink much.
+QByteArray newProject() {
+    QByteArray content;
+    for (int i = 0; i < 45000; ++i)
+        content.append(char((i * 7919 / 13) % 251));
+    return content;
+}
+} // namespace
 
 class TestContainer : public QObject {
     Q_OBJECT
@@ -185,17 +202,72 @@ private slots:
         QCOMPARE(ReadContainer(f, "key"), std::optional(content));
     }
 
-    void failedWriteKeepsOldFile() {
+    // A save over a kept project file that breaks off after some bytes, as on
+    // a full disk, leaves the kept file's bytes as they were and no stray
+    // file beside it, and says so in one Russian sentence. A save whose bytes
+    // all fit goes through.
+    void failedSaveKeepsOldFile_data() {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("fails");
+        const qint64 size = EncodeContainer(newProject(), "k", 2).size();
+        QVERIFY(size > 2 * Container::BlockSize); // the failure can fall between blocks and within one
+        QTest::newRow("no byte") << qint64(0) << true;
+        QTest::newRow("one byte") << qint64(1) << true;
+        QTest::newRow("half") << size / 2 << true;
+        QTest::newRow("all but the last byte") << size - 1 << true;
+        QTest::newRow("every byte") << size << false;
+    }
+    void failedSaveKeepsOldFile() {
+        QFETCH(qint64, room);
+        QFETCH(bool, fails);
         QTemporaryDir dir;
         const QString f = dir.filePath("keep.morvcl");
-        WriteContainer(f, "old", "k", 1);
-        // A folder that does not exist cannot take the new file; one where the
-        // old file stands as a folder cannot either.
-        QVERIFY_THROWS_EXCEPTION(ProgramError,
-                                 WriteContainer(dir.filePath("no/such/x.morvcl"), "new", "k", 2));
+        WriteContainer(f, "старый проект", "k", 1);
+        const QByteArray kept = bytesOf(f);
+        QString message;
+        {
+            InjectedWriteFailure full(room);
+            try {
+                WriteContainer(f, newProject(), "k", 2);
+            } catch (const ProgramError& e) {
+                message = e.message();
+            }
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.morvcl"});
+        if (fails) {
+            QCOMPARE(message, QStringLiteral("Не удалось записать файл «%1».").arg(f));
+            QCOMPARE(bytesOf(f), kept);
+        } else {
+            QCOMPARE(message, QString());
+            QCOMPARE(ReadContainer(f, "k"), std::optional(newProject()));
+        }
+        // The failure lasts only while it is injected.
+        WriteContainer(f, "следующий", "k", 3);
+        QCOMPARE(ReadContainer(f, "k"), std::optional(QByteArray("следующий")));
+    }
+
+    // A place that cannot take the file at all is reported with the same
+    // sentence, the system's reason following in parentheses.
+    void unwritablePlaceReported_data() {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("missing folder") << QStringLiteral("no/such/x.morvcl");
+        QTest::newRow("folder in the file's place") << QStringLiteral("blocked");
+    }
+    void unwritablePlaceReported() {
+        QFETCH(QString, place);
+        QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("blocked"));
-        QVERIFY_THROWS_EXCEPTION(ProgramError, WriteContainer(dir.filePath("blocked"), "new", "k", 2));
-        QCOMPARE(ReadContainer(f, "k"), std::optional(QByteArray("old")));
+        const QString f = dir.filePath(place);
+        QString message;
+        try {
+            WriteContainer(f, "new", "k", 2);
+        } catch (const ProgramError& e) {
+            message = e.message();
+        }
+        const QString sentence = QStringLiteral("Не удалось записать файл «%1»").arg(f);
+        QVERIFY2(message.startsWith(sentence + QStringLiteral(" (")) &&
+                     message.endsWith(QStringLiteral(").")),
+                 qPrintable(message));
     }
 
     void missingFile() {

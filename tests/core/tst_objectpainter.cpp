@@ -1,5 +1,7 @@
 // Painting and measuring sheet objects, checked pixel by pixel in images.
 #include "TestSupport.h"
+#include "base/Sheet.h"
+#include "output/RenderSheet.h"
 #include "page/BevelPainter.h"
 #include "page/ObjectPainter.h"
 
@@ -747,6 +749,39 @@ private slots:
             paintObjects(p, tree, QRect(0, 0, 40, 40));
         }
         QCOMPARE(inkBox(image), painted ? bounds : QRect());
+    }
+
+    // The sheet's colour fills the exposed part of the sheet, and only the
+    // objects meeting it are painted; a null rectangle is the whole sheet.
+    void renderSheetExposed_data() {
+        QTest::addColumn<QRect>("exposed");
+        QTest::addColumn<QRect>("sheetColour");
+        QTest::addColumn<bool>("objectPainted");
+        QTest::newRow("the whole sheet") << QRect() << QRect(0, 0, 50, 40) << true;
+        QTest::newRow("a corner without the object") << QRect(0, 0, 20, 20) << QRect(0, 0, 20, 20) << false;
+        QTest::newRow("reaching past the sheet") << QRect(30, 25, 100, 100) << QRect(30, 25, 20, 15) << true;
+    }
+    void renderSheetExposed() {
+        QFETCH(QRect, exposed);
+        QFETCH(QRect, sheetColour);
+        QFETCH(bool, objectPainted);
+        TObjectTree tree;
+        buildTree(tree, {"P:0", "  s:64"});
+        TPageObject& s = *findNode(tree, "s")->object;
+        s.setBounds(QRect(30, 25, 10, 10));
+        s.shape.brushColor = clRed;
+        s.shape.penStyle = TPenStyle::psClear;
+        TSheet sheet;
+        sheet.rightEdge = TSheet::Origin + 50;
+        sheet.bottomEdge = TSheet::Origin + 40;
+        sheet.color = rgbToColor(0, 0, 255);
+        QImage image = blankImage(80, 60);
+        {
+            QPainter p(&image);
+            RenderSheet(p, tree, sheet, exposed);
+        }
+        QCOMPARE(colourBox(image, 2), sheetColour);
+        QCOMPARE(colourBox(image, 0), objectPainted ? QRect(30, 25, 10, 10) : QRect());
     }
 };
 

@@ -63,7 +63,7 @@ struct AppFixture {
     }
 
     // Adds a new element the way a kind routine does: the object waits in the
-    // editing state and ElementCommand 7 (or 8 for a container) files it.
+    // editing state and ElementCode::AddNewObject (AddContainer for a container) files it.
     TObjectNode* add(TObjectKind kind, const QString& caption, QRect bounds = QRect(10, 10, 50, 40)) {
         App& a = *app;
         a.edit.currentKind = kind;
@@ -76,10 +76,10 @@ struct AppFixture {
             a.edit.newObject = std::make_unique<TPageObject>(c);
             a.edit.newObject->setBounds(bounds);
             a.edit.currentObject = a.edit.newObject.get();
-            a.ElementCommand(7);
+            a.ElementCommand(ElementCode::AddNewObject);
         } else {
             a.edit.currentObject = nullptr;
-            a.ElementCommand(8);
+            a.ElementCommand(ElementCode::AddContainer);
         }
         return a.tree.selected();
     }

@@ -23,11 +23,8 @@ inline void buildTree(TObjectTree& tree, const QStringList& outline) {
         } else {
             node = tree.appendChild(levels[static_cast<size_t>(level - 1)], text, kind);
         }
-        if (isVisualKind(kind)) {
-            node->object = std::make_unique<TPageObject>(kind == 2   ? ObjectClass::Label
-                                                         : kind == 3 ? ObjectClass::Image
-                                                         : kind < 90 ? ObjectClass::Shape
-                                                                     : ObjectClass::Bevel);
+        if (const auto cls = objectClassOfKind(kind)) {
+            node->object = std::make_unique<TPageObject>(*cls);
             node->object->name = text;
         }
         levels.resize(static_cast<size_t>(level));
@@ -38,12 +35,7 @@ inline void buildTree(TObjectTree& tree, const QStringList& outline) {
 // The tree back as an outline of texts, for comparing whole shapes at once.
 inline QStringList outlineOf(const TObjectTree& tree) {
     QStringList out;
-    tree.forEach([&](TObjectNode* n) {
-        int depth = 0;
-        for (TObjectNode* p = n->parent(); p; p = p->parent())
-            ++depth;
-        out << QString(depth * 2, QLatin1Char(' ')) + n->text;
-    });
+    tree.forEach([&](TObjectNode* n) { out << QString(n->depth() * 2, QLatin1Char(' ')) + n->text; });
     return out;
 }
 

@@ -126,7 +126,7 @@ private slots:
         f.add(Kind::Ellipse, "Эллипс");
         QCOMPARE(a.tree.count(), 5);
         a.tree.select(group);
-        a.ElementCommand(6); // opening an element enables the element actions
+        a.ElementCommand(ElementCode::Open); // opening an element enables the element actions
         QVERIFY(a.form1().action("Action69")->isEnabled());
         a.form1().action("Action69")->trigger();
         QCOMPARE(outlineOf(a.tree), QStringList{"Проект"});
@@ -134,13 +134,15 @@ private slots:
         QVERIFY(!a.edit.currentObject);
         QVERIFY(a.form1().projectPanel()->isHidden()); // selected, not opened
         QVERIFY(!a.form1().action("Action69")->isEnabled());
-        // The project node itself is never deleted.
-        a.ElementCommand(10);
+        QVERIFY(a.project.modified);
+        // The project node itself is never deleted, and trying changes nothing.
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.ElementCommand(ElementCode::Delete);
         QCOMPARE(a.tree.count(), 1);
         QVERIFY(!a.project.modified);
     }
 
-    void visibilityTogglesWithoutMarkingChanged() {
+    void visibilityTogglesAndMarksTheProjectChanged() {
         AppFixture f;
         App& a = *f.app;
         TObjectNode* group = f.add(Kind::Group, "Группа");
@@ -151,22 +153,22 @@ private slots:
         a.form1().action("Action79")->trigger();
         QVERIFY(!t->object->visible);
         QVERIFY(s->object->visible);
-        QVERIFY(!a.project.modified);
+        QVERIFY(a.project.modified); // what is shown is saved with the project
     }
 
     void orderMovesMarkTheProjectChangedEvenWhenRefused() {
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         a.tree.select(a.tree.root());
         a.form1().action("Action62")->trigger();
         QVERIFY(a.project.modified);
         QCOMPARE(statusOf(a, 1), QString("*"));
         QCOMPARE(a.tree.count(), 2);
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         a.tree.select(nullptr);
-        a.ElementCommand(113);
+        a.ElementCommand(ElementCode::StepForward);
         QVERIFY(a.project.modified);
     }
 
@@ -193,9 +195,9 @@ private slots:
     // Whatever removes nodes, the editing state never keeps pointing into them.
     void editingStateNeverDangles_data() {
         QTest::addColumn<QString>("how");
-        QTest::newRow("new tree (code 0)") << "code0";
-        QTest::newRow("clear (code 12)") << "code12";
-        QTest::newRow("delete an ancestor (code 10)") << "code10";
+        QTest::newRow("new tree") << "newRoot";
+        QTest::newRow("clear") << "clearTree";
+        QTest::newRow("delete an ancestor") << "delete";
         QTest::newRow("children removed directly") << "removeChildren";
         QTest::newRow("new project") << "reset";
     }
@@ -208,13 +210,13 @@ private slots:
         TObjectNode* text = f.add(Kind::Text, "Текст");
         a.edit.currentObject = text->object.get();
         QCOMPARE(a.edit.insertionParent, text->parent());
-        if (how == "code0")
-            a.ElementCommand(0, 0, "Проект");
-        else if (how == "code12")
-            a.ElementCommand(12);
-        else if (how == "code10") {
+        if (how == "newRoot")
+            a.ElementCommand(ElementCode::NewRoot, 0, "Проект");
+        else if (how == "clearTree")
+            a.ElementCommand(ElementCode::ClearTree);
+        else if (how == "delete") {
             a.tree.select(outer);
-            a.ElementCommand(10);
+            a.ElementCommand(ElementCode::Delete);
         } else if (how == "removeChildren")
             a.tree.removeChildren(a.tree.root());
         else
@@ -222,7 +224,7 @@ private slots:
         QVERIFY(!a.edit.currentObject || a.tree.findByObject(a.edit.currentObject));
         QVERIFY(!a.edit.insertionParent || a.tree.absoluteIndex(a.edit.insertionParent) >= 0);
         // Adding under the insertion parent afterwards is safe (the sanitizers watch).
-        a.ElementCommand(21, Kind::Group, "Группа");
+        a.ElementCommand(ElementCode::AddToInsertionParent, Kind::Group, "Группа");
         f.add(Kind::Text, "Текст");
         QVERIFY(linksConsistent(a.tree));
     }
@@ -233,7 +235,7 @@ private slots:
         TObjectNode* group = f.add(Kind::Group, "Группа");
         a.tree.select(a.tree.root());
         TObjectNode* loose = f.add(Kind::Ellipse, "Эллипс");
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         a.tree.select(loose);
         a.TreeDrop(loose);
         QVERIFY(!a.project.modified);
@@ -263,7 +265,7 @@ private slots:
         a.TreeDrop(e);
         QVERIFY(linksConsistent(a.tree));
         a.form1().action("Action79")->trigger();
-        a.ElementCommand(6);
+        a.ElementCommand(ElementCode::Open);
         a.form1().action("Action69")->trigger();
         a.ResetProject();
         QCOMPARE(a.form1().treeView()->model()->rowCount(), 1);
@@ -274,18 +276,18 @@ private slots:
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
         a.form1().selectionFrame()->setRect(QRect(0, 0, 90, 45));
-        a.HistoryCommand(10);
+        a.HistoryCommand(HistoryCode::ElementStatus);
         QCOMPARE(statusOf(a, 3), QString("Текст_1"));
         QCOMPARE(statusOf(a, 4), QString("2,00x1,00см."));
-        a.HistoryCommand(0);
+        a.HistoryCommand(HistoryCode::MarkModified);
         QCOMPARE(statusOf(a, 1), QString("*"));
         QCOMPARE(statusOf(a, 3), QString());
         QCOMPARE(statusOf(a, 4), QString());
         a.history.redoing = true; // nothing at all happens while a redo loads
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         QVERIFY(a.project.modified);
         a.history.redoing = false;
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         QVERIFY(!a.project.modified);
         QCOMPARE(statusOf(a, 1), QString());
     }
@@ -294,7 +296,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         QVERIFY(!a.project.modified); // filling the editor renamed nothing
-        a.form1().projectPanel()->Memo1->setPlainText("Мой календарь");
+        a.form1().projectPanel()->findChild<QPlainTextEdit*>("Memo1")->setPlainText("Мой календарь");
         QCOMPARE(a.tree.root()->text, QString("Мой календарь"));
         QVERIFY(a.project.modified);
     }

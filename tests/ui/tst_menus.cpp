@@ -1,9 +1,15 @@
 // The main window's actions, main menu, pop-up menus and command area: their
 // texts and order, and what choosing each of them reaches.
 #include "AppFixture.h"
+#include "app/AboutPanel.h"
 #include "app/ActionTable.h"
 #include "app/App.h"
+#include "app/MessagePanel.h"
 #include "app/TForm1.h"
+#include "app/TForm2.h"
+#include "page/widgets/SheetCanvas.h"
+#include "persist/widgets/EncryptionPanel.h"
+#include "ui/ComponentNames.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -224,7 +230,7 @@ private slots:
         QCOMPARE(itemTexts(menu), items);
     }
 
-    // Kind menus: every item carries its kind as image index, in the documented order.
+    // Kind menus: every item carries its kind as image index, in the order the menu lists them.
     // clang-format off
     void kindMenus_data() {
         QTest::addColumn<QStringList>("path");
@@ -344,9 +350,9 @@ private slots:
             QVERIFY2(size.match(a->text()).hasMatch(), qPrintable(a->text()));
     }
 
-    // The documented component names are the objectNames, so each can be found.
+    // The component names of the window layouts are the objectNames, so each can be found.
     // clang-format off
-    void documentedNames_data() {
+    void componentNames_data() {
         QTest::addColumn<QString>("name");
         for (const char* name :
              {"FileOpen1",   "FileSaveAs1", "FileSaveAs3",    "FileExit1",   "Action1",     "Action76",
@@ -362,9 +368,98 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     // clang-format on
-    void documentedNames() {
+    void componentNames() {
         QFETCH(QString, name);
         QVERIFY(form().findChild<QAction*>(name));
+    }
+
+    // Each named action the code uses is the action of that meaning.
+    // clang-format off
+    void actionNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        const std::pair<const char*, const char*> rows[] = {
+            {ActionName::OpenDialog, "О&ткрыть  проект"}, {ActionName::SaveAsDialog, "Сохранить как..."},
+            {ActionName::SaveCopyDialog, "Сохранить &как ..."}, {ActionName::Exit, "В&ыход"},
+            {ActionName::NewProject, "Новый проект"}, {ActionName::Open, "Открыть"},
+            {ActionName::Output, "Вывести"}, {ActionName::Help, "Инструкция"},
+            {ActionName::Assistant, "Подсказка"}, {ActionName::Wizard, "Мастер"},
+            {ActionName::WizardAtStart, "Запуск мастера при старте"},
+            {ActionName::AssistantSwitch, "Включение подсказски"},
+            {ActionName::ThemeModernBlue, "Modern Blue"}, {ActionName::ThemeModernGray, "Modern Gray"},
+            {ActionName::ThemeStandard, "Standart"}, {ActionName::StatusBar, "Строка состояния"},
+            {ActionName::Rulers, "Линейка"}, {ActionName::ObjectTree, "Дерево объектов"},
+            {ActionName::Encryption, "Шифрование проекта"}, {ActionName::Undo, "Отменить"},
+            {ActionName::Redo, "Вернуть"}, {ActionName::ToFront, "Поместить элемент на передний план"},
+            {ActionName::ToBack, "Поместить элемент на задний план"},
+            {ActionName::StepForward, "Переместить элемент на шаг к передему плану"},
+            {ActionName::StepBack, "Переместить элемент на шаг к заднему плану"},
+            {ActionName::CutElement, "Вырезать"}, {ActionName::CopyElement, "Копировать"},
+            {ActionName::PasteElement, "Вставить"}, {ActionName::DuplicateElement, "Дублировать"},
+            {ActionName::DeleteElement, "Удалить элемент"}, {ActionName::Visibility, "Видимость"},
+            {ActionName::FinishEdit, "Завершить"}, {ActionName::SheetSettings, "Параметры листа"},
+            {ActionName::Landscape, "Альбомная"}, {ActionName::Portrait, "Книжная"},
+            {ActionName::Trim, "Обрезка"}, {ActionName::BackgroundColor, "Цвет фона"},
+            {ActionName::BackgroundPicture, "Фоновый рисунок"},
+            {ActionName::BackgroundFromClipboard, "Вставка фонового рисунка из буфера"},
+            {ActionName::DefaultBackground, "Фон по умолчанию"}, {ActionName::EditCut, "Выре&зать"},
+            {ActionName::EditCopy, "Копиров&ать"}, {ActionName::EditPaste, "&Вставить"},
+            {ActionName::EditUndo, "Отменит&ь"}, {ActionName::EditSelectAll, "Вы&делить все..."},
+            {ActionName::EditDelete, "&Удалить"},
+        };
+        for (const auto& [name, caption] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption);
+    }
+    // clang-format on
+    void actionNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QAction* a = form().action(name);
+        QVERIFY(a);
+        QCOMPARE(a->text(), caption);
+    }
+
+    // The named controls and panels the code looks up exist under those names.
+    void controlAndPanelNames() {
+        const std::pair<const char*, const char*> buttons[] = {
+            {ControlName::ShapeButton, "Создать фигуру"},
+            {ControlName::LineButton, "Создать линию"},
+            {ControlName::CalendarButton, "Создать календарь"}};
+        for (const auto& [name, hint] : buttons) {
+            QVERIFY2(button(name), name);
+            QCOMPARE(button(name)->toolTip(), QString::fromUtf8(hint));
+        }
+        QToolButton* sheet = button(ControlName::SheetButton);
+        QVERIFY(sheet);
+        QCOMPARE(sheet->text(), QString("Параметры листа"));
+        QVERIFY(sheet->isCheckable());
+        for (const char* name :
+             {ControlName::PositionMenu, ControlName::CalendarMenu, ControlName::ShapeMenu,
+              ControlName::LineMenu, ControlName::BackgroundMenu, ControlName::StandardSizeMenu,
+              ControlName::SettingsMenu, ControlName::DetailScaleMenu, ControlName::TreeMenu})
+            QVERIFY2(form().popupMenu(QString::fromLatin1(name)), name);
+        for (const char* name : {ControlName::HeaderPicture, ControlName::BlueBackdrop,
+                                 ControlName::GrayBackdrop, ControlName::CornerPicture})
+            QVERIFY2(form().picture(QString::fromLatin1(name)), name);
+        QCOMPARE(form().findChild<QWidget*>(QString::fromLatin1(ControlName::SheetCanvas)),
+                 static_cast<QWidget*>(form().sheetCanvas()));
+
+        TForm2& aux = m_app->form2();
+        auto panel = [&aux](const char* name) { return aux.panel(QString::fromLatin1(name)); };
+        QVERIFY(qobject_cast<MessagePanel*>(panel(PanelName::Message)));
+        QVERIFY(qobject_cast<AboutPanel*>(panel(PanelName::About)));
+        QVERIFY(qobject_cast<EncryptionPanel*>(panel(PanelName::Encryption)));
+        const std::pair<const char*, const char*> titled[] = {
+            {PanelName::Output, "Вывод готового проекта"},
+            {PanelName::Print, "Вывод готового проекта на печать"},
+            {PanelName::SavingPrompt, "Сохранение проекта"},
+            {PanelName::ChangedPrompt, "Открытый проект был изменен"},
+            {PanelName::Wizard, ""},
+        };
+        for (const auto& [name, title] : titled) {
+            QVERIFY2(panel(name), name);
+            QCOMPARE(panel(name)->title(), QString::fromUtf8(title));
+        }
     }
 
     void everyItemHasItsOwnName() {
@@ -499,7 +594,7 @@ private slots:
         QCOMPARE(names, buttons);
     }
 
-    // Each button is bound to the documented action, or opens the documented menu.
+    // Each button is bound to its action, or opens its menu.
     // clang-format off
     void buttonBindings_data() {
         QTest::addColumn<QString>("button");

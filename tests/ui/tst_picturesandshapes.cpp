@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(n->object->bounds(), QRect(10, 20, 40, 30));
         QCOMPARE(n->object->image.picture.formatClass, className);
         QVERIFY(!a.form1().imagePanel()->isHidden());
-        QVERIFY(!a.form1().imagePanel()->Image6->object.image.picture.isEmpty());
+        QVERIFY(!a.form1().imagePanel()->preview()->object.image.picture.isEmpty());
     }
 
     void aBigPictureIsSqueezedToTheCanvas() {
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(n->object->bounds(), QRect(100, 100, 840, 1231));
         // Replacing it takes the new natural size, even beyond the canvas.
         f.dialogs->files.push_back(Dialogs::FileChoice{pictureFile("wide.bmp", QSize(3000, 100)), 2});
-        a.form1().imagePanel()->FileOpen3->trigger();
+        a.form1().imagePanel()->findChild<QAction*>("FileOpen3")->trigger();
         QCOMPARE(n->object->bounds(), QRect(100, 100, 3000, 100));
         QCOMPARE(n->object->image.picture.formatClass, QString("TBitmap"));
     }
@@ -130,7 +130,7 @@ private slots:
         f.dialogs->pictures.push_back(pictureFile("good.png", QSize(20, 10)));
         TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(10, 10));
         f.dialogs->files.push_back(Dialogs::FileChoice{path, 4});
-        a.form1().imagePanel()->FileOpen3->trigger();
+        a.form1().imagePanel()->findChild<QAction*>("FileOpen3")->trigger();
         QCOMPARE(n->object->image.picture.image.size(), QSize(20, 10));
         QVERIFY(a.form2().isVisible());
     }
@@ -152,11 +152,11 @@ private slots:
         QCOMPARE(n->object->bounds(), QRect(5, 5, 30, 20));
         QCOMPARE(n->object->image.picture.image.size(), QSize(200, 10));
         QVERIFY(n->object->image.transparent);
-        a.form1().imagePanel()->ToolButton62->click();
+        a.form1().imagePanel()->findChild<QToolButton*>("ToolButton62")->click();
         QVERIFY(n->object->image.proportional);
         // Saving writes the format the name asks for.
         f.dialogs->files.push_back(Dialogs::FileChoice{m_dir.filePath("saved.jpg"), 1});
-        a.form1().imagePanel()->FileSaveAs5->trigger();
+        a.form1().imagePanel()->findChild<QAction*>("FileSaveAs5")->trigger();
         QImageReader back(m_dir.filePath("saved.jpg"));
         QCOMPARE(back.format(), QByteArray("jpeg"));
         QCOMPARE(back.size(), QSize(200, 10));
@@ -211,13 +211,13 @@ private slots:
         TObjectNode* n = place(a, from, "Линия", QPoint(10, 10));
         n->object->width = size.width();
         n->object->height = size.height();
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         QToolButton* b = a.form1().linePanel()->kindButton(to);
         b->click();
         QCOMPARE(n->object->bounds().size(), expected);
         QCOMPARE(n->kind, to);
         QCOMPARE(n->text, b->toolTip());
-        QCOMPARE(a.form1().linePanel()->Bevel1->object.bevel.shape, n->object->bevel.shape);
+        QCOMPARE(a.form1().linePanel()->preview()->object.bevel.shape, n->object->bevel.shape);
         QCOMPARE(a.frameRect().size(), expected + QSize(4, 4));
         QVERIFY(!a.project.modified);
     }
@@ -229,22 +229,22 @@ private slots:
         ShapePanel* panel = a.form1().shapePanel();
         panel->findChild<QAction*>("MenuItemPattern81")->trigger();
         QCOMPARE(n->object->shape.brushStyle, TBrushStyle::bsDiagCross);
-        QCOMPARE(panel->Shape8->object.shape.brushStyle, TBrushStyle::bsDiagCross);
+        QCOMPARE(panel->preview()->object.shape.brushStyle, TBrushStyle::bsDiagCross);
         panel->findChild<QAction*>("MenuItemOutline89")->trigger();
         QCOMPARE(n->object->shape.penStyle, TPenStyle::psDot);
-        QCOMPARE(panel->Shape8->object.shape.penStyle, TPenStyle::psDot);
-        panel->TrackBar1->setValue(6);
+        QCOMPARE(panel->preview()->object.shape.penStyle, TPenStyle::psDot);
+        panel->findChild<QSlider*>("TrackBar1")->setValue(6);
         QCOMPARE(n->object->shape.penWidth, 6);
-        QCOMPARE(panel->Shape8->object.shape.penWidth, 6);
+        QCOMPARE(panel->preview()->object.shape.penWidth, 6);
         f.dialogs->colors.push_back(clYellow);
         panel->findChild<QToolButton*>("ToolButton70")->click();
         QCOMPARE(n->object->shape.brushColor, clYellow);
-        QCOMPARE(panel->Shape8->object.shape.brushColor, clYellow);
+        QCOMPARE(panel->preview()->object.shape.brushColor, clYellow);
         // "Стиль фигуры": the chosen kind renames the node without an index and keeps the bounds.
         panel->findChild<QToolButton*>("ToolButton32")->click();
         QVERIFY(a.edit.styleChangeMode);
         QMenu* shapes = a.form1().popupMenu("PopupMenu4");
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         for (QAction* item : shapes->actions())
             if (item->data().toInt() == Kind::Square)
                 item->trigger();
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(n->text, QString("Квадрат"));
         QCOMPARE(n->kind, Kind::Square);
         QCOMPARE(n->object->shape.shape, TShapeType::stSquare);
-        QCOMPARE(panel->Shape8->object.shape.shape, TShapeType::stSquare);
+        QCOMPARE(panel->preview()->object.shape.shape, TShapeType::stSquare);
         QCOMPARE(n->object->bounds(), QRect(10, 10, 70, 70));
         QVERIFY(!a.project.modified);
         QVERIFY(!a.edit.styleChangeMode);

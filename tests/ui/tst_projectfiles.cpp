@@ -1,10 +1,10 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
-#include "batch/BatchDump.h"
 #include "app/MessagePanel.h"
 #include "app/TForm2.h"
-#include "persist/Container.h"
 #include "base/Picture.h"
+#include "batch/BatchDump.h"
+#include "persist/Container.h"
 #include "persist/ProjectContent.h"
 #include "persist/widgets/EncryptionPanel.h"
 
@@ -99,16 +99,31 @@ QStringList objectNames(App& a) {
     return names;
 }
 
-EncryptionPanel* encryptionPanel(App& a) {
-    return qobject_cast<EncryptionPanel*>(a.form2().panel(QStringLiteral("GroupBox17")));
+// The encryption panel and its controls, found by their component names.
+struct EncryptionControls {
+    EncryptionPanel* panel;
+    QLineEdit* LabeledEdit3;
+    QLineEdit* LabeledEdit4;
+    QCheckBox* CheckBox1;
+    QToolButton* ToolButton40;
+};
+
+EncryptionControls encryptionPanel(App& a) {
+    auto* p = qobject_cast<EncryptionPanel*>(a.form2().panel(QStringLiteral("GroupBox17")));
+    if (!p)
+        return {};
+    return {p, p->findChild<QLineEdit*>(QStringLiteral("LabeledEdit3")),
+            p->findChild<QLineEdit*>(QStringLiteral("LabeledEdit4")),
+            p->findChild<QCheckBox*>(QStringLiteral("CheckBox1")),
+            p->findChild<QToolButton*>(QStringLiteral("ToolButton40"))};
 }
 
 void confirmEncryption(App& a, const QString& cipher, bool on) {
-    EncryptionPanel* p = encryptionPanel(a);
-    p->LabeledEdit3->setText(cipher);
-    p->LabeledEdit4->setText(cipher);
-    p->CheckBox1->setChecked(on);
-    p->ToolButton40->click();
+    const EncryptionControls p = encryptionPanel(a);
+    p.LabeledEdit3->setText(cipher);
+    p.LabeledEdit4->setText(cipher);
+    p.CheckBox1->setChecked(on);
+    p.ToolButton40->click();
 }
 } // namespace
 
@@ -124,7 +139,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
         a.tree.select(a.tree.root());
-        a.handle([&] { a.StorageCommand(11, file); });
+        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         QVERIFY(QFile::exists(file));
         QCOMPARE(objectNames(a), namesBefore); // writing renames nothing
         QVERIFY(!a.preview.isEmpty());         // saving the root refreshes the preview
@@ -133,7 +148,7 @@ private slots:
         a.project.title = QStringLiteral("другой");
         a.sheet.color = clWhite;
         QCOMPARE(a.tree.count(), 1);
-        a.handle([&] { a.StorageCommand(12, file); });
+        a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
         QCOMPARE(snapshot(a), before);
         const QStringList namesAfter = objectNames(a);
         QCOMPARE(namesAfter.size(), namesBefore.size());
@@ -157,14 +172,14 @@ private slots:
         const QString file = dir.filePath("g.morvcl");
         a.preview = decodePicture(QStringLiteral("TPortableNetworkGraphic"), pngBytes());
         a.tree.select(group);
-        a.handle([&] { a.StorageCommand(11, file); });
+        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         // A group is saved with the preview as it shows, not a fresh one of the sheet.
         QCOMPARE(ReadProjectContent(ReadContainer(file, a.activeKey()).value()).preview.data, a.preview.data);
         a.tree.select(a.tree.root());
-        a.handle([&] { a.StorageCommand(11, dir.filePath("p.morvcl")); });
+        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, dir.filePath("p.morvcl")); });
         QCOMPARE(a.preview.formatClass, QStringLiteral("TBitmap")); // the root's save makes it anew
         a.ResetProject();
-        a.handle([&] { a.StorageCommand(12, file); });
+        a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
         QCOMPARE(a.tree.root()->kind, Kind::Project);
         QCOMPARE(outlineOf(a.tree),
                  (QStringList{"Группа_2", "  Изображение_3", "  Вложенная_4", "    Эллипс_5"}));
@@ -177,7 +192,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
         a.tree.select(a.tree.root());
-        a.handle([&] { a.StorageCommand(11, file); });
+        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         a.ResetProject();
         a.project.title = QStringLiteral("Прежний");
         a.sheet.rightEdge = 500;
@@ -185,7 +200,7 @@ private slots:
         a.tree.select(g);
         f.add(Kind::Text, QStringLiteral("Уйдёт"));
         a.tree.select(g);
-        a.handle([&] { a.StorageCommand(13, file); });
+        a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(g->kind, Kind::Group);
         QCOMPARE(g->text, QStringLiteral("Проект"));
         QCOMPARE(outlineOf(a.tree),
@@ -204,10 +219,10 @@ private slots:
         const QString file = dir.filePath("p.morvcl");
         f.add(Kind::Rectangle, QStringLiteral("Прямоугольник"));
         a.tree.select(a.tree.root());
-        a.handle([&] { a.StorageCommand(11, file); });
+        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
         a.tree.select(t);
-        a.handle([&] { a.StorageCommand(13, file); });
+        a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(t->kind, Kind::Group);
         QVERIFY(!t->object);
         QCOMPARE(t->childCount(), 1);
@@ -236,15 +251,16 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
         a.tree.select(a.tree.root());
-        a.handle([&] { a.StorageCommand(11, file); }); // under InitialKey
+        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); }); // under InitialKey
         a.project.modified = false;
         confirmEncryption(a, QStringLiteral("секрет"), switchOn);
         QCOMPARE(a.form1().action(QStringLiteral("Action96"))->isChecked(), switchOn);
         QCOMPARE(a.activeKey(), switchOn ? QStringLiteral("секрет").toUtf8() : QByteArray("plomindaxo"));
         const QStringList before = snapshot(a);
         const int checkpoint = a.history.checkpointIndex;
-        for (int code : {12, 13}) {
-            a.tree.select(code == 12 ? a.tree.root() : findNode(a.tree, QStringLiteral("Группа_2")));
+        for (StorageCode code : {StorageCode::OpenFile, StorageCode::InsertFile}) {
+            a.tree.select(code == StorageCode::OpenFile ? a.tree.root()
+                                                        : findNode(a.tree, QStringLiteral("Группа_2")));
             a.handle([&] { a.StorageCommand(code, file); });
             QCOMPARE(message(a), expected);
             QCOMPARE(snapshot(a), before);
@@ -253,72 +269,72 @@ private slots:
         QVERIFY(!a.project.modified);
         // Under the key it was written with, it opens again.
         a.projectKey.clear();
-        a.handle([&] { a.StorageCommand(12, file); });
+        a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
         QCOMPARE(snapshot(a), before);
     }
 
     void encryptionPanelRules() {
         AppFixture f;
         App& a = *f.app;
-        a.EncryptionCommand(1);
-        EncryptionPanel* p = encryptionPanel(a);
-        QVERIFY(p);
-        QCOMPARE(a.form2().currentPanel(), p);
-        QVERIFY(p->ToolButton40->isEnabled());
-        QVERIFY(p->CheckBox1->isEnabled());
-        p->LabeledEdit3->setText(QStringLiteral("abc"));
-        p->LabeledEdit4->setText(QStringLiteral("abd"));
-        QVERIFY(!p->ToolButton40->isEnabled());
-        QVERIFY(!p->CheckBox1->isEnabled());
-        p->LabeledEdit4->setText(QStringLiteral("abc"));
-        QVERIFY(p->ToolButton40->isEnabled());
-        QVERIFY(p->CheckBox1->isEnabled());
-        p->LabeledEdit4->setText(QStringLiteral("ABC")); // case counts
-        QVERIFY(!p->ToolButton40->isEnabled());
-        p->LabeledEdit4->clear(); // a cleared repetition changes nothing
-        QVERIFY(!p->ToolButton40->isEnabled());
-        QVERIFY(!p->CheckBox1->isEnabled());
-        p->LabeledEdit3->clear();
-        p->LabeledEdit4->clear();
-        p->LabeledEdit4->setText(QStringLiteral("x"));
-        p->LabeledEdit4->clear();
-        p->LabeledEdit3->setText(QStringLiteral("x"));
-        p->LabeledEdit3->clear();
+        a.EncryptionCommand(EncryptionCode::ShowPanel);
+        const EncryptionControls p = encryptionPanel(a);
+        QVERIFY(p.panel);
+        QCOMPARE(a.form2().currentPanel(), p.panel);
+        QVERIFY(p.ToolButton40->isEnabled());
+        QVERIFY(p.CheckBox1->isEnabled());
+        p.LabeledEdit3->setText(QStringLiteral("abc"));
+        p.LabeledEdit4->setText(QStringLiteral("abd"));
+        QVERIFY(!p.ToolButton40->isEnabled());
+        QVERIFY(!p.CheckBox1->isEnabled());
+        p.LabeledEdit4->setText(QStringLiteral("abc"));
+        QVERIFY(p.ToolButton40->isEnabled());
+        QVERIFY(p.CheckBox1->isEnabled());
+        p.LabeledEdit4->setText(QStringLiteral("ABC")); // case counts
+        QVERIFY(!p.ToolButton40->isEnabled());
+        p.LabeledEdit4->clear(); // a cleared repetition changes nothing
+        QVERIFY(!p.ToolButton40->isEnabled());
+        QVERIFY(!p.CheckBox1->isEnabled());
+        p.LabeledEdit3->clear();
+        p.LabeledEdit4->clear();
+        p.LabeledEdit4->setText(QStringLiteral("x"));
+        p.LabeledEdit4->clear();
+        p.LabeledEdit3->setText(QStringLiteral("x"));
+        p.LabeledEdit3->clear();
         // Both empty: confirming with the switch off is fine, with it on it is not.
-        QVERIFY(!p->ToolButton40->isEnabled()); // the last comparison ("" vs "x") failed
-        p->LabeledEdit4->setText(QStringLiteral("q"));
-        p->LabeledEdit4->setText(QString());
-        p->LabeledEdit3->setText(QStringLiteral("q"));
-        p->LabeledEdit4->setText(QStringLiteral("q"));
-        p->LabeledEdit3->setText(QString());
-        p->LabeledEdit4->setText(QString());
+        QVERIFY(!p.ToolButton40->isEnabled()); // the last comparison ("" vs "x") failed
+        p.LabeledEdit4->setText(QStringLiteral("q"));
+        p.LabeledEdit4->setText(QString());
+        p.LabeledEdit3->setText(QStringLiteral("q"));
+        p.LabeledEdit4->setText(QStringLiteral("q"));
+        p.LabeledEdit3->setText(QString());
+        p.LabeledEdit4->setText(QString());
     }
 
     // The empty cipher cannot be confirmed while encryption is checked.
     void emptyCipherRefused() {
         AppFixture f;
         App& a = *f.app;
-        EncryptionPanel* p = encryptionPanel(a);
-        QVERIFY(p->LabeledEdit3->text().isEmpty());
-        QVERIFY(p->ToolButton40->isEnabled());
-        p->CheckBox1->setChecked(true);
-        QVERIFY(!p->ToolButton40->isEnabled());
-        a.EncryptionCommand(3); // even called directly, nothing happens
+        const EncryptionControls p = encryptionPanel(a);
+        QVERIFY(p.LabeledEdit3->text().isEmpty());
+        QVERIFY(p.ToolButton40->isEnabled());
+        p.CheckBox1->setChecked(true);
+        QVERIFY(!p.ToolButton40->isEnabled());
+        a.EncryptionCommand(EncryptionCode::Confirm); // even called directly, nothing happens
         QVERIFY(a.projectKey.isEmpty());
         QVERIFY(!a.encryptionOn);
-        p->CheckBox1->setChecked(false);
-        QVERIFY(p->ToolButton40->isEnabled());
-        p->ToolButton40->click();
+        p.CheckBox1->setChecked(false);
+        QVERIFY(p.ToolButton40->isEnabled());
+        p.ToolButton40->click();
         QCOMPARE(a.activeKey(), QByteArray("plomindaxo"));
         QVERIFY(!a.form1().action(QStringLiteral("Action96"))->isChecked());
         // Emptying the cipher after the repetition was cleared disables "Ок" too.
-        p->LabeledEdit3->setText(QStringLiteral("abc"));
-        p->LabeledEdit4->setText(QStringLiteral("abc"));
-        p->CheckBox1->setChecked(true);
-        QVERIFY(p->ToolButton40->isEnabled());
-        p->LabeledEdit4->clear();
-        p->LabeledEdit3->clear();
-        QVERIFY(!p->ToolButton40->isEnabled());
+        p.LabeledEdit3->setText(QStringLiteral("abc"));
+        p.LabeledEdit4->setText(QStringLiteral("abc"));
+        p.CheckBox1->setChecked(true);
+        QVERIFY(p.ToolButton40->isEnabled());
+        p.LabeledEdit4->clear();
+        p.LabeledEdit3->clear();
+        QVERIFY(!p.ToolButton40->isEnabled());
     }
 
     // Every truncation and thousands of flipped bytes: an error with nothing
@@ -333,7 +349,7 @@ private slots:
         QTemporaryDir dir;
         const QString good = dir.filePath("good.morvcl");
         a.tree.select(a.tree.root());
-        a.handle([&] { a.StorageCommand(11, good); });
+        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, good); });
         QFile gf(good);
         QVERIFY(gf.open(QIODevice::ReadOnly));
         const QByteArray content = DecodeContainer(gf.readAll(), a.activeKey()).value();
@@ -346,8 +362,8 @@ private slots:
                 return -1;
             out.close();
             const QStringList before = snapshot(a);
-            a.WindowCommand(21, QString());
-            a.handle([&] { a.StorageCommand(12, bad); });
+            a.WindowCommand(WindowCode::Error, QString());
+            a.handle([&] { a.StorageCommand(StorageCode::OpenFile, bad); });
             const QString m = message(a);
             if (!m.isEmpty())
                 return m.startsWith(QStringLiteral("Файл проекта повреждён")) && snapshot(a) == before ? 0
@@ -367,8 +383,8 @@ private slots:
             QVERIFY(out.open(QIODevice::WriteOnly) && out.write(whole.first(n)) == n);
             out.close();
             const QStringList before = snapshot(a);
-            a.WindowCommand(21, QString());
-            a.handle([&] { a.StorageCommand(12, bad); });
+            a.WindowCommand(WindowCode::Error, QString());
+            a.handle([&] { a.StorageCommand(StorageCode::OpenFile, bad); });
             QVERIFY(!message(a).isEmpty());
             QCOMPARE(snapshot(a), before);
         }
@@ -395,9 +411,9 @@ private slots:
         a.tree.select(g);
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"), QRect(10, 20, 30, 40));
         a.tree.select(g);
-        a.TransferCommand(11);
+        a.TransferCommand(TransferCode::WriteSubtree);
         a.tree.select(g);
-        a.TransferCommand(14);
+        a.TransferCommand(TransferCode::ReadAsSibling);
         QCOMPARE(a.tree.root()->childCount(), 2);
         TObjectNode* copy = a.tree.root()->child(1);
         QCOMPARE(copy->text, g->text);
@@ -405,9 +421,9 @@ private slots:
         const QRect original = t->object->bounds();
         QCOMPARE(copy->child(0)->object->bounds(), original.translated(10, 10));
         QVERIFY(copy->child(0)->object->name != t->object->name);
-        // Code 13 adds the subtree under InsertionParent.
+        // ReadAsChild adds the subtree under InsertionParent.
         a.edit.insertionParent = copy;
-        a.TransferCommand(13);
+        a.TransferCommand(TransferCode::ReadAsChild);
         QCOMPARE(copy->childCount(), 2);
         QCOMPARE(copy->child(1)->child(0)->object->bounds(), original);
     }
@@ -481,7 +497,7 @@ private slots:
         s.shape.brushColor = clRed;
         s.shape.penWidth = 4;
         s.shape.shape = TShapeType::stCircle;
-        a.TransferCommand(2, s, t);
+        a.TransferCommand(TransferCode::CopyShapeStyle, s, t);
         QCOMPARE(t.bounds(), QRect(0, 0, 30, 40)); // the size, not the place
         QCOMPARE(t.shape.brushColor, clRed);
         QCOMPARE(t.shape.penWidth, 4);
@@ -489,14 +505,14 @@ private slots:
         TPageObject b(ObjectClass::Bevel), c(ObjectClass::Bevel);
         b.bevel.shape = TBevelShape::bsLeftLine;
         b.bevel.style = TBevelStyle::bsRaised;
-        a.TransferCommand(3, b, c);
+        a.TransferCommand(TransferCode::CopyLineStyle, b, c);
         QCOMPARE(c.bevel.shape, TBevelShape::bsLeftLine);
         QCOMPARE(c.bevel.style, TBevelStyle::bsRaised);
         TPageObject p(ObjectClass::Image), q(ObjectClass::Image), empty(ObjectClass::Image);
         p.image.picture = decodePicture(QStringLiteral("TPortableNetworkGraphic"), pngBytes());
-        a.TransferCommand(1, p, q);
+        a.TransferCommand(TransferCode::CopyPicture, p, q);
         QCOMPARE(q.image.picture.data, p.image.picture.data);
-        a.TransferCommand(1, empty, q); // an empty picture is not copied
+        a.TransferCommand(TransferCode::CopyPicture, empty, q); // an empty picture is not copied
         QCOMPARE(q.image.picture.data, p.image.picture.data);
     }
 };

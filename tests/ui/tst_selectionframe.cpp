@@ -41,9 +41,9 @@ class TestSelectionFrame : public QObject {
         a.tree.select(n);
         a.edit.currentKind = n->kind;
         a.edit.currentObject = n->object.get();
-        a.frameState.action0 = "Action29";
-        a.SelectionCommand(1);
-        a.SelectionCommand(3);
+        a.frameState.action0 = FrameApply::Object;
+        a.SelectionCommand(SelectionCode::ShowFrame);
+        a.SelectionCommand(SelectionCode::FitToObject);
     }
     static SelectionFrame& frameOf(App& a) { return *a.form1().selectionFrame(); }
     // A new text placed with a click at `at` and opened.
@@ -149,13 +149,13 @@ private slots:
         TextPanel* panel = a.form1().textPanel();
         QVERIFY(!panel->isHidden());
         QCOMPARE(panel->title(), QString("Текст_1"));
-        QVERIFY(panel->ToolButton57->isChecked());
-        QCOMPARE(panel->Memo3->toPlainText(), QString("Текст_1"));
+        QVERIFY(panel->findChild<QToolButton*>("ToolButton57")->isChecked());
+        QCOMPARE(panel->findChild<QPlainTextEdit*>("Memo3")->toPlainText(), QString("Текст_1"));
         QCOMPARE(frameOf(a).rect(), QRect(28, 38, label.width + 4, label.height + 4));
         QVERIFY(a.project.modified);
         QVERIFY(!a.form1().toolButton("ToolButton68")->isDown());
         // Typing changes the label and the frame follows.
-        panel->Memo3->setPlainText("Длинный текст\nв две строки");
+        panel->findChild<QPlainTextEdit*>("Memo3")->setPlainText("Длинный текст\nв две строки");
         QCOMPARE(label.label.caption, QString("Длинный текст\r\nв две строки"));
         QCOMPARE(frameOf(a).rect().height(), label.height + 4);
         QCOMPARE(label.bounds().size(), measureLabel(label));
@@ -178,29 +178,49 @@ private slots:
         App& a = *f.app;
         TPageObject& label = placeText(a, QPoint(40, 40));
         TextPanel* panel = a.form1().textPanel();
-        panel->ToolButton57->click(); // transparency off: the kept grey
+        panel->findChild<QToolButton*>("ToolButton57")->click(); // transparency off: the kept grey
         QCOMPARE(label.label.color, rgbToColor(128, 128, 128));
-        panel->ToolButton57->click();
+        panel->findChild<QToolButton*>("ToolButton57")->click();
         QVERIFY(!label.label.isOpaque());
         // A chosen background makes it opaque while the button stays down.
         f.dialogs->colors.push_back(clRed);
         panel->findChild<QToolButton*>("ToolButton27")->click();
         QCOMPARE(label.label.color, clRed);
-        QVERIFY(panel->ToolButton57->isChecked());
-        panel->ToolButton57->click(); // off: the chosen colour is the one kept
+        QVERIFY(panel->findChild<QToolButton*>("ToolButton57")->isChecked());
+        panel->findChild<QToolButton*>("ToolButton57")->click(); // off: the chosen colour is the one kept
         QCOMPARE(label.label.color, clRed);
         // A cancelled dialog changes nothing but the project is already marked changed.
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         panel->findChild<QToolButton*>("ToolButton56")->click();
         QCOMPARE(label.label.font.color, clDefault);
         QVERIFY(a.project.modified);
         // The alignment buttons are exclusive and apply at once.
-        panel->ToolButton60->click();
+        panel->findChild<QToolButton*>("ToolButton60")->click();
         QCOMPARE(label.label.alignment, TAlignment::taRightJustify);
-        QVERIFY(!panel->ToolButton58->isChecked());
-        panel->ToolButton59->click();
+        QVERIFY(!panel->findChild<QToolButton*>("ToolButton58")->isChecked());
+        panel->findChild<QToolButton*>("ToolButton59")->click();
         QCOMPARE(label.label.alignment, TAlignment::taCenter);
-        QVERIFY(!panel->ToolButton60->isChecked());
+        QVERIFY(!panel->findChild<QToolButton*>("ToolButton60")->isChecked());
+    }
+
+    // Opening a text shows its alignment and transparency on the panel; showing
+    // them is no change to the project.
+    void openingTextsChangesNothing() {
+        AppFixture f;
+        App& a = *f.app;
+        TPageObject& left = placeText(a, QPoint(40, 40));
+        TPageObject& centred = placeText(a, QPoint(40, 100));
+        centred.label.alignment = TAlignment::taCenter;
+        centred.label.color = clRed;
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        TextPanel* panel = a.form1().textPanel();
+        for (TPageObject* o : {&centred, &left, &centred}) {
+            a.ObjectClicked(o);
+            QCOMPARE(panel->checkedAlignment(), o->label.alignment);
+            QCOMPARE(panel->findChild<QToolButton*>("ToolButton59")->isChecked(), o == &centred);
+            QCOMPARE(panel->isTransparentChecked(), o == &left);
+            QVERIFY(!a.project.modified);
+        }
     }
 
     void textFilesThroughThePanel() {
@@ -216,17 +236,17 @@ private slots:
         }
         TextPanel* panel = a.form1().textPanel();
         f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("in.txt"), 1});
-        panel->FileOpen2->trigger();
+        panel->findChild<QAction*>("FileOpen2")->trigger();
         QCOMPARE(label.label.caption, QString("День 1\r\nДень 2\r\n"));
         f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("out.txt"), 1});
-        panel->FileSaveAs2->trigger();
+        panel->findChild<QAction*>("FileSaveAs2")->trigger();
         QFile out(dir.filePath("out.txt"));
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll(), bytes);
         // A text that Windows-1251 cannot hold is refused with a message; no file appears.
-        panel->Memo3->setPlainText("日本");
+        panel->findChild<QPlainTextEdit*>("Memo3")->setPlainText("日本");
         f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("bad.txt"), 1});
-        panel->FileSaveAs2->trigger();
+        panel->findChild<QAction*>("FileSaveAs2")->trigger();
         QVERIFY(!QFile::exists(dir.filePath("bad.txt")));
         QVERIFY(a.form2().isVisible());
     }
@@ -259,7 +279,7 @@ private slots:
         TObjectNode* group = a.tree.selected();
         a.form1().toolButton("ToolButton17")->click(); // an empty group inside it
         a.tree.select(group);
-        a.ElementCommand(6);
+        a.ElementCommand(ElementCode::Open);
         QVERIFY(frameOf(a).rect().width() < 0);
         QCOMPARE(a.form1().sheetCanvas()->childAt(60, 60), nullptr);
         QTest::mouseClick(a.form1().sheetCanvas(), Qt::LeftButton, {}, QPoint(60, 60));
@@ -276,12 +296,12 @@ private slots:
         TObjectNode* m1 = f.add(Kind::Rectangle, "Прямоугольник", QRect(10, 10, 50, 20));
         TObjectNode* m2 = f.add(Kind::Circle, "Круг", QRect(100, 40, 30, 30));
         a.tree.select(group);
-        a.ElementCommand(6);
+        a.ElementCommand(ElementCode::Open);
         QCOMPARE(a.subtreeBox, (SubtreeBox{10, 10, 130, 70}));
         QCOMPARE(frameOf(a).rect(), QRect(8, 8, 124, 64));
         QVERIFY(frameOf(a).isShown());
         QVERIFY(!frameOf(a).handlesShown());
-        a.HistoryCommand(9);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         // Moving the tree's selection (as the arrow keys do) opens nothing: the
         // frame still belongs to the open group.
         a.tree.select(a.tree.root());

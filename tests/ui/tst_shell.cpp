@@ -1,13 +1,15 @@
 // The program's shell: preferences at start-up, themes, bars, the assistant,
-// messages, the about panel, help and the web site.
+// messages, the about panel, help and the web site, and the routing of codes.
 #include "AppFixture.h"
+#include "TestSupport.h"
 #include "app/AboutPanel.h"
 #include "app/MessagePanel.h"
 #include "app/ProjectPanel.h"
 #include "app/TForm2.h"
-#include "output/widgets/Ruler.h"
-#include "persist/PreferenceFile.h"
 #include "base/ProgramError.h"
+#include "output/widgets/Ruler.h"
+#include "page/widgets/SelectionFrame.h"
+#include "persist/PreferenceFile.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -18,6 +20,37 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
+
+// One call of a command routine, for the table of codes below.
+struct RoutineCall {
+    void (*call)(App& app);
+};
+Q_DECLARE_METATYPE(RoutineCall)
+
+// What a command could change: the tree, the editing state, the frame, the windows.
+static QStringList routineState(App& a) {
+    QStringList s = outlineOf(a.tree);
+    a.tree.forEach([&](TObjectNode* n) {
+        s << QString::number(n->kind);
+        if (n->object)
+            s << QStringLiteral("%1 %2")
+                     .arg(n->object->visible)
+                     .arg(QVariant(n->object->bounds()).toString());
+    });
+    s << (a.tree.selected() ? a.tree.selected()->text : QString("<none>"))
+      << (a.edit.insertionParent ? a.edit.insertionParent->text : QString("<none>"))
+      << QString::number(a.edit.currentKind) << QString::number(a.edit.currentObject != nullptr)
+      << QString::number(a.project.modified) << QString::number(a.form2().isVisible())
+      << QString::number(a.form1().selectionFrame()->isShown())
+      << QString::number(a.form1().selectionFrame()->handlesShown())
+      << QVariant(a.form1().selectionFrame()->rect()).toString() << a.form1().hintLabel()->text()
+      << QString::fromLatin1(a.contentStream.toHex());
+    for (int panel = 1; panel <= 4; ++panel)
+        s << a.form1().statusText(panel);
+    for (const QString& name : a.form1().kindPanelNames())
+        s << name + (a.form1().kindPanel(name)->isHidden() ? " hidden" : " shown");
+    return s;
+}
 
 // Catches what the program asks the desktop to open, so no browser starts.
 class UrlCatcher : public QObject {
@@ -147,7 +180,7 @@ private slots:
         QVERIFY(!button->isChecked());
         QCOMPARE(bytesOf(file), QByteArray::fromHex("0100000030"));
         // Hints keep changing while the box is hidden.
-        a.HintCommand(14);
+        a.HintCommand(HintCode::TreeHint);
         QCOMPARE(a.form1().hintLabel()->text(), QString("Это дерево всех размещенных объектов. Здесь объекты "
                                                         "можно выбирать и перетаскивать (мышью)"));
     }
@@ -201,14 +234,14 @@ private slots:
         App& a = *f.app;
         QVERIFY(!a.form1().projectPanel()->isHidden()); // the project node is open
         const QString text = "Проект зашифрован. Для доступа включите шифрование проекта";
-        a.WindowCommand(21, text);
+        a.WindowCommand(WindowCode::Error, text);
         auto* panel = qobject_cast<MessagePanel*>(a.form2().currentPanel());
         QVERIFY(panel);
         QVERIFY(a.form2().isVisible());
         QCOMPARE(panel->message(), text);
         auto* line = panel->findChild<QLabel*>("Label2");
         QCOMPARE(line->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        a.WindowCommand(20, "Готово");
+        a.WindowCommand(WindowCode::Information, "Готово");
         QCOMPARE(panel->message(), QString("Готово"));
         QCOMPARE(line->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         panel->findChild<QToolButton*>("ToolButton42")->click();
@@ -227,7 +260,7 @@ private slots:
     void aboutPanel() {
         AppFixture f;
         App& a = *f.app;
-        a.WindowCommand(22);
+        a.WindowCommand(WindowCode::About);
         QGroupBox* about = a.form2().currentPanel();
         QCOMPARE(about->objectName(), QString("GroupBox18"));
         QCOMPARE(about->findChild<QLabel*>("Label4")->text(), QString("Morvantile_CL"));
@@ -239,7 +272,7 @@ private slots:
         QVERIFY(!a.form2().isVisible());
         // Closing the window with its close box clears the wizard's mode.
         a.wizardMode = true;
-        a.WindowCommand(22);
+        a.WindowCommand(WindowCode::About);
         a.form2().close();
         QVERIFY(!a.wizardMode);
     }
@@ -252,18 +285,69 @@ private slots:
         QCOMPARE(m_urls.opened.size(), 1);
         const QString manual = m_urls.opened.first().toLocalFile();
         QVERIFY2(manual.endsWith("/index.html") && QFile::exists(manual), qPrintable(manual));
-        // A help file of the documented name in the current folder is opened instead.
+        // A help file of the name set at start-up in the current folder is opened instead.
         QTemporaryDir cwd;
         const QString before = QDir::currentPath();
         QDir::setCurrent(cwd.path());
         QFile chm("Morvantile_cl.chm");
         QVERIFY(chm.open(QIODevice::WriteOnly));
         chm.close();
-        a.WindowCommand(50);
+        a.WindowCommand(WindowCode::Help);
         QDir::setCurrent(before);
         QCOMPARE(QFileInfo(m_urls.opened.last().toLocalFile()).fileName(), QString("Morvantile_cl.chm"));
-        a.WindowCommand(23);
+        a.WindowCommand(WindowCode::WebSite);
         QCOMPARE(m_urls.opened.last(), QUrl(a.settings.webSite));
+    }
+
+    // A code no routine knows is a wiring mistake: it does nothing, but says so.
+    // Codes sent on purpose that do nothing stay silent.
+    void unknownCodesWarnAndChangeNothing_data() {
+        QTest::addColumn<RoutineCall>("call");
+        QTest::addColumn<QString>("warning"); // empty: none at all
+        QTest::newRow("ElementCommand")
+            << RoutineCall{[](App& a) { a.ElementCommand(static_cast<ElementCode>(999)); }}
+            << "ElementCommand: unknown code 999";
+        QTest::newRow("SelectionCommand")
+            << RoutineCall{[](App& a) { a.SelectionCommand(static_cast<SelectionCode>(4)); }}
+            << "SelectionCommand: unknown code 4";
+        QTest::newRow("WindowCommand")
+            << RoutineCall{[](App& a) { a.WindowCommand(static_cast<WindowCode>(104), "текст"); }}
+            << "WindowCommand: unknown code 104";
+        QTest::newRow("HistoryCommand")
+            << RoutineCall{[](App& a) { a.HistoryCommand(static_cast<HistoryCode>(-1)); }}
+            << "HistoryCommand: unknown code -1";
+        QTest::newRow("StorageCommand")
+            << RoutineCall{[](App& a) { a.StorageCommand(static_cast<StorageCode>(14), "x.morvcl"); }}
+            << "StorageCommand: unknown code 14";
+        // A code for two objects sent without them.
+        QTest::newRow("TransferCommand")
+            << RoutineCall{[](App& a) { a.TransferCommand(TransferCode::CopyPicture); }}
+            << "TransferCommand: unknown code 1";
+        // KindCommand passes the code on; the routine of the project node does not know it.
+        QTest::newRow("KindCommand") << RoutineCall{[](App& a) {
+            a.edit.currentKind = Kind::Project;
+            a.KindCommand(static_cast<KindCode>(9));
+        }} << "ProjectNodeCommand: unknown code 9";
+        QTest::newRow("HistoryCommand's element touch")
+            << RoutineCall{[](App& a) { a.HistoryCommand(HistoryCode::ElementTouched); }} << "";
+    }
+    void unknownCodesWarnAndChangeNothing() {
+        QFETCH(RoutineCall, call);
+        QFETCH(QString, warning);
+        AppFixture f;
+        App& a = *f.app;
+        f.add(Kind::Group, "Группа");
+        f.add(Kind::Text, "Текст");
+        a.ElementCommand(ElementCode::Open);
+        a.edit.currentKind = Kind::Project; // what the KindCommand row sets
+        const QStringList before = routineState(a);
+        QVERIFY(a.form1().selectionFrame()->isShown());
+        if (warning.isEmpty())
+            QTest::failOnWarning(QRegularExpression("unknown code"));
+        else
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        a.handle([&] { call.call(a); });
+        QCOMPARE(routineState(a), before);
     }
 };
 

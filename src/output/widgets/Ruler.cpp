@@ -1,5 +1,7 @@
 #include "Ruler.h"
 
+#include "base/FontFace.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -20,7 +22,7 @@ void Ruler::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), QColor(255, 255, 230));
     p.setPen(QColor(90, 90, 90));
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(builtInFontFamily());
     f.setPixelSize(8);
     p.setFont(f);
     const bool horizontal = m_orientation == Qt::Horizontal;

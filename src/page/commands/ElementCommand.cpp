@@ -6,6 +6,7 @@
 #include "page/ElementOperations.h"
 #include "page/ObjectNames.h"
 #include "page/ObjectPainter.h"
+#include "ui/ComponentNames.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -20,34 +21,60 @@ TObjectNode* added(TObjectTree& tree, TObjectNode* node) {
     return node;
 }
 
+// Cut, copy, duplicate and delete need an element other than the project.
 void enableElementActions(TForm1& form, bool enabled) {
-    for (const char* name : {"Action65", "Action66", "Action68", "Action69"})
+    for (const char* name : {ActionName::CutElement, ActionName::CopyElement, ActionName::DuplicateElement,
+                             ActionName::DeleteElement})
         if (QAction* a = form.action(QString::fromLatin1(name)))
             a->setEnabled(enabled);
 }
+// The order moves keep the numbers of OrderMove.
+constexpr bool sameNumber(ElementCode code, OrderMove move) {
+    return static_cast<int>(code) == static_cast<int>(move);
+}
+static_assert(sameNumber(ElementCode::ToBack, OrderMove::ToBack) &&
+              sameNumber(ElementCode::ToFront, OrderMove::ToFront) &&
+              sameNumber(ElementCode::StepBack, OrderMove::StepBack) &&
+              sameNumber(ElementCode::StepForward, OrderMove::StepForward));
+
+// The kind routines share the numbers of KindCode.
+template <typename Code> constexpr bool sharesKindCodes() {
+    return static_cast<int>(Code::Create) == static_cast<int>(KindCode::Create) &&
+           static_cast<int>(Code::Open) == static_cast<int>(KindCode::Open);
+}
+template <typename Code> constexpr bool sharesLoadCode() {
+    return static_cast<int>(Code::Load) == static_cast<int>(KindCode::Load);
+}
+static_assert(sharesKindCodes<ProjectNodeCode>() && sharesKindCodes<GroupCode>());
+static_assert(sharesKindCodes<TextCode>() && sharesLoadCode<TextCode>());
+static_assert(sharesKindCodes<ImageCode>() && sharesLoadCode<ImageCode>());
+static_assert(sharesKindCodes<ShapeCode>() && sharesLoadCode<ShapeCode>());
+static_assert(sharesKindCodes<LineCode>() && sharesLoadCode<LineCode>());
+static_assert(static_cast<int>(CalendarCode::Open) == static_cast<int>(KindCode::Open));
 } // namespace
 
-void App::ElementCommand(int code, int value, const QString& text) {
+void App::ElementCommand(ElementCode code, int value, const QString& text) {
     TObjectNode* sel = tree.selected();
     switch (code) {
-    case 0:
+    case ElementCode::NewRoot:
         added(tree, tree.setRoot(text, value));
         break;
-    case 1:
+    case ElementCode::AddSibling:
         if (sel && sel->parent())
             added(tree, tree.appendSibling(sel, text, value));
         break;
-    case 2:
+    case ElementCode::AddChild:
         if (sel)
             added(tree, tree.appendChild(sel, text, value));
         break;
-    case 21:
+    case ElementCode::AddToInsertionParent:
         if (edit.insertionParent)
             added(tree, tree.appendChild(edit.insertionParent, text, value));
         break;
-    case 7:
-    case 8: {
-        if (code == 7 && !edit.newObject)
+    case ElementCode::AddNewObject:
+    case ElementCode::AddContainer: {
+        const bool visual = code == ElementCode::AddNewObject;
+        if (visual && !edit.newObject)
             break; // a visual node never goes without its object
         edit.insertionParent = insertionParentFor(sel, edit.insertionParent);
         if (!edit.insertionParent)
@@ -55,13 +82,13 @@ void App::ElementCommand(int code, int value, const QString& text) {
         auto node = std::make_unique<TObjectNode>();
         node->text = edit.newCaption;
         node->kind = edit.currentKind;
-        if (code == 7)
+        if (visual)
             node->object = std::move(edit.newObject);
         TObjectNode* n =
             tree.insert(edit.insertionParent, edit.insertionParent->childCount(), std::move(node));
         tree.select(n);
         NameNewElement(tree, n, edit.newCaption);
-        if (code == 7 && n->object) {
+        if (visual && n->object) {
             edit.currentObject = n->object.get();
             if (n->object->objectClass == ObjectClass::Label) {
                 n->object->label.caption = n->text;
@@ -71,24 +98,25 @@ void App::ElementCommand(int code, int value, const QString& text) {
         refreshSheet();
         break;
     }
-    case 6:
+    case ElementCode::Open:
         if (!sel)
             break;
         edit.currentKind = sel->kind;
         edit.currentObject = sel->object.get();
-        WindowCommand(0);
-        KindCommand(2);
+        WindowCommand(WindowCode::EndEditAndHide);
+        KindCommand(KindCode::Open);
         break;
-    case 9:
+    case ElementCode::Repaint:
         // The sheet always paints in the tree's pre-order; repainting re-establishes it.
         refreshSheet();
         break;
-    case 10: {
+    case ElementCode::Delete: {
         if (!sel || sel->kind == Kind::Project)
             break;
+        HistoryCommand(HistoryCode::MarkModified);
         TObjectNode* parent = sel->parent();
         edit.insertionParent = parent;
-        SelectionCommand(0);
+        SelectionCommand(SelectionCode::EndEdit);
         tree.remove(sel); // frees the objects of the whole subtree
         tree.select(parent);
         edit.currentObject = nullptr;
@@ -98,32 +126,34 @@ void App::ElementCommand(int code, int value, const QString& text) {
         refreshSheet();
         break;
     }
-    case 11:
+    case ElementCode::ToggleVisibility:
         if (sel) {
+            HistoryCommand(HistoryCode::MarkModified);
             toggleVisibility(sel);
             refreshSheet();
         }
         break;
-    case 12:
-        SelectionCommand(0);
+    case ElementCode::ClearTree:
+        SelectionCommand(SelectionCode::EndEdit);
         tree.clear();
         edit.currentObject = nullptr;
         edit.insertionParent = nullptr;
         refreshSheet();
         break;
-    case 110:
-    case 111:
-    case 112:
-    case 113:
-        HistoryCommand(0);
+    case ElementCode::ToBack:
+    case ElementCode::ToFront:
+    case ElementCode::StepBack:
+    case ElementCode::StepForward:
+        HistoryCommand(HistoryCode::MarkModified);
         if (!sel || sel->kind == Kind::Project)
             break;
         if (moveElement(tree, sel, static_cast<OrderMove>(code))) {
             tree.select(sel); // shows it again, even inside a collapsed group
-            ElementCommand(9);
+            ElementCommand(ElementCode::Repaint);
         }
         break;
     default:
+        warnUnknownCode("ElementCommand", code);
         break;
     }
 }
@@ -135,55 +165,56 @@ void App::TreeDrop(TObjectNode* target) {
     // A drop re-arranges the sheet like an order move does, so it marks the
     // project changed as well; otherwise closing would lose it without a prompt.
     if (dropElement(tree, dragged, target))
-        HistoryCommand(0);
+        HistoryCommand(HistoryCode::MarkModified);
     tree.select(dragged);
-    ElementCommand(9);
-    ElementCommand(6);
+    ElementCommand(ElementCode::Repaint);
+    ElementCommand(ElementCode::Open);
 }
 
-void App::KindCommand(int code) {
+void App::KindCommand(KindCode code) {
     const TObjectKind k = edit.currentKind;
-    if (code == 2)
+    if (code == KindCode::Open)
         edit.openNode = tree.selected();
     if (k == Kind::Project)
-        ProjectNodeCommand(code);
+        ProjectNodeCommand(kindRoutineCode<ProjectNodeCode>(code));
     else if (k == Kind::Text)
-        TextCommand(code);
+        TextCommand(kindRoutineCode<TextCode>(code));
     else if (k == Kind::Image)
-        ImageCommand(code);
+        ImageCommand(kindRoutineCode<ImageCode>(code));
     else if (isShapeKind(k))
-        ShapeCommand(code);
+        ShapeCommand(kindRoutineCode<ShapeCode>(code));
     else if (isLineKind(k))
-        LineCommand(code);
+        LineCommand(kindRoutineCode<LineCode>(code));
     else if (k == Kind::Group)
-        GroupCommand(code);
+        GroupCommand(kindRoutineCode<GroupCode>(code));
     else if (isCalendarKind(k)) {
-        if (code == 1)
+        if (code == KindCode::Create)
             ShowCalendarInput();
         else
-            CalendarCommand(code);
+            CalendarCommand(kindRoutineCode<CalendarCode>(code));
     }
 }
 
-void App::ProjectNodeCommand(int code) {
+void App::ProjectNodeCommand(ProjectNodeCode code) {
     switch (code) {
-    case 1:
-        ElementCommand(0, Kind::Project, QStringLiteral("Проект"));
+    case ProjectNodeCode::Create:
+        ElementCommand(ElementCode::NewRoot, Kind::Project, QStringLiteral("Проект"));
         edit.insertionParent = tree.root();
         edit.currentObject = nullptr;
         break;
-    case 2: {
-        SelectionCommand(0);
+    case ProjectNodeCode::Open: {
+        SelectionCommand(SelectionCode::EndEdit);
         enableElementActions(form1(), false);
         ProjectPanel* panel = form1().projectPanel();
         panel->setTitle(QStringLiteral("Проект"));
         panel->show();
         if (TObjectNode* sel = tree.selected())
             panel->loadName(sel->text);
-        TransferCommand(4);
+        TransferCommand(TransferCode::ProjectPreview);
         break;
     }
     default:
+        warnUnknownCode("ProjectNodeCommand", code);
         break;
     }
 }
@@ -202,6 +233,6 @@ void App::ObjectClicked(TPageObject* object) {
     tree.select(node);
     edit.currentKind = node->kind;
     edit.currentObject = node->object.get();
-    WindowCommand(0);
-    KindCommand(2);
+    WindowCommand(WindowCode::EndEditAndHide);
+    KindCommand(KindCode::Open);
 }

@@ -3,35 +3,36 @@
 #include "app/ProjectPanel.h"
 #include "app/TForm1.h"
 
-void App::GroupCommand(int code) {
+void App::GroupCommand(GroupCode code) {
     switch (code) {
-    case 1:
+    case GroupCode::Create:
         edit.currentObject = nullptr;
-        ElementCommand(8);
+        ElementCommand(ElementCode::AddContainer);
         edit.insertionParent = tree.selected(); // the next new elements go into it
         break;
-    case 2: {
+    case GroupCode::Open: {
         TObjectNode* group = tree.selected();
         if (!group)
             break;
-        HistoryCommand(51);
-        SelectionCommand(0);
+        HistoryCommand(HistoryCode::Checkpoint);
+        SelectionCommand(SelectionCode::EndEdit);
         ProjectPanel* panel = form1().projectPanel();
         panel->setTitle(QStringLiteral("Группа"));
         panel->show();
         panel->loadName(group->text);
         if (!group->hasChildren())
             break; // no frame and no preview for an empty group
-        frameState.action0 = QStringLiteral("Action57");
+        frameState.action0 = FrameApply::Composite;
         subtreeBox = SubtreeBounds(group, canvasSize());
         groupRect = subtreeBox.rect();
-        TransferCommand(5);
-        SelectionCommand(21);
-        SelectionCommand(23);
-        HistoryCommand(10);
+        TransferCommand(TransferCode::GroupPreview);
+        SelectionCommand(SelectionCode::ShowMoveFrame);
+        SelectionCommand(SelectionCode::FitToSubtree);
+        HistoryCommand(HistoryCode::ElementStatus);
         break;
     }
     default:
+        warnUnknownCode("GroupCommand", code);
         break;
     }
 }

@@ -1,40 +1,38 @@
 // Pictures: creating, opening, replacing, saving, the clipboard and proportions.
-#include "app/ActionTable.h"
 #include "app/App.h"
 #include "app/TForm1.h"
+#include "base/Picture.h"
 #include "page/PictureFile.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/ObjectPreview.h"
-#include "base/Picture.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QToolButton>
 
 namespace {
 
 void refreshPreview(App& app, const TPageObject& image) {
-    ObjectPreview* preview = app.form1().imagePanel()->Image6;
-    app.TransferCommand(1, image, preview->object);
+    ObjectPreview* preview = app.form1().imagePanel()->preview();
+    app.TransferCommand(TransferCode::CopyPicture, image, preview->object);
     preview->refresh();
 }
 } // namespace
 
-void App::ImageCommand(int code) {
-    if (code > 2)
-        HistoryCommand(0);
+void App::ImageCommand(ImageCode code) {
+    // Creating marks the project changed only once a picture is chosen; opening never.
+    if (code > ImageCode::Open)
+        HistoryCommand(HistoryCode::MarkModified);
     ImagePanel& panel = *form1().imagePanel();
     TPageObject* image = openObject(ObjectClass::Image);
     switch (code) {
-    case 1: {
+    case ImageCode::Create: {
         const auto file = dialogs().openPicture();
         if (!file)
             break; // nothing is created; the click is spent
         // The picture is read first: a file that cannot be read creates nothing.
         TPicture picture = loadPictureFile(*file);
-        HistoryCommand(0);
+        HistoryCommand(HistoryCode::MarkModified);
         auto o = std::make_unique<TPageObject>(ObjectClass::Image);
         o->image.stretch = true;
         const QSize size = fittedPictureSize(picture.image.size(), edit.placePoint, canvasSize());
@@ -43,20 +41,20 @@ void App::ImageCommand(int code) {
         AddNewObject(std::move(o));
         break;
     }
-    case 2:
+    case ImageCode::Open:
         if (!image)
             break;
-        ShowObjectPanel(&panel, QStringLiteral("Action29"));
+        ShowObjectPanel(&panel, FrameApply::Object);
         refreshPreview(*this, *image);
-        panel.ToolButton62->defaultAction()->setChecked(image->image.proportional);
-        SelectionCommand(1);
-        SelectionCommand(3);
+        panel.setProportionalChecked(image->image.proportional);
+        SelectionCommand(SelectionCode::ShowFrame);
+        SelectionCommand(SelectionCode::FitToObject);
         break;
-    case 4:
+    case ImageCode::Load:
         LoadObject();
         break;
-    case 11: {
-        const QString name = dialogFileName(panel.FileOpen3);
+    case ImageCode::LoadFile: {
+        const QString name = panel.fileToOpen();
         if (!image || name.isEmpty())
             break;
         TPicture picture = loadPictureFile(name); // a bad file keeps the old picture
@@ -65,16 +63,16 @@ void App::ImageCommand(int code) {
         image->height = image->image.picture.image.height();
         refreshPreview(*this, *image);
         refreshSheet();
-        SelectionCommand(3);
+        SelectionCommand(SelectionCode::FitToObject);
         break;
     }
-    case 12: {
-        const QString name = dialogFileName(panel.FileSaveAs5);
+    case ImageCode::SaveFile: {
+        const QString name = panel.fileToSave();
         if (image && !name.isEmpty())
             savePictureFile(image->image.picture, name);
         break;
     }
-    case 13:
+    case ImageCode::CopyToClipboard:
         if (!image || image->image.picture.isEmpty())
             break;
         // From now on the object holds the picture as a plain bitmap.
@@ -83,7 +81,7 @@ void App::ImageCommand(int code) {
         QApplication::clipboard()->setImage(image->image.picture.image);
         refreshPreview(*this, *image);
         break;
-    case 14:
+    case ImageCode::PasteFromClipboard:
         if (!image)
             break;
         if (const QMimeData* data = QApplication::clipboard()->mimeData(); data && data->hasImage()) {
@@ -95,16 +93,17 @@ void App::ImageCommand(int code) {
         }
         refreshPreview(*this, *image);
         refreshSheet();
-        SelectionCommand(3);
+        SelectionCommand(SelectionCode::FitToObject);
         break;
-    case 15:
+    case ImageCode::ProportionalButton:
         if (!image)
             break;
-        image->image.proportional = panel.ToolButton62->isChecked();
+        image->image.proportional = panel.isProportionalChecked();
         refreshSheet();
-        SelectionCommand(3);
+        SelectionCommand(SelectionCode::FitToObject);
         break;
     default:
+        warnUnknownCode("ImageCommand", code);
         break;
     }
 }

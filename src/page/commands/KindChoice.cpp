@@ -9,7 +9,7 @@ void App::ChooseKindByButton(QToolButton* button) {
         return;
     const TObjectKind kind = button->property("imageIndex").toInt();
     if (placementActive()) {
-        PlacementCommand(3);
+        PlacementCommand(PlacementCode::Stop);
         button->setDown(false);
         if (kind == edit.currentKind)
             return; // a second click on the same button cancels
@@ -18,7 +18,7 @@ void App::ChooseKindByButton(QToolButton* button) {
     edit.pressedButton = button;
     edit.currentKind = kind;
     edit.newCaption = button->text();
-    PlacementCommand(1);
+    PlacementCommand(PlacementCode::Start);
 }
 
 void App::ChooseKindByMenuItem(int imageIndex, const QString& caption) {
@@ -28,14 +28,36 @@ void App::ChooseKindByMenuItem(int imageIndex, const QString& caption) {
         return;
     }
     if (placementActive()) {
-        PlacementCommand(3);
+        PlacementCommand(PlacementCode::Stop);
         if (imageIndex == edit.currentKind)
             return;
     }
     edit.currentKind = imageIndex;
     edit.newCaption = caption;
     if (wizardMode)
-        WizardCommand(31);
+        WizardCommand(WizardCode::KindChosen);
     else
-        PlacementCommand(1);
+        PlacementCommand(PlacementCode::Start);
+}
+
+void App::KindMenuOpening(QToolButton* button) {
+    PlacementCommand(PlacementCode::Stop);
+    if (!button)
+        return;
+    button->setDown(true);
+    edit.pressedButton = button;
+}
+
+void App::CreateGroupByButton(QToolButton* button) {
+    if (!button)
+        return;
+    if (placementActive()) {
+        PlacementCommand(PlacementCode::Stop);
+        button->setDown(false);
+    }
+    edit.pressedButton = button;
+    edit.currentKind = button->property("imageIndex").toInt();
+    edit.newCaption = button->text();
+    KindCommand(KindCode::Create);
+    KindCommand(KindCode::Open);
 }

@@ -5,13 +5,13 @@
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ObjectPreview.h"
 
-void App::LineCommand(int code) {
-    if (code != 2)
-        HistoryCommand(0);
+void App::LineCommand(LineCode code) {
+    if (code != LineCode::Open)
+        HistoryCommand(HistoryCode::MarkModified);
     LinePanel& panel = *form1().linePanel();
     TPageObject* line = openObject(ObjectClass::Bevel);
     switch (code) {
-    case 1: {
+    case LineCode::Create: {
         auto o = std::make_unique<TPageObject>(ObjectClass::Bevel);
         o->setBounds(QRect(edit.placePoint, QSize(70, 70)));
         o->bevel.shape = bevelShapeForKind(edit.currentKind);
@@ -23,20 +23,21 @@ void App::LineCommand(int code) {
         AddNewObject(std::move(o));
         break;
     }
-    case 2:
+    case LineCode::Open:
         if (!line || !tree.selected())
             break;
-        ShowObjectPanel(&panel, QStringLiteral("Action29"));
-        TransferCommand(3, *line, panel.Bevel1->object);
-        panel.Bevel1->refresh();
+        ShowObjectPanel(&panel, FrameApply::Object);
+        TransferCommand(TransferCode::CopyLineStyle, *line, panel.preview()->object);
+        panel.preview()->refresh();
         panel.showKind(tree.selected()->kind);
-        SelectionCommand(1);
-        SelectionCommand(3);
+        SelectionCommand(SelectionCode::ShowFrame);
+        SelectionCommand(SelectionCode::FitToObject);
         break;
-    case 4:
+    case LineCode::Load:
         LoadObject();
         break;
     default:
+        warnUnknownCode("LineCommand", code);
         break;
     }
 }
@@ -50,7 +51,7 @@ void App::ChangeLineKind(TObjectKind kind, const QString& text) {
     const QSize size = adaptedLineSize(node->kind, kind, QSize(line->width, line->height));
     line->width = size.width();
     line->height = size.height();
-    ObjectPreview& preview = *form1().linePanel()->Bevel1;
+    ObjectPreview& preview = *form1().linePanel()->preview();
     preview.object.width = line->width;
     preview.object.height = line->height;
     line->bevel.shape = preview.object.bevel.shape = bevelShapeForKind(kind);

@@ -18,48 +18,49 @@ QSize App::canvasSize() const {
     return QSize(sheet.width(), sheet.height());
 }
 
-void App::SelectionCommand(int code, int x, int y) {
+void App::SelectionCommand(SelectionCode code, int x, int y) {
     (void)x;
     (void)y;
     SelectionFrame& frame = *form1().selectionFrame();
     switch (code) {
-    case 0: // the current edit ends
+    case SelectionCode::EndEdit:
         frameState.compositeDrag = false;
         frame.hideAll();
         HideObjectPanels();
-        HintCommand(13);
+        HintCommand(HintCode::IdleHint);
         break;
-    case 1:
+    case SelectionCode::ShowFrame:
         frame.showFull();
-        HintCommand(12);
+        HintCommand(HintCode::FrameHint);
         break;
-    case 2:
+    case SelectionCode::PlaceHandles:
         frame.placeHandles();
-        HistoryCommand(10);
+        HistoryCommand(HistoryCode::ElementStatus);
         break;
-    case 3:
+    case SelectionCode::FitToObject:
         if (edit.currentObject)
             frame.setRect(Frame::around(edit.currentObject->bounds()));
-        SelectionCommand(2);
+        SelectionCommand(SelectionCode::PlaceHandles);
         break;
-    case 21:
+    case SelectionCode::ShowMoveFrame:
         frame.showMoveOnly();
         break;
-    case 23:
+    case SelectionCode::FitToSubtree:
         frame.setRect(Frame::around(subtreeBox.rect()));
         break;
-    case 24: {
+    case SelectionCode::MoveSubtree: {
         const QRect now = frame.rect();
         MoveSubtree(edit.openNode, now.left() - frameState.frameAtPress.left(),
                     now.top() - frameState.frameAtPress.top());
         refreshSheet();
         break;
     }
-    case 25:
+    case SelectionCode::FitSubtreeToFrame:
         FitSubtreeToFrame(edit.openNode, frame.rect(), frameState.frameAtPress, canvasSize());
         refreshSheet();
         break;
     default:
+        warnUnknownCode("SelectionCommand", code);
         break;
     }
 }
@@ -94,45 +95,58 @@ void App::FrameMove(int handle, QPoint pos) {
 void App::FrameRelease() {
     form1().selectionFrame()->setHatched(false);
     if (frameState.compositeDrag)
-        CalendarCommand(21);
+        CalendarCommand(CalendarCode::ApplyFrame);
     RunAction0();
     frameState.compositeDrag = false;
     frameState.dragging = false;
 }
 
 void App::RunAction0() {
-    if (frameState.action0 == QLatin1String("Action3"))
-        TextCommand(9);
-    else if (frameState.action0 == QLatin1String("Action29"))
+    switch (frameState.action0) {
+    case FrameApply::Text:
+        TextCommand(TextCode::ApplyFrame);
+        break;
+    case FrameApply::Object:
         ApplyFrameToObject();
-    else if (frameState.action0 == QLatin1String("Action57") && !frameState.compositeDrag)
-        SelectionCommand(24);
+        break;
+    case FrameApply::Composite:
+        // After a drag the composite frame-apply has already moved the objects.
+        if (!frameState.compositeDrag)
+            SelectionCommand(SelectionCode::MoveSubtree);
+        break;
+    case FrameApply::None:
+        break;
+    }
 }
 
 void App::ApplyFrameToObject() {
     if (!edit.currentObject)
         return;
-    edit.currentObject->setBounds(Frame::inside(frameRect()));
+    const QRect bounds = Frame::inside(frameRect());
+    if (bounds != edit.currentObject->bounds())
+        HistoryCommand(HistoryCode::MarkModified);
+    edit.currentObject->setBounds(bounds);
     refreshSheet();
-    HistoryCommand(10);
+    HistoryCommand(HistoryCode::ElementStatus);
 }
 
-void App::PlacementCommand(int code) {
+void App::PlacementCommand(PlacementCode code) {
     PlacementOverlay& overlay = *form1().placementOverlay();
     switch (code) {
-    case 1:
+    case PlacementCode::Start:
         overlay.start(edit.newCaption);
-        HintCommand(11);
+        HintCommand(HintCode::PlacementHint);
         break;
-    case 2:
+    case PlacementCode::FollowMouse:
         overlay.moveCaption(edit.placePoint + QPoint(20, 10));
         break;
-    case 3:
+    case PlacementCode::Stop:
         overlay.stop();
         if (edit.pressedButton)
             edit.pressedButton->setDown(false);
         break;
     default:
+        warnUnknownCode("PlacementCommand", code);
         break;
     }
 }
@@ -150,11 +164,11 @@ void App::AddNewObject(std::unique_ptr<TPageObject> object) {
     object->name = NewObjectName();
     edit.newObject = std::move(object);
     edit.currentObject = edit.newObject.get();
-    ElementCommand(7);
+    ElementCommand(ElementCode::AddNewObject);
 }
 
-void App::ShowObjectPanel(QWidget* panel, const QString& frameApply) {
-    HistoryCommand(51);
+void App::ShowObjectPanel(QWidget* panel, FrameApply frameApply) {
+    HistoryCommand(HistoryCode::Checkpoint);
     HideObjectPanels();
     if (auto* box = qobject_cast<QGroupBox*>(panel))
         box->setTitle(tree.selected() ? tree.selected()->text : QString());
@@ -163,8 +177,8 @@ void App::ShowObjectPanel(QWidget* panel, const QString& frameApply) {
 }
 
 void App::PlaceClick() {
-    PlacementCommand(3);
-    KindCommand(1);
+    PlacementCommand(PlacementCode::Stop);
+    KindCommand(KindCode::Create);
     if (edit.currentKind < Kind::FirstCalendar)
-        KindCommand(2);
+        KindCommand(KindCode::Open);
 }

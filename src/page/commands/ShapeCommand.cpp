@@ -4,73 +4,75 @@
 #include "page/ShapeKinds.h"
 #include "page/widgets/ObjectPreview.h"
 #include "page/widgets/ShapePanel.h"
+#include "ui/ComponentNames.h"
 
 #include <QCursor>
 #include <QMenu>
-#include <QSlider>
 #include <QToolButton>
 
-void App::ShapeCommand(int code) {
-    if (code != 2)
-        HistoryCommand(0);
+void App::ShapeCommand(ShapeCode code) {
+    if (code != ShapeCode::Open)
+        HistoryCommand(HistoryCode::MarkModified);
     ShapePanel& panel = *form1().shapePanel();
-    ObjectPreview& preview = *panel.Shape8;
+    ObjectPreview& preview = *panel.preview();
     TPageObject* shape = openObject(ObjectClass::Shape);
     switch (code) {
-    case 1: {
+    case ShapeCode::Create: {
         auto o = std::make_unique<TPageObject>(ObjectClass::Shape);
         o->setBounds(QRect(edit.placePoint, QSize(70, 70)));
         o->shape.shape = shapeTypeForKind(edit.currentKind);
         AddNewObject(std::move(o));
         break;
     }
-    case 2:
+    case ShapeCode::Open:
         if (!shape)
             break;
-        ShowObjectPanel(&panel, QStringLiteral("Action29"));
-        TransferCommand(2, *shape, preview.object);
+        ShowObjectPanel(&panel, FrameApply::Object);
+        TransferCommand(TransferCode::CopyShapeStyle, *shape, preview.object);
         preview.refresh();
-        panel.TrackBar1->setValue(shape->shape.penWidth); // a change runs code 16, as a user's would
-        SelectionCommand(1);
-        SelectionCommand(3);
+        panel.setOutlineWidth(shape->shape.penWidth); // a change runs OutlineWidth, as a user's would
+        SelectionCommand(SelectionCode::ShowFrame);
+        SelectionCommand(SelectionCode::FitToObject);
         break;
-    case 4:
+    case ShapeCode::Load:
         LoadObject();
         break;
-    case 11:
+    case ShapeCode::ChooseShape:
         edit.styleChangeMode = true;
-        if (QMenu* shapes = form1().popupMenu(QStringLiteral("PopupMenu4")))
+        if (QMenu* shapes = form1().popupMenu(QString::fromLatin1(ControlName::ShapeMenu)))
             shapes->popup(QCursor::pos());
         break;
-    case 12:
-    case 13: {
+    case ShapeCode::ChooseFillColor:
+    case ShapeCode::ChooseOutlineColor: {
         if (!shape)
             break;
-        TColor& target = code == 12 ? shape->shape.brushColor : shape->shape.penColor;
+        const bool fill = code == ShapeCode::ChooseFillColor;
+        TColor& target = fill ? shape->shape.brushColor : shape->shape.penColor;
         if (const auto c = dialogs().chooseColor(target)) {
             target = *c;
-            (code == 12 ? preview.object.shape.brushColor : preview.object.shape.penColor) = *c;
+            (fill ? preview.object.shape.brushColor : preview.object.shape.penColor) = *c;
         }
         break;
     }
-    case 14: // a code outside the patterns only copies the shape's own to the preview
+    case ShapeCode::FillPattern: // a code outside the patterns only copies the shape's own to the preview
         if (shape) {
             brushStyleForCode(styleChoice, shape->shape.brushStyle);
             preview.object.shape.brushStyle = shape->shape.brushStyle;
         }
         break;
-    case 15:
+    case ShapeCode::OutlineStyle:
         if (shape) {
             penStyleForCode(styleChoice, shape->shape.penStyle);
             preview.object.shape.penStyle = shape->shape.penStyle;
         }
         break;
-    case 16:
+    case ShapeCode::OutlineWidth:
         if (shape)
-            shape->shape.penWidth = panel.TrackBar1->value();
-        preview.object.shape.penWidth = panel.TrackBar1->value();
+            shape->shape.penWidth = panel.outlineWidth();
+        preview.object.shape.penWidth = panel.outlineWidth();
         break;
     default:
+        warnUnknownCode("ShapeCommand", code);
         break;
     }
     preview.refresh();
@@ -85,11 +87,15 @@ void App::ChangeShapeKind(TObjectKind kind, const QString& caption) {
     tree.setText(node, caption);
     tree.setKind(node, kind);
     shape->shape.shape = shapeTypeForKind(kind);
-    ObjectPreview& preview = *form1().shapePanel()->Shape8;
+    ObjectPreview& preview = *form1().shapePanel()->preview();
     preview.object.shape.shape = shape->shape.shape;
     preview.refresh();
     edit.currentKind = kind;
-    if (QToolButton* b = form1().toolButton(QStringLiteral("ToolButton14")))
+    if (QToolButton* b = form1().toolButton(QString::fromLatin1(ControlName::ShapeButton)))
         b->setDown(false);
     refreshSheet();
+}
+
+void App::EndShapeKindChange() {
+    edit.styleChangeMode = false;
 }

@@ -1,5 +1,4 @@
 // Text objects: creating, opening and editing them.
-#include "app/ActionTable.h"
 #include "app/App.h"
 #include "app/TForm1.h"
 #include "page/ObjectPainter.h"
@@ -7,56 +6,53 @@
 #include "page/TextObject.h"
 #include "page/widgets/TextPanel.h"
 
-#include <QAction>
-#include <QPlainTextEdit>
-#include <QToolButton>
-
 void App::TextEditorChanged() {
     TPageObject* label = openObject(ObjectClass::Label);
     if (!label || form1().textPanel()->isHidden())
         return;
-    label->label.caption = captionFromEditor(form1().textPanel()->editorText());
+    const QString caption = captionFromEditor(form1().textPanel()->editorText());
+    if (caption == label->label.caption)
+        return; // the editor was filled when the text opened
+    HistoryCommand(HistoryCode::MarkModified);
+    label->label.caption = caption;
     autoSizeLabel(*label);
     refreshSheet();
-    SelectionCommand(3);
+    SelectionCommand(SelectionCode::FitToObject);
 }
 
-void App::TextCommand(int code) {
-    if (code != 2)
-        HistoryCommand(0);
+void App::TextCommand(TextCode code) {
+    if (code != TextCode::Open)
+        HistoryCommand(HistoryCode::MarkModified);
     TextPanel& panel = *form1().textPanel();
     TPageObject* label = openObject(ObjectClass::Label);
     switch (code) {
-    case 1:
+    case TextCode::Create:
         AddNewObject(newTextLabel(edit.placePoint));
         break;
-    case 2: {
+    case TextCode::Open: {
         if (!label)
             break;
-        ShowObjectPanel(&panel, QStringLiteral("Action3"));
+        ShowObjectPanel(&panel, FrameApply::Text);
         panel.setEditorText(editorFromCaption(label->label.caption));
         const bool transparent = !label->label.isOpaque();
-        panel.ToolButton57->defaultAction()->setChecked(transparent);
+        panel.setTransparentChecked(transparent);
         keptBackColor = transparent ? rgbToColor(128, 128, 128) : label->label.color;
-        QToolButton* align = label->label.alignment == TAlignment::taRightJustify ? panel.ToolButton60
-                             : label->label.alignment == TAlignment::taCenter     ? panel.ToolButton59
-                                                                                  : panel.ToolButton58;
-        align->defaultAction()->setChecked(true);
-        SelectionCommand(1);
-        SelectionCommand(3);
+        panel.setCheckedAlignment(label->label.alignment);
+        SelectionCommand(SelectionCode::ShowFrame);
+        SelectionCommand(SelectionCode::FitToObject);
         break;
     }
-    case 4:
+    case TextCode::Load:
         LoadObject();
         break;
-    case 9:
+    case TextCode::ApplyFrame:
         if (!label)
             break;
         applyFrameToLabel(*label, frameRect());
         refreshSheet();
-        SelectionCommand(3);
+        SelectionCommand(SelectionCode::FitToObject);
         break;
-    case 10:
+    case TextCode::ChooseFont:
         if (!label)
             break;
         if (const auto font = dialogs().chooseFont(label->label.font)) {
@@ -64,25 +60,25 @@ void App::TextCommand(int code) {
             label->label.parentFont = false;
             autoSizeLabel(*label);
             refreshSheet();
-            SelectionCommand(3);
+            SelectionCommand(SelectionCode::FitToObject);
         }
         break;
-    case 11: {
-        const QString name = dialogFileName(panel.FileOpen2);
+    case TextCode::LoadFile: {
+        const QString name = panel.fileToOpen();
         if (name.isEmpty())
             break;
         const QString text = readTextFile(name); // throws before anything changes
-        panel.Memo3->clear();
+        panel.clearEditor();
         panel.setEditorText(text);
         break;
     }
-    case 12: {
-        const QString name = dialogFileName(panel.FileSaveAs2);
+    case TextCode::SaveFile: {
+        const QString name = panel.fileToSave();
         if (!name.isEmpty())
             writeTextFile(name, panel.editorText());
         break;
     }
-    case 13:
+    case TextCode::ChooseTextColor:
         if (!label)
             break;
         if (const auto c = dialogs().chooseColor(
@@ -92,7 +88,7 @@ void App::TextCommand(int code) {
             refreshSheet();
         }
         break;
-    case 14:
+    case TextCode::ChooseBackColor:
         if (!label)
             break;
         if (const auto c = dialogs().chooseColor(label->label.isOpaque() ? label->label.color : clWhite)) {
@@ -103,10 +99,10 @@ void App::TextCommand(int code) {
             refreshSheet();
         }
         break;
-    case 15:
+    case TextCode::TransparencyButton:
         if (!label)
             break;
-        if (panel.ToolButton57->isChecked()) {
+        if (panel.isTransparentChecked()) {
             label->label.color = clNone;
             label->label.transparent = true;
         } else {
@@ -116,15 +112,14 @@ void App::TextCommand(int code) {
         }
         refreshSheet();
         break;
-    case 16:
+    case TextCode::AlignmentButtons:
         if (!label)
             break;
-        label->label.alignment = panel.ToolButton60->isChecked()   ? TAlignment::taRightJustify
-                                 : panel.ToolButton59->isChecked() ? TAlignment::taCenter
-                                                                   : TAlignment::taLeftJustify;
+        label->label.alignment = panel.checkedAlignment();
         refreshSheet();
         break;
     default:
+        warnUnknownCode("TextCommand", code);
         break;
     }
 }

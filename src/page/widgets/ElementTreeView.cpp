@@ -1,18 +1,15 @@
 #include "ElementTreeView.h"
 
 #include "ObjectTreeModel.h"
-#include "app/App.h"
-#include "app/TForm1.h"
 #include "page/ElementOperations.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QHeaderView>
-#include <QMenu>
 #include <QMimeData>
 
-ElementTreeView::ElementTreeView(App& app, QWidget* parent)
-    : QTreeView(parent), m_app(app), m_model(new ObjectTreeModel(app.tree, this)) {
+ElementTreeView::ElementTreeView(const TObjectTree& tree, QWidget* parent)
+    : QTreeView(parent), m_tree(tree), m_model(new ObjectTreeModel(tree, this)) {
     setObjectName(QStringLiteral("TreeView1"));
     setModel(m_model);
     setHeaderHidden(true);
@@ -38,8 +35,7 @@ ElementTreeView::ElementTreeView(App& app, QWidget* parent)
     connect(m_model, &QAbstractItemModel::modelReset, this, release);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur) { currentChangedByUser(cur); });
-    // A click opens the element (Action25).
-    connect(this, &QTreeView::clicked, this, [this] { m_app.handle([this] { m_app.ElementCommand(6); }); });
+    connect(this, &QTreeView::clicked, this, [this] { emit elementClicked(); });
 }
 
 TObjectNode* ElementTreeView::nodeAt(const QPoint& viewportPos) const {
@@ -47,12 +43,12 @@ TObjectNode* ElementTreeView::nodeAt(const QPoint& viewportPos) const {
 }
 
 bool ElementTreeView::canDropOn(TObjectNode* target) const {
-    return dropAccepted(m_app.tree.selected(), target);
+    return dropAccepted(m_tree.selected(), target);
 }
 
 void ElementTreeView::showRootLevel() {
     collapseAll();
-    expand(m_model->indexOf(m_app.tree.root()));
+    expand(m_model->indexOf(m_tree.root()));
 }
 
 void ElementTreeView::showSelection(const QModelIndex& index) {
@@ -70,7 +66,7 @@ void ElementTreeView::showSelection(const QModelIndex& index) {
 void ElementTreeView::currentChangedByUser(const QModelIndex& current) {
     if (m_syncing || m_modelChanging > 0)
         return;
-    m_app.tree.select(ObjectTreeModel::nodeOf(current));
+    emit currentElementChanged(ObjectTreeModel::nodeOf(current));
 }
 
 void ElementTreeView::dragEnterEvent(QDragEnterEvent* e) {
@@ -100,20 +96,19 @@ void ElementTreeView::dropEvent(QDropEvent* e) {
     stopAutoScroll();
     setState(NoState);
     viewport()->update();
-    m_app.handle([this, target] { m_app.TreeDrop(target); });
+    emit elementDropped(target);
 }
 
 void ElementTreeView::enterEvent(QEnterEvent* e) {
     QTreeView::enterEvent(e);
-    m_app.handle([this] { m_app.HintCommand(14); });
+    emit pointerEntered();
 }
 
 void ElementTreeView::leaveEvent(QEvent* e) {
     QTreeView::leaveEvent(e);
-    m_app.handle([this] { m_app.HintCommand(13); });
+    emit pointerLeft();
 }
 
 void ElementTreeView::contextMenuEvent(QContextMenuEvent* e) {
-    if (QMenu* menu = m_app.form1().popupMenu(QStringLiteral("PopupMenu12")))
-        menu->popup(e->globalPos());
+    emit contextMenuRequested(e->globalPos());
 }

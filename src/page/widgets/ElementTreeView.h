@@ -1,24 +1,35 @@
 #pragma once
 
+#include "page/ObjectTree.h"
+
 #include <QTreeView>
 
-class App;
 class ObjectTreeModel;
-class TObjectNode;
 
 // TreeView1: shows the element tree with the kind icons. Read-only; a drag
-// starts on a mouse press, and where a drop is accepted and what it does are
-// the element operations' rules, not the view's defaults.
+// starts on a mouse press, and where a drop is accepted is the element
+// operations' rule, not the view's default. What the user does is reported;
+// the owner selects, opens and moves the elements.
 class ElementTreeView : public QTreeView {
     Q_OBJECT
 public:
-    ElementTreeView(App& app, QWidget* parent);
+    ElementTreeView(const TObjectTree& tree, QWidget* parent);
     ObjectTreeModel* elementModel() const { return m_model; }
     // The node under a point of the viewport, or null.
     TObjectNode* nodeAt(const QPoint& viewportPos) const;
     bool canDropOn(TObjectNode* target) const;
     // Collapses everything, then opens the project node one level.
     void showRootLevel();
+
+signals:
+    // The user moved the current row (by mouse or keys); null when none is current.
+    void currentElementChanged(TObjectNode* node);
+    void elementClicked();
+    // The selected element was dropped on `target`, where the rules accept it.
+    void elementDropped(TObjectNode* target);
+    void pointerEntered();
+    void pointerLeft();
+    void contextMenuRequested(QPoint globalPos);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
@@ -32,7 +43,7 @@ private:
     void currentChangedByUser(const QModelIndex& current);
     void showSelection(const QModelIndex& index);
 
-    App& m_app;
+    const TObjectTree& m_tree;
     ObjectTreeModel* m_model;
     bool m_syncing = false;
     int m_modelChanging = 0;

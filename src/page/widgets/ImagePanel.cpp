@@ -1,8 +1,6 @@
 #include "ImagePanel.h"
 
 #include "ObjectPreview.h"
-#include "app/ActionTable.h"
-#include "app/App.h"
 #include "ui/Icons.h"
 
 #include <QAction>
@@ -15,79 +13,45 @@ const char ImagePanel::PictureFilter[] =
     "(*.pbm;*.pgm;*.ppm)|*.pbm;*.pgm;*.ppm|Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|Все файлы "
     "(*.*)|*.*";
 
-namespace {
-QToolButton* toolButton(const char* name, QAction* action, QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoRaise(true);
-    if (action)
-        b->setDefaultAction(action);
-    return b;
-}
-} // namespace
+ImagePanel::ImagePanel(QWidget* parent) : ToolPanel("GroupBox6", "ToolButton63", parent) {
+    QAction* open = newPanelAction(this, "FileOpen3", QStringLiteral("О&ткрыть ..."),
+                                   QStringLiteral("Открыть"), commandIcon(QStringLiteral("open")));
+    connect(open, &QAction::triggered, this, &ImagePanel::openFileRequested);
+    QAction* save = newPanelAction(this, "FileSaveAs5", QStringLiteral("Сохранить &как ..."),
+                                   QStringLiteral("Сохранить как..."), commandIcon(QStringLiteral("save")));
+    connect(save, &QAction::triggered, this, &ImagePanel::saveFileRequested);
+    QAction* copy = newPanelAction(this, "Action26", QStringLiteral("Копировать"),
+                                   QStringLiteral("Копировать рисунок в буфер обмена"),
+                                   commandIcon(QStringLiteral("copy")));
+    connect(copy, &QAction::triggered, this, &ImagePanel::copyRequested);
+    QAction* paste = newPanelAction(this, "Action27", QStringLiteral("Вставить"),
+                                    QStringLiteral("Вставить рисунок из буфера обмена"),
+                                    commandIcon(QStringLiteral("paste")));
+    connect(paste, &QAction::triggered, this, &ImagePanel::pasteRequested);
+    m_proportional =
+        newPanelAction(this, "Action28", QStringLiteral("Пропорциональность"),
+                       QStringLiteral("Пропорциональность рисунка"), commandIcon(QStringLiteral("sheet")));
+    m_proportional->setCheckable(true);
+    connect(m_proportional, &QAction::triggered, this, &ImagePanel::proportionalToggled);
 
-ImagePanel::ImagePanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app) {
-    setObjectName(QStringLiteral("GroupBox6"));
-    auto action = [this](const char* name, const QString& caption, const QString& hint, const char* icon) {
-        auto* a = new QAction(caption, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setToolTip(hint);
-        a->setStatusTip(hint);
-        a->setIcon(commandIcon(QString::fromLatin1(icon)));
-        return a;
-    };
-    FileOpen3 = action("FileOpen3", QStringLiteral("О&ткрыть ..."), QStringLiteral("Открыть"), "open");
-    FileSaveAs5 = action("FileSaveAs5", QStringLiteral("Сохранить &как ..."),
-                         QStringLiteral("Сохранить как..."), "save");
-    QAction* copy = action("Action26", QStringLiteral("Копировать"),
-                           QStringLiteral("Копировать рисунок в буфер обмена"), "copy");
-    QAction* paste = action("Action27", QStringLiteral("Вставить"),
-                            QStringLiteral("Вставить рисунок из буфера обмена"), "paste");
-    QAction* proportional = action("Action28", QStringLiteral("Пропорциональность"),
-                                   QStringLiteral("Пропорциональность рисунка"), "sheet");
-    proportional->setCheckable(true);
-
-    connect(FileOpen3, &QAction::triggered, this, [this] {
-        m_app.handle([this] {
-            const auto c =
-                m_app.dialogs().openFile(QStringLiteral("Открыть"), QString::fromUtf8(PictureFilter), 4);
-            if (!c)
-                return;
-            setDialogFileName(FileOpen3, c->fileName);
-            m_app.ImageCommand(11);
-        });
-    });
-    connect(FileSaveAs5, &QAction::triggered, this, [this] {
-        m_app.handle([this] {
-            const auto c =
-                m_app.dialogs().saveFile(QStringLiteral("Сохранить как..."), QString::fromUtf8(PictureFilter),
-                                         4, QStringLiteral("png"));
-            if (!c)
-                return;
-            setDialogFileName(FileSaveAs5, c->fileName);
-            m_app.ImageCommand(12);
-        });
-    });
-    const std::pair<QAction*, int> commands[] = {{copy, 13}, {paste, 14}, {proportional, 15}};
-    for (const auto& [a, code] : commands)
-        connect(a, &QAction::triggered, this,
-                [this, code = code] { m_app.handle([this, code] { m_app.ImageCommand(code); }); });
-
-    Image6 = new ObjectPreview(ObjectClass::Image, "Image6", QSize(79, 66), this);
-    ToolButton62 = toolButton("ToolButton62", proportional, this);
-    m_finish = toolButton("ToolButton63", nullptr, this);
+    m_proportionalButton = newToolButton(this, "ToolButton62", m_proportional);
+    m_image6 = new ObjectPreview(ObjectClass::Image, "Image6", QSize(79, 66), this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(0);
     for (QToolButton* b :
-         {toolButton("ToolButton28", FileOpen3, this), toolButton("ToolButton29", FileSaveAs5, this),
-          toolButton("ToolButton30", copy, this), toolButton("ToolButton31", paste, this), ToolButton62,
-          m_finish})
+         {newToolButton(this, "ToolButton28", open), newToolButton(this, "ToolButton29", save),
+          newToolButton(this, "ToolButton30", copy), newToolButton(this, "ToolButton31", paste),
+          m_proportionalButton, finishButton()})
         row->addWidget(b);
-    row->addWidget(Image6);
+    row->addWidget(m_image6);
 }
 
-void ImagePanel::bindWindowActions(const std::function<QAction*(const QString&)>& action) {
-    if (QAction* a = action(QStringLiteral("Action00")))
-        m_finish->setDefaultAction(a);
+// The button is read, as the user sees it; the action is set.
+bool ImagePanel::isProportionalChecked() const {
+    return m_proportionalButton->isChecked();
+}
+
+void ImagePanel::setProportionalChecked(bool checked) {
+    m_proportional->setChecked(checked);
 }

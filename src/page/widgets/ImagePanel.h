@@ -1,27 +1,40 @@
 #pragma once
 
-#include <QGroupBox>
+#include "ui/ToolPanel.h"
 
-class App;
 class ObjectPreview;
 class QAction;
 class QToolButton;
 
 // GroupBox6: the panel of an open picture — replace, save, copy, paste,
-// proportional scaling, and the preview Image6.
-class ImagePanel : public QGroupBox {
+// proportional scaling, and the preview Image6. It reports what the user asks
+// for; the window runs the picture routines.
+class ImagePanel : public ToolPanel {
     Q_OBJECT
 public:
     static const char PictureFilter[];
-    ImagePanel(App& app, QWidget* parent);
-    void bindWindowActions(const std::function<QAction*(const QString&)>& action);
+    explicit ImagePanel(QWidget* parent);
 
-    QAction* FileOpen3;
-    QAction* FileSaveAs5;
-    QToolButton* ToolButton62; // proportional
-    ObjectPreview* Image6;
+    ObjectPreview* preview() const { return m_image6; }
+    bool isProportionalChecked() const;
+    void setProportionalChecked(bool checked);
+    // The names chosen in the open and save dialogs of the picture file.
+    QString fileToOpen() const { return m_fileToOpen; }
+    void setFileToOpen(const QString& name) { m_fileToOpen = name; }
+    QString fileToSave() const { return m_fileToSave; }
+    void setFileToSave(const QString& name) { m_fileToSave = name; }
+
+signals:
+    void openFileRequested(); // FileOpen3
+    void saveFileRequested(); // FileSaveAs5
+    void copyRequested();
+    void pasteRequested();
+    void proportionalToggled(bool proportional);
 
 private:
-    App& m_app;
-    QToolButton* m_finish;
+    ObjectPreview* m_image6;
+    QAction* m_proportional; // Action28 on ToolButton62
+    QToolButton* m_proportionalButton;
+    QString m_fileToOpen;
+    QString m_fileToSave;
 };

@@ -1,27 +1,27 @@
 #pragma once
 
-#include <QGroupBox>
+#include "ui/ToolPanel.h"
 
-class App;
 class ObjectPreview;
-class QAction;
 class QToolButton;
 
 // GroupBox8: the panel of an open line, frame or platform — eight buttons, one
-// down, that turn it into another of its family, and the preview Bevel1.
-class LinePanel : public QGroupBox {
+// down, that turn it into another of its family, and the preview Bevel1. It
+// reports the chosen kind; the window runs the line routines.
+class LinePanel : public ToolPanel {
     Q_OBJECT
 public:
-    LinePanel(App& app, QWidget* parent);
-    void bindWindowActions(const std::function<QAction*(const QString&)>& action);
+    explicit LinePanel(QWidget* parent);
     // Shows the button of `kind` down and the others up.
     void showKind(int kind);
     QToolButton* kindButton(int kind) const;
+    ObjectPreview* preview() const { return m_bevel1; }
 
-    ObjectPreview* Bevel1;
+signals:
+    // A kind button was clicked; `caption` is its hint, the new name of the element.
+    void kindChosen(int kind, const QString& caption);
 
 private:
-    App& m_app;
     QList<QToolButton*> m_kinds;
-    QToolButton* m_finish;
+    ObjectPreview* m_bevel1;
 };

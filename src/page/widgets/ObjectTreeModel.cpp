@@ -4,7 +4,7 @@
 
 #include <QMimeData>
 
-ObjectTreeModel::ObjectTreeModel(TObjectTree& tree, QObject* parent)
+ObjectTreeModel::ObjectTreeModel(const TObjectTree& tree, QObject* parent)
     : QAbstractItemModel(parent), m_tree(tree) {
     m_tree.addObserver(this);
 }

@@ -11,7 +11,7 @@ class ObjectTreeModel : public QAbstractItemModel, public TreeObserver {
 public:
     static constexpr const char* MimeType = "application/x-morvantile-element";
 
-    ObjectTreeModel(TObjectTree& tree, QObject* parent);
+    ObjectTreeModel(const TObjectTree& tree, QObject* parent);
     ~ObjectTreeModel() override;
 
     QModelIndex indexOf(const TObjectNode* node) const;
@@ -43,5 +43,5 @@ private:
     void nodeChanged(TObjectNode* node) override;
     void selectionChanged(TObjectNode* node) override;
 
-    TObjectTree& m_tree;
+    const TObjectTree& m_tree;
 };

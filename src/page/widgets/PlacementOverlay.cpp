@@ -1,12 +1,10 @@
 #include "PlacementOverlay.h"
 
-#include "app/App.h"
-
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
-PlacementOverlay::PlacementOverlay(App& app, QWidget* canvas) : QWidget(canvas), m_app(app) {
+PlacementOverlay::PlacementOverlay(QWidget* canvas) : QWidget(canvas) {
     setObjectName(QStringLiteral("Shape6"));
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
@@ -49,13 +47,10 @@ void PlacementOverlay::paintEvent(QPaintEvent*) {
 }
 
 void PlacementOverlay::mouseMoveEvent(QMouseEvent* e) {
-    m_app.edit.placePoint = e->position().toPoint();
-    m_app.handle([this] { m_app.PlacementCommand(2); });
+    emit pointerMoved(e->position().toPoint());
 }
 
 void PlacementOverlay::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton)
-        return;
-    m_app.edit.placePoint = e->position().toPoint();
-    m_app.handle([this] { m_app.PlaceClick(); });
+    if (e->button() == Qt::LeftButton)
+        emit placeClicked(e->position().toPoint());
 }

@@ -2,19 +2,24 @@
 
 #include <QWidget>
 
-class App;
 class QLabel;
 
 // Shape6: while a new element waits to be placed, it covers the sheet, follows
 // the mouse with the element's caption (StaticText1) and takes the placing click.
+// The owner moves the caption and places the element.
 class PlacementOverlay : public QWidget {
     Q_OBJECT
 public:
-    PlacementOverlay(App& app, QWidget* canvas);
+    explicit PlacementOverlay(QWidget* canvas);
     QLabel* caption() const { return m_caption; }
     void start(const QString& caption);
     void stop();
     void moveCaption(QPoint topLeft);
+
+signals:
+    void pointerMoved(QPoint pos);
+    // The left button was released at `pos` (canvas coordinates, as the overlay covers it).
+    void placeClicked(QPoint pos);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -22,6 +27,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    App& m_app;
     QLabel* m_caption;
 };

@@ -1,6 +1,5 @@
 #include "SelectionFrame.h"
 
-#include "app/App.h"
 #include "page/FrameGeometry.h"
 
 #include <QMouseEvent>
@@ -13,8 +12,8 @@ namespace {
 class FramePart : public QWidget {
 public:
     enum Look { Body, Handle, Mark };
-    FramePart(App& app, int role, Look look, const char* name, QWidget* parent)
-        : QWidget(parent), m_app(app), m_role(role), m_look(look) {
+    FramePart(SelectionFrame& frame, int role, Look look, const char* name, QWidget* parent)
+        : QWidget(parent), m_frame(frame), m_role(role), m_look(look) {
         setObjectName(QString::fromLatin1(name));
         hide();
         switch (role) {
@@ -52,30 +51,28 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton)
-            m_app.handle([&] { m_app.FramePress(m_role, e->position().toPoint()); });
+            emit m_frame.partPressed(m_role, e->position().toPoint());
     }
-    void mouseMoveEvent(QMouseEvent* e) override {
-        m_app.handle([&] { m_app.FrameMove(m_role, e->position().toPoint()); });
-    }
+    void mouseMoveEvent(QMouseEvent* e) override { emit m_frame.partMoved(m_role, e->position().toPoint()); }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton)
-            m_app.handle([&] { m_app.FrameRelease(); });
+            emit m_frame.partReleased(m_role);
     }
 
 private:
-    App& m_app;
+    SelectionFrame& m_frame;
     int m_role;
     Look m_look;
 };
 } // namespace
 
-SelectionFrame::SelectionFrame(App& app, QWidget* canvas) : QObject(canvas), m_app(app), m_canvas(canvas) {
+SelectionFrame::SelectionFrame(QWidget* canvas) : QObject(canvas) {
     static const char* const names[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"};
     for (int i = 0; i < 5; ++i)
         m_parts[static_cast<size_t>(i)] =
-            new FramePart(app, i + 1, i == 0 ? FramePart::Body : FramePart::Handle, names[i], canvas);
-    m_topMark = new FramePart(app, 11, FramePart::Mark, "Shape11", canvas);
-    m_leftMark = new FramePart(app, 12, FramePart::Mark, "Shape12", canvas);
+            new FramePart(*this, i + 1, i == 0 ? FramePart::Body : FramePart::Handle, names[i], canvas);
+    m_topMark = new FramePart(*this, 11, FramePart::Mark, "Shape11", canvas);
+    m_leftMark = new FramePart(*this, 12, FramePart::Mark, "Shape12", canvas);
     for (int i = 1; i < 5; ++i)
         m_parts[static_cast<size_t>(i)]->resize(Frame::HandleSize, Frame::HandleSize);
 }

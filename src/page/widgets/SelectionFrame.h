@@ -4,17 +4,17 @@
 #include <QRect>
 #include <array>
 
-class App;
 class QWidget;
 
 // The red selection frame on the sheet: the rectangle Shape1 that moves the
 // element, the corner handles Shape2 … Shape5 that resize it, and the ruler
 // marks Shape11 (top edge) and Shape12 (left edge). The rectangle is kept as
-// numbers, since a drag may give it no or a negative width or height.
+// numbers, since a drag may give it no or a negative width or height. It
+// reports the mouse work on its parts; the owner decides what it does.
 class SelectionFrame : public QObject {
     Q_OBJECT
 public:
-    SelectionFrame(App& app, QWidget* canvas);
+    explicit SelectionFrame(QWidget* canvas);
 
     QRect rect() const { return m_rect; }
     // Moves Shape1 (and the ruler marks with it); the handles stay where they are.
@@ -31,11 +31,16 @@ public:
 
     QWidget* part(int n) const; // 1 … 5 for Shape1 … Shape5, 11 and 12 for the marks
 
+signals:
+    // The left button went down on a part (1 … 5), at `pos` in the part's own
+    // coordinates; the part then gets the moves and the release.
+    void partPressed(int part, QPoint pos);
+    void partMoved(int part, QPoint pos);
+    void partReleased(int part);
+
 private:
     void placeBody();
 
-    App& m_app;
-    QWidget* m_canvas;
     QRect m_rect;
     std::array<QWidget*, 5> m_parts{}; // Shape1 … Shape5
     QWidget* m_topMark;

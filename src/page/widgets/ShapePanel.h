@@ -1,31 +1,43 @@
 #pragma once
 
-#include <QGroupBox>
+#include "ui/ToolPanel.h"
 
-class App;
+#include <initializer_list>
+
 class ObjectPreview;
-class QAction;
 class QMenu;
 class QSlider;
-class QToolButton;
 
 // GroupBox7: the panel of an open shape — its kind, fill and outline colours,
 // fill pattern (PopupMenu6), outline style (PopupMenu7), outline width
-// (TrackBar1) and the preview Shape8.
-class ShapePanel : public QGroupBox {
+// (TrackBar1) and the preview Shape8. It reports what the user asks for; the
+// window runs the shape routines.
+class ShapePanel : public ToolPanel {
     Q_OBJECT
 public:
-    ShapePanel(App& app, QWidget* parent);
-    void bindWindowActions(const std::function<QAction*(const QString&)>& action);
+    explicit ShapePanel(QWidget* parent);
 
-    QMenu* PopupMenu6;
-    QMenu* PopupMenu7;
-    QSlider* TrackBar1;
-    ObjectPreview* Shape8;
+    ObjectPreview* preview() const { return m_shape8; }
+    int outlineWidth() const;
+    // Moves the width slider; a change is reported as the user's would be.
+    void setOutlineWidth(int width);
+
+signals:
+    void shapeKindRequested();
+    void fillColorRequested();
+    void outlineColorRequested();
+    // The image index of the chosen item, which is also its style code.
+    void fillPatternChosen(int code);
+    void outlineStyleChosen(int code);
+    void outlineWidthChanged(int width);
 
 private:
     QMenu* styleMenu(const char* name, const char* itemPrefix,
-                     std::initializer_list<std::pair<int, const char*>> items, int code);
-    App& m_app;
-    QToolButton* m_finish;
+                     std::initializer_list<std::pair<int, const char*>> items,
+                     void (ShapePanel::*chosen)(int));
+
+    QMenu* m_popupMenu6;
+    QMenu* m_popupMenu7;
+    QSlider* m_trackBar1;
+    ObjectPreview* m_shape8;
 };

@@ -1,17 +1,26 @@
 #pragma once
 
+#include "page/PageObject.h"
+
 #include <QWidget>
 
-class App;
-struct TPageObject;
+class TObjectTree;
+struct TSheet;
 
-// The white sheet the objects are painted on (Panel1). It paints the element
-// tree in pre-order, so the painting order is always the tree's order, and finds
-// a clicked object from the top of that order down.
+// The white sheet the objects are painted on (Panel1). It paints the sheet and
+// its element tree as the renderer does, so the painting order is always the
+// tree's order, and finds a clicked object from the top of that order down.
+// The owner places and sizes it to the sheet.
 class SheetCanvas : public QWidget {
     Q_OBJECT
 public:
-    SheetCanvas(App& app, QWidget* parent);
+    SheetCanvas(const TObjectTree& tree, const TSheet& sheet, QWidget* parent);
+
+signals:
+    // A press and a release of the left button over the same object.
+    void objectClicked(TPageObject* object);
+    // A press and a release of the left button where no object is.
+    void sheetClicked();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -19,7 +28,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    App& m_app;
+    const TObjectTree& m_tree;
+    const TSheet& m_sheet;
     TPageObject* m_pressed = nullptr;
     bool m_pressedOnSheet = false;
 };

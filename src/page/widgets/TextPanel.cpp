@@ -1,7 +1,5 @@
 #include "TextPanel.h"
 
-#include "app/ActionTable.h"
-#include "app/App.h"
 #include "ui/Icons.h"
 
 #include <QAction>
@@ -11,140 +9,126 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+const char TextPanel::TextFilter[] = "Текстовые файлы (*.txt)|*.txt|Все файлы |*.*";
+
 namespace {
-const char TextFilter[] = "Текстовые файлы (*.txt)|*.txt|Все файлы |*.*";
-}
+// The alignments of the alignment actions and buttons, in their order.
+constexpr TAlignment Alignments[] = {TAlignment::taLeftJustify, TAlignment::taCenter,
+                                     TAlignment::taRightJustify};
+} // namespace
 
-TextPanel::TextPanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app) {
-    setObjectName(QStringLiteral("GroupBox5"));
+TextPanel::TextPanel(QWidget* parent) : ToolPanel("GroupBox5", "ToolButton61", parent) {
+    m_memo3 = new QPlainTextEdit(this);
+    m_memo3->setObjectName(QStringLiteral("Memo3"));
+    m_memo3->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #ffff80; }"));
+    m_memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_memo3->setFixedSize(180, 70);
+    connect(m_memo3, &QPlainTextEdit::textChanged, this, &TextPanel::editorTextChanged);
 
-    Memo3 = new QPlainTextEdit(this);
-    Memo3->setObjectName(QStringLiteral("Memo3"));
-    Memo3->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #ffff80; }"));
-    Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Memo3->setFixedSize(180, 70);
-    connect(Memo3, &QPlainTextEdit::textChanged, this,
-            [this] { m_app.handle([this] { m_app.TextEditorChanged(); }); });
-
-    // The file dialogs keep the chosen name on their action, and the accept runs the command.
-    FileOpen2 = new QAction(QStringLiteral("О&ткрыть ..."), this);
-    FileOpen2->setObjectName(QStringLiteral("FileOpen2"));
-    FileOpen2->setToolTip(QStringLiteral("Открыть"));
-    FileOpen2->setIcon(commandIcon(QStringLiteral("open")));
-    connect(FileOpen2, &QAction::triggered, this, [this] {
-        m_app.handle([this] {
-            const auto choice =
-                m_app.dialogs().openFile(QStringLiteral("Открыть"), QString::fromUtf8(TextFilter), 1);
-            if (!choice)
-                return;
-            setDialogFileName(FileOpen2, choice->fileName);
-            m_app.TextCommand(11);
-        });
-    });
-    FileSaveAs2 = new QAction(QStringLiteral("Сохранить &как ..."), this);
-    FileSaveAs2->setObjectName(QStringLiteral("FileSaveAs2"));
-    FileSaveAs2->setToolTip(QStringLiteral("Сохранить как..."));
-    FileSaveAs2->setIcon(commandIcon(QStringLiteral("save")));
-    connect(FileSaveAs2, &QAction::triggered, this, [this] {
-        m_app.handle([this] {
-            const auto choice = m_app.dialogs().saveFile(
-                QStringLiteral("Сохранить как..."), QString::fromUtf8(TextFilter), 1, QStringLiteral("txt"));
-            if (!choice)
-                return;
-            setDialogFileName(FileSaveAs2, choice->fileName);
-            m_app.TextCommand(12);
-        });
-    });
-
-    QAction* font = newAction("Action5", QStringLiteral("Шрифт"), QStringLiteral("Изменение шрифта"), 10);
-    font->setIcon(commandIcon(QStringLiteral("font")));
-    QAction* textColor = newAction("Action13", QString(), QStringLiteral("Цвет символов"), 13);
-    textColor->setIcon(commandIcon(QStringLiteral("colorText")));
-    QAction* backColor = newAction("Action14", QString(), QStringLiteral("Цвет фона"), 14);
-    backColor->setIcon(commandIcon(QStringLiteral("colorBack")));
-    QAction* transparent = newAction("Action15", QString(), QStringLiteral("Прозрачный фон"), 15);
-    transparent->setIcon(commandIcon(QStringLiteral("transparent")));
+    QAction* open = newPanelAction(this, "FileOpen2", QStringLiteral("О&ткрыть ..."),
+                                   QStringLiteral("Открыть"), commandIcon(QStringLiteral("open")));
+    connect(open, &QAction::triggered, this, &TextPanel::openFileRequested);
+    QAction* save = newPanelAction(this, "FileSaveAs2", QStringLiteral("Сохранить &как ..."),
+                                   QStringLiteral("Сохранить как..."), commandIcon(QStringLiteral("save")));
+    connect(save, &QAction::triggered, this, &TextPanel::saveFileRequested);
+    QAction* font = newPanelAction(this, "Action5", QStringLiteral("Шрифт"),
+                                   QStringLiteral("Изменение шрифта"), commandIcon(QStringLiteral("font")));
+    connect(font, &QAction::triggered, this, &TextPanel::fontRequested);
+    QAction* textColor = newPanelAction(this, "Action13", QString(), QStringLiteral("Цвет символов"),
+                                        commandIcon(QStringLiteral("colorText")));
+    connect(textColor, &QAction::triggered, this, &TextPanel::textColorRequested);
+    QAction* backColor = newPanelAction(this, "Action14", QString(), QStringLiteral("Цвет фона"),
+                                        commandIcon(QStringLiteral("colorBack")));
+    connect(backColor, &QAction::triggered, this, &TextPanel::backColorRequested);
+    QAction* transparent = newPanelAction(this, "Action15", QString(), QStringLiteral("Прозрачный фон"),
+                                          commandIcon(QStringLiteral("transparent")));
     transparent->setCheckable(true);
-    QAction* left = newAction("Action21", QString(), QString(), 16);
-    QAction* centre = newAction("Action22", QString(), QString(), 16);
-    QAction* right = newAction("Action23", QString(), QString(), 16);
-    const std::pair<QAction*, int> aligns[] = {{left, 39}, {centre, 40}, {right, 41}};
-    for (const auto& [a, icon] : aligns) {
+    connect(transparent, &QAction::triggered, this, &TextPanel::transparencyToggled);
+    const std::pair<const char*, int> aligns[] = {{"Action21", 39}, {"Action22", 40}, {"Action23", 41}};
+    for (const auto& [name, icon] : aligns) {
+        QAction* a = newPanelAction(this, name, QString(), QString(), morvIcon(icon));
         a->setCheckable(true);
-        a->setIcon(morvIcon(icon));
         a->setData(icon);
+        m_alignments << a;
     }
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    grid->addWidget(button("ToolButton1", FileOpen2), 0, 0);
-    grid->addWidget(button("ToolButton21", FileSaveAs2), 0, 1);
+    grid->addWidget(newToolButton(this, "ToolButton1", open), 0, 0);
+    grid->addWidget(newToolButton(this, "ToolButton21", save), 0, 1);
     const char* const editButtons[][2] = {{"ToolButton2", "EditCut1"},       {"ToolButton3", "EditCopy1"},
                                           {"ToolButton8", "EditPaste1"},     {"ToolButton10", "EditUndo1"},
                                           {"ToolButton9", "EditSelectAll1"}, {"ToolButton23", "EditDelete1"}};
     int col = 2;
     for (const auto& eb : editButtons) {
-        QToolButton* b = button(eb[0], nullptr);
-        m_windowButtons << std::pair{b, eb[1]};
+        QToolButton* b = newToolButton(this, eb[0]);
+        m_editButtons << std::pair{b, eb[1]};
         grid->addWidget(b, 0, col++);
     }
-    grid->addWidget(button("ToolButton26", font), 1, 0);
-    grid->addWidget(button("ToolButton56", textColor), 1, 1);
-    grid->addWidget(button("ToolButton27", backColor), 1, 2);
-    ToolButton57 = button("ToolButton57", transparent);
-    grid->addWidget(ToolButton57, 1, 3);
-    ToolButton58 = button("ToolButton58", left);
-    ToolButton59 = button("ToolButton59", centre);
-    ToolButton60 = button("ToolButton60", right);
-    grid->addWidget(ToolButton58, 1, 4);
-    grid->addWidget(ToolButton59, 1, 5);
-    grid->addWidget(ToolButton60, 1, 6);
-    QToolButton* finish = button("ToolButton61", nullptr);
-    m_windowButtons << std::pair{finish, "Action00"};
-    grid->addWidget(finish, 1, 7);
-
-    // Exactly one alignment button is down.
+    grid->addWidget(newToolButton(this, "ToolButton26", font), 1, 0);
+    grid->addWidget(newToolButton(this, "ToolButton56", textColor), 1, 1);
+    grid->addWidget(newToolButton(this, "ToolButton27", backColor), 1, 2);
+    m_transparentButton = newToolButton(this, "ToolButton57", transparent);
+    grid->addWidget(m_transparentButton, 1, 3);
+    // Exactly one alignment button is down. The group reports the user's clicks
+    // only: Qt also triggers the action of a button the group lets up, which is
+    // not the user's choice.
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
-    for (QToolButton* b : {ToolButton58, ToolButton59, ToolButton60})
-        group->addButton(b);
+    const char* const alignButtons[] = {"ToolButton58", "ToolButton59", "ToolButton60"};
+    for (int i = 0; i < 3; ++i) {
+        QToolButton* b = newToolButton(this, alignButtons[i], m_alignments[i]);
+        group->addButton(b, i);
+        grid->addWidget(b, 1, 4 + i);
+        m_alignButtons << b;
+    }
+    connect(group, &QButtonGroup::idClicked, this, [this](int i) { emit alignmentChosen(Alignments[i]); });
+    grid->addWidget(finishButton(), 1, 7);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->addLayout(grid);
-    row->addWidget(Memo3);
+    row->addWidget(m_memo3);
 }
 
-QToolButton* TextPanel::button(const char* name, QAction* action) {
-    auto* b = new QToolButton(this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoRaise(true);
-    if (action)
-        b->setDefaultAction(action);
-    return b;
-}
-
-QAction* TextPanel::newAction(const char* name, const QString& caption, const QString& hint, int code) {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setToolTip(hint);
-    a->setStatusTip(hint);
-    connect(a, &QAction::triggered, this,
-            [this, code] { m_app.handle([this, code] { m_app.TextCommand(code); }); });
-    return a;
-}
-
-void TextPanel::bindWindowActions(const std::function<QAction*(const QString&)>& action) {
-    for (const auto& [b, name] : m_windowButtons)
+void TextPanel::bindEditActions(const std::function<QAction*(const QString&)>& action) {
+    for (const auto& [b, name] : m_editButtons)
         if (QAction* a = action(QString::fromLatin1(name)))
             b->setDefaultAction(a);
 }
 
 void TextPanel::setEditorText(const QString& text) {
-    Memo3->setPlainText(text);
+    m_memo3->setPlainText(text);
+}
+
+void TextPanel::clearEditor() {
+    m_memo3->clear();
 }
 
 QString TextPanel::editorText() const {
-    return Memo3->toPlainText();
+    return m_memo3->toPlainText();
+}
+
+// The buttons are read, the actions set: Qt can leave a grouped button down
+// while its action is unchecked, and the button is what the user sees.
+bool TextPanel::isTransparentChecked() const {
+    return m_transparentButton->isChecked();
+}
+
+void TextPanel::setTransparentChecked(bool checked) {
+    m_transparentButton->defaultAction()->setChecked(checked);
+}
+
+TAlignment TextPanel::checkedAlignment() const {
+    for (int i = 0; i < 3; ++i)
+        if (m_alignButtons[i]->isChecked())
+            return Alignments[i];
+    return TAlignment::taLeftJustify;
+}
+
+void TextPanel::setCheckedAlignment(TAlignment alignment) {
+    for (int i = 0; i < 3; ++i)
+        if (Alignments[i] == alignment)
+            m_alignments[i]->setChecked(true);
 }

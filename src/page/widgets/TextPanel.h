@@ -1,37 +1,56 @@
 #pragma once
 
-#include <QGroupBox>
+#include "page/PageObject.h"
+#include "ui/ToolPanel.h"
 
-class App;
+#include <functional>
+
 class QAction;
 class QPlainTextEdit;
 class QToolButton;
 
 // GroupBox5: the panel of an open text — the editor Memo3, loading and saving
 // the text, the editing commands, font, colours, transparency and alignment.
-class TextPanel : public QGroupBox {
+// It reports what the user asks for; the window runs the text routines.
+class TextPanel : public ToolPanel {
     Q_OBJECT
 public:
-    TextPanel(App& app, QWidget* parent);
-    // Binds the window's shared actions (editing commands, finish-edit).
-    void bindWindowActions(const std::function<QAction*(const QString&)>& action);
+    static const char TextFilter[];
+    explicit TextPanel(QWidget* parent);
+    // Binds the window's shared text editing actions (EditCut1 …) to their buttons.
+    void bindEditActions(const std::function<QAction*(const QString&)>& action);
 
-    // Fills the editor; its change handler then updates the label and the frame.
+    // Fills the editor; its change signal then lets the label and the frame follow.
     void setEditorText(const QString& text);
+    void clearEditor();
     QString editorText() const;
+    bool isTransparentChecked() const;
+    void setTransparentChecked(bool checked);
+    // The alignment whose button is down (left when none is).
+    TAlignment checkedAlignment() const;
+    void setCheckedAlignment(TAlignment alignment);
+    // The names chosen in the open and save dialogs of the text file.
+    QString fileToOpen() const { return m_fileToOpen; }
+    void setFileToOpen(const QString& name) { m_fileToOpen = name; }
+    QString fileToSave() const { return m_fileToSave; }
+    void setFileToSave(const QString& name) { m_fileToSave = name; }
 
-    QPlainTextEdit* Memo3;
-    QAction* FileOpen2;
-    QAction* FileSaveAs2;
-    QToolButton* ToolButton57; // transparent background
-    QToolButton* ToolButton58; // left
-    QToolButton* ToolButton59; // centre
-    QToolButton* ToolButton60; // right
+signals:
+    void editorTextChanged();
+    void openFileRequested(); // FileOpen2
+    void saveFileRequested(); // FileSaveAs2
+    void fontRequested();
+    void textColorRequested();
+    void backColorRequested();
+    void transparencyToggled(bool transparent);
+    void alignmentChosen(TAlignment alignment);
 
 private:
-    QToolButton* button(const char* name, QAction* action);
-    QAction* newAction(const char* name, const QString& caption, const QString& hint, int code);
-
-    App& m_app;
-    QList<std::pair<QToolButton*, const char*>> m_windowButtons;
+    QPlainTextEdit* m_memo3;
+    QToolButton* m_transparentButton;   // ToolButton57 with Action15
+    QList<QAction*> m_alignments;       // Action21 … Action23: left, centre, right
+    QList<QToolButton*> m_alignButtons; // ToolButton58 … ToolButton60
+    QList<std::pair<QToolButton*, const char*>> m_editButtons;
+    QString m_fileToOpen;
+    QString m_fileToSave;
 };

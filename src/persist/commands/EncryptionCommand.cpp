@@ -3,25 +3,26 @@
 #include "app/TForm1.h"
 #include "app/TForm2.h"
 #include "persist/widgets/EncryptionPanel.h"
+#include "ui/ComponentNames.h"
 
 #include <QAction>
 
 namespace {
 EncryptionPanel* encryptionPanel(App& app) {
-    return qobject_cast<EncryptionPanel*>(app.form2().panel(QStringLiteral("GroupBox17")));
+    return qobject_cast<EncryptionPanel*>(app.form2().panel(QString::fromLatin1(PanelName::Encryption)));
 }
 } // namespace
 
-void App::EncryptionCommand(int code) {
+void App::EncryptionCommand(EncryptionCode code) {
     switch (code) {
-    case 1:
-        WindowCommand(105);
+    case EncryptionCode::ShowPanel:
+        WindowCommand(WindowCode::EncryptionPanel);
         break;
-    case 2:
+    case EncryptionCode::CompareCiphers:
         if (EncryptionPanel* panel = encryptionPanel(*this))
             panel->compareCiphers();
         break;
-    case 3: {
+    case EncryptionCode::Confirm: {
         EncryptionPanel* panel = encryptionPanel(*this);
         if (!panel)
             break;
@@ -30,18 +31,20 @@ void App::EncryptionCommand(int code) {
             break; // the key stream needs at least one byte
         projectKey = on ? panel->cipher().toUtf8() : settings.offKey.toUtf8();
         encryptionOn = on;
-        if (QAction* mark = form1().action(QStringLiteral("Action96")))
+        if (QAction* mark = form1().action(QString::fromLatin1(ActionName::Encryption)))
             mark->setChecked(on);
-        WindowCommand(0);
+        WindowCommand(WindowCode::EndEditAndHide);
         break;
     }
-    case 4:
-        WindowCommand(21, encryptionOn
-                              ? QStringLiteral("Шифр проекта не соответствует включенному. Для доступа "
-                                               "измените или отключите шифрование проекта")
-                              : QStringLiteral("Проект зашифрован. Для доступа включите шифрование проекта"));
+    case EncryptionCode::ReportWrongKey:
+        WindowCommand(WindowCode::Error,
+                      encryptionOn
+                          ? QStringLiteral("Шифр проекта не соответствует включенному. Для доступа "
+                                           "измените или отключите шифрование проекта")
+                          : QStringLiteral("Проект зашифрован. Для доступа включите шифрование проекта"));
         break;
     default:
+        warnUnknownCode("EncryptionCommand", code);
         break;
     }
 }

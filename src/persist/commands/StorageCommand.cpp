@@ -4,13 +4,15 @@
 #include "app/App.h"
 #include "app/ProjectPanel.h"
 #include "app/TForm1.h"
+#include "base/ProgramError.h"
 #include "page/ObjectNames.h"
 #include "page/widgets/ElementTreeView.h"
 #include "persist/Bytes.h"
 #include "persist/Container.h"
-#include "base/ProgramError.h"
 #include "persist/ProjectContent.h"
+#include "ui/ComponentNames.h"
 
+#include <QAction>
 #include <QCursor>
 
 namespace {
@@ -30,30 +32,24 @@ private:
     bool m_ended = false;
 };
 
-int depthOf(const TObjectNode* n) {
-    int d = 0;
-    for (const TObjectNode* p = n->parent(); p; p = p->parent())
-        ++d;
-    return d;
-}
-
 std::optional<QByteArray> readFile(App& app, const QString& fileName) {
     return ReadContainer(fileName, app.activeKey());
 }
 
 // Rebuilds a subtree read completely beforehand into the element tree, node by
-// node as the element commands add them. Code 12: the first record describes
-// `x` itself; 13: it becomes the last child of InsertionParent; 14: the last
-// sibling of `x` with every object moved 10 pixels right and down.
-TObjectNode* rebuild(App& app, int code, Subtree& subtree, TObjectNode* x) {
+// node as the element commands add them. ReadIntoNode: the first record
+// describes `x` itself; ReadAsChild: it becomes the last child of
+// InsertionParent; ReadAsSibling: the last sibling of `x` with every object
+// moved 10 pixels right and down.
+TObjectNode* rebuild(App& app, TransferCode code, Subtree& subtree, TObjectNode* x) {
     TObjectTree& tree = app.tree;
     tree.select(x);
-    if (code == 13)
-        app.ElementCommand(21);
-    else if (code == 14)
-        app.ElementCommand(1);
+    if (code == TransferCode::ReadAsChild)
+        app.ElementCommand(ElementCode::AddToInsertionParent);
+    else if (code == TransferCode::ReadAsSibling)
+        app.ElementCommand(ElementCode::AddSibling);
     TObjectNode* first = tree.selected();
-    if (!first || (code != 12 && first == x))
+    if (!first || (code != TransferCode::ReadIntoNode && first == x))
         return nullptr;
 
     auto take = [&](TObjectNode* node, TObjectNode* stored) {
@@ -62,10 +58,10 @@ TObjectNode* rebuild(App& app, int code, Subtree& subtree, TObjectNode* x) {
         tree.setText(node, stored->text);
         if (stored->object) {
             app.loadedObject = std::move(stored->object);
-            if (code == 14)
+            if (code == TransferCode::ReadAsSibling)
                 app.loadedObject->setBounds(app.loadedObject->bounds().translated(10, 10));
             app.edit.currentKind = stored->kind;
-            app.KindCommand(4);
+            app.KindCommand(KindCode::Load);
         }
     };
     take(first, subtree.tree->root());
@@ -79,7 +75,7 @@ TObjectNode* rebuild(App& app, int code, Subtree& subtree, TObjectNode* x) {
         const auto [stored, under] = stack.back();
         stack.pop_back();
         tree.select(under);
-        app.ElementCommand(2, stored->kind, stored->text);
+        app.ElementCommand(ElementCode::AddChild, stored->kind, stored->text);
         TObjectNode* node = tree.selected();
         take(node, stored);
         pushChildren(stored, node);
@@ -106,12 +102,12 @@ void showPreview(App& app) {
 void openContent(App& app, ProjectContent& c) {
     TObjectTree& tree = app.tree;
     Batch batch(tree);
-    app.ElementCommand(12); // every object is released with its node
-    app.ProjectNodeCommand(1);
+    app.ElementCommand(ElementCode::ClearTree); // every object is released with its node
+    app.ProjectNodeCommand(ProjectNodeCode::Create);
     TObjectNode* root = tree.root();
     app.project.title = c.title;
     app.preview = c.preview;
-    rebuild(app, 12, c.nodes, root);
+    rebuild(app, TransferCode::ReadIntoNode, c.nodes, root);
     releaseObject(app, root);
     tree.setKind(root, Kind::Project);
     app.sheet.rightEdge = c.sheet.rightEdge;
@@ -123,8 +119,8 @@ void openContent(App& app, ProjectContent& c) {
     batch.end();
     app.form1().treeView()->expandAll();
     app.edit.insertionParent = root;
-    app.SelectionCommand(0);
-    app.ElementCommand(6);
+    app.SelectionCommand(SelectionCode::EndEdit);
+    app.ElementCommand(ElementCode::Open);
     app.SetDetailScale(c.sheet.detailScale, true);
     showPreview(app);
     app.refreshSheet();
@@ -134,21 +130,21 @@ void openContent(App& app, ProjectContent& c) {
 void insertContent(App& app, ProjectContent& c, TObjectNode* x) {
     TObjectTree& tree = app.tree;
     Batch batch(tree);
-    app.SelectionCommand(0);
+    app.SelectionCommand(SelectionCode::EndEdit);
     tree.removeChildren(x); // their objects go with them
     // A visual node that becomes a group lets go of its object; it would stay
     // on the sheet otherwise, reachable from nowhere.
     releaseObject(app, x);
     app.preview = c.preview;
-    rebuild(app, 12, c.nodes, x);
+    rebuild(app, TransferCode::ReadIntoNode, c.nodes, x);
     releaseObject(app, x);
     tree.setKind(x, Kind::Group);
     tree.select(x);
     batch.end();
     app.form1().treeView()->expandAll();
     app.edit.insertionParent = x->parent();
-    app.SelectionCommand(0);
-    app.ElementCommand(6);
+    app.SelectionCommand(SelectionCode::EndEdit);
+    app.ElementCommand(ElementCode::Open);
     app.refreshSheet();
 }
 } // namespace
@@ -158,7 +154,7 @@ QByteArray App::activeKey() const {
 }
 
 void App::LoadObject() {
-    HistoryCommand(0);
+    HistoryCommand(HistoryCode::MarkModified);
     TObjectNode* node = tree.selected();
     if (!node || !loadedObject)
         return;
@@ -166,62 +162,95 @@ void App::LoadObject() {
     node->object->name = NewObjectName();
 }
 
-void App::StorageCommand(int code, const QString& fileName) {
+void App::StorageCommand(StorageCode code, const QString& fileName) {
     switch (code) {
-    case 11: {
+    case StorageCode::WriteFile: {
         TObjectNode* x = tree.selected() ? tree.selected() : tree.root();
         if (!x)
             return;
         if (x == tree.root())
-            TransferCommand(4);
-        const QByteArray content = WriteProjectContent(project.title, *x, depthOf(x), preview, sheet);
+            TransferCommand(TransferCode::ProjectPreview);
+        const QByteArray content = WriteProjectContent(project.title, *x, x->depth(), preview, sheet);
         WriteContainer(fileName, content, activeKey(), MakeStamp(QCursor::pos()));
         break;
     }
-    case 12:
-    case 13: {
+    case StorageCode::OpenFile:
+    case StorageCode::InsertFile: {
         const std::optional<QByteArray> bytes = readFile(*this, fileName);
         if (!bytes) {
-            EncryptionCommand(4);
-            return;
+            EncryptionCommand(EncryptionCode::ReportWrongKey);
+            throw CommandAbandoned(); // what called for the file must not go on as if it had it
         }
         // Everything is read and checked before the project changes at all.
         ProjectContent c = ReadProjectContent(*bytes);
         TObjectNode* x = tree.selected();
-        if (code == 12 || !x || x == tree.root())
+        if (code == StorageCode::OpenFile || !x || x == tree.root())
             openContent(*this, c);
         else
             insertContent(*this, c, x);
         break;
     }
+    case StorageCode::Cut:
+    case StorageCode::Copy: {
+        TObjectNode* x = tree.selected();
+        if (!x || x == tree.root())
+            return;
+        // The kept elements are replaced only by a complete copy.
+        TransferCommand(TransferCode::WriteSubtree);
+        elementClipboard = contentStream;
+        if (QAction* paste = form1().action(QString::fromLatin1(ActionName::PasteElement)))
+            paste->setEnabled(true);
+        if (code == StorageCode::Cut)
+            ElementCommand(ElementCode::Delete);
+        break;
+    }
+    case StorageCode::Paste:
+        if (elementClipboard.isEmpty())
+            return;
+        HistoryCommand(HistoryCode::MarkModified);
+        contentStream = elementClipboard;
+        TransferCommand(TransferCode::ReadAsChild);
+        break;
+    case StorageCode::Duplicate: {
+        TObjectNode* x = tree.selected();
+        if (!x || x == tree.root())
+            return;
+        HistoryCommand(HistoryCode::MarkModified);
+        TransferCommand(TransferCode::WriteSubtree);
+        TransferCommand(TransferCode::ReadAsSibling);
+        ElementCommand(ElementCode::Open);
+        break;
+    }
     default:
+        warnUnknownCode("StorageCommand", code);
         break;
     }
 }
 
-void App::TransferCommand(int code) {
+void App::TransferCommand(TransferCode code) {
     switch (code) {
-    case 4:
+    case TransferCode::ProjectPreview:
         if (tree.selected() && tree.selected() == tree.root()) {
             preview = MakePreview(tree, sheet, QRect(0, 0, sheet.width(), sheet.height()));
             showPreview(*this);
         }
         break;
-    case 5:
+    case TransferCode::GroupPreview:
         preview = MakePreview(tree, sheet, groupRect);
         showPreview(*this);
         break;
-    case 11:
+    case TransferCode::WriteSubtree:
         if (TObjectNode* x = tree.selected()) {
             contentStream.clear();
-            WriteSubtree(contentStream, *x, depthOf(x));
+            WriteSubtree(contentStream, *x, x->depth());
         }
         break;
-    case 12:
-    case 13:
-    case 14: {
+    case TransferCode::ReadIntoNode:
+    case TransferCode::ReadAsChild:
+    case TransferCode::ReadAsSibling: {
         TObjectNode* x = tree.selected();
-        if (!x || (code == 13 && !edit.insertionParent) || (code == 14 && !x->parent()))
+        if (!x || (code == TransferCode::ReadAsChild && !edit.insertionParent) ||
+            (code == TransferCode::ReadAsSibling && !x->parent()))
             return;
         ByteReader in(contentStream);
         Subtree s = ReadSubtree(in);
@@ -233,18 +262,19 @@ void App::TransferCommand(int code) {
         refreshSheet();
         break;
     }
-    default:
+    default: // the copies between two objects are the other overload's
+        warnUnknownCode("TransferCommand", code);
         break;
     }
 }
 
-void App::TransferCommand(int code, const TPageObject& source, TPageObject& target) {
+void App::TransferCommand(TransferCode code, const TPageObject& source, TPageObject& target) {
     switch (code) {
-    case 1:
+    case TransferCode::CopyPicture:
         if (!source.image.picture.isEmpty())
             target.image.picture = source.image.picture;
         break;
-    case 2:
+    case TransferCode::CopyShapeStyle:
         target.shape.brushColor = source.shape.brushColor;
         target.shape.brushStyle = source.shape.brushStyle;
         target.width = source.width;
@@ -254,11 +284,12 @@ void App::TransferCommand(int code, const TPageObject& source, TPageObject& targ
         target.shape.penWidth = source.shape.penWidth;
         target.shape.shape = source.shape.shape;
         break;
-    case 3:
+    case TransferCode::CopyLineStyle:
         target.bevel.shape = source.bevel.shape;
         target.bevel.style = source.bevel.style;
         break;
     default:
+        warnUnknownCode("TransferCommand", code);
         break;
     }
 }

@@ -1,7 +1,5 @@
 #include "EncryptionPanel.h"
 
-#include "app/App.h"
-
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -38,67 +36,66 @@ QLineEdit* cipherEdit(QWidget* parent, const char* name) {
 }
 } // namespace
 
-EncryptionPanel::EncryptionPanel(App& app, QWidget* parent) : QGroupBox(parent), m_app(app) {
+EncryptionPanel::EncryptionPanel(QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("GroupBox17"));
 
-    Image10 = new QLabel(this);
-    Image10->setObjectName(QStringLiteral("Image10"));
-    Image10->setPixmap(lockPicture());
-    Image10->setAlignment(Qt::AlignCenter);
+    auto* image10 = new QLabel(this);
+    image10->setObjectName(QStringLiteral("Image10"));
+    image10->setPixmap(lockPicture());
+    image10->setAlignment(Qt::AlignCenter);
 
-    Label3 = new QLabel(QStringLiteral("Шифрование проекта"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setAlignment(Qt::AlignCenter);
-    QFont f = Label3->font();
+    auto* label3 = new QLabel(QStringLiteral("Шифрование проекта"), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setAlignment(Qt::AlignCenter);
+    QFont f = label3->font();
     f.setPixelSize(20);
-    Label3->setFont(f);
+    label3->setFont(f);
 
-    LabeledEdit3 = cipherEdit(this, "LabeledEdit3");
-    LabeledEdit4 = cipherEdit(this, "LabeledEdit4");
-    CheckBox1 = new QCheckBox(QStringLiteral("Включить шифрование"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    ToolButton40 = new QToolButton(this);
-    ToolButton40->setObjectName(QStringLiteral("ToolButton40"));
-    ToolButton40->setText(QStringLiteral("Ок"));
+    m_labeledEdit3 = cipherEdit(this, "LabeledEdit3");
+    m_labeledEdit4 = cipherEdit(this, "LabeledEdit4");
+    m_checkBox1 = new QCheckBox(QStringLiteral("Включить шифрование"), this);
+    m_checkBox1->setObjectName(QStringLiteral("CheckBox1"));
+    m_toolButton40 = new QToolButton(this);
+    m_toolButton40->setObjectName(QStringLiteral("ToolButton40"));
+    m_toolButton40->setText(QStringLiteral("Ок"));
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Шифр "), LabeledEdit3);
-    fields->addRow(QStringLiteral("Шифр (повторный ввод)"), LabeledEdit4);
+    fields->addRow(QStringLiteral("Шифр "), m_labeledEdit3);
+    fields->addRow(QStringLiteral("Шифр (повторный ввод)"), m_labeledEdit4);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Image10);
-    layout->addWidget(Label3);
+    layout->addWidget(image10);
+    layout->addWidget(label3);
     layout->addLayout(fields);
-    layout->addWidget(CheckBox1);
-    layout->addWidget(ToolButton40, 0, Qt::AlignHCenter);
+    layout->addWidget(m_checkBox1);
+    layout->addWidget(m_toolButton40, 0, Qt::AlignHCenter);
     layout->addStretch();
 
-    auto changed = [this] { m_app.handle([this] { m_app.EncryptionCommand(2); }); };
-    connect(LabeledEdit3, &QLineEdit::textChanged, this, changed);
-    connect(LabeledEdit4, &QLineEdit::textChanged, this, changed);
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { updateOk(); });
-    connect(ToolButton40, &QToolButton::clicked, this,
-            [this] { m_app.handle([this] { m_app.EncryptionCommand(3); }); });
+    connect(m_labeledEdit3, &QLineEdit::textChanged, this, &EncryptionPanel::ciphersEdited);
+    connect(m_labeledEdit4, &QLineEdit::textChanged, this, &EncryptionPanel::ciphersEdited);
+    connect(m_checkBox1, &QCheckBox::toggled, this, [this] { updateOk(); });
+    connect(m_toolButton40, &QToolButton::clicked, this, &EncryptionPanel::confirmed);
     updateOk();
 }
 
 void EncryptionPanel::compareCiphers() {
-    if (LabeledEdit4->text().isEmpty()) {
+    if (m_labeledEdit4->text().isEmpty()) {
         updateOk(); // a cleared repetition leaves the match as it was; an empty cipher still counts
         return;
     }
-    m_ciphersMatch = LabeledEdit3->text() == LabeledEdit4->text();
-    CheckBox1->setEnabled(m_ciphersMatch);
+    m_ciphersMatch = m_labeledEdit3->text() == m_labeledEdit4->text();
+    m_checkBox1->setEnabled(m_ciphersMatch);
     updateOk();
 }
 
 void EncryptionPanel::updateOk() {
-    ToolButton40->setEnabled(m_ciphersMatch && !(CheckBox1->isChecked() && LabeledEdit3->text().isEmpty()));
+    m_toolButton40->setEnabled(m_ciphersMatch &&
+                               !(m_checkBox1->isChecked() && m_labeledEdit3->text().isEmpty()));
 }
 
 QString EncryptionPanel::cipher() const {
-    return LabeledEdit3->text();
+    return m_labeledEdit3->text();
 }
 
 bool EncryptionPanel::encryptionChecked() const {
-    return CheckBox1->isChecked();
+    return m_checkBox1->isChecked();
 }

@@ -1,0 +1,118 @@
+#include "PanelConnections.h"
+
+#include "HandlerConnect.h"
+#include "ProjectPanel.h"
+#include "TForm1.h"
+#include "page/widgets/ImagePanel.h"
+#include "page/widgets/LinePanel.h"
+#include "page/widgets/ShapePanel.h"
+#include "page/widgets/TextPanel.h"
+#include "persist/widgets/EncryptionPanel.h"
+#include "ui/ComponentNames.h"
+
+namespace {
+// The file dialogs hand the chosen name to the panel; the routine reads it there.
+void connectTextPanel(App& app, TextPanel* panel) {
+    connectHandler(app, panel, &TextPanel::editorTextChanged, [&app] { app.TextEditorChanged(); });
+    connectHandler(app, panel, &TextPanel::openFileRequested, [&app, panel] {
+        const auto choice =
+            app.dialogs().openFile(QStringLiteral("Открыть"), QString::fromUtf8(TextPanel::TextFilter), 1);
+        if (!choice)
+            return;
+        panel->setFileToOpen(choice->fileName);
+        app.TextCommand(TextCode::LoadFile);
+    });
+    connectHandler(app, panel, &TextPanel::saveFileRequested, [&app, panel] {
+        const auto choice =
+            app.dialogs().saveFile(QStringLiteral("Сохранить как..."),
+                                   QString::fromUtf8(TextPanel::TextFilter), 1, QStringLiteral("txt"));
+        if (!choice)
+            return;
+        panel->setFileToSave(choice->fileName);
+        app.TextCommand(TextCode::SaveFile);
+    });
+    connectHandler(app, panel, &TextPanel::fontRequested, [&app] { app.TextCommand(TextCode::ChooseFont); });
+    connectHandler(app, panel, &TextPanel::textColorRequested,
+                   [&app] { app.TextCommand(TextCode::ChooseTextColor); });
+    connectHandler(app, panel, &TextPanel::backColorRequested,
+                   [&app] { app.TextCommand(TextCode::ChooseBackColor); });
+    // The routines read the buttons' new state from the panel.
+    connectHandler(app, panel, &TextPanel::transparencyToggled,
+                   [&app](bool) { app.TextCommand(TextCode::TransparencyButton); });
+    connectHandler(app, panel, &TextPanel::alignmentChosen,
+                   [&app](TAlignment) { app.TextCommand(TextCode::AlignmentButtons); });
+}
+
+void connectImagePanel(App& app, ImagePanel* panel) {
+    connectHandler(app, panel, &ImagePanel::openFileRequested, [&app, panel] {
+        const auto choice = app.dialogs().openFile(QStringLiteral("Открыть"),
+                                                   QString::fromUtf8(ImagePanel::PictureFilter), 4);
+        if (!choice)
+            return;
+        panel->setFileToOpen(choice->fileName);
+        app.ImageCommand(ImageCode::LoadFile);
+    });
+    connectHandler(app, panel, &ImagePanel::saveFileRequested, [&app, panel] {
+        const auto choice =
+            app.dialogs().saveFile(QStringLiteral("Сохранить как..."),
+                                   QString::fromUtf8(ImagePanel::PictureFilter), 4, QStringLiteral("png"));
+        if (!choice)
+            return;
+        panel->setFileToSave(choice->fileName);
+        app.ImageCommand(ImageCode::SaveFile);
+    });
+    connectHandler(app, panel, &ImagePanel::copyRequested,
+                   [&app] { app.ImageCommand(ImageCode::CopyToClipboard); });
+    connectHandler(app, panel, &ImagePanel::pasteRequested,
+                   [&app] { app.ImageCommand(ImageCode::PasteFromClipboard); });
+    connectHandler(app, panel, &ImagePanel::proportionalToggled,
+                   [&app](bool) { app.ImageCommand(ImageCode::ProportionalButton); });
+}
+
+void connectShapePanel(App& app, ShapePanel* panel) {
+    connectHandler(app, panel, &ShapePanel::shapeKindRequested,
+                   [&app] { app.ShapeCommand(ShapeCode::ChooseShape); });
+    connectHandler(app, panel, &ShapePanel::fillColorRequested,
+                   [&app] { app.ShapeCommand(ShapeCode::ChooseFillColor); });
+    connectHandler(app, panel, &ShapePanel::outlineColorRequested,
+                   [&app] { app.ShapeCommand(ShapeCode::ChooseOutlineColor); });
+    // The chosen style's code is kept for the routine, which applies it at once.
+    connectHandler(app, panel, &ShapePanel::fillPatternChosen, [&app](int code) {
+        app.styleChoice = code;
+        app.ShapeCommand(ShapeCode::FillPattern);
+    });
+    connectHandler(app, panel, &ShapePanel::outlineStyleChosen, [&app](int code) {
+        app.styleChoice = code;
+        app.ShapeCommand(ShapeCode::OutlineStyle);
+    });
+    connectHandler(app, panel, &ShapePanel::outlineWidthChanged,
+                   [&app](int) { app.ShapeCommand(ShapeCode::OutlineWidth); });
+}
+} // namespace
+
+void connectToolPanels(App& app, TForm1& form) {
+    connectTextPanel(app, form.textPanel());
+    connectImagePanel(app, form.imagePanel());
+    connectShapePanel(app, form.shapePanel());
+    connectHandler(app, form.linePanel(), &LinePanel::kindChosen, [&app](int kind, const QString& caption) {
+        app.ChangeLineKind(kind, caption);
+        app.SelectionCommand(SelectionCode::FitToObject);
+    });
+    connectHandler(app, form.projectPanel(), &ProjectPanel::nameEdited,
+                   [&app](const QString& name) { app.RenameOpenElement(name); });
+
+    QAction* finish = form.action(QString::fromLatin1(ActionName::FinishEdit));
+    for (ToolPanel* panel : std::initializer_list<ToolPanel*>{
+             form.textPanel(), form.imagePanel(), form.shapePanel(), form.linePanel(), form.projectPanel()})
+        panel->setFinishAction(finish);
+    form.textPanel()->bindEditActions([&form](const QString& name) { return form.action(name); });
+    form.projectPanel()->bindButtons(form.action(QString::fromLatin1(ActionName::OpenDialog)),
+                                     form.action(QString::fromLatin1(ActionName::SaveCopyDialog)));
+}
+
+void connectEncryptionPanel(App& app, EncryptionPanel& panel) {
+    connectHandler(app, &panel, &EncryptionPanel::ciphersEdited,
+                   [&app] { app.EncryptionCommand(EncryptionCode::CompareCiphers); });
+    connectHandler(app, &panel, &EncryptionPanel::confirmed,
+                   [&app] { app.EncryptionCommand(EncryptionCode::Confirm); });
+}

@@ -1,0 +1,53 @@
+#include "SheetConnections.h"
+
+#include "HandlerConnect.h"
+#include "TForm1.h"
+#include "page/widgets/ElementTreeView.h"
+#include "page/widgets/PlacementOverlay.h"
+#include "page/widgets/SelectionFrame.h"
+#include "page/widgets/SheetCanvas.h"
+#include "ui/ComponentNames.h"
+
+#include <QMenu>
+
+void connectSheet(App& app, TForm1& form) {
+    SheetCanvas* canvas = form.sheetCanvas();
+    connectHandler(app, canvas, &SheetCanvas::objectClicked,
+                   [&app](TPageObject* o) { app.ObjectClicked(o); });
+    connectHandler(app, canvas, &SheetCanvas::sheetClicked,
+                   [&app] { app.WindowCommand(WindowCode::EndEditAndHide); });
+
+    SelectionFrame* frame = form.selectionFrame();
+    connectHandler(app, frame, &SelectionFrame::partPressed,
+                   [&app](int part, QPoint pos) { app.FramePress(part, pos); });
+    connectHandler(app, frame, &SelectionFrame::partMoved,
+                   [&app](int part, QPoint pos) { app.FrameMove(part, pos); });
+    connectHandler(app, frame, &SelectionFrame::partReleased, [&app](int) { app.FrameRelease(); });
+
+    // The placing routines read the pointer's place from the editing state.
+    PlacementOverlay* overlay = form.placementOverlay();
+    connectHandler(app, overlay, &PlacementOverlay::pointerMoved, [&app](QPoint pos) {
+        app.edit.placePoint = pos;
+        app.PlacementCommand(PlacementCode::FollowMouse);
+    });
+    connectHandler(app, overlay, &PlacementOverlay::placeClicked, [&app](QPoint pos) {
+        app.edit.placePoint = pos;
+        app.PlaceClick();
+    });
+
+    ElementTreeView* view = form.treeView();
+    // Moving the current row only selects; a click opens the element (Action25).
+    connectHandler(app, view, &ElementTreeView::currentElementChanged,
+                   [&app](TObjectNode* node) { app.tree.select(node); });
+    connectHandler(app, view, &ElementTreeView::elementClicked,
+                   [&app] { app.ElementCommand(ElementCode::Open); });
+    connectHandler(app, view, &ElementTreeView::elementDropped,
+                   [&app](TObjectNode* target) { app.TreeDrop(target); });
+    connectHandler(app, view, &ElementTreeView::pointerEntered,
+                   [&app] { app.HintCommand(HintCode::TreeHint); });
+    connectHandler(app, view, &ElementTreeView::pointerLeft, [&app] { app.HintCommand(HintCode::IdleHint); });
+    QObject::connect(view, &ElementTreeView::contextMenuRequested, view, [&form](QPoint globalPos) {
+        if (QMenu* menu = form.popupMenu(QString::fromLatin1(ControlName::TreeMenu)))
+            menu->popup(globalPos);
+    });
+}

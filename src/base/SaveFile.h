@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QSaveFile>
+#include <QString>
+
+// Every file the program writes goes through here. The new content goes to a
+// temporary file beside the kept one and replaces it only once it is complete,
+// so a failed save never destroys the old file. Every failure throws a
+// ProgramError with one sentence: failureMessage().
+class SaveFile {
+public:
+    // Starts the new content of `fileName`; throws when the file cannot be begun.
+    explicit SaveFile(const QString& fileName);
+    // Without commit(), the new content is dropped and the kept file stays.
+    ~SaveFile();
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+
+    void write(QByteArrayView bytes);
+    // Puts the new content in place of the kept file.
+    void commit();
+
+    // «Не удалось записать файл «…».», with the system's reason in
+    // parentheses when there is one. The sentence never depends on the locale.
+    static QString failureMessage(const QString& fileName, const QString& reason = {});
+
+private:
+    void discard();
+    [[noreturn]] void fail();
+
+    QString m_fileName;
+    QSaveFile m_file;
+    qint64 m_written = 0;
+};
+
+// Writes `bytes` as the whole new content of `fileName`.
+void saveWholeFile(const QString& fileName, QByteArrayView bytes);
+
+// For tests, which run as root so that permissions stop nothing: while one of
+// these lives, every file written through SaveFile takes `afterBytes` bytes
+// and then fails, as on a full disk.
+class InjectedWriteFailure {
+public:
+    explicit InjectedWriteFailure(qint64 afterBytes);
+    ~InjectedWriteFailure();
+    InjectedWriteFailure(const InjectedWriteFailure&) = delete;
+    InjectedWriteFailure& operator=(const InjectedWriteFailure&) = delete;
+};

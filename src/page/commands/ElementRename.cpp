@@ -1,0 +1,8 @@
+// Renaming an element from the name editor of the project and group panel.
+#include "app/App.h"
+
+void App::RenameOpenElement(const QString& name) {
+    // The open element, or the selected one while nothing is open.
+    tree.setText(edit.openNode ? edit.openNode : tree.selected(), name);
+    HistoryCommand(HistoryCode::MarkModified);
+}

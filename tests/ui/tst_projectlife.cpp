@@ -1,0 +1,647 @@
+// A project's life from the window: new, open, save, the two prompts, closing,
+// undo and redo through checkpoints, and the element clipboard.
+#include "AppFixture.h"
+#include "TestSupport.h"
+#include "app/MessagePanel.h"
+#include "app/PromptPanel.h"
+#include "app/TForm2.h"
+#include "page/widgets/TextPanel.h"
+#include "persist/Container.h"
+#include "persist/ProjectContent.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+QString message(App& app) {
+    auto* panel = qobject_cast<MessagePanel*>(app.form2().panel(QStringLiteral("GroupBox11")));
+    return panel ? panel->message() : QString();
+}
+
+void accept(AppFixture& f, const QString& file) {
+    f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
+}
+
+void trigger(App& a, const char* action) {
+    a.form1().action(QString::fromLatin1(action))->trigger();
+}
+
+QString shownPrompt(App& a) {
+    return a.form2().isVisible() && a.form2().currentPanel() ? a.form2().currentPanel()->objectName()
+                                                             : QString();
+}
+
+// The captions of the labels of a project file, in tree order.
+QStringList captionsInFile(App& a, const QString& file) {
+    const std::optional<QByteArray> bytes = ReadContainer(file, a.activeKey());
+    if (!bytes)
+        return {QStringLiteral("<unreadable>")};
+    const ProjectContent c = ReadProjectContent(*bytes);
+    QStringList out;
+    TObjectTree::forEachIn(c.nodes.tree->root(), [&](TObjectNode* n) {
+        if (n->object)
+            out << n->object->label.caption;
+    });
+    return out;
+}
+
+QStringList captionsShown(App& a) {
+    QStringList out;
+    a.tree.forEach([&](TObjectNode* n) {
+        if (n->object)
+            out << n->object->label.caption;
+    });
+    return out;
+}
+
+// The element whose name begins with `name` ("A" finds "A_1").
+TObjectNode* nodeNamed(App& a, const QString& name) {
+    TObjectNode* found = nullptr;
+    a.tree.forEach([&](TObjectNode* n) {
+        if (!found && n->text.startsWith(name + QLatin1Char('_')))
+            found = n;
+    });
+    if (!found)
+        qFatal("no element named %s", qPrintable(name));
+    return found;
+}
+
+// A click on the element's row: it becomes the open element.
+void click(App& a, TObjectNode* n) {
+    a.tree.select(n);
+    a.ElementCommand(ElementCode::Open);
+}
+
+// Types `text` into the open label's editor, as the user does.
+void type(App& a, const QString& text) {
+    a.form1().textPanel()->setEditorText(text);
+}
+
+// A saved project with two labels A and B.
+QString savedProjectWithTwoTexts(AppFixture& f, const QString& dir) {
+    App& a = *f.app;
+    TObjectNode* ta = f.add(Kind::Text, QStringLiteral("A"), QRect(10, 10, 40, 20));
+    ta->object->label.caption = QStringLiteral("a0");
+    a.tree.select(a.tree.root());
+    TObjectNode* tb = f.add(Kind::Text, QStringLiteral("B"), QRect(10, 50, 40, 20));
+    tb->object->label.caption = QStringLiteral("b0");
+    const QString file = dir + QStringLiteral("/two.morvcl");
+    accept(f, file);
+    trigger(a, "FileSaveAs1");
+    return file;
+}
+} // namespace
+
+class TestProjectLife : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The counters of the edit history step by step: states S0, S1, S2 are made
+    // by typing into two labels.
+    void undoAndRedoFollowTheCheckpoints() {
+        QTemporaryDir dir;
+        QString file;
+        {
+            AppFixture maker;
+            file = savedProjectWithTwoTexts(maker, dir.path());
+        }
+        AppFixture f;
+        App& a = *f.app;
+        QAction* undo = a.form1().action("Action58");
+        QAction* redo = a.form1().action("Action59");
+        QVERIFY(undo->isEnabled() && redo->isEnabled()); // both start enabled
+        const QStringList s0{"a0", "b0"}, s1{"a1", "b0"}, s2{"a1", "b2"};
+        struct Step {
+            int index, high;
+            QStringList shown;
+            bool redoEnabled;
+        };
+        auto check = [&](const char* what, const Step& s) {
+            QVERIFY2(a.history.checkpointIndex == s.index, what);
+            QVERIFY2(a.history.checkpointHigh == s.high, what);
+            QVERIFY2(captionsShown(a) == s.shown, what);
+            QVERIFY2(redo->isEnabled() == s.redoEnabled, what);
+        };
+
+        accept(f, file);
+        trigger(a, "FileOpen1");
+        check("open S0", {1, 1, s0, false});
+        QCOMPARE(captionsInFile(a, a.checkpointFile(1)), s0);
+
+        a.tree.select(nodeNamed(a, "A"));
+        a.ElementCommand(ElementCode::Open);
+        check("open A", {2, 2, s0, false});
+        QCOMPARE(captionsInFile(a, a.checkpointFile(2)), s0);
+
+        type(a, "a1");
+        a.tree.select(nodeNamed(a, "B"));
+        a.ElementCommand(ElementCode::Open);
+        check("edit A, open B", {3, 3, s1, false});
+        QCOMPARE(captionsInFile(a, a.checkpointFile(3)), s1);
+
+        type(a, "b2");
+        QCOMPARE(captionsShown(a), s2);
+        trigger(a, "Action58");
+        check("edit B, undo", {2, 4, s1, false});
+        QCOMPARE(captionsInFile(a, a.checkpointFile(4)), s2);
+        QVERIFY(a.project.modified); // an undo that restores objects marks the project changed
+
+        trigger(a, "Action58");
+        check("undo", {1, 4, s0, true});
+        QCOMPARE(captionsInFile(a, a.checkpointFile(3)), s1);
+
+        trigger(a, "Action58");
+        check("undo at checkpoint 1", {1, 4, s0, true});
+
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        trigger(a, "Action59");
+        check("redo", {2, 4, s0, true});
+        QVERIFY(!a.project.modified); // a redo never changes the mark
+        trigger(a, "Action59");
+        check("redo", {3, 4, s1, true});
+        trigger(a, "Action59");
+        check("redo", {4, 4, s2, true});
+        trigger(a, "Action59");
+        check("redo at the end", {4, 4, s2, true});
+        QVERIFY(undo->isEnabled());
+    }
+
+    void undoBeforeAnyCheckpointOnlyKeepsTheCurrentState() {
+        AppFixture f;
+        App& a = *f.app;
+        f.add(Kind::Text, "Текст")->object->label.caption = "x";
+        trigger(a, "Action58");
+        QCOMPARE(a.history.checkpointIndex, 0);
+        QCOMPARE(a.history.checkpointHigh, 1);
+        QCOMPARE(captionsInFile(a, a.checkpointFile(1)), QStringList{"x"});
+        QCOMPARE(captionsShown(a), QStringList{"x"});
+        QVERIFY(a.checkpointFile(10).endsWith("/10.morvcl"));
+    }
+
+    // A checkpoint that cannot be written is said once; the edit goes on and
+    // the counters never name a missing file.
+    void aCheckpointThatCannotBeWrittenIsReportedOnce() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* t = f.add(Kind::Text, "Текст");
+        // A file where the checkpoint folder would be made.
+        QFile blocker(a.settingsFolder + "/chk_files");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        a.tree.select(t);
+        a.ElementCommand(ElementCode::Open);
+        QCOMPARE(a.history.checkpointIndex, 0);
+        QVERIFY(message(a).startsWith("Точка отката не записана"));
+        QVERIFY(!a.form1().textPanel()->isHidden()); // the text opened all the same
+        a.WindowCommand(WindowCode::Hide);
+        a.tree.select(t);
+        a.ElementCommand(ElementCode::Open);
+        QVERIFY(!a.form2().isVisible()); // not said again
+        QCOMPARE(a.history.checkpointIndex, 0);
+    }
+
+    void openOnAModifiedProjectAsksFirst() {
+        AppFixture f;
+        App& a = *f.app;
+        f.add(Kind::Text, "Текст");
+        a.HistoryCommand(HistoryCode::MarkModified);
+        const QStringList before = outlineOf(a.tree);
+        trigger(a, "Action76");
+        QCOMPARE(shownPrompt(a), QString("GroupBox7"));
+        QCOMPARE(a.project.pendingPrompt, 4);
+        QCOMPARE(f.dialogs->asked, 0);
+        // "Не сохранять" shows the open dialog; cancelling leaves everything as it was.
+        trigger(a, "Action75");
+        QCOMPARE(f.dialogs->asked, 1);
+        QCOMPARE(shownPrompt(a), QString("GroupBox7"));
+        QCOMPARE(outlineOf(a.tree), before);
+        QVERIFY(a.project.modified);
+        // "Отмена" hides the prompt and changes nothing else.
+        trigger(a, "Action74");
+        QVERIFY(!a.form2().isVisible());
+        QCOMPARE(outlineOf(a.tree), before);
+    }
+
+    void newProjectSavesToItsFileWithoutAsking() {
+        QTemporaryDir dir;
+        AppFixture f;
+        App& a = *f.app;
+        const QString file = savedProjectWithTwoTexts(f, dir.path());
+        QCOMPARE(a.form1().windowTitle(), "Morvantile_CL: " + file);
+        a.tree.select(nodeNamed(a, "A"));
+        a.ElementCommand(ElementCode::Delete);
+        QVERIFY(a.project.modified);
+        const int asked = f.dialogs->asked;
+        trigger(a, "Action1");
+        QCOMPARE(shownPrompt(a), QString("GroupBox7"));
+        QCOMPARE(a.project.pendingPrompt, 5);
+        trigger(a, "Action77");
+        QCOMPARE(f.dialogs->asked, asked);
+        QCOMPARE(captionsInFile(a, file), QStringList{"b0"});
+        QCOMPARE(outlineOf(a.tree), QStringList{"Проект"});
+        QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
+        QVERIFY(a.project.fileName.isEmpty());
+        QVERIFY(!a.project.modified);
+        QVERIFY(!a.form2().isVisible());
+    }
+
+    void closingANeverSavedModifiedProject_data() {
+        QTest::addColumn<bool>("acceptName");
+        QTest::newRow("a name is given") << true;
+        QTest::newRow("the dialog is cancelled") << false;
+    }
+    void closingANeverSavedModifiedProject() {
+        QFETCH(bool, acceptName);
+        QTemporaryDir dir;
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().show();
+        f.add(Kind::Text, "Текст")->object->label.caption = "saved";
+        a.HistoryCommand(HistoryCode::MarkModified);
+        QVERIFY(!a.form1().close());
+        QCOMPARE(shownPrompt(a), QString("GroupBox5"));
+        auto* prompt = qobject_cast<PromptPanel*>(a.form2().panel("GroupBox5"));
+        QVERIFY(prompt && !prompt->sheetPicture().isNull());
+        QCOMPARE(prompt->sheetPicture().size(), QSize(a.sheet.width(), a.sheet.height()));
+        // No file name yet: "Сохранить в другом файле" is not offered.
+        QVERIFY(prompt->findChild<QToolButton*>("FileSaveAs4Button")->isHidden());
+        const QString file = dir.filePath("closed.morvcl");
+        if (acceptName)
+            accept(f, file);
+        trigger(a, "Action70");
+        QCOMPARE(f.dialogs->asked, 1);
+        QVERIFY(!a.form2().isVisible());
+        QCOMPARE(a.form1().isVisible(), !acceptName);
+        QCOMPARE(QFile::exists(file), acceptName);
+        if (acceptName)
+            QCOMPARE(captionsInFile(a, file), QStringList{"saved"});
+    }
+
+    void saveAsAnotherFileIsOfferedOnlyWithAFileName() {
+        QTemporaryDir dir;
+        AppFixture f;
+        App& a = *f.app;
+        savedProjectWithTwoTexts(f, dir.path());
+        a.HistoryCommand(HistoryCode::MarkModified);
+        a.WindowCommand(WindowCode::SavingPrompt);
+        auto* saving = a.form2().panel("GroupBox5");
+        QVERIFY(!saving->findChild<QToolButton*>("FileSaveAs4Button")->isHidden());
+        a.WindowCommand(WindowCode::ChangedPromptNew);
+        QVERIFY(!a.form2().panel("GroupBox7")->findChild<QToolButton*>("FileSaveAs6Button")->isHidden());
+    }
+
+    void closingEndsTheProgramWhateverTheOtherWindowShows() {
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().show();
+        a.WindowCommand(WindowCode::About); // the about panel
+        QVERIFY(a.form2().isVisible());
+        QVERIFY(a.form1().close());
+        QVERIFY(!a.form2().isVisible());
+    }
+
+    void exitWithoutSavingEndsAfterThePrompt() {
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().show();
+        f.add(Kind::Text, "Текст");
+        a.HistoryCommand(HistoryCode::MarkModified);
+        QVERIFY(!a.form1().close());
+        trigger(a, "Action73");
+        QVERIFY(!a.form1().isVisible());
+        QVERIFY(!a.form2().isVisible());
+    }
+
+    void saveACopyChangesNothingOfTheProject() {
+        QTemporaryDir dir;
+        AppFixture f;
+        App& a = *f.app;
+        f.add(Kind::Text, "Текст");
+        a.HistoryCommand(HistoryCode::MarkModified);
+        const QString copy = dir.filePath("copy.MorvDv");
+        accept(f, copy);
+        trigger(a, "FileSaveAs3");
+        QVERIFY(QFile::exists(copy));
+        QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
+        QVERIFY(a.project.fileName.isEmpty());
+        QVERIFY(a.project.modified);
+    }
+
+    void saveFromTheFileMenuUsesTheKnownName() {
+        QTemporaryDir dir;
+        AppFixture f;
+        App& a = *f.app;
+        const QString file = savedProjectWithTwoTexts(f, dir.path());
+        nodeNamed(a, "A")->object->label.caption = "changed";
+        a.HistoryCommand(HistoryCode::MarkModified);
+        const int asked = f.dialogs->asked;
+        a.WindowCommand(WindowCode::Save);
+        QCOMPARE(f.dialogs->asked, asked);
+        QCOMPARE(captionsInFile(a, file), (QStringList{"changed", "b0"}));
+        QVERIFY(!a.project.modified);
+    }
+
+    // Ctrl+O with an element selected: its file goes into that element.
+    void openWithAnElementSelectedInserts() {
+        QTemporaryDir dir;
+        QString file;
+        {
+            AppFixture maker;
+            file = savedProjectWithTwoTexts(maker, dir.path());
+        }
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* group = f.add(Kind::Group, "Группа");
+        a.tree.select(group);
+        accept(f, file);
+        trigger(a, "FileOpen1");
+        QCOMPARE(group->childCount(), 2);
+        QVERIFY(a.project.fileName.isEmpty());
+        QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
+        QVERIFY(!a.project.modified);
+    }
+
+    // A file that fails to open leaves the open project as it was, and its
+    // file name: "Сохранить " then writes where the project came from.
+    void aFailedOpenLeavesTheProjectAsItWas_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("another cipher") << "key";
+        QTest::newRow("damaged") << "damaged";
+        QTest::newRow("not a project") << "text";
+    }
+    void aFailedOpenLeavesTheProjectAsItWas() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        AppFixture f;
+        App& a = *f.app;
+        const QString good = savedProjectWithTwoTexts(f, dir.path());
+        const QString bad = dir.filePath("bad.morvcl");
+        if (kind == "key") {
+            WriteContainer(bad, QByteArray(200, 'x'), QByteArray("другой шифр"), 1);
+        } else {
+            QFile out(bad);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(kind == "damaged" ? QByteArray(300, '\x07') : QByteArray("просто текст\r\n"));
+        }
+        const QStringList tree = outlineOf(a.tree);
+        const QString title = a.form1().windowTitle();
+        const int index = a.history.checkpointIndex;
+        accept(f, bad);
+        a.tree.select(a.tree.root());
+        trigger(a, "FileOpen1");
+        QVERIFY(a.form2().isVisible());
+        QVERIFY(!message(a).isEmpty());
+        QCOMPARE(a.project.fileName, good);
+        QCOMPARE(a.form1().windowTitle(), title);
+        QCOMPARE(outlineOf(a.tree), tree);
+        QCOMPARE(a.history.checkpointIndex, index);
+        const QByteArray badBytes = [&] {
+            QFile in(bad);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        }();
+        nodeNamed(a, "A")->object->label.caption = "after";
+        a.HistoryCommand(HistoryCode::MarkModified);
+        a.WindowCommand(WindowCode::Save);
+        QCOMPARE(captionsInFile(a, good), (QStringList{"after", "b0"}));
+        QFile in(bad);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.readAll(), badBytes);
+    }
+
+    void startUpOpensTheFileOfTheCommandLine_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a project") << "good";
+        QTest::newRow("another cipher") << "key";
+        QTest::newRow("damaged") << "damaged";
+    }
+    void startUpOpensTheFileOfTheCommandLine() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString file;
+        {
+            AppFixture maker;
+            file = savedProjectWithTwoTexts(maker, dir.path());
+        }
+        if (kind == "key")
+            WriteContainer(file, QByteArray(200, 'x'), QByteArray("другой шифр"), 1);
+        if (kind == "damaged") {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray(300, '\x07'));
+        }
+        AppFixture f({"morvantile", file});
+        App& a = *f.app;
+        QVERIFY(!a.project.modified);
+        if (kind == "good") {
+            QCOMPARE(a.form1().windowTitle(), "Morvantile_CL: " + file);
+            QCOMPARE(a.project.fileName, file);
+            QCOMPARE(captionsShown(a), (QStringList{"a0", "b0"}));
+            QCOMPARE(a.history.checkpointIndex, 1);
+        } else {
+            QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
+            QVERIFY(a.project.fileName.isEmpty());
+            QCOMPARE(outlineOf(a.tree), QStringList{"Проект"});
+            QVERIFY(a.form2().isVisible());
+            QVERIFY(!message(a).isEmpty());
+        }
+    }
+
+    void aSettingsFolderThatCannotBeWrittenDoesNotStopStartUp() {
+        QTemporaryDir home;
+        // The settings folder is a file: nothing can be written inside it.
+        QFile blocker(home.path() + "/Morvantile_CL");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        AppFixture f({}, home.path());
+        App& a = *f.app;
+        // Start-up went on to the bars and the first hint.
+        QVERIFY(a.form1().statusBar()->isVisibleTo(&a.form1()));
+        QVERIFY(!a.form1().hintLabel()->text().isEmpty());
+        QVERIFY(a.form2().isVisible());
+        QVERIFY(!message(a).isEmpty());
+    }
+
+    // --- the element clipboard ---
+
+    void pasteIsOfferedAfterTheFirstCutOrCopy() {
+        AppFixture f;
+        App& a = *f.app;
+        QAction* paste = a.form1().action("Action67");
+        QVERIFY(!paste->isEnabled());
+        a.tree.select(a.tree.root());
+        a.StorageCommand(StorageCode::Copy); // the project node is never copied
+        QVERIFY(!paste->isEnabled());
+        QVERIFY(a.elementClipboard.isEmpty());
+        click(a, f.add(Kind::Text, "Текст"));
+        trigger(a, "Action66");
+        QVERIFY(paste->isEnabled());
+    }
+
+    void aCopiedGroupPastesAsOftenAsWanted() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* group = f.add(Kind::Group, "Группа");
+        f.add(Kind::Rectangle, "Прямоугольник", QRect(1, 2, 30, 10));
+        a.tree.select(group);
+        f.add(Kind::Ellipse, "Эллипс", QRect(40, 50, 20, 20));
+        a.tree.select(group);
+        f.add(Kind::Image, "Изображение", QRect(70, 80, 10, 10));
+        click(a, group);
+        trigger(a, "Action66");
+        a.edit.insertionParent = a.tree.root();
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        trigger(a, "Action67");
+        QVERIFY(a.project.modified);
+        a.edit.insertionParent = a.tree.root();
+        trigger(a, "Action67");
+        QCOMPARE(a.tree.root()->childCount(), 3);
+        QStringList names;
+        for (int g = 0; g < 3; ++g) {
+            TObjectNode* copy = a.tree.root()->child(g);
+            QCOMPARE(copy->childCount(), 3);
+            QCOMPARE(copy->child(0)->object->bounds(), QRect(1, 2, 30, 10));
+            QCOMPARE(copy->child(1)->object->bounds(), QRect(40, 50, 20, 20));
+            QCOMPARE(copy->child(2)->object->bounds(), QRect(70, 80, 10, 10));
+            for (int i = 0; g > 0 && i < 3; ++i)
+                names << copy->child(i)->object->name;
+        }
+        names.removeDuplicates();
+        QCOMPARE(names.size(), 6); // every pasted object has a name of its own
+        QVERIFY(names.first().startsWith("ID"));
+        QCOMPARE(a.tree.selected(), a.tree.root()->child(2));
+    }
+
+    void cutThenPasteRestoresAtTheOldPlace() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* s = f.add(Kind::Square, "Квадрат", QRect(30, 40, 20, 20));
+        f.add(Kind::Text, "Текст");
+        const QString oldName = s->object->name;
+        click(a, s);
+        trigger(a, "Action65");
+        QCOMPARE(a.tree.count(), 2);
+        a.edit.insertionParent = a.tree.root();
+        trigger(a, "Action67");
+        TObjectNode* back = a.tree.root()->child(1);
+        QCOMPARE(back->kind, Kind::Square);
+        QCOMPARE(back->object->bounds(), QRect(30, 40, 20, 20));
+        QVERIFY(back->object->name != oldName);
+    }
+
+    void duplicateMovesTheWholeCalendarAndLeavesTheClipboard() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* day = f.addCalendarLabel(QRect(100, 100, 20, 10));
+        TObjectNode* calendar = day->parent()->parent();
+        a.tree.select(a.tree.root());
+        TObjectNode* text = f.add(Kind::Text, "Текст", QRect(5, 5, 10, 10));
+        click(a, text);
+        trigger(a, "Action66");
+        click(a, calendar);
+        trigger(a, "Action68");
+        TObjectNode* copy = a.tree.root()->child(2);
+        QCOMPARE(copy->kind, calendar->kind);
+        QCOMPARE(copy->child(0)->child(0)->object->bounds(), QRect(110, 110, 20, 10));
+        QCOMPARE(day->object->bounds(), QRect(100, 100, 20, 10));
+        // A paste still inserts the copied text.
+        a.edit.insertionParent = a.tree.root();
+        trigger(a, "Action67");
+        QCOMPARE(a.tree.root()->child(3)->kind, Kind::Text);
+        QCOMPARE(a.tree.root()->child(3)->object->bounds(), text->object->bounds());
+    }
+
+    void aShortCopyAfterALongOnePastesOnlyItself() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* group = f.add(Kind::Group, "Группа");
+        for (int i = 0; i < 5; ++i) {
+            a.tree.select(group);
+            f.add(Kind::Text, "Текст");
+        }
+        click(a, group);
+        trigger(a, "Action66");
+        a.tree.select(a.tree.root());
+        TObjectNode* single = f.add(Kind::Ellipse, "Эллипс");
+        click(a, single);
+        trigger(a, "Action66");
+        const int before = a.tree.count();
+        a.edit.insertionParent = a.tree.root();
+        trigger(a, "Action67");
+        QCOMPARE(a.tree.count(), before + 1);
+        QCOMPARE(a.tree.selected()->kind, single->kind);
+    }
+
+    // Every kind of edit marks the project changed, so closing asks before it is lost.
+    void everyEditMarksTheProjectChanged_data() {
+        QTest::addColumn<QString>("edit");
+        for (const char* e : {"create", "frame text", "frame image", "frame shape", "frame line", "typing",
+                              "delete", "hide", "order", "paste", "duplicate"})
+            QTest::newRow(e) << QString::fromLatin1(e);
+    }
+    void everyEditMarksTheProjectChanged() {
+        QFETCH(QString, edit);
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().show();
+        auto open = [&](TObjectKind kind) {
+            TObjectNode* n = f.add(kind, "Элемент", QRect(40, 40, 30, 30));
+            a.tree.select(n);
+            a.ElementCommand(ElementCode::Open);
+            return n;
+        };
+        auto frameDrag = [&](TObjectKind kind) {
+            TObjectNode* n = open(kind);
+            a.HistoryCommand(HistoryCode::MarkSaved);
+            a.FramePress(1, QPoint(5, 5));
+            a.FrameMove(1, QPoint(25, 15));
+            a.FrameRelease();
+            QCOMPARE(n->object->bounds().topLeft(), QPoint(60, 50));
+        };
+        if (edit == "create") {
+            a.edit.placePoint = QPoint(10, 10);
+            a.edit.currentKind = Kind::Text;
+            a.edit.newCaption = "Текст";
+            a.PlaceClick();
+        } else if (edit == "frame text") {
+            frameDrag(Kind::Text);
+        } else if (edit == "frame image") {
+            frameDrag(Kind::Image);
+        } else if (edit == "frame shape") {
+            frameDrag(Kind::Ellipse);
+        } else if (edit == "frame line") {
+            frameDrag(Kind::FrameRaised);
+        } else if (edit == "typing") {
+            open(Kind::Text);
+            a.HistoryCommand(HistoryCode::MarkSaved);
+            type(a, "новый текст");
+        } else {
+            TObjectNode* n = f.add(Kind::Square, "Квадрат");
+            click(a, n);
+            if (edit == "paste")
+                trigger(a, "Action66");
+            a.HistoryCommand(HistoryCode::MarkSaved);
+            if (edit == "delete")
+                trigger(a, "Action69");
+            else if (edit == "hide")
+                a.ElementCommand(ElementCode::ToggleVisibility);
+            else if (edit == "order")
+                a.ElementCommand(ElementCode::StepBack);
+            else if (edit == "paste") {
+                a.edit.insertionParent = a.tree.root();
+                trigger(a, "Action67");
+            } else if (edit == "duplicate")
+                trigger(a, "Action68");
+        }
+        QVERIFY(a.project.modified);
+        QVERIFY(!a.form1().close());
+        QCOMPARE(shownPrompt(a), QString("GroupBox5"));
+    }
+};
+
+QTEST_MAIN(TestProjectLife)
+#include "tst_projectlife.moc"

@@ -1,11 +1,21 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the content reader's fuzz target: small project
-contents (before the container) built field by field."""
+"""Writes the seed corpus of every fuzz target into corpus/<target>/: small
+project contents built field by field, the same packed and scrambled as project
+files, and preference and text files. Run it again after changing a seed; the
+files it writes are kept in the repository."""
 import os
 import struct
 import zlib
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+
+
+def write_seeds(target, seeds):
+    folder = os.path.join(HERE, target)
+    os.makedirs(folder, exist_ok=True)
+    for name, data in seeds.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
 
 
 def text(s):
@@ -105,14 +115,10 @@ seeds = {
                        bg=picture(b"TPortableNetworkGraphic", png(3, 3))),
 }
 
-os.makedirs(HERE, exist_ok=True)
-for name, data in seeds.items():
-    with open(os.path.join(HERE, name), "wb") as f:
-        f.write(data)
+write_seeds("fuzz_projectcontent", seeds)
 
 
-# The "groups" seed also as a whole project file under the InitialKey default,
-# packed and scrambled here independently of the program, for the tests.
+# Project files are packed and scrambled here independently of the program.
 def pack_runs(data):
     out, prev, count = bytearray(), 0, 255
     for b in data:
@@ -142,7 +148,47 @@ def key_stream(key):
     return [((s[k % len(s)] + k % len(s) + 1) * (k + 1)) % 256 for k in range(10000)]
 
 
-packed = pack_runs(seeds["groups"] + struct.pack("<qqq", 5, 77, 77))
-ks = key_stream("kobatre_mw")
+def project_file(content, key, stamps=(77, 77)):
+    packed = pack_runs(content + struct.pack("<qqq", 5, *stamps))
+    ks = key_stream(key)
+    return bytes(b ^ ks[i % 10000] for i, b in enumerate(packed))
+
+
+# The "groups" seed as a whole project file under the InitialKey default, for the tests.
+groups_file = project_file(seeds["groups"], "kobatre_mw")
 with open(os.path.join(os.path.dirname(HERE), "..", "tests", "data", "groups.morvcl"), "wb") as f:
-    f.write(bytes(b ^ ks[i % 10000] for i, b in enumerate(packed)))
+    f.write(groups_file)
+
+
+# The container target reads a first byte n, then a key of n bytes (none: the
+# InitialKey default), then the file.
+def with_key(key, data):
+    return bytes([len(key)]) + key.encode("utf-8") + data
+
+
+write_seeds("fuzz_container", {
+    "groups_default_key": with_key("", groups_file),
+    "picture_default_key": with_key("", project_file(seeds["picture"], "kobatre_mw")),
+    "objects_own_key": with_key("plomindaxo", project_file(seeds["objects"], "plomindaxo")),
+    # Runs longer than one count byte holds.
+    "long_runs": with_key("", project_file(seeds["empty_project"] + bytes(700) + b"\xff" * 300, "kobatre_mw")),
+    "trailer_mismatch": with_key("", project_file(seeds["empty_project"], "kobatre_mw", (77, 78))),
+    "short_key": with_key("k", project_file(seeds["empty_project"], "k")),
+})
+
+
+# The text-file target gives the same bytes to the preference reader and to the
+# reader of texts in Windows-1251.
+def preference(text):
+    b = text.encode("utf-8")
+    return struct.pack("<i", len(b)) + b
+
+
+write_seeds("fuzz_textfiles", {
+    "preference_true": preference("-1"),
+    "preference_theme": preference("89"),
+    "preference_trailing_bytes": preference("0") + b"\x00\x01",
+    "text_crlf": "Январь\r\nФевраль\r\n".encode("cp1251"),
+    "text_mixed_line_ends": "один\rдва\nтри\r\n\r".encode("cp1251"),
+    "text_byte_without_character": b"abc\x98def\r\n",
+})

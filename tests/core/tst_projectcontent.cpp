@@ -358,7 +358,7 @@ private slots:
 
     // The fuzzing corpus kept in the repository replays through the reader.
     void corpusReplays() {
-        QDirIterator it(QStringLiteral(TEST_DATA_DIR "/../../fuzz/corpus"), QDir::Files);
+        QDirIterator it(QStringLiteral(TEST_DATA_DIR "/../../fuzz/corpus/fuzz_projectcontent"), QDir::Files);
         int files = 0;
         while (it.hasNext()) {
             QFile f(it.next());

@@ -35,7 +35,11 @@ private:
         ++asked;
         if (q.empty())
             return std::nullopt;
-        auto v = q.front();
+        // The answer is moved out rather than the optional copied: GCC 12 at -O2
+        // warns of a maybe-uninitialized read in that copy.
+        std::optional<T> v;
+        if (q.front())
+            v.emplace(std::move(*q.front()));
         q.pop_front();
         return v;
     }

@@ -1,5 +1,6 @@
 // The main window's actions, main menu, pop-up menus and command area: their
 // texts and order, and what choosing each of them reaches.
+#include "AppFixture.h"
 #include "app/AboutPanel.h"
 #include "app/ActionTable.h"
 #include "app/App.h"
@@ -27,38 +28,21 @@
 
 namespace {
 
-// Cancels every question; counts what was asked.
-class CancellingDialogs : public Dialogs {
+// The scripted answers (none: every question is cancelled), with the open and
+// save questions counted apart.
+class CountingDialogs : public ScriptedDialogs {
 public:
     int openAsked = 0;
     int saveAsked = 0;
-    std::optional<FileChoice> openFile(const QString&, const QString&, int) override {
+    std::optional<FileChoice> openFile(const QString& title, const QString& filter, int index) override {
         ++openAsked;
-        return std::nullopt;
+        return ScriptedDialogs::openFile(title, filter, index);
     }
-    std::optional<FileChoice> saveFile(const QString&, const QString&, int, const QString&) override {
+    std::optional<FileChoice> saveFile(const QString& title, const QString& filter, int index,
+                                       const QString& ext) override {
         ++saveAsked;
-        return std::nullopt;
+        return ScriptedDialogs::saveFile(title, filter, index, ext);
     }
-    std::optional<QString> openPicture() override { return std::nullopt; }
-    std::optional<TColor> chooseColor(TColor) override { return std::nullopt; }
-    std::optional<TFont> chooseFont(const TFont&) override { return std::nullopt; }
-    bool printerSetup() override { return false; }
-};
-
-// Accepts the file dialogs with one fixed name.
-class AcceptingDialogs : public CancellingDialogs {
-public:
-    explicit AcceptingDialogs(QString name) : m_name(std::move(name)) {}
-    std::optional<FileChoice> openFile(const QString&, const QString&, int) override {
-        return FileChoice{m_name, 1};
-    }
-    std::optional<FileChoice> saveFile(const QString&, const QString&, int, const QString&) override {
-        return FileChoice{m_name, 1};
-    }
-
-private:
-    QString m_name;
 };
 
 QString textOf(const QAction* a) {
@@ -114,7 +98,7 @@ class TestMenus : public QObject {
     QTemporaryDir m_config;
     UrlCatcher m_urls;
     std::unique_ptr<App> m_app;
-    CancellingDialogs* m_dialogs = nullptr;
+    CountingDialogs* m_dialogs = nullptr;
 
     TForm1& form() { return m_app->form1(); }
     QAction* action(const char* name) { return form().action(QString::fromLatin1(name)); }
@@ -168,7 +152,7 @@ private slots:
     }
 
     void init() {
-        auto dialogs = std::make_unique<CancellingDialogs>();
+        auto dialogs = std::make_unique<CountingDialogs>();
         m_dialogs = dialogs.get();
         m_app = std::make_unique<App>(std::move(dialogs));
     }
@@ -840,8 +824,7 @@ private slots:
     void dialogActionsKeepTheName() {
         QFETCH(QString, name);
         const QString file = m_config.filePath(QStringLiteral("chosen.morvcl"));
-        m_app->setDialogs(std::make_unique<AcceptingDialogs>(file));
-        m_dialogs = nullptr;
+        m_dialogs->files.push_back(Dialogs::FileChoice{file, 1});
         QAction* a = form().action(name);
         a->trigger();
         QCOMPARE(dialogFileName(a), file);

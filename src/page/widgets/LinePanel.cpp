@@ -37,7 +37,7 @@ LinePanel::LinePanel(QWidget* parent) : ToolPanel("GroupBox8", "ToolButton34", p
         b->setCheckable(true);
         b->setProperty("imageIndex", kind);
         group->addButton(b);
-        connect(b, &QToolButton::clicked, this, [this, kind, hint] { emit kindChosen(kind, hint); });
+        connect(b, &QToolButton::clicked, this, [this, kind = kind, hint] { emit kindChosen(kind, hint); });
         grid->addWidget(b, i / 4, i % 4);
         m_kinds << b;
         ++i;

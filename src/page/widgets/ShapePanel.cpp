@@ -80,7 +80,7 @@ QMenu* ShapePanel::styleMenu(const char* name, const char* itemPrefix,
         QAction* a = menu->addAction(morvIcon(index), QString::fromUtf8(caption));
         a->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(itemPrefix)).arg(index));
         a->setData(index);
-        connect(a, &QAction::triggered, this, [this, chosen, index] { (this->*chosen)(index); });
+        connect(a, &QAction::triggered, this, [this, chosen, index = index] { (this->*chosen)(index); });
     }
     return menu;
 }

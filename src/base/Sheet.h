@@ -7,6 +7,10 @@
 // its colour, its background picture and the detail scale.
 struct TSheet {
     static constexpr int Origin = 25;
+    // The size fields take 0 to 1000 cm; at the finest detail scale, 180
+    // pixels per centimetre, that is the farthest edge the program can give.
+    static constexpr int MaxSizeCm = 1000;
+    static constexpr int MaxEdge = Origin + MaxSizeCm * 180;
     int rightEdge = 682;
     int bottomEdge = 434;
     TColor color = clWhite;

@@ -1,5 +1,6 @@
 #include "PictureFile.h"
 
+#include "base/FileMessages.h"
 #include "base/Picture.h"
 #include "base/ProgramError.h"
 #include "base/SaveFile.h"
@@ -13,8 +14,7 @@
 TPicture loadPictureFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw ProgramError(
-            QStringLiteral("Не удалось открыть файл рисунка \"%1\": %2").arg(path, f.errorString()));
+        throw ProgramError(fileFailureMessage(QStringLiteral("открыть файл рисунка"), path, f.errorString()));
     const QByteArray bytes = f.readAll();
     QBuffer buffer;
     buffer.setData(bytes);
@@ -24,9 +24,14 @@ TPicture loadPictureFile(const QString& path) {
     const QByteArray format = reader.format();
     const QString className = pictureClassForFormat(format);
     if (format.isEmpty() || className.isEmpty())
-        throw ProgramError(QStringLiteral("Формат рисунка в файле \"%1\" не распознан.").arg(path));
+        throw ProgramError(QStringLiteral("Формат рисунка в файле «%1» не распознан.").arg(path));
     // The kept bytes must decode the same way when the project is read again.
-    return decodePicture(className, bytes);
+    try {
+        return decodePicture(className, bytes);
+    } catch (const ProgramError&) {
+        // Its message speaks of a project file; this is a picture file.
+        throw ProgramError(QStringLiteral("Рисунок в файле «%1» повреждён и не читается.").arg(path));
+    }
 }
 
 void savePictureFile(const TPicture& picture, const QString& path) {

@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include "TextObject.h"
+#include "base/FileMessages.h"
 #include "base/ProgramError.h"
 #include "base/SaveFile.h"
 
@@ -49,10 +50,10 @@ QByteArray toCp1251(const QString& text) {
 QString readTextFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw ProgramError(QStringLiteral("Не удалось открыть файл \"%1\": %2").arg(path, f.errorString()));
+        throw ProgramError(fileFailureMessage(QStringLiteral("открыть файл"), path, f.errorString()));
     const QString text = fromCp1251(f.readAll());
     if (f.error() != QFileDevice::NoError)
-        throw ProgramError(QStringLiteral("Не удалось прочитать файл \"%1\": %2").arg(path, f.errorString()));
+        throw ProgramError(fileFailureMessage(QStringLiteral("прочитать файл"), path, f.errorString()));
     if (text.isEmpty())
         return text;
     const QString s = withLineFeeds(text);

@@ -1,12 +1,44 @@
 #include "Container.h"
 
 #include "Bytes.h"
+#include "base/FileMessages.h"
 #include "base/ProgramError.h"
 #include "base/SaveFile.h"
 
 #include <QAtomicInteger>
 #include <QFile>
 #include <algorithm>
+#include <atomic>
+
+namespace {
+// The limit a test has set; 0: none, MaxContentSize is in force.
+std::atomic<qsizetype> overriddenLimit{0};
+} // namespace
+
+qsizetype Container::contentLimit() {
+    const qsizetype limit = overriddenLimit.load();
+    return limit > 0 ? limit : MaxContentSize;
+}
+
+ContentLimitOverride::ContentLimitOverride(qsizetype limit) {
+    overriddenLimit.store(std::max<qsizetype>(limit, 1));
+}
+
+ContentLimitOverride::~ContentLimitOverride() {
+    overriddenLimit.store(0);
+}
+
+QString contentTooLargeMessage(const QString& fileName) {
+    const qsizetype limit = Container::contentLimit();
+    constexpr qsizetype MB = 1024 * 1024;
+    const QString size =
+        limit >= MB ? QStringLiteral("%1 МБ").arg(limit / MB) : QStringLiteral("%1 байт").arg(limit);
+    const QString what = fileName.isEmpty() ? QStringLiteral("Проект не записан")
+                                            : QStringLiteral("Файл «%1» не записан").arg(fileName);
+    return QStringLiteral("%1: проект занимает больше %2, а такой файл программа не сможет открыть. "
+                          "Уменьшите или удалите крупные изображения.")
+        .arg(what, size);
+}
 
 void RunPacker::pack(const std::uint8_t* in, qsizetype n, QByteArray& out) {
     // Every input byte emits at most two bytes.
@@ -108,7 +140,7 @@ QByteArray UnpackRuns(QByteArrayView code) {
     QByteArray out;
     RunUnpacker u;
     if (!u.unpack(reinterpret_cast<const std::uint8_t*>(code.data()), code.size(), out,
-                  Container::MaxContentSize))
+                  Container::contentLimit()))
         throw ProgramError(QStringLiteral("Файл проекта повреждён: содержимое слишком велико."));
     return out;
 }
@@ -198,6 +230,8 @@ std::optional<QByteArray> withoutTrailer(QByteArray decoded) {
 } // namespace
 
 QByteArray EncodeContainer(QByteArrayView content, QByteArrayView keyText, std::int64_t stamp) {
+    if (content.size() > Container::contentLimit())
+        throw ProgramError(contentTooLargeMessage(QString()));
     const QByteArray key = MakeKeyStream(keyText);
     QByteArray file;
     encode(content, stamp, [&](QByteArray& block) {
@@ -216,7 +250,7 @@ std::optional<QByteArray> DecodeContainer(QByteArrayView file, QByteArrayView ke
         block = file.sliced(at, std::min(Container::BlockSize, file.size() - at)).toByteArray();
         scramble(block, key, at);
         if (!unpacker.unpack(reinterpret_cast<const std::uint8_t*>(block.constData()), block.size(), decoded,
-                             Container::MaxContentSize + Container::TrailerSize))
+                             Container::contentLimit() + Container::TrailerSize))
             tooBig();
     }
     return withoutTrailer(std::move(decoded));
@@ -224,6 +258,9 @@ std::optional<QByteArray> DecodeContainer(QByteArrayView file, QByteArrayView ke
 
 void WriteContainer(const QString& fileName, QByteArrayView content, QByteArrayView keyText,
                     std::int64_t stamp) {
+    // Refused before the file is begun: the kept file stays as it was.
+    if (content.size() > Container::contentLimit())
+        throw ProgramError(contentTooLargeMessage(fileName));
     const QByteArray key = MakeKeyStream(keyText);
     SaveFile file(fileName);
     qint64 written = 0;
@@ -241,8 +278,7 @@ std::optional<QByteArray> ReadContainer(const QString& fileName, QByteArrayView 
     const QByteArray key = MakeKeyStream(keyText);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw ProgramError(
-            QStringLiteral("Не удалось открыть файл «%1»: %2").arg(fileName, file.errorString()));
+        throw ProgramError(fileFailureMessage(QStringLiteral("открыть файл"), fileName, file.errorString()));
     QByteArray decoded;
     RunUnpacker unpacker;
     QByteArray block(Container::BlockSize, Qt::Uninitialized);
@@ -251,14 +287,14 @@ std::optional<QByteArray> ReadContainer(const QString& fileName, QByteArrayView 
         const qint64 n = file.read(block.data(), Container::BlockSize);
         if (n < 0)
             throw ProgramError(
-                QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(fileName, file.errorString()));
+                fileFailureMessage(QStringLiteral("прочитать файл"), fileName, file.errorString()));
         if (n == 0)
             break;
         QByteArray part = block.first(n);
         scramble(part, key, offset);
         offset += n;
         if (!unpacker.unpack(reinterpret_cast<const std::uint8_t*>(part.constData()), part.size(), decoded,
-                             Container::MaxContentSize + Container::TrailerSize))
+                             Container::contentLimit() + Container::TrailerSize))
             tooBig();
     }
     return withoutTrailer(std::move(decoded));

@@ -15,10 +15,32 @@ namespace Container {
 constexpr qsizetype BlockSize = 10000;
 constexpr std::int64_t Format = 5;
 constexpr qsizetype TrailerSize = 24;
-// Decoding stops beyond this size: no project comes near it, and a hostile
-// run code must not make the reader fill the memory.
-constexpr qsizetype MaxContentSize = qsizetype(256) * 1024 * 1024;
+// The largest content a project file may hold, one limit for both sides: the
+// writer refuses to save more, so every file it writes can be read again, and
+// the reader stops decoding beyond it, so a hostile run code cannot make it
+// fill the memory. The biggest picture a real sheet carries is a background
+// of the sheet's size: an A0 sheet at the standard detail (3785 × 5351
+// pixels), or an A4 sheet at the finest, is about 81 MB as an uncompressed
+// 32-bit bitmap. A gigabyte holds a dozen of those, far above any real
+// design, and is still memory a desktop can spare while reading.
+constexpr qsizetype MaxContentSize = qsizetype(1024) * 1024 * 1024;
+// The limit in force: MaxContentSize unless a ContentLimitOverride lives.
+qsizetype contentLimit();
 } // namespace Container
+
+// For tests: while one of these lives, the content limit of the writer and
+// the reader is `limit`, so that it can be reached without gigabytes.
+class ContentLimitOverride {
+public:
+    explicit ContentLimitOverride(qsizetype limit);
+    ~ContentLimitOverride();
+    ContentLimitOverride(const ContentLimitOverride&) = delete;
+    ContentLimitOverride& operator=(const ContentLimitOverride&) = delete;
+};
+
+// «Файл «…» не записан: …»: the refusal of a content above the limit (without
+// a file name, «Проект не записан: …»).
+QString contentTooLargeMessage(const QString& fileName);
 
 // The run-length encoder. Its state carries over from one call to the next,
 // so input may arrive in blocks of any size.
@@ -66,10 +88,12 @@ QByteArray EncodeContainer(QByteArrayView content, QByteArrayView key, std::int6
 // The content of file bytes, without the trailer; nothing when the bytes do not
 // decode with `key` (the trailer's two check values differ, or fewer than 24
 // bytes come out). Throws a ProgramError when the decoded size passes the limit.
+// EncodeContainer throws one when the content does.
 std::optional<QByteArray> DecodeContainer(QByteArrayView file, QByteArrayView key);
 
 // The same, streaming through a file in 10,000-byte blocks. Writing goes
-// through SaveFile, so a failed write leaves an existing file as it was.
+// through SaveFile, so a failed write leaves an existing file as it was; a
+// content above the limit is refused before the file is touched at all.
 // Both throw a ProgramError when the file cannot be opened, read or written.
 void WriteContainer(const QString& fileName, QByteArrayView content, QByteArrayView key, std::int64_t stamp);
 std::optional<QByteArray> ReadContainer(const QString& fileName, QByteArrayView key);

@@ -9,6 +9,7 @@
 #include "page/ObjectNames.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 TPageObject PreviewHolder(const TPicture& preview) {
@@ -190,11 +191,12 @@ ProjectContent ReadProjectContent(QByteArrayView data) {
     c.sheet.background = background.image.picture;
     if (!in.atEnd())
         ByteReader::fail(QStringLiteral("лишние байты в конце"));
-    // A sheet must have a size the canvas can show; the scale is one of four.
-    constexpr int MaxEdge = TSheet::Origin + 100000;
-    if (c.sheet.rightEdge <= TSheet::Origin || c.sheet.rightEdge > MaxEdge ||
-        c.sheet.bottomEdge <= TSheet::Origin || c.sheet.bottomEdge > MaxEdge)
-        ByteReader::fail(QStringLiteral("недопустимый размер листа"));
+    // Every size the program can give a sheet reads back as it was. An edge
+    // beyond those (left of the origin, or past 1000 cm at the finest detail)
+    // could not come from the size fields: it is brought to the nearest size
+    // the canvas can show, and the design is kept.
+    c.sheet.rightEdge = std::clamp(c.sheet.rightEdge, TSheet::Origin, TSheet::MaxEdge);
+    c.sheet.bottomEdge = std::clamp(c.sheet.bottomEdge, TSheet::Origin, TSheet::MaxEdge);
     if (c.sheet.detailScale < 1 || c.sheet.detailScale > 4)
         ByteReader::fail(QStringLiteral("недопустимый масштаб %1").arg(c.sheet.detailScale));
     return c;

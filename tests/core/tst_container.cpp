@@ -1,6 +1,8 @@
 #include "PersistTestSupport.h"
 #include "base/ProgramError.h"
 #include "base/SaveFile.h"
+#include "page/PictureFile.h"
+#include "page/TextFile.h"
 #include "persist/Container.h"
 
 #include <QDir>
@@ -270,8 +272,105 @@ private slots:
                  qPrintable(message));
     }
 
-    void missingFile() {
-        QVERIFY_THROWS_EXCEPTION(ProgramError, ReadContainer(QStringLiteral("/nonexistent/x.morvcl"), "k"));
+    // A file that cannot be opened or read is reported in one Russian
+    // sentence of the program's own, whatever the locale, the system's reason
+    // in parentheses: by the project, text and picture readers alike.
+    void unreadableFileReported_data() {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("sentence");
+        for (const char* reader : {"project", "text", "picture"}) {
+            const QString sentence = QString::fromLatin1(reader) == "picture"
+                                         ? QStringLiteral("Не удалось открыть файл рисунка")
+                                         : QStringLiteral("Не удалось открыть файл");
+            QTest::addRow("%s, missing", reader) << reader << QStringLiteral("no/such.file") << sentence;
+            QTest::addRow("%s, a folder", reader) << reader << QStringLiteral("folder") << sentence;
+        }
+    }
+    void unreadableFileReported() {
+        QFETCH(QString, reader);
+        QFETCH(QString, place);
+        QFETCH(QString, sentence);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        const QString f = dir.filePath(place);
+        QString message;
+        try {
+            if (reader == "project")
+                ReadContainer(f, "k");
+            else if (reader == "text")
+                readTextFile(f);
+            else
+                loadPictureFile(f);
+        } catch (const ProgramError& e) {
+            message = e.message();
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("%1 «%2» (").arg(sentence, f)) &&
+                     message.endsWith(QStringLiteral(").")),
+                 qPrintable(message));
+    }
+
+    // A picture file whose format is known but whose bytes are damaged is
+    // said to be a damaged picture, not a damaged project.
+    void damagedPictureFileReported() {
+        QTemporaryDir dir;
+        const QString f = dir.filePath("broken.png");
+        QFile out(f);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(pictureFile("PNG").left(40));
+        out.close();
+        QString message;
+        try {
+            loadPictureFile(f);
+        } catch (const ProgramError& e) {
+            message = e.message();
+        }
+        QCOMPARE(message, QStringLiteral("Рисунок в файле «%1» повреждён и не читается.").arg(f));
+    }
+
+    // The writer and the reader keep one content limit: a content at the limit
+    // is written and read back; one byte more is refused before the kept file
+    // is touched, and a file holding it (written under a larger limit) is
+    // refused by the reader.
+    void oneContentLimitForWriterAndReader() {
+        QTemporaryDir dir;
+        const QString f = dir.filePath("p.morvcl");
+        const QByteArray atLimit = newProject();
+        const QByteArray above = atLimit + 'x';
+        const QString over = dir.filePath("over.morvcl");
+        WriteContainer(over, above, "k", 1);
+        QCOMPARE(ReadContainer(over, "k"), std::optional(above)); // the real limit is far above
+        QVERIFY(Container::MaxContentSize >= qsizetype(1) << 30);
+
+        ContentLimitOverride limit(atLimit.size());
+        QCOMPARE(Container::contentLimit(), atLimit.size());
+        WriteContainer(f, atLimit, "k", 2);
+        QCOMPARE(ReadContainer(f, "k"), std::optional(atLimit));
+        QCOMPARE(DecodeContainer(bytesOf(f), "k"), std::optional(atLimit));
+
+        const QByteArray kept = bytesOf(f);
+        QString message;
+        try {
+            WriteContainer(f, above, "k", 3);
+        } catch (const ProgramError& e) {
+            message = e.message();
+        }
+        QCOMPARE(message, contentTooLargeMessage(f));
+        QVERIFY(message.startsWith(
+            QStringLiteral("Файл «%1» не записан: проект занимает больше 45000 байт").arg(f)));
+        QCOMPARE(bytesOf(f), kept);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"over.morvcl", "p.morvcl"}));
+        QVERIFY_THROWS_EXCEPTION(ProgramError, EncodeContainer(above, "k", 3));
+        for (auto read : {+[](const QString& file) { return ReadContainer(file, "k"); },
+                          +[](const QString& file) { return DecodeContainer(bytesOf(file), "k"); }}) {
+            try {
+                read(over);
+                QFAIL("a content above the limit was read");
+            } catch (const ProgramError& e) {
+                QCOMPARE(e.message(), QStringLiteral("Файл проекта повреждён: содержимое слишком велико."));
+            }
+        }
     }
 
     // A short hostile file that would expand without end stops at the limit.

@@ -1,14 +1,16 @@
 #include "PersistTestSupport.h"
 #include "TestSupport.h"
+#include "base/Picture.h"
+#include "base/ProgramError.h"
 #include "persist/Bytes.h"
 #include "persist/ComponentStream.h"
 #include "persist/Container.h"
-#include "base/Picture.h"
-#include "base/ProgramError.h"
 #include "persist/ProjectContent.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -356,20 +358,112 @@ private slots:
         QVERIFY(!ReadContainer(QStringLiteral(TEST_DATA_DIR "/groups.morvcl"), "plomindaxo"));
     }
 
-    // The fuzzing corpus kept in the repository replays through the reader.
-    void corpusReplays() {
+    // The fuzzing seeds kept in the repository, written field by field by a
+    // separate script (fuzz/make_corpus.py), read as the designs they hold.
+    void corpusSeedsRead() {
+        struct Seed {
+            QStringList outline;
+            int objects;
+            int scale;
+            bool backgroundVisible;
+            QSize background;
+        };
+        const QHash<QString, Seed> seeds{
+            {"empty_project", {{"Проект"}, 0, 1, false, QSize(0, 0)}},
+            {"objects", {{"Проект", "  Текст_1", "  Эллипс_2", "  Линия_3"}, 3, 1, false, QSize(0, 0)}},
+            {"groups",
+             {{"Проект", "  Группа_1", "    Текст_2", "    Группа_3", "      Линия_4", "  Календарь_5",
+               "    1"},
+              3,
+              2,
+              false,
+              QSize(0, 0)}},
+            {"picture", {{"Проект", "  Изображение_1"}, 1, 1, true, QSize(3, 3)}}};
         QDirIterator it(QStringLiteral(TEST_DATA_DIR "/../../fuzz/corpus/fuzz_projectcontent"), QDir::Files);
-        int files = 0;
+        QStringList read;
         while (it.hasNext()) {
             QFile f(it.next());
+            const QString name = QFileInfo(f).fileName();
+            QVERIFY2(seeds.contains(name), qPrintable(name + " has no expected design here"));
             QVERIFY(f.open(QIODevice::ReadOnly));
-            try {
-                ReadProjectContent(f.readAll());
-            } catch (const ProgramError&) {
-            }
-            ++files;
+            const ProjectContent c = ReadProjectContent(f.readAll());
+            const Seed& e = seeds[name];
+            QCOMPARE(outlineOf(*c.nodes.tree), e.outline);
+            QCOMPARE(c.nodes.objectCount, e.objects);
+            QCOMPARE(c.title, QStringLiteral("Morvantile_CL"));
+            QCOMPARE(c.sheet.rightEdge, 682);
+            QCOMPARE(c.sheet.bottomEdge, 434);
+            QCOMPARE(c.sheet.detailScale, e.scale);
+            QCOMPARE(c.sheet.backgroundVisible, e.backgroundVisible);
+            QCOMPARE(c.sheet.background.image.size(), e.background);
+            c.nodes.tree->forEach([&](TObjectNode* n) {
+                if (n->object && n->object->objectClass == ObjectClass::Label)
+                    QCOMPARE(n->object->label.caption, QStringLiteral("Текст_1"));
+            });
+            read << name;
         }
-        QVERIFY(files > 0);
+        read.sort();
+        QStringList expected = seeds.keys();
+        expected.sort();
+        QCOMPARE(read, expected);
+    }
+
+    // Whatever size the program can give a sheet, from nothing to 1000 cm at
+    // the finest detail, is written and read back as it was.
+    void everySheetSizeReadsBack_data() {
+        QTest::addColumn<int>("rightEdge");
+        QTest::addColumn<int>("bottomEdge");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("0 × 0 cm") << TSheet::Origin << TSheet::Origin << 1;
+        QTest::newRow("1 pixel") << TSheet::Origin + 1 << TSheet::Origin + 1 << 2;
+        QTest::newRow("1000 × 1000 cm at 4x1") << TSheet::MaxEdge << TSheet::MaxEdge << 3;
+        QTest::newRow("1000 cm wide, 0 high") << TSheet::MaxEdge << TSheet::Origin << 3;
+        QTest::newRow("1000 × 1000 cm at 1x4") << TSheet::Origin + 11000 << TSheet::Origin + 11000 << 4;
+    }
+    void everySheetSizeReadsBack() {
+        QFETCH(int, rightEdge);
+        QFETCH(int, bottomEdge);
+        QFETCH(int, scale);
+        QCOMPARE(TSheet::MaxEdge, 25 + 180000);
+        TObjectTree tree;
+        buildTree(tree, {"P:0", "  A:2"});
+        TSheet sheet;
+        sheet.rightEdge = rightEdge;
+        sheet.bottomEdge = bottomEdge;
+        sheet.detailScale = scale;
+        QTemporaryDir dir;
+        const QString f = dir.filePath("s.morvcl");
+        WriteProjectFile(f, QStringLiteral("T"), tree, sheet, "k");
+        const ProjectContent c = ReadProjectContent(ReadContainer(f, "k").value());
+        QCOMPARE(c.sheet.rightEdge, rightEdge);
+        QCOMPARE(c.sheet.bottomEdge, bottomEdge);
+        QCOMPARE(c.sheet.detailScale, scale);
+        QCOMPARE(outlineOf(*c.nodes.tree), (QStringList{"P", "  A"}));
+    }
+
+    // An edge no size field can give is brought to the nearest size the
+    // canvas can show; the design itself is read, never refused for it.
+    void impossibleSheetEdgesAreClamped_data() {
+        QTest::addColumn<int>("rightEdge");
+        QTest::addColumn<int>("bottomEdge");
+        QTest::addColumn<int>("readRight");
+        QTest::addColumn<int>("readBottom");
+        QTest::newRow("left of the origin") << 10 << 434 << TSheet::Origin << 434;
+        QTest::newRow("negative") << -2000000000 << -1 << TSheet::Origin << TSheet::Origin;
+        QTest::newRow("one past 1000 cm") << TSheet::MaxEdge + 1 << 434 << TSheet::MaxEdge << 434;
+        QTest::newRow("largest integer") << 682 << 2147483647 << 682 << TSheet::MaxEdge;
+    }
+    void impossibleSheetEdgesAreClamped() {
+        QFETCH(int, rightEdge);
+        QFETCH(int, bottomEdge);
+        QFETCH(int, readRight);
+        QFETCH(int, readBottom);
+        const QByteArray c = head(2) + record(0, 0, "r") + record(1, 2, "t") + le32(rightEdge) +
+                             le32(bottomEdge) + le32(1) + le32(0xFFFFFF) + hx("00") + holder("Image1");
+        const ProjectContent p = ReadProjectContent(c);
+        QCOMPARE(p.sheet.rightEdge, readRight);
+        QCOMPARE(p.sheet.bottomEdge, readBottom);
+        QCOMPARE(outlineOf(*p.nodes.tree), (QStringList{"r", "  t"}));
     }
 
 private:

@@ -1,9 +1,13 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
 #include "app/MessagePanel.h"
+#include "app/ProjectPanel.h"
 #include "app/TForm2.h"
 #include "base/Picture.h"
 #include "batch/BatchDump.h"
+#include "page/Units.h"
+#include "page/widgets/ElementTreeView.h"
+#include "page/widgets/ObjectTreeModel.h"
 #include "persist/Container.h"
 #include "persist/ProjectContent.h"
 #include "persist/widgets/EncryptionPanel.h"
@@ -11,10 +15,12 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
@@ -39,6 +45,69 @@ QByteArray pngBytes() {
     return data;
 }
 
+void accept(AppFixture& f, const QString& file) {
+    f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
+}
+
+void trigger(App& a, const char* action) {
+    a.form1().action(QString::fromLatin1(action))->trigger();
+}
+
+QByteArray bytesOf(const QString& file) {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// A picture of one colour: a bitmap as stored, or a small PNG.
+TPicture solidPicture(QColor color, QSize size = QSize(6, 6), bool bitmap = false) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(color);
+    if (bitmap)
+        return pictureFromImage(img);
+    QByteArray data;
+    QBuffer b(&data);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return decodePicture(QStringLiteral("TPortableNetworkGraphic"), data);
+}
+
+// What the project panel's Image7 shows: the colour at its centre, or
+// nothing when it shows no picture.
+std::optional<QColor> previewShown(App& a) {
+    auto* image7 = a.form1().projectPanel()->findChild<QLabel*>(QStringLiteral("Image7"));
+    if (!image7 || image7->pixmap().isNull())
+        return std::nullopt;
+    const QImage shown = image7->pixmap().toImage();
+    return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+}
+
+// The names of the elements with children whose rows are unfolded in the tree view.
+QStringList expandedRows(App& a) {
+    ElementTreeView* view = a.form1().treeView();
+    QStringList out;
+    a.tree.forEach([&](TObjectNode* n) {
+        if (n->childCount() > 0 && view->isExpanded(view->elementModel()->indexOf(n)))
+            out << n->text;
+    });
+    return out;
+}
+
+// The names of the elements that have children.
+QStringList containers(App& a) {
+    QStringList out;
+    a.tree.forEach([&](TObjectNode* n) {
+        if (n->childCount() > 0)
+            out << n->text;
+    });
+    return out;
+}
+
+int objectCount(App& a) {
+    int objects = 0;
+    a.tree.forEach([&](TObjectNode* n) { objects += n->object ? 1 : 0; });
+    return objects;
+}
+
 // A project with every kind of object and nested groups; returns nothing, the tree is in the fixture.
 void fillProject(AppFixture& f) {
     App& a = *f.app;
@@ -60,6 +129,9 @@ void fillProject(AppFixture& f) {
     TObjectNode* line = f.add(Kind::FrameRaised, QStringLiteral("Рамка"), QRect(0, 300, 400, 4));
     line->object->bevel.style = TBevelStyle::bsRaised;
     a.sheet.color = 0x00EEEEEE;
+    a.sheet.background = solidPicture(Qt::green, QSize(8, 5));
+    a.sheet.backgroundVisible = true;
+    a.SetDetailScale(2, true);
     a.project.title = QStringLiteral("Мой календарь");
 }
 
@@ -86,7 +158,10 @@ QStringList snapshot(App& a) {
         out << s;
     });
     out << a.project.title << QString::number(a.sheet.rightEdge) << QString::number(a.sheet.bottomEdge)
-        << QString::number(a.sheet.color) << QString::number(a.sheet.detailScale);
+        << QString::number(a.sheet.color) << QString::number(a.sheet.detailScale)
+        << QString::number(a.pixelsPerCm) << QString::number(a.sheet.backgroundVisible)
+        << a.sheet.background.formatClass << QString::fromLatin1(a.sheet.background.data.toHex())
+        << a.preview.formatClass << QString::fromLatin1(a.preview.data.toHex());
     return out;
 }
 
@@ -144,12 +219,25 @@ private slots:
         QCOMPARE(objectNames(a), namesBefore); // writing renames nothing
         QVERIFY(!a.preview.isEmpty());         // saving the root refreshes the preview
 
+        const QStringList saved = snapshot(a); // with the preview the save made
+        QVERIFY(saved != before);
         a.ResetProject();
         a.project.title = QStringLiteral("другой");
         a.sheet.color = clWhite;
+        a.sheet.background = solidPicture(Qt::red);
+        a.sheet.backgroundVisible = false;
+        a.SetDetailScale(4, true);
+        a.preview = solidPicture(Qt::blue);
+        a.form1().projectPanel()->setPreview(a.preview.image);
+        QCOMPARE(previewShown(a), QColor(Qt::blue));
+        a.form1().treeView()->collapseAll();
         QCOMPARE(a.tree.count(), 1);
+        QVERIFY(snapshot(a) != saved);
         a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
-        QCOMPARE(snapshot(a), before);
+        QCOMPARE(snapshot(a), saved);
+        QCOMPARE(a.pixelsPerCm, 90);
+        QVERIFY(previewShown(a) && *previewShown(a) != QColor(Qt::blue)); // the stored preview shows
+        QCOMPARE(expandedRows(a), containers(a));                         // the whole tree is unfolded
         const QStringList namesAfter = objectNames(a);
         QCOMPARE(namesAfter.size(), namesBefore.size());
         for (const QString& n : namesAfter) {
@@ -231,6 +319,286 @@ private slots:
         QCOMPARE(objects, 2); // the first rectangle and the inserted one
     }
 
+    // A project whose pictures bring its content exactly to the limit saves and
+    // opens again; one byte more is refused at saving, with the message, before
+    // the kept file is touched. The limit is measured on a small project.
+    void contentLimitAtSaving() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* photo = f.add(Kind::Image, QStringLiteral("Фото"), QRect(0, 0, 200, 150));
+        photo->object->image.picture = solidPicture(Qt::darkRed, QSize(200, 150), true);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("p.morvcl");
+        a.tree.select(a.tree.root());
+        accept(f, file);
+        trigger(a, "FileSaveAs1");
+        const qsizetype size = ReadContainer(file, a.activeKey()).value().size();
+        QVERIFY(size > 200 * 150 * 3); // the bitmap as stored
+
+        ContentLimitOverride limit(size);
+        QFile::remove(file);
+        a.HistoryCommand(HistoryCode::MarkModified);
+        accept(f, file);
+        trigger(a, "FileSaveAs1");
+        QCOMPARE(message(a), QString());
+        QVERIFY(!a.project.modified);
+        QCOMPARE(ReadContainer(file, a.activeKey()).value().size(), size);
+        const QStringList saved = snapshot(a);
+        a.ResetProject();
+        accept(f, file);
+        trigger(a, "FileOpen1");
+        QCOMPARE(message(a), QString());
+        QCOMPARE(snapshot(a), saved);
+
+        const QByteArray kept = bytesOf(file);
+        a.project.title += QLatin1Char('!'); // one byte more
+        a.HistoryCommand(HistoryCode::MarkModified);
+        accept(f, file);
+        trigger(a, "FileSaveAs1");
+        QCOMPARE(message(a), contentTooLargeMessage(file));
+        QVERIFY(message(a).startsWith(QStringLiteral("Файл «%1» не записан").arg(file)));
+        QCOMPARE(bytesOf(file), kept);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.morvcl"});
+        QVERIFY(a.project.modified);
+    }
+
+    // The smallest and the largest sheet the size fields give save and open
+    // again from the window, and the status bar shows the sheet opened.
+    void extremeSheetsSaveAndOpen_data() {
+        QTest::addColumn<int>("rightEdge");
+        QTest::addColumn<int>("bottomEdge");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("0 × 0 cm") << TSheet::Origin << TSheet::Origin << 2;
+        QTest::newRow("1000 × 1000 cm at 4x1") << TSheet::MaxEdge << TSheet::MaxEdge << 3;
+        QTest::newRow("1000 × 1000 cm at 1x4") << TSheet::Origin + 11000 << TSheet::Origin + 11000 << 4;
+    }
+    void extremeSheetsSaveAndOpen() {
+        QFETCH(int, rightEdge);
+        QFETCH(int, bottomEdge);
+        QFETCH(int, scale);
+        AppFixture f;
+        App& a = *f.app;
+        f.add(Kind::Text, QStringLiteral("Текст"));
+        a.sheet.rightEdge = rightEdge;
+        a.sheet.bottomEdge = bottomEdge;
+        a.SetDetailScale(scale, true);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("s.morvcl");
+        a.tree.select(a.tree.root());
+        accept(f, file);
+        trigger(a, "FileSaveAs1");
+        QCOMPARE(message(a), QString());
+        a.ResetProject();
+        a.sheet.rightEdge = 682;
+        a.sheet.bottomEdge = 434;
+        a.SetDetailScale(1, true);
+        accept(f, file);
+        trigger(a, "FileOpen1");
+        QCOMPARE(message(a), QString());
+        QCOMPARE(a.sheet.rightEdge, rightEdge);
+        QCOMPARE(a.sheet.bottomEdge, bottomEdge);
+        QCOMPARE(a.sheet.detailScale, scale);
+        QCOMPARE(outlineOf(a.tree), (QStringList{"Проект", "  Текст_1"}));
+        QCOMPARE(a.form1().statusText(2), SizeText(rightEdge - TSheet::Origin, bottomEdge - TSheet::Origin,
+                                                   pixelsPerCmForScale(scale)));
+    }
+
+    // Undo and redo load a checkpoint; the status bar then shows that
+    // checkpoint's sheet at its scale, not the sheet shown before.
+    void statusBarShowsTheLoadedSheet() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
+        a.tree.select(t);
+        a.ElementCommand(ElementCode::Open); // checkpoint 1: the standard sheet
+        const QString standard = SizeText(682 - 25, 434 - 25, 45);
+        a.sheet.rightEdge = TSheet::Origin + 945;
+        a.sheet.bottomEdge = TSheet::Origin + 1336;
+        a.SetDetailScale(2, true);
+        a.HistoryCommand(HistoryCode::MarkModified);
+        const QString a4 = SizeText(945, 1336, 90);
+        QCOMPARE(a.form1().statusText(2), a4);
+        trigger(a, "Action58");
+        QCOMPARE(a.sheet.rightEdge, 682);
+        QCOMPARE(a.form1().statusText(2), standard);
+        a.HistoryCommand(HistoryCode::Redo); // what "Вернуть" runs
+        QCOMPARE(a.sheet.rightEdge, TSheet::Origin + 945);
+        QCOMPARE(a.form1().statusText(2), a4);
+    }
+
+    // Inserting a file unfolds the node that took it and everything below,
+    // and leaves the other rows folded or unfolded as they were.
+    void insertUnfoldsOnlyTheInsertedNode() {
+        AppFixture f;
+        App& a = *f.app;
+        fillProject(f);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("p.morvcl");
+        a.tree.select(a.tree.root());
+        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+        a.ResetProject();
+        TObjectNode* folded = f.add(Kind::Group, QStringLiteral("Свёрнутая"));
+        a.tree.select(folded);
+        f.add(Kind::Text, QStringLiteral("Внутри"));
+        a.tree.select(a.tree.root());
+        TObjectNode* target = f.add(Kind::Group, QStringLiteral("Цель"));
+        a.form1().treeView()->showRootLevel();
+        QCOMPARE(expandedRows(a), QStringList{"Проект"});
+        a.tree.select(target);
+        a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
+        QCOMPARE(outlineOf(a.tree), (QStringList{"Проект", "  Свёрнутая_1", "    Внутри_2", "  Проект",
+                                                 "    Текст_1", "    Группа_2", "      Изображение_3",
+                                                 "      Вложенная_4", "        Эллипс_5", "    Рамка_6"}));
+        QCOMPARE(expandedRows(a), (QStringList{"Проект", "Проект", "Группа_2", "Вложенная_4"}));
+    }
+
+    // Inserting a file whose element has no children shows the preview the
+    // file stores, or none when it stores none: there is no group to make a
+    // preview of. The checkpoints are blocked here, since each one remakes the
+    // preview from the whole sheet, as every save of the project does.
+    void insertShowsTheStoredPreviewOfAChildlessElement_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("a stored preview") << true;
+        QTest::newRow("none stored") << false;
+    }
+    void insertShowsTheStoredPreviewOfAChildlessElement() {
+        QFETCH(bool, stored);
+        AppFixture f;
+        App& a = *f.app;
+        QFile blocker(a.settingsFolder + "/chk_files");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
+        a.preview = stored ? solidPicture(Qt::magenta) : TPicture();
+        QTemporaryDir dir;
+        const QString file = dir.filePath("t.morvcl");
+        a.tree.select(t);
+        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+        a.preview = solidPicture(Qt::blue);
+        a.form1().projectPanel()->setPreview(a.preview.image);
+        a.tree.select(a.tree.root());
+        TObjectNode* g = f.add(Kind::Group, QStringLiteral("Группа"));
+        a.tree.select(g);
+        a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
+        QCOMPARE(g->kind, Kind::Group);
+        QCOMPARE(g->childCount(), 0);
+        QCOMPARE(a.preview.data, stored ? solidPicture(Qt::magenta).data : QByteArray());
+        QCOMPARE(previewShown(a), stored ? std::optional(QColor(Qt::magenta)) : std::nullopt);
+    }
+
+    // With the project node selected, an insert brings the file's elements
+    // in and keeps the title, the sheet and the project node as they were.
+    void insertWithTheProjectSelectedKeepsTitleAndSheet() {
+        AppFixture f;
+        App& a = *f.app;
+        fillProject(f);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("p.morvcl");
+        a.tree.select(a.tree.root());
+        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+        a.ResetProject();
+        f.add(Kind::Text, QStringLiteral("Уйдёт"));
+        a.project.title = QStringLiteral("Прежний");
+        a.sheet.rightEdge = 500;
+        a.sheet.bottomEdge = 300;
+        a.sheet.color = clWhite;
+        a.sheet.background = {};
+        a.sheet.backgroundVisible = false;
+        a.SetDetailScale(1, true);
+        a.tree.select(a.tree.root());
+        a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
+        QCOMPARE(message(a), QString());
+        QCOMPARE(outlineOf(a.tree), (QStringList{"Проект", "  Текст_1", "  Группа_2", "    Изображение_3",
+                                                 "    Вложенная_4", "      Эллипс_5", "  Рамка_6"}));
+        QCOMPARE(a.tree.root()->kind, Kind::Project);
+        QVERIFY(!a.tree.root()->object);
+        QCOMPARE(a.project.title, QStringLiteral("Прежний"));
+        QCOMPARE(a.sheet.rightEdge, 500);
+        QCOMPARE(a.sheet.bottomEdge, 300);
+        QCOMPARE(a.sheet.color, clWhite);
+        QVERIFY(a.sheet.background.isEmpty());
+        QVERIFY(!a.sheet.backgroundVisible);
+        QCOMPARE(a.sheet.detailScale, 1);
+        QCOMPARE(a.edit.insertionParent, a.tree.root());
+    }
+
+    // A copy that fails midway, at an element that cannot be written, keeps
+    // the elements copied before: a paste still brings those.
+    void aFailedCopyKeepsTheClipboard() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* kept = f.add(Kind::Ellipse, QStringLiteral("Эллипс"), QRect(5, 6, 7, 8));
+        a.tree.select(kept);
+        a.ElementCommand(ElementCode::Open);
+        trigger(a, "Action66");
+        const QByteArray clipboard = a.elementClipboard;
+        QVERIFY(!clipboard.isEmpty());
+        a.tree.select(a.tree.root());
+        TObjectNode* group = f.add(Kind::Group, QStringLiteral("Группа"));
+        a.tree.select(group);
+        f.add(Kind::Text, QStringLiteral("Записывается"));
+        a.tree.select(group);
+        TObjectNode* broken = f.add(Kind::Text, QStringLiteral("Без объекта"));
+        a.tree.select(group);
+        a.ElementCommand(ElementCode::Open);
+        broken->object.reset(); // it cannot be written
+        trigger(a, "Action66");
+        QCOMPARE(message(a), QStringLiteral("У элемента «%1» нет объекта.").arg(broken->text));
+        QVERIFY(a.contentStream.size() > 4); // the copy broke off after some elements
+        QCOMPARE(a.elementClipboard, clipboard);
+        a.edit.insertionParent = a.tree.root();
+        trigger(a, "Action67");
+        TObjectNode* pasted = a.tree.root()->child(a.tree.root()->childCount() - 1);
+        QCOMPARE(pasted->kind, Kind::Ellipse);
+        QCOMPARE(pasted->object->bounds(), QRect(5, 6, 7, 8));
+    }
+
+    // A file whose first record is a visual element opens as a project of
+    // that element's name; the project node keeps no object of it.
+    void openReleasesTheObjectOfTheFirstRecord() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"), QRect(3, 4, 50, 20));
+        QTemporaryDir dir;
+        const QString file = dir.filePath("t.morvcl");
+        a.tree.select(t);
+        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+        a.ResetProject();
+        a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
+        QCOMPARE(outlineOf(a.tree), QStringList{"Текст_1"});
+        QCOMPARE(a.tree.root()->kind, Kind::Project);
+        QVERIFY(!a.tree.root()->object);
+        QCOMPARE(objectCount(a), 0);
+        QVERIFY(!a.edit.currentObject);
+    }
+
+    // A file without a background or a preview picture clears the ones the
+    // project had; they never carry over from the project it replaces.
+    void openWithoutPicturesClearsThem() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
+        QTemporaryDir dir;
+        const QString file = dir.filePath("t.morvcl");
+        a.preview = {};
+        a.sheet.background = {};
+        a.tree.select(t); // an element's file stores the preview as it is: none
+        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+        const ProjectContent stored = ReadProjectContent(ReadContainer(file, a.activeKey()).value());
+        QVERIFY(stored.preview.isEmpty() && stored.sheet.background.isEmpty());
+        a.preview = solidPicture(Qt::blue);
+        a.form1().projectPanel()->setPreview(a.preview.image);
+        a.sheet.background = solidPicture(Qt::green);
+        a.sheet.backgroundVisible = true;
+        a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
+        // The opened project node shows a preview made anew from its sheet.
+        QCOMPARE(a.preview.data,
+                 MakePreview(a.tree, a.sheet, QRect(0, 0, a.sheet.width(), a.sheet.height())).data);
+        QVERIFY(previewShown(a) && *previewShown(a) != QColor(Qt::blue));
+        QVERIFY(a.sheet.background.isEmpty());
+        QVERIFY(!a.sheet.backgroundVisible);
+    }
+
     void wrongKey_data() {
         QTest::addColumn<bool>("switchOn");
         QTest::addColumn<QString>("expected");
@@ -258,19 +626,26 @@ private slots:
         QCOMPARE(a.activeKey(), switchOn ? QStringLiteral("секрет").toUtf8() : QByteArray("plomindaxo"));
         const QStringList before = snapshot(a);
         const int checkpoint = a.history.checkpointIndex;
-        for (StorageCode code : {StorageCode::OpenFile, StorageCode::InsertFile}) {
-            a.tree.select(code == StorageCode::OpenFile ? a.tree.root()
-                                                        : findNode(a.tree, QStringLiteral("Группа_2")));
-            a.handle([&] { a.StorageCommand(code, file); });
+        // Opened from the window with the project node selected, and inserted
+        // with a group selected: a sound file would leave a checkpoint either way.
+        for (TObjectNode* x : {a.tree.root(), findNode(a.tree, QStringLiteral("Группа_2"))}) {
+            a.WindowCommand(WindowCode::Error, QString());
+            a.tree.select(x);
+            accept(f, file);
+            trigger(a, "FileOpen1");
             QCOMPARE(message(a), expected);
             QCOMPARE(snapshot(a), before);
+            QCOMPARE(a.history.checkpointIndex, checkpoint);
         }
-        QCOMPARE(a.history.checkpointIndex, checkpoint);
         QVERIFY(!a.project.modified);
-        // Under the key it was written with, it opens again.
+        // Under the key it was written with, it opens again, and the open
+        // leaves its checkpoint.
         a.projectKey.clear();
-        a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
+        a.tree.select(a.tree.root());
+        accept(f, file);
+        trigger(a, "FileOpen1");
         QCOMPARE(snapshot(a), before);
+        QCOMPARE(a.history.checkpointIndex, checkpoint + 1);
     }
 
     void encryptionPanelRules() {
@@ -294,20 +669,76 @@ private slots:
         p.LabeledEdit4->clear(); // a cleared repetition changes nothing
         QVERIFY(!p.ToolButton40->isEnabled());
         QVERIFY(!p.CheckBox1->isEnabled());
-        p.LabeledEdit3->clear();
-        p.LabeledEdit4->clear();
-        p.LabeledEdit4->setText(QStringLiteral("x"));
-        p.LabeledEdit4->clear();
-        p.LabeledEdit3->setText(QStringLiteral("x"));
-        p.LabeledEdit3->clear();
-        // Both empty: confirming with the switch off is fine, with it on it is not.
-        QVERIFY(!p.ToolButton40->isEnabled()); // the last comparison ("" vs "x") failed
-        p.LabeledEdit4->setText(QStringLiteral("q"));
-        p.LabeledEdit4->setText(QString());
-        p.LabeledEdit3->setText(QStringLiteral("q"));
-        p.LabeledEdit4->setText(QStringLiteral("q"));
-        p.LabeledEdit3->setText(QString());
-        p.LabeledEdit4->setText(QString());
+    }
+
+    // "Ок" for every (switch, cipher, repetition), reached through the panel's
+    // controls along three ways: the cipher typed first, the repetition typed
+    // first, and both typed alike before the repetition is cleared and the
+    // cipher edited. Switched on, only a non-empty cipher typed twice alike is
+    // confirmed; switched off, the two fields must agree. The switch itself
+    // is enabled exactly while they do.
+    void encryptionOkFollowsTheFields_data() {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("cipher");
+        QTest::addColumn<QString>("repetition");
+        QTest::addColumn<bool>("ok");
+        for (const char* way : {"cipher first", "repetition first", "after a match"}) {
+            auto row = [&](const char* name, bool on, const char* cipher, const char* repetition, bool ok) {
+                QTest::addRow("%s, %s", name, way)
+                    << on << QString::fromUtf8(cipher) << QString::fromUtf8(repetition) << ok;
+            };
+            row("off, both empty", false, "", "", true);
+            row("off, alike", false, "abc", "abc", true);
+            row("off, repetition empty", false, "abc", "", false);
+            row("off, a typo", false, "abc", "abd", false);
+            row("on, both empty", true, "", "", false);
+            row("on, repetition empty", true, "abc", "", false);
+            row("on, cipher empty", true, "", "abc", false);
+            row("on, alike", true, "abc", "abc", true);
+            row("on, alike in Cyrillic", true, "шифр", "шифр", true);
+            row("on, case differs", true, "abc", "ABC", false);
+            row("on, repetition short", true, "abc", "ab", false);
+        }
+    }
+    void encryptionOkFollowsTheFields() {
+        QFETCH(bool, on);
+        QFETCH(QString, cipher);
+        QFETCH(QString, repetition);
+        QFETCH(bool, ok);
+        const QString way = QString::fromLatin1(QTest::currentDataTag()).section(QStringLiteral(", "), -1);
+        AppFixture f;
+        App& a = *f.app;
+        a.EncryptionCommand(EncryptionCode::ShowPanel);
+        const EncryptionControls p = encryptionPanel(a);
+        auto type = [](QLineEdit* e, const QString& text) {
+            e->clear();
+            for (qsizetype n = 1; n <= text.size(); ++n)
+                e->setText(text.left(n)); // letter by letter, as typed
+            QCOMPARE(e->text(), text);
+        };
+        if (on)
+            p.CheckBox1->click(); // both fields empty: the switch is enabled
+        QCOMPARE(p.CheckBox1->isChecked(), on);
+        if (way == QLatin1String("cipher first")) {
+            type(p.LabeledEdit3, cipher);
+            type(p.LabeledEdit4, repetition);
+        } else if (way == QLatin1String("repetition first")) {
+            type(p.LabeledEdit4, repetition);
+            type(p.LabeledEdit3, cipher);
+        } else {
+            type(p.LabeledEdit3, QStringLiteral("old"));
+            type(p.LabeledEdit4, QStringLiteral("old"));
+            QVERIFY(p.ToolButton40->isEnabled());
+            type(p.LabeledEdit4, QString());
+            type(p.LabeledEdit3, cipher);
+            type(p.LabeledEdit4, repetition);
+        }
+        QCOMPARE(p.ToolButton40->isEnabled(), ok);
+        QCOMPARE(p.CheckBox1->isEnabled(), cipher == repetition);
+        // Called directly, the confirmation obeys the same rule.
+        a.EncryptionCommand(EncryptionCode::Confirm);
+        QCOMPARE(a.projectKey, !ok ? QByteArray() : on ? cipher.toUtf8() : QByteArray("plomindaxo"));
+        QCOMPARE(a.encryptionOn, ok && on);
     }
 
     // The empty cipher cannot be confirmed while encryption is checked.

@@ -27,8 +27,8 @@ void App::EncryptionCommand(EncryptionCode code) {
         if (!panel)
             break;
         const bool on = panel->encryptionChecked();
-        if (on && panel->cipher().isEmpty())
-            break; // the key stream needs at least one byte
+        if (!panel->canConfirm())
+            break; // "Ок" is disabled; a direct call is refused alike
         projectKey = on ? panel->cipher().toUtf8() : settings.offKey.toUtf8();
         encryptionOn = on;
         if (QAction* mark = form1().action(QString::fromLatin1(ActionName::Encryption)))

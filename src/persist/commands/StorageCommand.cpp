@@ -6,7 +6,9 @@
 #include "app/TForm1.h"
 #include "base/ProgramError.h"
 #include "page/ObjectNames.h"
+#include "page/Units.h"
 #include "page/widgets/ElementTreeView.h"
+#include "page/widgets/ObjectTreeModel.h"
 #include "persist/Bytes.h"
 #include "persist/Container.h"
 #include "persist/ProjectContent.h"
@@ -122,13 +124,20 @@ void openContent(App& app, ProjectContent& c) {
     app.SelectionCommand(SelectionCode::EndEdit);
     app.ElementCommand(ElementCode::Open);
     app.SetDetailScale(c.sheet.detailScale, true);
+    // The loaded objects marked the project modified while the old sheet was
+    // still in force; the size shown is the loaded sheet's, at its scale.
+    app.form1().setStatusText(2, SizeText(app.sheet.width(), app.sheet.height(), app.pixelsPerCm));
     showPreview(app);
     app.refreshSheet();
 }
 
 // Insert: the content replaces the children of `x`, which becomes a group.
+// The project node takes the elements but stays the project: an insert never
+// touches the title or the sheet.
 void insertContent(App& app, ProjectContent& c, TObjectNode* x) {
     TObjectTree& tree = app.tree;
+    const bool intoProject = x == tree.root();
+    const QString projectName = x->text;
     Batch batch(tree);
     app.SelectionCommand(SelectionCode::EndEdit);
     tree.removeChildren(x); // their objects go with them
@@ -136,13 +145,20 @@ void insertContent(App& app, ProjectContent& c, TObjectNode* x) {
     // on the sheet otherwise, reachable from nowhere.
     releaseObject(app, x);
     app.preview = c.preview;
+    // Shown now: opening a group with members makes a preview of its own,
+    // one without members leaves this one in place.
+    showPreview(app);
     rebuild(app, TransferCode::ReadIntoNode, c.nodes, x);
     releaseObject(app, x);
-    tree.setKind(x, Kind::Group);
+    tree.setKind(x, intoProject ? Kind::Project : Kind::Group);
+    if (intoProject)
+        tree.setText(x, projectName);
     tree.select(x);
     batch.end();
-    app.form1().treeView()->expandAll();
-    app.edit.insertionParent = x->parent();
+    // Only what came in is unfolded; the rest of the tree stays as the user left it.
+    ElementTreeView* view = app.form1().treeView();
+    view->expandRecursively(view->elementModel()->indexOf(x));
+    app.edit.insertionParent = intoProject ? x : x->parent();
     app.SelectionCommand(SelectionCode::EndEdit);
     app.ElementCommand(ElementCode::Open);
     app.refreshSheet();
@@ -184,9 +200,9 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         // Everything is read and checked before the project changes at all.
         ProjectContent c = ReadProjectContent(*bytes);
         TObjectNode* x = tree.selected();
-        if (code == StorageCode::OpenFile || !x || x == tree.root())
+        if (code == StorageCode::OpenFile)
             openContent(*this, c);
-        else
+        else if (x || (x = tree.root()))
             insertContent(*this, c, x);
         break;
     }

@@ -78,18 +78,21 @@ EncryptionPanel::EncryptionPanel(QWidget* parent) : QGroupBox(parent) {
 }
 
 void EncryptionPanel::compareCiphers() {
-    if (m_labeledEdit4->text().isEmpty()) {
-        updateOk(); // a cleared repetition leaves the match as it was; an empty cipher still counts
-        return;
-    }
+    // Compared at every edit, an emptied repetition included: a match kept
+    // from before would let a cipher typed once be confirmed.
     m_ciphersMatch = m_labeledEdit3->text() == m_labeledEdit4->text();
     m_checkBox1->setEnabled(m_ciphersMatch);
     updateOk();
 }
 
+bool EncryptionPanel::canConfirm() const {
+    if (!m_checkBox1->isChecked())
+        return m_ciphersMatch;
+    return !m_labeledEdit3->text().isEmpty() && m_labeledEdit4->text() == m_labeledEdit3->text();
+}
+
 void EncryptionPanel::updateOk() {
-    m_toolButton40->setEnabled(m_ciphersMatch &&
-                               !(m_checkBox1->isChecked() && m_labeledEdit3->text().isEmpty()));
+    m_toolButton40->setEnabled(canConfirm());
 }
 
 QString EncryptionPanel::cipher() const {

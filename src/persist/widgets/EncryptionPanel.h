@@ -15,9 +15,14 @@ class EncryptionPanel : public QGroupBox {
 public:
     explicit EncryptionPanel(QWidget* parent);
 
-    // EncryptionCode::CompareCiphers: "Ок" and the switch are enabled exactly while the
-    // two ciphers match, once the repetition is not empty.
+    // EncryptionCode::CompareCiphers: the switch is enabled exactly while the
+    // two ciphers match, and "Ок" as canConfirm() says.
     void compareCiphers();
+    // With encryption switched on, only a cipher typed twice alike: it must
+    // not be empty (it gives the key stream) and its repetition must equal it,
+    // or a typo would make every later file unreadable. Switched off, the
+    // cipher is not used; the two fields must still agree.
+    bool canConfirm() const;
     QString cipher() const;
     bool encryptionChecked() const;
 
@@ -28,8 +33,6 @@ signals:
     void confirmed();
 
 private:
-    // An empty cipher gives no key stream, so it cannot be confirmed while
-    // encryption is switched on.
     void updateOk();
 
     QLineEdit* m_labeledEdit3; // the cipher

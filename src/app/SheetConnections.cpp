@@ -41,6 +41,13 @@ void connectSheet(App& app, TForm1& form) {
                    [&app](TObjectNode* node) { app.tree.select(node); });
     connectHandler(app, view, &ElementTreeView::elementClicked,
                    [&app] { app.ElementCommand(ElementCode::Open); });
+    // A highlight moved by the keys opens its element; on no element, the edit ends.
+    connectHandler(app, view, &ElementTreeView::currentMovedByKeys, [&app] {
+        if (app.tree.selected())
+            app.ElementCommand(ElementCode::Open);
+        else
+            app.WindowCommand(WindowCode::EndEditAndHide);
+    });
     connectHandler(app, view, &ElementTreeView::elementDropped,
                    [&app](TObjectNode* target) { app.TreeDrop(target); });
     connectHandler(app, view, &ElementTreeView::pointerEntered,

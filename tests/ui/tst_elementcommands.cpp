@@ -192,6 +192,71 @@ private slots:
         QCOMPARE(view->currentIndex(), view->elementModel()->indexOf(loose));
     }
 
+    // Open an element by clicking its row, move the highlight with a key, then
+    // use a command: it acts on the element the frame stands on, never another.
+    void commandsActOnTheFramedElementAfterAKeyMove_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("framed"); // the element framed after the key; none for the project
+        QTest::newRow("Down, delete") << "Ромб_1" << int(Qt::Key_Down) << "Action69"
+                                      << "Круг_2";
+        QTest::newRow("Up, delete") << "Круг_2" << int(Qt::Key_Up) << "Action69"
+                                    << "Ромб_1";
+        QTest::newRow("Down, visibility") << "Ромб_1" << int(Qt::Key_Down) << "Action79"
+                                          << "Круг_2";
+        QTest::newRow("Up onto the project, delete") << "Ромб_1" << int(Qt::Key_Up) << "Action69"
+                                                     << "";
+    }
+    void commandsActOnTheFramedElementAfterAKeyMove() {
+        QFETCH(QString, clicked);
+        QFETCH(int, key);
+        QFETCH(QString, action);
+        QFETCH(QString, framed);
+        AppFixture f;
+        App& a = *f.app;
+        f.add(Kind::Diamond, "Ромб", QRect(10, 10, 40, 40));
+        f.add(Kind::Circle, "Круг", QRect(200, 100, 30, 30));
+        ElementTreeView* view = a.form1().treeView();
+        a.form1().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.form1()));
+        view->expandAll();
+        const QStringList before = outlineOf(a.tree);
+        TObjectNode* opened = findNode(a.tree, clicked);
+        const QPoint row = view->visualRect(view->elementModel()->indexOf(opened)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
+        QCOMPARE(a.edit.openNode, opened);
+        SelectionFrame* frame = a.form1().selectionFrame();
+        QVERIFY(frame->isShown());
+
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key(key));
+        TObjectNode* highlighted = ObjectTreeModel::nodeOf(view->currentIndex());
+        QCOMPARE(highlighted, a.tree.selected());
+        if (framed.isEmpty()) {
+            QCOMPARE(highlighted, a.tree.root());
+            QVERIFY(!frame->isShown()); // the project panel instead of a frame
+        } else {
+            QCOMPARE(highlighted->text, framed);
+            QCOMPARE(a.edit.openNode, highlighted);
+            QCOMPARE(a.edit.currentObject, highlighted->object.get());
+            QVERIFY(frame->isShown());
+            QVERIFY(frame->rect().contains(highlighted->object->bounds()));
+            QVERIFY(!frame->rect().intersects(opened->object->bounds()));
+        }
+
+        a.form1().action(action)->trigger();
+        QStringList expected = before;
+        if (action == "Action69" && !framed.isEmpty())
+            expected.removeAll("  " + framed);
+        QCOMPARE(outlineOf(a.tree), expected);
+        // The element the click opened is left as it was.
+        QVERIFY(findNode(a.tree, clicked));
+        QVERIFY(findNode(a.tree, clicked)->object->visible);
+        if (action == "Action79")
+            QVERIFY(!findNode(a.tree, framed)->object->visible);
+    }
+
     // Whatever removes nodes, the editing state never keeps pointing into them.
     void editingStateNeverDangles_data() {
         QTest::addColumn<QString>("how");

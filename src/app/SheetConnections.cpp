@@ -34,6 +34,9 @@ void connectSheet(App& app, TForm1& form) {
         app.edit.placePoint = pos;
         app.PlaceClick();
     });
+    // Escape cancels as a second press of the creation button does.
+    connectHandler(app, overlay, &PlacementOverlay::cancelled,
+                   [&app] { app.PlacementCommand(PlacementCode::Stop); });
 
     ElementTreeView* view = form.treeView();
     // Moving the current row only selects; a click opens the element (Action25).

@@ -7,6 +7,7 @@
 #include "page/widgets/ObjectTreeModel.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/SheetCanvas.h"
+#include "ui/Icons.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -154,6 +155,63 @@ private slots:
         QVERIFY(!t->object->visible);
         QVERIFY(s->object->visible);
         QVERIFY(a.project.modified); // what is shown is saved with the project
+    }
+
+    // "Видимость" hides an element on the sheet; its row greys, with a dimmed
+    // icon, so the user can find it again. A group looks hidden when all its objects are.
+    void hiddenElementsLookHiddenInTheTree() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* group = f.add(Kind::Group, "Группа");
+        TObjectNode* circle = f.add(Kind::Circle, "Круг");
+        TObjectNode* square = f.add(Kind::Square, "Квадрат");
+        a.tree.select(a.tree.root());
+        TObjectNode* text = f.add(Kind::Text, "Текст");
+        ObjectTreeModel* model = a.form1().treeView()->elementModel();
+        auto iconOf = [&](TObjectNode* n) {
+            return model->data(model->indexOf(n), Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
+        };
+        // Greyed text and a dimmed icon.
+        auto hidden = [&](TObjectNode* n) {
+            const QVariant fg = model->data(model->indexOf(n), Qt::ForegroundRole);
+            const bool grey =
+                fg.isValid() && fg.value<QBrush>().color() ==
+                                    QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
+            return grey && iconOf(n) != morvIcon(n->kind).pixmap(16).toImage();
+        };
+        auto shown = [&](TObjectNode* n) {
+            return !model->data(model->indexOf(n), Qt::ForegroundRole).isValid() &&
+                   iconOf(n) == morvIcon(n->kind).pixmap(16).toImage();
+        };
+        auto toggle = [&](TObjectNode* n) {
+            a.tree.select(n);
+            a.form1().action("Action79")->trigger();
+        };
+        for (TObjectNode* n : {a.tree.root(), group, circle, square, text})
+            QVERIFY(shown(n));
+
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        toggle(text);
+        QVERIFY(hidden(text));
+        QVERIFY(shown(a.tree.root()));
+        bool textRepainted = false;
+        for (const QList<QVariant>& args : changed)
+            textRepainted = textRepainted || args.at(0).toModelIndex() == model->indexOf(text);
+        QVERIFY(textRepainted);
+
+        // One member hidden: the group still shows something.
+        toggle(circle);
+        QVERIFY(hidden(circle));
+        QVERIFY(shown(group));
+        toggle(square);
+        QVERIFY(hidden(group));
+        QVERIFY(shown(a.tree.root())); // the project is never an element to hide
+
+        // Shown again, the rows look as before.
+        toggle(group);
+        toggle(text);
+        for (TObjectNode* n : {group, circle, square, text})
+            QVERIFY(shown(n));
     }
 
     void orderMovesMarkTheProjectChangedEvenWhenRefused() {

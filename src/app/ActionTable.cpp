@@ -199,13 +199,13 @@ const ActionRow Rows[] = {
      }},
 
     // --- settings: the "Сервис" menu and the "Настройка" drop-down ---
-    {"Action105", "Запуск мастера при старте", "Запускать мастер создания календаря\r\nпри старсте программы", "",
+    {"Action105", "Запуск мастера при старте", "Запускать мастер создания календаря\r\nпри старте программы", "",
      "", Checkable | Checked,
      [](App& app, QAction* self) {
          undoAutoToggle(self);
          app.WizardCommand(WizardCode::ToggleStartSwitch);
      }},
-    {"Action88", "Включение подсказски", "Показывать подсказку помощника", "", "", Checkable | Checked,
+    {"Action88", "Включение подсказки", "Показывать подсказку помощника", "", "", Checkable | Checked,
      [](App& app, QAction* self) {
          undoAutoToggle(self);
          app.HintCommand(HintCode::ToggleAssistant);
@@ -214,7 +214,7 @@ const ActionRow Rows[] = {
      [](App& app, QAction*) { app.WindowCommand(WindowCode::ThemeModernBlue); }},
     {"Action44", "Modern Gray", "Тема интерфейса Modern Gray", "", "", Checkable,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::ThemeModernGray); }},
-    {"Action90", "Standart", "Тема интерфейса Standart", "", "", Checkable,
+    {"Action90", "Standard", "Тема интерфейса Standard", "", "", Checkable,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::ThemeStandard); }},
     {"Action93", "Строка состояния", "Показать / скрыть строку состояния", "", "", Checkable | Checked,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::StatusBarMark); }},
@@ -240,7 +240,7 @@ const ActionRow Rows[] = {
      [](App& app, QAction*) { moveAndReopen(app, ElementCode::ToFront); }},
     {"Action62", "Поместить элемент на задний план", "Поместить элемент на задний план", "", "order", 0,
      [](App& app, QAction*) { moveAndReopen(app, ElementCode::ToBack); }},
-    {"Action63", "Переместить элемент на шаг к передему плану", "Переместить элемент на шаг к передему плану", "",
+    {"Action63", "Переместить элемент на шаг к переднему плану", "Переместить элемент на шаг к переднему плану", "",
      "order", 0,
      [](App& app, QAction*) { moveAndReopen(app, ElementCode::StepForward); }},
     {"Action64", "Переместить элемент на шаг к заднему плану", "Переместить элемент на шаг к заднему плану", "",
@@ -250,7 +250,7 @@ const ActionRow Rows[] = {
      [](App& app, QAction*) { app.StorageCommand(StorageCode::Cut); }},
     {"Action66", "Копировать", "Копировать элемент", "", "copy", 0,
      [](App& app, QAction*) { app.StorageCommand(StorageCode::Copy); }},
-    {"Action67", "Вставить", "Вставить эдемент", "", "paste", Disabled,
+    {"Action67", "Вставить", "Вставить элемент", "", "paste", Disabled,
      [](App& app, QAction*) { app.StorageCommand(StorageCode::Paste); }},
     {"Action68", "Дублировать", "Дублировать элемент", "", "duplicate", 0,
      [](App& app, QAction*) { app.StorageCommand(StorageCode::Duplicate); }},

@@ -54,7 +54,7 @@ constexpr MenuEntry printerDefaults(const char* name) {
 // The shapes menu does not follow the kind numbers.
 const KindItem Shapes[] = {
     {64, nullptr, nullptr, "Прямоугольник"},
-    {65, nullptr, nullptr, "Скругленый прямоугольник"},
+    {65, nullptr, nullptr, "Скругленный прямоугольник"},
     {63, nullptr, nullptr, "Квадрат"},
     {69, nullptr, nullptr, "Скругленный квадрат"},
     {66, nullptr, nullptr, "Равносторонний ромб"},
@@ -127,8 +127,8 @@ const SizeItem Sizes[] = {
     {"MenuEnvelopes", "Конверты", "E4 (40x28)"},
     {"MenuCdDvdCovers", "CD-DVD обложки", "CD Простая коробка (12,15x12,05)"},
     {"MenuCdDvdCovers", "CD-DVD обложки", "CD Вставка (15,0x14,85)"},
-    {"MenuCdDvdCovers", "CD-DVD обложки", "CD Вкладыш в Slib Вох 2 полосы (12,0x12,0)\n\n\n"},
-    {"MenuCdDvdCovers", "CD-DVD обложки", "CD Вкладыш в Slib Вох 4 полосы (24,0x12,0)\n\n\n"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "CD Вкладыш в Slim Вох 2 полосы (12,0x12,0)\n\n\n"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "CD Вкладыш в Slim Вох 4 полосы (24,0x12,0)\n\n\n"},
     {"MenuCdDvdCovers", "CD-DVD обложки", "CD Инлей Jewel Вох (15,1x11,8)"},
     {"MenuCdDvdCovers", "CD-DVD обложки", "-"},
     {"MenuCdDvdCovers", "CD-DVD обложки", "Мини CD Передняя (8,8x8,99)"},
@@ -137,7 +137,7 @@ const SizeItem Sizes[] = {
     {"MenuCdDvdCovers", "CD-DVD обложки", "DVD Вох 7мм. (26,8x18,5)"},
     {"MenuCdDvdCovers", "CD-DVD обложки", "DVD Вох 9мм.(27,0x18,5)"},
     {"MenuCdDvdCovers", "CD-DVD обложки", "DVD Вох 14мм.(27,5x18,5)"},
-    {"MenuCdDvdCovers", "CD-DVD обложки", "DVD Внутринний буклет (12,0x18,0)"},
+    {"MenuCdDvdCovers", "CD-DVD обложки", "DVD Внутренний буклет (12,0x18,0)"},
     {nullptr, nullptr, "-"},
     {"MenuSeriesA", "Форматы ряда А", "A0 (84,1x118,9)"},
     {"MenuSeriesA", "Форматы ряда А", "A1 (59,4x84,1)"},

@@ -34,6 +34,9 @@ void connectSheet(App& app, TForm1& form) {
         app.edit.placePoint = pos;
         app.PlaceClick();
     });
+    // Escape cancels as a second press of the creation button does.
+    connectHandler(app, overlay, &PlacementOverlay::cancelled,
+                   [&app] { app.PlacementCommand(PlacementCode::Stop); });
 
     ElementTreeView* view = form.treeView();
     // Moving the current row only selects; a click opens the element (Action25).
@@ -41,6 +44,13 @@ void connectSheet(App& app, TForm1& form) {
                    [&app](TObjectNode* node) { app.tree.select(node); });
     connectHandler(app, view, &ElementTreeView::elementClicked,
                    [&app] { app.ElementCommand(ElementCode::Open); });
+    // A highlight moved by the keys opens its element; on no element, the edit ends.
+    connectHandler(app, view, &ElementTreeView::currentMovedByKeys, [&app] {
+        if (app.tree.selected())
+            app.ElementCommand(ElementCode::Open);
+        else
+            app.WindowCommand(WindowCode::EndEditAndHide);
+    });
     connectHandler(app, view, &ElementTreeView::elementDropped,
                    [&app](TObjectNode* target) { app.TreeDrop(target); });
     connectHandler(app, view, &ElementTreeView::pointerEntered,

@@ -5,5 +5,5 @@
 #include <QImage>
 
 // The backdrop picture of a theme: "Modern Blue" and "Modern Gray" have one;
-// "Standart" has none (a null image). Drawn once and kept.
+// "Standard" has none (a null image). Drawn once and kept.
 QImage themeBackdrop(WindowCode theme);

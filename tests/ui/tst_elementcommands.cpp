@@ -7,6 +7,7 @@
 #include "page/widgets/ObjectTreeModel.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/SheetCanvas.h"
+#include "ui/Icons.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -156,6 +157,63 @@ private slots:
         QVERIFY(a.project.modified); // what is shown is saved with the project
     }
 
+    // "Видимость" hides an element on the sheet; its row greys, with a dimmed
+    // icon, so the user can find it again. A group looks hidden when all its objects are.
+    void hiddenElementsLookHiddenInTheTree() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* group = f.add(Kind::Group, "Группа");
+        TObjectNode* circle = f.add(Kind::Circle, "Круг");
+        TObjectNode* square = f.add(Kind::Square, "Квадрат");
+        a.tree.select(a.tree.root());
+        TObjectNode* text = f.add(Kind::Text, "Текст");
+        ObjectTreeModel* model = a.form1().treeView()->elementModel();
+        auto iconOf = [&](TObjectNode* n) {
+            return model->data(model->indexOf(n), Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
+        };
+        // Greyed text and a dimmed icon.
+        auto hidden = [&](TObjectNode* n) {
+            const QVariant fg = model->data(model->indexOf(n), Qt::ForegroundRole);
+            const bool grey =
+                fg.isValid() && fg.value<QBrush>().color() ==
+                                    QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
+            return grey && iconOf(n) != morvIcon(n->kind).pixmap(16).toImage();
+        };
+        auto shown = [&](TObjectNode* n) {
+            return !model->data(model->indexOf(n), Qt::ForegroundRole).isValid() &&
+                   iconOf(n) == morvIcon(n->kind).pixmap(16).toImage();
+        };
+        auto toggle = [&](TObjectNode* n) {
+            a.tree.select(n);
+            a.form1().action("Action79")->trigger();
+        };
+        for (TObjectNode* n : {a.tree.root(), group, circle, square, text})
+            QVERIFY(shown(n));
+
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        toggle(text);
+        QVERIFY(hidden(text));
+        QVERIFY(shown(a.tree.root()));
+        bool textRepainted = false;
+        for (const QList<QVariant>& args : changed)
+            textRepainted = textRepainted || args.at(0).toModelIndex() == model->indexOf(text);
+        QVERIFY(textRepainted);
+
+        // One member hidden: the group still shows something.
+        toggle(circle);
+        QVERIFY(hidden(circle));
+        QVERIFY(shown(group));
+        toggle(square);
+        QVERIFY(hidden(group));
+        QVERIFY(shown(a.tree.root())); // the project is never an element to hide
+
+        // Shown again, the rows look as before.
+        toggle(group);
+        toggle(text);
+        for (TObjectNode* n : {group, circle, square, text})
+            QVERIFY(shown(n));
+    }
+
     void orderMovesMarkTheProjectChangedEvenWhenRefused() {
         AppFixture f;
         App& a = *f.app;
@@ -190,6 +248,71 @@ private slots:
         QCOMPARE(a.tree.selected(), loose);
         QCOMPARE(a.edit.currentObject, loose->object.get()); // re-opened
         QCOMPARE(view->currentIndex(), view->elementModel()->indexOf(loose));
+    }
+
+    // Open an element by clicking its row, move the highlight with a key, then
+    // use a command: it acts on the element the frame stands on, never another.
+    void commandsActOnTheFramedElementAfterAKeyMove_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("framed"); // the element framed after the key; none for the project
+        QTest::newRow("Down, delete") << "Ромб_1" << int(Qt::Key_Down) << "Action69"
+                                      << "Круг_2";
+        QTest::newRow("Up, delete") << "Круг_2" << int(Qt::Key_Up) << "Action69"
+                                    << "Ромб_1";
+        QTest::newRow("Down, visibility") << "Ромб_1" << int(Qt::Key_Down) << "Action79"
+                                          << "Круг_2";
+        QTest::newRow("Up onto the project, delete") << "Ромб_1" << int(Qt::Key_Up) << "Action69"
+                                                     << "";
+    }
+    void commandsActOnTheFramedElementAfterAKeyMove() {
+        QFETCH(QString, clicked);
+        QFETCH(int, key);
+        QFETCH(QString, action);
+        QFETCH(QString, framed);
+        AppFixture f;
+        App& a = *f.app;
+        f.add(Kind::Diamond, "Ромб", QRect(10, 10, 40, 40));
+        f.add(Kind::Circle, "Круг", QRect(200, 100, 30, 30));
+        ElementTreeView* view = a.form1().treeView();
+        a.form1().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.form1()));
+        view->expandAll();
+        const QStringList before = outlineOf(a.tree);
+        TObjectNode* opened = findNode(a.tree, clicked);
+        const QPoint row = view->visualRect(view->elementModel()->indexOf(opened)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
+        QCOMPARE(a.edit.openNode, opened);
+        SelectionFrame* frame = a.form1().selectionFrame();
+        QVERIFY(frame->isShown());
+
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key(key));
+        TObjectNode* highlighted = ObjectTreeModel::nodeOf(view->currentIndex());
+        QCOMPARE(highlighted, a.tree.selected());
+        if (framed.isEmpty()) {
+            QCOMPARE(highlighted, a.tree.root());
+            QVERIFY(!frame->isShown()); // the project panel instead of a frame
+        } else {
+            QCOMPARE(highlighted->text, framed);
+            QCOMPARE(a.edit.openNode, highlighted);
+            QCOMPARE(a.edit.currentObject, highlighted->object.get());
+            QVERIFY(frame->isShown());
+            QVERIFY(frame->rect().contains(highlighted->object->bounds()));
+            QVERIFY(!frame->rect().intersects(opened->object->bounds()));
+        }
+
+        a.form1().action(action)->trigger();
+        QStringList expected = before;
+        if (action == "Action69" && !framed.isEmpty())
+            expected.removeAll("  " + framed);
+        QCOMPARE(outlineOf(a.tree), expected);
+        // The element the click opened is left as it was.
+        QVERIFY(findNode(a.tree, clicked));
+        QVERIFY(findNode(a.tree, clicked)->object->visible);
+        if (action == "Action79")
+            QVERIFY(!findNode(a.tree, framed)->object->visible);
     }
 
     // Whatever removes nodes, the editing state never keeps pointing into them.

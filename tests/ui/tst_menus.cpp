@@ -183,7 +183,7 @@ private slots:
             "Создать календарь", "Создать группу объектов", "Создать текст (надпись)",
             "Создать изображение", "Создать фигуру", "Создать линию", "-",
             "Поместить элемент на передний план", "Поместить элемент на задний план",
-            "Переместить элемент на шаг к передему плану", "Переместить элемент на шаг к заднему плану", "-",
+            "Переместить элемент на шаг к переднему плану", "Переместить элемент на шаг к заднему плану", "-",
             "Вырезать", "Копировать", "Вставить", "Дублировать", "Удалить элемент", "-",
             "Видимость"};
         QTest::newRow("Страница") << QStringList{"Страница"} << QStringList{
@@ -191,19 +191,19 @@ private slots:
             "Изменение детализации листа", "Установка стандартного размера страницы"};
         QTest::newRow("Сервис") << QStringList{"Сервис"} << QStringList{
             "Тема интерфейса", "-", "Параметры принтера", "-",
-            "Запуск мастера при старте", "Включение подсказски", "Строка состояния", "Линейка",
+            "Запуск мастера при старте", "Включение подсказки", "Строка состояния", "Линейка",
             "Дерево объектов", "-", "Шифрование проекта"};
         QTest::newRow("Тема интерфейса") << QStringList{"Сервис", "Тема интерфейса"} << QStringList{
-            "Modern Blue", "Modern Gray", "Standart"};
+            "Modern Blue", "Modern Gray", "Standard"};
         QTest::newRow("Справка") << QStringList{"Справка"} << QStringList{
             "Инструкция", "-", "Web-сайт Morvantile_QR", "О программе"};
         QTest::newRow("position") << QStringList{"PopupMenu2"} << QStringList{
             "Поместить элемент на передний план", "Поместить элемент на задний план",
-            "Переместить элемент на шаг к передему плану", "Переместить элемент на шаг к заднему плану"};
+            "Переместить элемент на шаг к переднему плану", "Переместить элемент на шаг к заднему плану"};
         QTest::newRow("background") << QStringList{"PopupMenu8"} << QStringList{
             "Цвет фона", "Фоновый рисунок", "Вставка фонового рисунка из буфера", "Фон по умолчанию"};
         QTest::newRow("settings") << QStringList{"PopupMenu10"} << QStringList{
-            "Параметры принтера", "-", "Запуск мастера при старте", "Включение подсказски",
+            "Параметры принтера", "-", "Запуск мастера при старте", "Включение подсказки",
             "Строка состояния", "Линейка", "Дерево объектов", "-", "Шифрование проекта"};
         QTest::newRow("detail scales") << QStringList{"PopupMenu11"} << QStringList{
             "Стандартный масштаб листа (1x1)",
@@ -216,7 +216,7 @@ private slots:
         QTest::newRow("tree position") << QStringList{"PopupMenu12", "Положение объекта относительно других"}
             << QStringList{
             "Поместить элемент на передний план", "Поместить элемент на задний план",
-            "Переместить элемент на шаг к передему плану", "Переместить элемент на шаг к заднему плану"};
+            "Переместить элемент на шаг к переднему плану", "Переместить элемент на шаг к заднему плану"};
         QTest::newRow("calendars") << QStringList{"PopupMenu3"} << QStringList{
             "Календарь на год стандартный", "-", "Календарь на год линейный ", "-",
             "Календарь на один месяц", "-", "Многолетний календарь"};
@@ -237,7 +237,7 @@ private slots:
         QTest::addColumn<QList<int>>("kinds");
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("shapes") << QStringList{"PopupMenu4"} << QList<int>{64, 65, 63, 69, 66, 67, 62, 61, 68}
-            << QStringList{"Прямоугольник", "Скругленый прямоугольник", "Квадрат", "Скругленный квадрат",
+            << QStringList{"Прямоугольник", "Скругленный прямоугольник", "Квадрат", "Скругленный квадрат",
                            "Равносторонний ромб", "Ромб", "Круг", "Эллипс", "Треугольник"};
         QTest::newRow("lines") << QStringList{"PopupMenu5"} << QList<int>{96, 95, 98, 97, 94, 93, 92, 91}
             << QStringList{"Горизонтальная линия приподнятая", "Горизонтальная линия утопленная",
@@ -311,8 +311,8 @@ private slots:
         QTest::newRow("CD and DVD") << QStringList{"PopupMenu9", "CD-DVD обложки"} << QStringList{
             "CD Простая коробка (12,15x12,05)",
             "CD Вставка (15,0x14,85)",
-            "CD Вкладыш в Slib " + box + " 2 полосы (12,0x12,0)\n\n\n",
-            "CD Вкладыш в Slib " + box + " 4 полосы (24,0x12,0)\n\n\n",
+            "CD Вкладыш в Slim " + box + " 2 полосы (12,0x12,0)\n\n\n",
+            "CD Вкладыш в Slim " + box + " 4 полосы (24,0x12,0)\n\n\n",
             "CD Инлей Jewel " + box + " (15,1x11,8)",
             "-",
             "Мини CD Передняя (8,8x8,99)",
@@ -321,7 +321,7 @@ private slots:
             "DVD " + box + " 7мм. (26,8x18,5)",
             "DVD " + box + " 9мм.(27,0x18,5)",
             "DVD " + box + " 14мм.(27,5x18,5)",
-            "DVD Внутринний буклет (12,0x18,0)"};
+            "DVD Внутренний буклет (12,0x18,0)"};
         // В0 and В1 begin with the Cyrillic В, the rest of the series with the Latin B.
         QTest::newRow("series B") << QStringList{"PopupMenu9", "Форматы ряда B"} << QStringList{
             QStringLiteral("\u0412") + "0 (100x141,4)", QStringLiteral("\u0412") + "1 (70,7x100)",
@@ -385,14 +385,14 @@ private slots:
             {ActionName::Output, "Вывести"}, {ActionName::Help, "Инструкция"},
             {ActionName::Assistant, "Подсказка"}, {ActionName::Wizard, "Мастер"},
             {ActionName::WizardAtStart, "Запуск мастера при старте"},
-            {ActionName::AssistantSwitch, "Включение подсказски"},
+            {ActionName::AssistantSwitch, "Включение подсказки"},
             {ActionName::ThemeModernBlue, "Modern Blue"}, {ActionName::ThemeModernGray, "Modern Gray"},
-            {ActionName::ThemeStandard, "Standart"}, {ActionName::StatusBar, "Строка состояния"},
+            {ActionName::ThemeStandard, "Standard"}, {ActionName::StatusBar, "Строка состояния"},
             {ActionName::Rulers, "Линейка"}, {ActionName::ObjectTree, "Дерево объектов"},
             {ActionName::Encryption, "Шифрование проекта"}, {ActionName::Undo, "Отменить"},
             {ActionName::Redo, "Вернуть"}, {ActionName::ToFront, "Поместить элемент на передний план"},
             {ActionName::ToBack, "Поместить элемент на задний план"},
-            {ActionName::StepForward, "Переместить элемент на шаг к передему плану"},
+            {ActionName::StepForward, "Переместить элемент на шаг к переднему плану"},
             {ActionName::StepBack, "Переместить элемент на шаг к заднему плану"},
             {ActionName::CutElement, "Вырезать"}, {ActionName::CopyElement, "Копировать"},
             {ActionName::PasteElement, "Вставить"}, {ActionName::DuplicateElement, "Дублировать"},
@@ -485,7 +485,7 @@ private slots:
         QTest::newRow("redo") << "Action59" << "Вернуть" << "Вернуть изменения" << QKeySequence();
         QTest::newRow("cut") << "Action65" << "Вырезать" << "Вырезать элемент" << QKeySequence();
         QTest::newRow("copy") << "Action66" << "Копировать" << "Копировать элемент" << QKeySequence();
-        QTest::newRow("paste") << "Action67" << "Вставить" << "Вставить эдемент" << QKeySequence();
+        QTest::newRow("paste") << "Action67" << "Вставить" << "Вставить элемент" << QKeySequence();
         QTest::newRow("duplicate") << "Action68" << "Дублировать" << "Дублировать элемент" << QKeySequence();
         QTest::newRow("delete") << "Action69" << "Удалить элемент" << "Удалить выбранный элемент" << QKeySequence();
         QTest::newRow("visibility") << "Action79" << "Видимость"
@@ -494,7 +494,7 @@ private slots:
         QTest::newRow("help") << "Action92" << "Инструкция" << "Справка о системе" << QKeySequence();
         QTest::newRow("wizard") << "Action104" << "Мастер" << "Мастер создания календаря" << QKeySequence();
         QTest::newRow("wizard at start") << "Action105" << "Запуск мастера при старте"
-            << "Запускать мастер создания календаря\r\nпри старсте программы" << QKeySequence();
+            << "Запускать мастер создания календаря\r\nпри старте программы" << QKeySequence();
         QTest::newRow("landscape") << "Action35" << "Альбомная" << "Ориентация листа альбомная" << QKeySequence();
         QTest::newRow("portrait") << "Action36" << "Книжная" << "Ориентация листа книжная" << QKeySequence();
         QTest::newRow("open project") << "FileOpen1" << "О&ткрыть  проект"
@@ -542,7 +542,7 @@ private slots:
         QTest::newRow("tree") << "Action95" << true << true << true;
         QTest::newRow("Modern Blue") << "Action89" << true << true << true;
         QTest::newRow("Modern Gray") << "Action44" << true << false << true;
-        QTest::newRow("Standart") << "Action90" << true << false << true;
+        QTest::newRow("Standard") << "Action90" << true << false << true;
         QTest::newRow("encryption") << "Action96" << true << false << true;
         QTest::newRow("paste before any copy") << "Action67" << false << false << false;
         QTest::newRow("undo") << "Action58" << false << false << true;

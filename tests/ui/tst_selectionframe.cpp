@@ -133,6 +133,38 @@ private slots:
         QCOMPARE(a.tree.count(), 1);
     }
 
+    // Escape cancels placing as a second press of the button does, wherever the
+    // focus is in the window; afterwards a click on the sheet places nothing.
+    void escapeCancelsPlacement_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("on the button") << "ToolButton68";
+        QTest::newRow("in the tree") << "TreeView1";
+    }
+    void escapeCancelsPlacement() {
+        QFETCH(QString, focus);
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().show();
+        a.form1().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
+        QToolButton* text = a.form1().toolButton("ToolButton68");
+        QTest::mouseClick(text, Qt::LeftButton);
+        QVERIFY(a.placementActive());
+        QVERIFY(text->isDown());
+        auto* focused = a.form1().findChild<QWidget*>(focus);
+        QVERIFY(focused);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QVERIFY(!a.placementActive());
+        QVERIFY(!text->isDown());
+        QVERIFY(a.form1().placementOverlay()->caption()->isHidden());
+        QTest::mouseClick(a.form1().sheetCanvas(), Qt::LeftButton, {}, QPoint(30, 40));
+        QCOMPARE(a.tree.count(), 1);
+        // The button starts placing again at its next press.
+        QTest::mouseClick(text, Qt::LeftButton);
+        QVERIFY(a.placementActive());
+    }
+
     void aNewTextIsPlacedAndOpened() {
         AppFixture f;
         App& a = *f.app;

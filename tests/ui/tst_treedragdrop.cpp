@@ -40,26 +40,30 @@ private slots:
         QTest::addColumn<QString>("dragged");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QStringList>("expected");
+        // The highlighted element afterwards: the dragged one after a drop, the
+        // one highlighted before the drag after a refused drop.
+        QTest::addColumn<QString>("highlighted");
         const QStringList start = {"Проект", "  Текст_1", "  Группа_2", "    Эллипс_3", "  Квадрат_4"};
         QTest::newRow("onto a group: its first child")
             << "Квадрат_4"
-            << "Группа_2"
-            << QStringList{"Проект", "  Текст_1", "  Группа_2", "    Квадрат_4", "    Эллипс_3"};
+            << "Группа_2" << QStringList{"Проект", "  Текст_1", "  Группа_2", "    Квадрат_4", "    Эллипс_3"}
+            << "Квадрат_4";
         QTest::newRow("onto an object: right after it")
             << "Текст_1"
-            << "Эллипс_3"
-            << QStringList{"Проект", "  Группа_2", "    Эллипс_3", "    Текст_1", "  Квадрат_4"};
+            << "Эллипс_3" << QStringList{"Проект", "  Группа_2", "    Эллипс_3", "    Текст_1", "  Квадрат_4"}
+            << "Текст_1";
         QTest::newRow("onto itself: nothing moves") << "Группа_2"
-                                                    << "Группа_2" << start;
+                                                    << "Группа_2" << start << "Группа_2";
         QTest::newRow("onto its own member: refused") << "Группа_2"
-                                                      << "Эллипс_3" << start;
+                                                      << "Эллипс_3" << start << "Квадрат_4";
         QTest::newRow("the project onto a group: refused") << "Проект"
-                                                           << "Группа_2" << start;
+                                                           << "Группа_2" << start << "Квадрат_4";
     }
     void drops() {
         QFETCH(QString, dragged);
         QFETCH(QString, target);
         QFETCH(QStringList, expected);
+        QFETCH(QString, highlighted);
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
@@ -74,8 +78,41 @@ private slots:
         QTest::qWait(20);
         drag(view, findNode(a.tree, dragged), findNode(a.tree, target));
         QCOMPARE(outlineOf(a.tree), expected);
-        QCOMPARE(a.tree.selected()->text, dragged); // the dragged element stays selected
+        QCOMPARE(a.tree.selected()->text, highlighted);
+        QCOMPARE(ObjectTreeModel::nodeOf(view->currentIndex()), a.tree.selected());
         QVERIFY(linksConsistent(a.tree));
+    }
+
+    // A refused drop leaves the highlight on the open element, so the red
+    // cross deletes what the frame shows and not the dragged calendar.
+    void refusedDropKeepsTheOpenElementHighlighted() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* day = f.addCalendarLabel(QRect(0, 0, 10, 10));
+        TObjectNode* month = day->parent();
+        TObjectNode* calendar = month->parent();
+        a.tree.select(a.tree.root());
+        TObjectNode* text = f.add(Kind::Text, "Текст", QRect(100, 100, 40, 20));
+        a.form1().show();
+        ElementTreeView* view = a.form1().treeView();
+        view->expandAll();
+        QTest::qWait(20);
+        const QPoint row = view->visualRect(view->elementModel()->indexOf(text)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
+        QCOMPARE(a.edit.openNode, text);
+        const QStringList before = outlineOf(a.tree);
+        const QString textName = text->text;
+
+        drag(view, calendar, month);
+        QCOMPARE(outlineOf(a.tree), before);
+        QCOMPARE(a.tree.selected(), text);
+        QCOMPARE(ObjectTreeModel::nodeOf(view->currentIndex()), text);
+        QCOMPARE(a.edit.openNode, text);
+
+        a.form1().action("Action69")->trigger();
+        QVERIFY(!findNode(a.tree, textName));
+        QCOMPARE(a.tree.root()->firstChild(), calendar);
+        QCOMPARE(calendar->firstChild(), month);
     }
 };
 

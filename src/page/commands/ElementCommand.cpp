@@ -130,6 +130,10 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
         if (sel) {
             HistoryCommand(HistoryCode::MarkModified);
             toggleVisibility(sel);
+            // The tree greys hidden rows: the element's, its members' and its containers'.
+            TObjectTree::forEachIn(sel, [this](TObjectNode* n) { tree.notifyChanged(n); });
+            for (TObjectNode* p = sel->parent(); p; p = p->parent())
+                tree.notifyChanged(p);
             refreshSheet();
         }
         break;

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 
 ElementTreeView::ElementTreeView(const TObjectTree& tree, QWidget* parent)
@@ -69,6 +70,27 @@ void ElementTreeView::currentChangedByUser(const QModelIndex& current) {
     emit currentElementChanged(ObjectTreeModel::nodeOf(current));
 }
 
+void ElementTreeView::keyPressEvent(QKeyEvent* e) {
+    const QPersistentModelIndex before = currentIndex();
+    QTreeView::keyPressEvent(e);
+    if (currentIndex() != before)
+        emit currentMovedByKeys();
+}
+
+void ElementTreeView::mousePressEvent(QMouseEvent* e) {
+    m_beforePress = currentIndex();
+    QTreeView::mousePressEvent(e);
+}
+
+void ElementTreeView::startDrag(Qt::DropActions supportedActions) {
+    m_dropped = false;
+    QTreeView::startDrag(supportedActions);
+    // The press that started the drag moved the highlight; a drop that did not
+    // happen must not leave it on an element that is not open.
+    if (!m_dropped && m_beforePress.isValid() && currentIndex() != m_beforePress)
+        setCurrentIndex(m_beforePress);
+}
+
 void ElementTreeView::dragEnterEvent(QDragEnterEvent* e) {
     if (e->source() == this && e->mimeData()->hasFormat(QString::fromLatin1(ObjectTreeModel::MimeType)))
         e->acceptProposedAction();
@@ -96,6 +118,7 @@ void ElementTreeView::dropEvent(QDropEvent* e) {
     stopAutoScroll();
     setState(NoState);
     viewport()->update();
+    m_dropped = true;
     emit elementDropped(target);
 }
 

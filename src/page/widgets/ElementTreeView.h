@@ -25,6 +25,9 @@ signals:
     // The user moved the current row (by mouse or keys); null when none is current.
     void currentElementChanged(TObjectNode* node);
     void elementClicked();
+    // The user moved the current row with the keys: the row's element opens as
+    // on a click, so the highlight never stands on another element than the frame.
+    void currentMovedByKeys();
     // The selected element was dropped on `target`, where the rules accept it.
     void elementDropped(TObjectNode* target);
     void pointerEntered();
@@ -32,6 +35,9 @@ signals:
     void contextMenuRequested(QPoint globalPos);
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -46,5 +52,9 @@ private:
     const TObjectTree& m_tree;
     ObjectTreeModel* m_model;
     bool m_syncing = false;
+    // The current row before the last mouse press: a drag that ends without a
+    // drop puts the highlight back there.
+    QPersistentModelIndex m_beforePress;
+    bool m_dropped = false;
     int m_modelChanging = 0;
 };

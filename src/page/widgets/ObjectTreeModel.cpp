@@ -2,7 +2,27 @@
 
 #include "ui/Icons.h"
 
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QPalette>
+
+namespace {
+// An element looks hidden when it has objects and none of them is shown: a
+// hidden object, or a group or calendar whose objects are all hidden.
+bool looksHidden(TObjectNode* n) {
+    if (n->kind == Kind::Project)
+        return false;
+    bool any = false;
+    bool shown = false;
+    TObjectTree::forEachIn(n, [&](TObjectNode* d) {
+        if (isVisualKind(d->kind) && d->object) {
+            any = true;
+            shown = shown || d->object->visible;
+        }
+    });
+    return any && !shown;
+}
+} // namespace
 
 ObjectTreeModel::ObjectTreeModel(const TObjectTree& tree, QObject* parent)
     : QAbstractItemModel(parent), m_tree(tree) {
@@ -48,14 +68,20 @@ int ObjectTreeModel::columnCount(const QModelIndex&) const {
 }
 
 QVariant ObjectTreeModel::data(const QModelIndex& index, int role) const {
-    const TObjectNode* n = nodeOf(index);
+    TObjectNode* n = nodeOf(index);
     if (!n)
         return {};
     switch (role) {
     case Qt::DisplayRole:
         return n->text;
     case Qt::DecorationRole:
+        if (looksHidden(n)) // greyed, so a hidden element can be found again
+            return QIcon(morvIcon(n->kind).pixmap(16, QIcon::Disabled));
         return morvIcon(n->kind);
+    case Qt::ForegroundRole:
+        if (looksHidden(n))
+            return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        return {};
     default:
         return {};
     }

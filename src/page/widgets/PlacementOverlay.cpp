@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 PlacementOverlay::PlacementOverlay(QWidget* canvas) : QWidget(canvas) {
     setObjectName(QStringLiteral("Shape6"));
@@ -18,6 +19,10 @@ PlacementOverlay::PlacementOverlay(QWidget* canvas) : QWidget(canvas) {
     m_caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_caption->hide();
+    // Wherever the focus is in the window; a hidden overlay's shortcut is inactive.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &PlacementOverlay::cancelled);
 }
 
 void PlacementOverlay::start(const QString& caption) {

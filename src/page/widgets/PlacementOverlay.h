@@ -6,7 +6,7 @@ class QLabel;
 
 // Shape6: while a new element waits to be placed, it covers the sheet, follows
 // the mouse with the element's caption (StaticText1) and takes the placing click.
-// The owner moves the caption and places the element.
+// The owner moves the caption and places the element, or cancels on Escape.
 class PlacementOverlay : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +20,8 @@ signals:
     void pointerMoved(QPoint pos);
     // The left button was released at `pos` (canvas coordinates, as the overlay covers it).
     void placeClicked(QPoint pos);
+    // Escape was pressed in the window while the element waits to be placed.
+    void cancelled();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -7,6 +7,8 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <utility>
 
 ElementTreeView::ElementTreeView(const TObjectTree& tree, QWidget* parent)
     : QTreeView(parent), m_tree(tree), m_model(new ObjectTreeModel(tree, this)) {
@@ -111,4 +113,19 @@ void ElementTreeView::leaveEvent(QEvent* e) {
 
 void ElementTreeView::contextMenuEvent(QContextMenuEvent* e) {
     emit contextMenuRequested(e->globalPos());
+}
+
+void ElementTreeView::mousePressEvent(QMouseEvent* e) {
+    m_pressedOnEmptyArea = e->button() == Qt::LeftButton && !indexAt(e->position().toPoint()).isValid();
+    QTreeView::mousePressEvent(e);
+}
+
+void ElementTreeView::mouseReleaseEvent(QMouseEvent* e) {
+    QTreeView::mouseReleaseEvent(e);
+    // A click on the empty area below the rows counts as a click, as on a row:
+    // QTreeView reports clicks on rows only.
+    const QPoint at = e->position().toPoint();
+    if (std::exchange(m_pressedOnEmptyArea, false) && e->button() == Qt::LeftButton &&
+        !indexAt(at).isValid() && viewport()->rect().contains(at))
+        emit elementClicked();
 }

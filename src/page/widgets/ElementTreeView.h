@@ -38,6 +38,8 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void currentChangedByUser(const QModelIndex& current);
@@ -46,5 +48,6 @@ private:
     const TObjectTree& m_tree;
     ObjectTreeModel* m_model;
     bool m_syncing = false;
+    bool m_pressedOnEmptyArea = false;
     int m_modelChanging = 0;
 };

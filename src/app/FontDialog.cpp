@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -15,16 +16,20 @@
 
 namespace {
 // The family's style with the wanted slant whose weight comes nearest; empty
-// when the family is unknown. Upright and slanted are never mixed up.
+// when the family is unknown. Oblique counts as slanted (QFontDatabase::italic
+// knows only "Italic"), and of equal matches the plainest, shortest name wins,
+// so "Book" is taken before "Condensed".
 QString styleNameFor(const QString& family, bool bold, bool italic) {
     const int wanted = bold ? QFont::Bold : QFont::Normal;
     QString best;
     int bestDistance = 0;
     for (const QString& style : QFontDatabase::styles(family)) {
-        if (QFontDatabase::italic(family, style) != italic)
+        const QFont f = QFontDatabase::font(family, style, 12);
+        if ((f.style() != QFont::StyleNormal) != italic)
             continue;
-        const int distance = std::abs(QFontDatabase::weight(family, style) - wanted);
-        if (best.isEmpty() || distance < bestDistance) {
+        const int distance = std::abs(f.weight() - wanted);
+        if (best.isEmpty() || distance < bestDistance ||
+            (distance == bestDistance && style.size() < best.size())) {
             best = style;
             bestDistance = distance;
         }

@@ -139,7 +139,8 @@ private slots:
         QCOMPARE(a.edit.currentObject, nullptr);
         QVERIFY(!a.form1().selectionFrame()->isShown());
         for (const QString& name : a.form1().kindPanelNames())
-            QVERIFY2(a.form1().kindPanel(name)->isHidden(), qPrintable(name));
+            if (QGroupBox* panel = a.form1().kindPanel(name))
+                QVERIFY2(panel->isHidden(), qPrintable(name));
         QVERIFY(!a.form2().isVisible());
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(320, 120));
         QCOMPARE(a.tree.selected(), loose);

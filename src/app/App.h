@@ -184,6 +184,8 @@ public:
     void PlaceClick();         // Action4: a click on the placement overlay
     // The object being edited when it is of class `c`, otherwise null.
     TPageObject* openObject(ObjectClass c) const;
+    // The status bar's element panels name the open element and its frame's size.
+    void showOpenElementStatus();
     // Files a kind routine's new object: it becomes the current object and gets its node.
     void AddNewObject(std::unique_ptr<TPageObject> object);
     // The common start of opening a visual element: checkpoint, its panel with the

@@ -94,10 +94,8 @@ void connectToolPanels(App& app, TForm1& form) {
     connectTextPanel(app, form.textPanel());
     connectImagePanel(app, form.imagePanel());
     connectShapePanel(app, form.shapePanel());
-    connectHandler(app, form.linePanel(), &LinePanel::kindChosen, [&app](int kind, const QString& caption) {
-        app.ChangeLineKind(kind, caption);
-        app.SelectionCommand(SelectionCode::FitToObject);
-    });
+    connectHandler(app, form.linePanel(), &LinePanel::kindChosen,
+                   [&app](int kind, const QString& caption) { app.ChangeLineKind(kind, caption); });
     connectHandler(app, form.projectPanel(), &ProjectPanel::nameEdited,
                    [&app](const QString& name) { app.RenameOpenElement(name); });
 

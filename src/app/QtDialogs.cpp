@@ -1,10 +1,9 @@
 #include "QtDialogs.h"
 
-#include "base/FontFace.h"
+#include "FontDialog.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QImageReader>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -67,22 +66,11 @@ std::optional<TColor> QtDialogs::chooseColor(TColor initial) {
 }
 
 std::optional<TFont> QtDialogs::chooseFont(const TFont& initial) {
-    QFont f(fontFamilyOf(initial.name));
-    f.setPointSize(initial.size() > 0 ? initial.size() : 9);
-    f.setBold(initial.style & fsBold);
-    f.setItalic(initial.style & fsItalic);
-    f.setUnderline(initial.style & fsUnderline);
-    f.setStrikeOut(initial.style & fsStrikeOut);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, f, m_parent);
-    if (!ok)
+    FontColorDialog dlg(
+        initial, [this](TColor c) { return chooseColor(c); }, m_parent);
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    TFont out = initial;
-    out.name = chosen.family();
-    out.setSize(chosen.pointSize() > 0 ? chosen.pointSize() : 9);
-    out.style = (chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
-                (chosen.underline() ? fsUnderline : 0) | (chosen.strikeOut() ? fsStrikeOut : 0);
-    return out;
+    return dlg.chosenFont();
 }
 
 bool QtDialogs::printerSetup() {

@@ -162,8 +162,8 @@ void App::WindowCommand(WindowCode code, const QString& text) {
                 l->setPixmap(pm);
             (code == WindowCode::ThemeModernBlue ? blue : gray)->setPixmap(pm);
         }
+        // The corner picture stays in every theme; only the backdrops go.
         header->setVisible(code != WindowCode::ThemeStandard);
-        corner->setVisible(code != WindowCode::ThemeStandard);
         blue->setVisible(code == WindowCode::ThemeModernBlue);
         gray->setVisible(code == WindowCode::ThemeModernGray);
         form2().backdrop()->setVisible(code != WindowCode::ThemeStandard);

@@ -118,10 +118,12 @@ TPicture pictureFromImage(const QImage& image) {
     TPicture p;
     if (image.isNull())
         return p;
-    p.formatClass = QStringLiteral("TBitmap");
+    // A bitmap file has no alpha; a picture with transparent parts keeps them as PNG.
+    const bool alpha = image.hasAlphaChannel();
+    p.formatClass = alpha ? QStringLiteral("TPortableNetworkGraphic") : QStringLiteral("TBitmap");
     QBuffer buffer(&p.data);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    image.save(&buffer, alpha ? "PNG" : "BMP");
     p.image = image;
     return p;
 }

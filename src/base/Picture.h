@@ -26,7 +26,8 @@ bool isPictureClass(const QString& className);
 // A picture from the bytes of a file in the format of `className`. Throws a
 // ProgramError when the bytes do not decode.
 TPicture decodePicture(const QString& className, const QByteArray& data);
-// A picture that exists only as an image (pasted, rendered) kept as a bitmap file.
+// A picture that exists only as an image (pasted, rendered) kept as a bitmap
+// file, or as a PNG file when the image has an alpha channel.
 TPicture pictureFromImage(const QImage& image);
 // The bytes and class a picture is stored with: the kept file when there is
 // one, otherwise the image encoded as a bitmap.

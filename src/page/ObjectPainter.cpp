@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -260,6 +261,11 @@ QFont qFontOf(const TFont& f) {
     // so measured sizes and calendar layouts do not depend on the desktop.
     q.setHintingPreference(QFont::PreferNoHinting);
     return q;
+}
+
+int paintedPointSize(const TFont& f) {
+    const int pixels = f.height < 0 ? -f.height : f.height > 0 ? f.height : DefaultPixelSize;
+    return static_cast<int>(std::lround(pixels * 72.0 / 96.0));
 }
 
 QSize measureLabel(const TPageObject& label) {

@@ -16,6 +16,9 @@ class TObjectTree;
 // The font a label is painted and measured with. The face "default" is DejaVu
 // Sans; Height is used as the pixel size (0 is the default 9 points, 12 px).
 QFont qFontOf(const TFont& font);
+// The size in points a label's font is painted at: a Height of 0 (no height
+// stored) paints at the default 9 points, a positive Height as its pixels.
+int paintedPointSize(const TFont& font);
 
 // A label's auto-size: the widest line by the number of lines times the line
 // spacing. Lines end at "\r\n", "\n" or "\r"; a trailing break adds an empty line.

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <algorithm>
 
 TPicture loadPictureFile(const QString& path) {
     QFile f(path);
@@ -53,11 +54,17 @@ void savePictureFile(const TPicture& picture, const QString& path) {
     saveWholeFile(path, bytes);
 }
 
-QSize fittedPictureSize(QSize natural, QPoint at, QSize canvas) {
+QRect placedPictureBounds(QSize natural, QPoint at, QSize canvas) {
     QSize s = natural;
     if (canvas.width() - at.x() < s.width())
         s.setWidth(canvas.width() - at.x() - 5);
     if (canvas.height() - at.y() < s.height())
         s.setHeight(canvas.height() - at.y() - 5);
-    return s;
+    // Near the edge the squeeze leaves little or nothing: keep a visible minimum.
+    s.setWidth(std::max(s.width(), std::max(1, std::min(MinPlacedPictureSide, natural.width()))));
+    s.setHeight(std::max(s.height(), std::max(1, std::min(MinPlacedPictureSide, natural.height()))));
+    QPoint topLeft = at;
+    topLeft.setX(std::max(0, std::min(at.x(), canvas.width() - s.width())));
+    topLeft.setY(std::max(0, std::min(at.y(), canvas.height() - s.height())));
+    return QRect(topLeft, s);
 }

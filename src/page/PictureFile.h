@@ -3,6 +3,7 @@
 #include "PageObject.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 // Picture files of image objects.
@@ -14,6 +15,10 @@ TPicture loadPictureFile(const QString& path);
 // Throws ProgramError, leaving any old file intact, when it cannot.
 void savePictureFile(const TPicture& picture, const QString& path);
 
-// The size a new picture of natural size `natural` gets at `at` on the canvas:
-// one that does not fit ends 5 pixels before the canvas's right or bottom edge.
-QSize fittedPictureSize(QSize natural, QPoint at, QSize canvas);
+// The bounds a new picture of natural size `natural` gets when placed at `at`
+// on the canvas: one that does not fit ends 5 pixels before the canvas's right
+// or bottom edge. Each side keeps at least MinPlacedPictureSide pixels (or the
+// picture's own side when that is smaller), so a picture placed at the very
+// edge stays visible; it then moves left or up until it ends inside the canvas.
+constexpr int MinPlacedPictureSide = 10;
+QRect placedPictureBounds(QSize natural, QPoint at, QSize canvas);

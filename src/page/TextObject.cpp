@@ -24,7 +24,9 @@ void applyFrameToLabel(TPageObject& label, const QRect& frame) {
     const int fh = frame.height();
     if ((h - fh < -4 || h - fh > 4) && h > 0) {
         const double ratio = double(fh) / h;
-        const double scaled = std::trunc(label.label.font.size() * ratio);
+        // Scaling starts from the size the text is painted at: a font with no
+        // height of its own is painted at the default size, not at 0.
+        const double scaled = std::trunc(paintedPointSize(label.label.font) * ratio);
         // A size of 0 would mean "the default size"; the smallest real size is 1.
         label.label.font.setSize(static_cast<int>(std::clamp(scaled, 1.0, 4000.0)));
     }

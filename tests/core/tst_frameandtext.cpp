@@ -1,11 +1,12 @@
 // Frame geometry, composites under a frame, and the text object's own rules.
 #include "TestSupport.h"
+#include "base/ProgramError.h"
 #include "page/FrameGeometry.h"
 #include "page/ObjectPainter.h"
+#include "page/PictureFile.h"
 #include "page/SubtreeOperations.h"
 #include "page/TextFile.h"
 #include "page/TextObject.h"
-#include "base/ProgramError.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -121,23 +122,55 @@ private slots:
         QTest::addColumn<int>("labelHeight");
         QTest::addColumn<int>("frameHeight");
         QTest::addColumn<int>("size");
-        QTest::newRow("enlarged to 40: 9 x 40 / 20") << 20 << 40 << 18;
-        QTest::newRow("shrunk from 24 to 17: unchanged") << 20 << 17 << 9;
-        QTest::newRow("shrunk to 15: truncated 6.75") << 20 << 15 << 6;
-        QTest::newRow("tiny frame: never size 0") << 20 << 1 << 1;
+        QTest::addColumn<int>("fontHeight"); // the stored Font.Height; -12 is 9 points
+        QTest::newRow("enlarged to 40: 9 x 40 / 20") << 20 << 40 << 18 << -12;
+        QTest::newRow("shrunk from 24 to 17: unchanged") << 20 << 17 << 9 << -12;
+        QTest::newRow("shrunk to 15: truncated 6.75") << 20 << 15 << 6 << -12;
+        QTest::newRow("tiny frame: never size 0") << 20 << 1 << 1 << -12;
+        // A file that stores no height paints at the default 9 points; scaling starts there.
+        QTest::newRow("no height, enlarged to 40: 9 x 40 / 20") << 20 << 40 << 18 << 0;
+        QTest::newRow("no height, shrunk to 15: truncated 6.75") << 20 << 15 << 6 << 0;
+        // A positive height is painted as that many pixels: 16 px are 12 points.
+        QTest::newRow("16 pixels, enlarged to 40: 12 x 40 / 20") << 20 << 40 << 24 << 16;
     }
     void labelFontFollowsTheFrame() {
         QFETCH(int, labelHeight);
         QFETCH(int, frameHeight);
         QFETCH(int, size);
+        QFETCH(int, fontHeight);
         TPageObject label(ObjectClass::Label);
-        label.label.font.setSize(9);
+        label.label.font.height = fontHeight;
         label.label.caption = "Текст";
         label.height = labelHeight;
         label.label.autoSize = false; // keep the given height for the rule itself
         applyFrameToLabel(label, QRect(50, 60, 100, frameHeight));
         QCOMPARE(label.label.font.size(), size);
         QCOMPARE(label.bounds().topLeft(), QPoint(52, 62));
+    }
+
+    // A picture placed near the canvas's right or bottom edge is squeezed to end
+    // 5 pixels before it, but never below a visible minimum; it then moves inside.
+    void placedPictureBounds_data() {
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QRect>("bounds");
+        QTest::newRow("fits") << QSize(50, 40) << QPoint(100, 100) << QRect(100, 100, 50, 40);
+        QTest::newRow("squeezed at the right")
+            << QSize(200, 40) << QPoint(300, 100) << QRect(300, 100, 95, 40);
+        QTest::newRow("3 px before the right edge")
+            << QSize(50, 40) << QPoint(397, 100) << QRect(390, 100, 10, 40);
+        QTest::newRow("on the right edge") << QSize(50, 40) << QPoint(400, 100) << QRect(390, 100, 10, 40);
+        QTest::newRow("2 px above the bottom edge")
+            << QSize(50, 40) << QPoint(100, 298) << QRect(100, 290, 50, 10);
+        QTest::newRow("in the corner") << QSize(50, 40) << QPoint(399, 299) << QRect(390, 290, 10, 10);
+        QTest::newRow("a tiny picture keeps its size")
+            << QSize(4, 3) << QPoint(398, 299) << QRect(396, 297, 4, 3);
+    }
+    void placedPictureBounds() {
+        QFETCH(QSize, natural);
+        QFETCH(QPoint, at);
+        QFETCH(QRect, bounds);
+        QCOMPARE(::placedPictureBounds(natural, at, QSize(400, 300)), bounds);
     }
 
     void newTextLabel() {

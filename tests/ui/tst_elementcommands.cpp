@@ -3,9 +3,11 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
 #include "app/ProjectPanel.h"
+#include "app/TForm2.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ObjectTreeModel.h"
 #include "page/widgets/SelectionFrame.h"
+#include "page/widgets/ShapePanel.h"
 #include "page/widgets/SheetCanvas.h"
 #include "ui/Icons.h"
 
@@ -79,6 +81,42 @@ private slots:
         QCOMPARE(text->previousSibling(), cal);
     }
 
+    // A click below the tree's rows is a click like one on a row: the edit ends
+    // and the highlighted element opens.
+    void aClickOnTheTreesEmptyAreaEndsTheEdit_data() {
+        QTest::addColumn<QString>("highlighted");
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("the open circle itself") << "Круг_1" << true;
+        QTest::newRow("another element") << "Текст" << true;
+        QTest::newRow("the project") << "Проект" << false;
+    }
+    void aClickOnTheTreesEmptyAreaEndsTheEdit() {
+        QFETCH(QString, highlighted);
+        QFETCH(bool, framed);
+        AppFixture f;
+        App& a = *f.app;
+        f.add(Kind::Text, "Текст", QRect(200, 200, 40, 20));
+        a.edit.currentKind = Kind::Circle;
+        a.edit.newCaption = "Круг";
+        a.edit.placePoint = QPoint(10, 10);
+        a.PlaceClick();
+        TObjectNode* circle = findNode(a.tree, "Круг_1");
+        QVERIFY(circle);
+        QCOMPARE(a.edit.openNode, circle);
+        a.form1().show();
+        a.WindowCommand(WindowCode::ShowWindow);
+        TObjectNode* target = findNode(a.tree, highlighted);
+        a.tree.select(target); // as the arrow keys move the highlight
+        ElementTreeView* view = a.form1().treeView();
+        const QPoint empty(5, view->viewport()->height() - 3);
+        QVERIFY(!view->nodeAt(empty));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, empty);
+        QVERIFY(!a.form2().isVisible()); // the edit ended
+        QCOMPARE(a.edit.openNode, target);
+        QCOMPARE(a.form1().selectionFrame()->isShown(), framed);
+        QCOMPARE(a.form1().projectPanel()->isHidden(), framed);
+    }
+
     void clickOnACalendarLabelOpensTheCalendar() {
         AppFixture f;
         App& a = *f.app;
@@ -87,12 +125,26 @@ private slots:
         a.tree.select(a.tree.root());
 
         SheetCanvas* sheet = a.form1().sheetCanvas();
-        QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(210, 110));
-        QCOMPARE(a.tree.selected(), cal);
-        QCOMPARE(a.edit.currentKind, 180);
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(320, 120));
         QCOMPARE(a.tree.selected(), loose);
         QCOMPARE(a.edit.currentObject, loose->object.get());
+        QVERIFY(a.form1().selectionFrame()->isShown());
+        QVERIFY(!a.form1().shapePanel()->isHidden());
+        // A click on one of its labels makes the whole calendar the open element.
+        // Calendars have no panel and no frame of their own yet: the rectangle's
+        // edit ends, its frame and panel go, and nothing else shows.
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(210, 110));
+        QCOMPARE(a.tree.selected(), cal);
+        QCOMPARE(a.edit.openNode, cal);
+        QCOMPARE(a.edit.currentKind, 180);
+        QCOMPARE(a.edit.currentObject, nullptr);
+        QVERIFY(!a.form1().selectionFrame()->isShown());
+        for (const QString& name : a.form1().kindPanelNames())
+            if (QGroupBox* panel = a.form1().kindPanel(name))
+                QVERIFY2(panel->isHidden(), qPrintable(name));
+        QVERIFY(!a.form2().isVisible());
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(320, 120));
+        QCOMPARE(a.tree.selected(), loose);
         // The empty sheet ends the edit; the selection stays.
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(5, 300));
         QCOMPARE(a.tree.selected(), loose);

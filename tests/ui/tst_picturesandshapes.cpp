@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
 #include "app/TForm2.h"
+#include "base/Picture.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ObjectPreview.h"
@@ -12,6 +13,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMenu>
+#include <QMimeData>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -162,6 +164,51 @@ private slots:
         QCOMPARE(back.size(), QSize(200, 10));
     }
 
+    // Copying keeps the alpha and offers a PNG beside the image; pasting it
+    // back gives the very same pixels.
+    void clipboardKeepsTransparency_data() {
+        QTest::addColumn<int>("alpha"); // of the picture's left half; the right half is opaque
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("fully transparent half") << 0 << "TPortableNetworkGraphic";
+        QTest::newRow("half transparent half") << 128 << "TPortableNetworkGraphic";
+        QTest::newRow("an opaque picture stays a bitmap") << 255 << "TBitmap";
+    }
+    void clipboardKeepsTransparency() {
+        QFETCH(int, alpha);
+        QFETCH(QString, kept);
+        QImage img(16, 8, alpha == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        img.fill(QColor(200, 30, 40));
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width() / 2; ++x)
+                img.setPixelColor(x, y, QColor(10, 90, 160, alpha));
+        const QString path = m_dir.filePath(QStringLiteral("alpha%1.png").arg(alpha));
+        QVERIFY(img.save(path, "PNG"));
+        const QImage expected = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        AppFixture f;
+        App& a = *f.app;
+        f.dialogs->pictures.push_back(path);
+        TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(5, 5));
+        QVERIFY(n);
+        a.form1().imagePanel()->findChild<QToolButton*>("ToolButton30")->click();
+        QCOMPARE(n->object->image.picture.formatClass, kept);
+        QCOMPARE(n->object->image.picture.image.convertToFormat(QImage::Format_ARGB32), expected);
+        const QMimeData* offered = QApplication::clipboard()->mimeData();
+        QVERIFY(offered && offered->hasImage());
+        QImage png;
+        QVERIFY(png.loadFromData(offered->data("image/png"), "PNG"));
+        QCOMPARE(png.convertToFormat(QImage::Format_ARGB32), expected);
+        // Paste it back over a different picture.
+        n->object->image.picture = pictureFromImage(QImage(4, 4, QImage::Format_RGB32));
+        a.form1().imagePanel()->findChild<QToolButton*>("ToolButton31")->click();
+        QCOMPARE(n->object->image.picture.image.convertToFormat(QImage::Format_ARGB32), expected);
+        // What the file will store keeps the alpha as well.
+        QString className;
+        QByteArray stored;
+        storedPicture(n->object->image.picture, className, stored);
+        QCOMPARE(className, kept);
+        QCOMPARE(decodePicture(className, stored).image.convertToFormat(QImage::Format_ARGB32), expected);
+    }
+
     void newShapesAndLines_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("caption");
@@ -219,7 +266,91 @@ private slots:
         QCOMPARE(n->text, b->toolTip());
         QCOMPARE(a.form1().linePanel()->preview()->object.bevel.shape, n->object->bevel.shape);
         QCOMPARE(a.frameRect().size(), expected + QSize(4, 4));
-        QVERIFY(!a.project.modified);
+        // The file stores the kind, the name and the size, so the project is changed.
+        QVERIFY(a.project.modified);
+    }
+
+    // The highlight moved by the keyboard opens nothing; a kind change still
+    // acts on the open element and the status bar names it.
+    void kindChangeActsOnTheOpenElement_data() {
+        QTest::addColumn<int>("openKind");
+        QTest::addColumn<int>("highlighted");
+        QTest::addColumn<int>("to");
+        QTest::newRow("shape, highlight on another shape")
+            << int(Kind::Rectangle) << int(Kind::Circle) << int(Kind::Square);
+        QTest::newRow("shape, highlight on a text")
+            << int(Kind::Rectangle) << int(Kind::Text) << int(Kind::Triangle);
+        QTest::newRow("shape, highlight on the project")
+            << int(Kind::Circle) << int(Kind::Project) << int(Kind::Diamond);
+        QTest::newRow("line, highlight on another line")
+            << int(Kind::HLineRaised) << int(Kind::FrameLowered) << int(Kind::VLineLowered);
+        QTest::newRow("line, highlight on a text")
+            << int(Kind::FrameRaised) << int(Kind::Text) << int(Kind::BoxLowered);
+        QTest::newRow("line, highlight on the project")
+            << int(Kind::FrameRaised) << int(Kind::Project) << int(Kind::HLineLowered);
+    }
+    void kindChangeActsOnTheOpenElement() {
+        QFETCH(int, openKind);
+        QFETCH(int, highlighted);
+        QFETCH(int, to);
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* other = highlighted == Kind::Project
+                                 ? a.tree.root()
+                                 : f.add(highlighted, "Другой", QRect(200, 200, 40, 40));
+        const QString otherText = other->text;
+        TObjectNode* open = place(a, openKind, "Открытый", QPoint(10, 10));
+        QCOMPARE(a.edit.openNode, open);
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.tree.select(other); // as the arrow keys move it
+        if (isShapeKind(openKind)) {
+            a.form1().shapePanel()->findChild<QToolButton*>("ToolButton32")->click();
+            QMenu* shapes = a.form1().popupMenu("PopupMenu4");
+            for (QAction* item : shapes->actions())
+                if (item->data().toInt() == to)
+                    item->trigger();
+            shapes->hide();
+        } else {
+            a.form1().linePanel()->kindButton(to)->click();
+        }
+        QCOMPARE(open->kind, to);
+        QVERIFY(open->text != "Открытый_1");
+        QCOMPARE(other->kind, highlighted);
+        QCOMPARE(other->text, otherText);
+        if (other->object)
+            QCOMPARE(other->object->objectClass, *objectClassOfKind(highlighted));
+        QVERIFY(a.project.modified);
+        QCOMPARE(a.form1().statusText(3), open->text);
+    }
+
+    // A colour dialog cancelled, or the kind menu closed unused, changes nothing.
+    void shapeDialogsChangeOnlyWhenChosen_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("fill colour cancelled") << "ToolButton70" << false;
+        QTest::newRow("fill colour picked") << "ToolButton70" << true;
+        QTest::newRow("outline colour cancelled") << "ToolButton64" << false;
+        QTest::newRow("outline colour picked") << "ToolButton64" << true;
+        QTest::newRow("kind menu closed unused") << "ToolButton32" << false;
+    }
+    void shapeDialogsChangeOnlyWhenChosen() {
+        QFETCH(QString, button);
+        QFETCH(bool, picked);
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* n = place(a, Kind::Circle, "Круг", QPoint(10, 10));
+        const TColor fillBefore = n->object->shape.brushColor;
+        const TColor outlineBefore = n->object->shape.penColor;
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        if (picked)
+            f.dialogs->colors.push_back(clYellow);
+        a.form1().shapePanel()->findChild<QToolButton*>(button)->click();
+        if (QMenu* shapes = a.form1().popupMenu("PopupMenu4"))
+            shapes->hide();
+        QCOMPARE(a.project.modified, picked);
+        const bool colourChanged =
+            n->object->shape.brushColor != fillBefore || n->object->shape.penColor != outlineBefore;
+        QCOMPARE(colourChanged, picked);
     }
 
     void shapeStyleMenus() {
@@ -255,7 +386,8 @@ private slots:
         QCOMPARE(n->object->shape.shape, TShapeType::stSquare);
         QCOMPARE(panel->preview()->object.shape.shape, TShapeType::stSquare);
         QCOMPARE(n->object->bounds(), QRect(10, 10, 70, 70));
-        QVERIFY(!a.project.modified);
+        // The file stores the shape's kind and name, so the project is changed.
+        QVERIFY(a.project.modified);
         QVERIFY(!a.edit.styleChangeMode);
         QVERIFY(!a.placementActive());
     }

@@ -37,13 +37,13 @@ class TestSelectionFrame : public QObject {
         send(part, QEvent::MouseButtonRelease, startOnCanvas + by - part->pos());
     }
     // Opens an image, shape or line the way its panel does: frame and frame-apply.
+    // Opens an element as a click on its tree row does; the kind routine binds the frame.
     static void openAsObject(App& a, TObjectNode* n) {
         a.tree.select(n);
-        a.edit.currentKind = n->kind;
-        a.edit.currentObject = n->object.get();
-        a.frameState.action0 = FrameApply::Object;
-        a.SelectionCommand(SelectionCode::ShowFrame);
-        a.SelectionCommand(SelectionCode::FitToObject);
+        a.ElementCommand(ElementCode::Open);
+        if (a.edit.openNode != n || a.edit.currentObject != n->object.get() ||
+            a.frameState.action0 != FrameApply::Object)
+            QFAIL("the element did not open with its frame applying to the object");
     }
     static SelectionFrame& frameOf(App& a) { return *a.form1().selectionFrame(); }
     // A new text placed with a click at `at` and opened.

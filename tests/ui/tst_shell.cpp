@@ -158,8 +158,10 @@ private slots:
             QCOMPARE(w.hintBox()->isHidden(), !checked);
             QCOMPARE(w.action("Action45")->isChecked(), checked);
         }
-        // Start-up went on to its end whatever the file held.
-        QVERIFY(!w.hintLabel()->text().isEmpty());
+        // Start-up went on to its end whatever the file held: its last step shows the start-up hint.
+        QCOMPARE(
+            w.hintLabel()->text(),
+            QString("Выберите из области \"Создание\" вверху объект и разместите его на холсте (справа)"));
         QVERIFY(decodePreference(bytesOf(prefsDir(home) + "/" + file)).has_value());
     }
 
@@ -199,6 +201,7 @@ private slots:
                 QCOMPARE(a.form1().picture("Image10")->isHidden(), code != 91);
                 QCOMPARE(a.form1().picture("Image4")->isHidden(), code == 90);
                 QCOMPARE(a.form2().backdrop()->isHidden(), code == 90);
+                QVERIFY(!a.form1().picture("Image2")->isHidden()); // the corner picture stays in every theme
                 int checkedThemes = 0;
                 for (const char* t : {"Action89", "Action44", "Action90"})
                     checkedThemes += a.form1().action(t)->isChecked();

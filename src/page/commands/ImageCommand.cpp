@@ -7,6 +7,7 @@
 #include "page/widgets/ObjectPreview.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QMimeData>
 
@@ -16,6 +17,27 @@ void refreshPreview(App& app, const TPageObject& image) {
     ObjectPreview* preview = app.form1().imagePanel()->preview();
     app.TransferCommand(TransferCode::CopyPicture, image, preview->object);
     preview->refresh();
+}
+
+// What a copied picture offers: the image itself and its PNG file, which keeps the alpha.
+QMimeData* clipboardPicture(const QImage& image) {
+    auto* data = new QMimeData; // the clipboard takes it
+    data->setImageData(image);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.save(&buffer, "PNG"))
+        data->setData(QStringLiteral("image/png"), png);
+    return data;
+}
+
+// A pasted picture: the PNG when one is offered, since a bitmap may have lost the alpha.
+QImage pastedPicture(const QMimeData& data) {
+    QImage png;
+    if (data.hasFormat(QStringLiteral("image/png")) &&
+        png.loadFromData(data.data(QStringLiteral("image/png")), "PNG"))
+        return png;
+    return qvariant_cast<QImage>(data.imageData());
 }
 } // namespace
 
@@ -35,8 +57,7 @@ void App::ImageCommand(ImageCode code) {
         HistoryCommand(HistoryCode::MarkModified);
         auto o = std::make_unique<TPageObject>(ObjectClass::Image);
         o->image.stretch = true;
-        const QSize size = fittedPictureSize(picture.image.size(), edit.placePoint, canvasSize());
-        o->setBounds(QRect(edit.placePoint, size));
+        o->setBounds(placedPictureBounds(picture.image.size(), edit.placePoint, canvasSize()));
         o->image.picture = std::move(picture);
         AddNewObject(std::move(o));
         break;
@@ -75,17 +96,19 @@ void App::ImageCommand(ImageCode code) {
     case ImageCode::CopyToClipboard:
         if (!image || image->image.picture.isEmpty())
             break;
-        // From now on the object holds the picture as a plain bitmap.
-        image->image.picture =
-            pictureFromImage(image->image.picture.image.convertToFormat(QImage::Format_RGB32));
-        QApplication::clipboard()->setImage(image->image.picture.image);
+        // From now on the object holds the picture as a bitmap, or as a PNG when
+        // it has transparent parts; the clipboard gets both an image and a PNG,
+        // so other programs and a paste here keep the alpha.
+        image->image.picture = pictureFromImage(image->image.picture.image);
+        QApplication::clipboard()->setMimeData(clipboardPicture(image->image.picture.image));
         refreshPreview(*this, *image);
         break;
     case ImageCode::PasteFromClipboard:
         if (!image)
             break;
-        if (const QMimeData* data = QApplication::clipboard()->mimeData(); data && data->hasImage()) {
-            const QImage pasted = qvariant_cast<QImage>(data->imageData());
+        if (const QMimeData* data = QApplication::clipboard()->mimeData();
+            data && (data->hasImage() || data->hasFormat(QStringLiteral("image/png")))) {
+            const QImage pasted = pastedPicture(*data);
             if (!pasted.isNull()) {
                 image->image.picture = pictureFromImage(pasted);
                 image->image.transparent = true;

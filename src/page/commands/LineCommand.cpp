@@ -43,10 +43,12 @@ void App::LineCommand(LineCode code) {
 }
 
 void App::ChangeLineKind(TObjectKind kind, const QString& text) {
-    TObjectNode* node = tree.selected();
+    // As for shapes: the open element changes, wherever the tree's highlight is.
+    TObjectNode* node = edit.openNode;
     TPageObject* line = openObject(ObjectClass::Bevel);
-    if (!node || !line)
+    if (!node || !line || node->object.get() != line)
         return;
+    HistoryCommand(HistoryCode::MarkModified); // the file stores the kind, the name and the size
     tree.setText(node, text);
     const QSize size = adaptedLineSize(node->kind, kind, QSize(line->width, line->height));
     line->width = size.width();
@@ -59,5 +61,7 @@ void App::ChangeLineKind(TObjectKind kind, const QString& text) {
     preview.refresh();
     tree.setKind(node, kind);
     edit.currentKind = kind;
+    SelectionCommand(SelectionCode::FitToObject);
+    showOpenElementStatus();
     refreshSheet();
 }

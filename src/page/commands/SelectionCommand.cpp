@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "page/FrameGeometry.h"
 #include "page/ObjectNames.h"
+#include "page/Units.h"
 #include "page/widgets/PlacementOverlay.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/SheetCanvas.h"
@@ -158,6 +159,13 @@ bool App::placementActive() const {
 TPageObject* App::openObject(ObjectClass c) const {
     TPageObject* o = edit.currentObject;
     return (o && o->objectClass == c) ? o : nullptr;
+}
+
+void App::showOpenElementStatus() {
+    if (!edit.openNode)
+        return;
+    form1().setStatusText(3, edit.openNode->text);
+    form1().setStatusText(4, SizeText(frameRect().width(), frameRect().height(), pixelsPerCm));
 }
 
 void App::AddNewObject(std::unique_ptr<TPageObject> object) {

@@ -11,7 +11,10 @@
 #include <QToolButton>
 
 void App::ShapeCommand(ShapeCode code) {
-    if (code != ShapeCode::Open)
+    // A dialog or menu changes the project only once the user has chosen something.
+    const bool asksFirst = code == ShapeCode::ChooseFillColor || code == ShapeCode::ChooseOutlineColor ||
+                           code == ShapeCode::ChooseShape;
+    if (code != ShapeCode::Open && !asksFirst)
         HistoryCommand(HistoryCode::MarkModified);
     ShapePanel& panel = *form1().shapePanel();
     ObjectPreview& preview = *panel.preview();
@@ -49,6 +52,7 @@ void App::ShapeCommand(ShapeCode code) {
         const bool fill = code == ShapeCode::ChooseFillColor;
         TColor& target = fill ? shape->shape.brushColor : shape->shape.penColor;
         if (const auto c = dialogs().chooseColor(target)) {
+            HistoryCommand(HistoryCode::MarkModified);
             target = *c;
             (fill ? preview.object.shape.brushColor : preview.object.shape.penColor) = *c;
         }
@@ -80,10 +84,13 @@ void App::ShapeCommand(ShapeCode code) {
 }
 
 void App::ChangeShapeKind(TObjectKind kind, const QString& caption) {
-    TObjectNode* node = tree.selected();
+    // The open element is restyled, not the tree's highlight: the keyboard moves
+    // the highlight without opening anything.
+    TObjectNode* node = edit.openNode;
     TPageObject* shape = openObject(ObjectClass::Shape);
-    if (!node || !shape)
+    if (!node || !shape || node->object.get() != shape)
         return;
+    HistoryCommand(HistoryCode::MarkModified); // the file stores the kind and the name
     tree.setText(node, caption);
     tree.setKind(node, kind);
     shape->shape.shape = shapeTypeForKind(kind);
@@ -93,6 +100,7 @@ void App::ChangeShapeKind(TObjectKind kind, const QString& caption) {
     edit.currentKind = kind;
     if (QToolButton* b = form1().toolButton(QString::fromLatin1(ControlName::ShapeButton)))
         b->setDown(false);
+    showOpenElementStatus();
     refreshSheet();
 }
 

@@ -21,7 +21,8 @@ void App::TextEditorChanged() {
 }
 
 void App::TextCommand(TextCode code) {
-    if (code != TextCode::Open)
+    // The font dialog changes the project only when the user accepts it.
+    if (code != TextCode::Open && code != TextCode::ChooseFont)
         HistoryCommand(HistoryCode::MarkModified);
     TextPanel& panel = *form1().textPanel();
     TPageObject* label = openObject(ObjectClass::Label);
@@ -56,7 +57,8 @@ void App::TextCommand(TextCode code) {
         if (!label)
             break;
         if (const auto font = dialogs().chooseFont(label->label.font)) {
-            label->label.font = *font;
+            HistoryCommand(HistoryCode::MarkModified);
+            label->label.font = *font; // face, size, style and colour as a whole
             label->label.parentFont = false;
             autoSizeLabel(*label);
             refreshSheet();

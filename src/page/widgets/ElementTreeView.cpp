@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <utility>
 
 ElementTreeView::ElementTreeView(const TObjectTree& tree, QWidget* parent)
     : QTreeView(parent), m_tree(tree), m_model(new ObjectTreeModel(tree, this)) {
@@ -77,11 +79,6 @@ void ElementTreeView::keyPressEvent(QKeyEvent* e) {
         emit currentMovedByKeys();
 }
 
-void ElementTreeView::mousePressEvent(QMouseEvent* e) {
-    m_beforePress = currentIndex();
-    QTreeView::mousePressEvent(e);
-}
-
 void ElementTreeView::startDrag(Qt::DropActions supportedActions) {
     m_dropped = false;
     QTreeView::startDrag(supportedActions);
@@ -134,4 +131,20 @@ void ElementTreeView::leaveEvent(QEvent* e) {
 
 void ElementTreeView::contextMenuEvent(QContextMenuEvent* e) {
     emit contextMenuRequested(e->globalPos());
+}
+
+void ElementTreeView::mousePressEvent(QMouseEvent* e) {
+    m_beforePress = currentIndex();
+    m_pressedOnEmptyArea = e->button() == Qt::LeftButton && !indexAt(e->position().toPoint()).isValid();
+    QTreeView::mousePressEvent(e);
+}
+
+void ElementTreeView::mouseReleaseEvent(QMouseEvent* e) {
+    QTreeView::mouseReleaseEvent(e);
+    // A click on the empty area below the rows counts as a click, as on a row:
+    // QTreeView reports clicks on rows only.
+    const QPoint at = e->position().toPoint();
+    if (std::exchange(m_pressedOnEmptyArea, false) && e->button() == Qt::LeftButton &&
+        !indexAt(at).isValid() && viewport()->rect().contains(at))
+        emit elementClicked();
 }

@@ -44,6 +44,8 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void currentChangedByUser(const QModelIndex& current);
@@ -56,5 +58,6 @@ private:
     // drop puts the highlight back there.
     QPersistentModelIndex m_beforePress;
     bool m_dropped = false;
+    bool m_pressedOnEmptyArea = false;
     int m_modelChanging = 0;
 };

@@ -86,26 +86,28 @@ private slots:
     void aClickOnTheTreesEmptyAreaEndsTheEdit_data() {
         QTest::addColumn<QString>("highlighted");
         QTest::addColumn<bool>("framed");
-        QTest::newRow("the open circle itself") << "Круг_1" << true;
-        QTest::newRow("another element") << "Текст" << true;
-        QTest::newRow("the project") << "Проект" << false;
+        QTest::newRow("the open circle itself") << "circle" << true;
+        QTest::newRow("another element") << "rectangle" << true;
+        QTest::newRow("the project") << "project" << false;
     }
     void aClickOnTheTreesEmptyAreaEndsTheEdit() {
         QFETCH(QString, highlighted);
         QFETCH(bool, framed);
         AppFixture f;
         App& a = *f.app;
-        f.add(Kind::Text, "Текст", QRect(200, 200, 40, 20));
+        TObjectNode* rectangle = f.add(Kind::Rectangle, "Прямоугольник", QRect(200, 200, 40, 20));
         a.edit.currentKind = Kind::Circle;
         a.edit.newCaption = "Круг";
         a.edit.placePoint = QPoint(10, 10);
         a.PlaceClick();
-        TObjectNode* circle = findNode(a.tree, "Круг_1");
-        QVERIFY(circle);
+        TObjectNode* circle = a.tree.selected();
+        QCOMPARE(circle->kind, Kind::Circle);
         QCOMPARE(a.edit.openNode, circle);
         a.form1().show();
         a.WindowCommand(WindowCode::ShowWindow);
-        TObjectNode* target = findNode(a.tree, highlighted);
+        TObjectNode* target = highlighted == "circle"      ? circle
+                              : highlighted == "rectangle" ? rectangle
+                                                           : a.tree.root();
         a.tree.select(target); // as the arrow keys move the highlight
         ElementTreeView* view = a.form1().treeView();
         const QPoint empty(5, view->viewport()->height() - 3);

@@ -9,6 +9,11 @@ PACKAGES=(
   qt6-image-formats-plugins qt6-qpa-plugins
   libgl-dev libvulkan-dev libxkbcommon-dev
   fonts-dejavu-core
+  qt6-translations-l10n
+  poppler-utils libtiff-tools
+  cups printer-driver-cups-pdf
+  xvfb openbox x11-apps
+  desktop-file-utils xdg-utils shared-mime-info appstream
 )
 
 missing=()

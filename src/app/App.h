@@ -224,6 +224,7 @@ public:
     void SheetCommand(SheetCode code, const QString& text = {});
     void SetDetailScale(int scale, bool rulersVisible);
     void OutputCommand(OutputCode code);
+    void PrintCommand(OutputCode code); // the printer's codes of OutputCommand
 
     // Repaints the sheet after its objects changed.
     void refreshSheet();

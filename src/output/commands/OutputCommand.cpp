@@ -1,4 +1,5 @@
-// Output of the finished sheet: clipboard, graphic file, HTML page, printer.
+// Output of the finished sheet: clipboard, graphic file, HTML page; the
+// printer's codes are answered by PrintCommand.
 #include "app/App.h"
 
 void App::OutputCommand(OutputCode code) {
@@ -8,12 +9,14 @@ void App::OutputCommand(OutputCode code) {
     case OutputCode::ShowAgain:
     case OutputCode::ToFile:
     case OutputCode::ToHtmlPage:
+        break; // FIXME: output is not built yet
     case OutputCode::PrintPanel:
     case OutputCode::PrinterOrientation:
     case OutputCode::PrinterSetupAndPreview:
     case OutputCode::Print:
     case OutputCode::PrinterSetup:
-        break; // FIXME: output and printing are not built yet
+        PrintCommand(code);
+        break;
     default:
         warnUnknownCode("OutputCommand", code);
         break;

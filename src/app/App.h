@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "base/SaveFile.h"
 #include "base/Sheet.h"
 #include "calendar/CalendarTables.h"
 #include "page/ObjectTree.h"
@@ -144,7 +145,7 @@ public:
     void SaveProject(const QString& fileName);
     // After the changed prompt (Action75 and saving from it): open another project or start anew.
     void ContinueAfterChangedPrompt();
-    void ExitWithoutSaving();          // Action73
+    void ExitWithoutSaving(); // Action73
     void triggerAction(const char* name);
 
     // --- page objects and editing ---
@@ -201,6 +202,8 @@ public:
 
     // --- persistence ---
     void StorageCommand(StorageCode code, const QString& fileName = {});
+    // StorageCode::WriteFile: the selected subtree, or the whole project, to a file.
+    void WriteSelected(const QString& fileName, Durability durability);
     void TransferCommand(TransferCode code);
     void HistoryCommand(HistoryCode code);
     void EncryptionCommand(EncryptionCode code);

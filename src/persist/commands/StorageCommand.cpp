@@ -178,18 +178,21 @@ void App::LoadObject() {
     node->object->name = NewObjectName();
 }
 
+void App::WriteSelected(const QString& fileName, Durability durability) {
+    TObjectNode* x = tree.selected() ? tree.selected() : tree.root();
+    if (!x)
+        return;
+    if (x == tree.root())
+        TransferCommand(TransferCode::ProjectPreview);
+    const QByteArray content = WriteProjectContent(project.title, *x, x->depth(), preview, sheet);
+    WriteContainer(fileName, content, activeKey(), MakeStamp(QCursor::pos()), durability);
+}
+
 void App::StorageCommand(StorageCode code, const QString& fileName) {
     switch (code) {
-    case StorageCode::WriteFile: {
-        TObjectNode* x = tree.selected() ? tree.selected() : tree.root();
-        if (!x)
-            return;
-        if (x == tree.root())
-            TransferCommand(TransferCode::ProjectPreview);
-        const QByteArray content = WriteProjectContent(project.title, *x, x->depth(), preview, sheet);
-        WriteContainer(fileName, content, activeKey(), MakeStamp(QCursor::pos()));
+    case StorageCode::WriteFile:
+        WriteSelected(fileName, Durability::Flushed);
         break;
-    }
     case StorageCode::OpenFile:
     case StorageCode::InsertFile: {
         const std::optional<QByteArray> bytes = readFile(*this, fileName);

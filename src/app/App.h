@@ -21,6 +21,7 @@
 #include <memory>
 
 class CheckpointFolder;
+class QPrinter;
 class TForm1;
 class TForm2;
 class QToolButton;
@@ -144,7 +145,7 @@ public:
     void SaveProject(const QString& fileName);
     // After the changed prompt (Action75 and saving from it): open another project or start anew.
     void ContinueAfterChangedPrompt();
-    void ExitWithoutSaving();          // Action73
+    void ExitWithoutSaving(); // Action73
     void triggerAction(const char* name);
 
     // --- page objects and editing ---
@@ -225,6 +226,7 @@ public:
     void SetDetailScale(int scale, bool rulersVisible);
     void OutputCommand(OutputCode code);
     void PrintCommand(OutputCode code); // the printer's codes of OutputCommand
+    QPrinter& printer();                // the printer of the run, made when first needed
 
     // Repaints the sheet after its objects changed.
     void refreshSheet();
@@ -235,6 +237,7 @@ private:
     void RestoreCheckpoint();
 
     std::unique_ptr<CheckpointFolder> checkpoints;
+    std::unique_ptr<QPrinter> m_printer;
 
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<TForm2> m_form2;

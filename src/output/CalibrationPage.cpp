@@ -5,8 +5,10 @@
 #include <cmath>
 
 QRect calibrationFrameCm(const PageGeometry& page) {
-    const int right = static_cast<int>(std::floor(page.widthCm())) - 1;
-    const int bottom = static_cast<int>(std::floor(page.heightCm())) - 1;
+    // A page whose dots fall a hair short of a whole centimetre (A4 at 1200 dots
+    // per inch is 20.998 cm wide) still counts that centimetre.
+    const int right = static_cast<int>(std::floor(page.widthCm() + 0.01)) - 1;
+    const int bottom = static_cast<int>(std::floor(page.heightCm() + 0.01)) - 1;
     if (right <= 1 || bottom <= 1)
         return {};
     return QRect(QPoint(1, 1), QPoint(right, bottom));

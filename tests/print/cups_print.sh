@@ -8,6 +8,7 @@
 set -euo pipefail
 
 build=${1:?usage: cups_print.sh BUILD_DIR}
+here=$(cd "$(dirname "$0")" && pwd)
 tool=$(realpath "$build/tests/morv_print_queue")
 queue=MorvPdf
 [ -x "$tool" ] || { echo "cups_print: $tool is not built" >&2; exit 1; }
@@ -71,7 +72,10 @@ anon=$(awk '$1 == "AnonDirName" {print $2}' /etc/cups/cups-pdf.conf 2>/dev/null 
 anon=${anon:-/var/spool/cups-pdf/ANONYMOUS}
 touch "$work/before"
 
+# As the tests run: settings in a fresh folder, and under the sanitizers of
+# the test build Qt's and the system's own allocations are not reported.
 export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config"
+export LSAN_OPTIONS="suppressions=$here/../lsan.supp" ASAN_OPTIONS=detect_leaks=1
 "$tool" print "$queue"
 
 for _ in $(seq 600); do

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 #include <algorithm>
 
 // The first page of a PDF file as pdftoppm rasterises it at `dpi`, or a null
@@ -18,7 +19,8 @@ inline QImage rasterisedPdf(const QString& pdf, double dpi) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (tool.isEmpty())
         return {};
-    const QString prefix = pdf + QStringLiteral(".raster");
+    QTemporaryDir dir; // nothing is left beside the PDF
+    const QString prefix = dir.filePath(QStringLiteral("page"));
     QProcess p;
     p.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
                    QStringLiteral("-singlefile"), pdf, prefix});

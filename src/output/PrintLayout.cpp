@@ -8,6 +8,8 @@
 namespace {
 constexpr double CmPerInch = 2.54;
 
+constexpr int MaxCopiesAcross = 500;
+
 int truncated(double v) {
     return static_cast<int>(std::trunc(v));
 }
@@ -57,8 +59,10 @@ QList<QRect> sheetPlacements(const PageGeometry& page, QSizeF sheetCm, const Pri
 
     switch (fill) {
     case PageFill::Maximal: {
-        const int nx = wa > 0 ? truncated(wa / sw) : 0;
-        const int ny = ha > 0 ? truncated(ha / sh) : 0;
+        // A sheet of a pixel or two would give millions of specks; no page holds
+        // more than MaxCopiesAcross copies in a row or a column.
+        const int nx = wa > 0 ? truncated(std::min(wa / sw, double(MaxCopiesAcross))) : 0;
+        const int ny = ha > 0 ? truncated(std::min(ha / sh, double(MaxCopiesAcross))) : 0;
         if (nx < 1 || ny < 1)
             break; // one real-size copy, as the preview has always shown
         QList<QRect> copies;

@@ -71,6 +71,9 @@ private slots:
         QTest::newRow("stretched: the area inside the margins")
             << false << QSizeF(9, 5) << 1.0 << PageFill::Stretched << 1 << QRect(236, 236, 4489, 6543)
             << QRect(236, 236, 4489, 6543);
+        QTest::newRow("maximal: a speck of a sheet stops at 500 a row")
+            << false << QSizeF(0.01, 0.01) << 0.0 << PageFill::Maximal << 500 * 500 << QRect(0, 0, 2, 2)
+            << QRect(0, 0, 1000, 1000);
         QTest::newRow("margins wider than the page: nothing to stretch")
             << false << QSizeF(9, 5) << 11.0 << PageFill::Stretched << 0 << QRect() << QRect();
     }

@@ -122,6 +122,14 @@ private slots:
         child<QToolButton>("ToolButton6")->click();
         QVERIFY(item("RadioGroup1", 1)->isChecked());
         QCOMPARE(panel().preview()->paperRect().size(), QSize(170, 120));
+        // "Параметры принтера" of the menus: the dialog alone.
+        fx->dialogs->printerSetups.push_back([](QPrinter& p) {
+            p.setPageOrientation(QPageLayout::Portrait);
+            return true;
+        });
+        app().OutputCommand(OutputCode::PrinterSetup);
+        QCOMPARE(fx->dialogs->asked, 3);
+        QCOMPARE(app().printer().pageLayout().orientation(), QPageLayout::Portrait);
     }
 
     // A margin changed by 0.1 cm moves the sample's area at once.

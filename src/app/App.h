@@ -22,6 +22,7 @@
 #include <memory>
 
 class CheckpointFolder;
+class QPrinter;
 class TForm1;
 class TForm2;
 class QToolButton;
@@ -228,6 +229,7 @@ public:
     void SetDetailScale(int scale, bool rulersVisible);
     void OutputCommand(OutputCode code);
     void PrintCommand(OutputCode code); // the printer's codes of OutputCommand
+    QPrinter& printer();                // the printer of the run, made when first needed
 
     // Repaints the sheet after its objects changed.
     void refreshSheet();
@@ -238,6 +240,7 @@ private:
     void RestoreCheckpoint();
 
     std::unique_ptr<CheckpointFolder> checkpoints;
+    std::unique_ptr<QPrinter> m_printer;
 
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<TForm2> m_form2;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The program's exit codes, the same for the window and every subcommand.
+// The exit codes of the command line and its subcommands.
 enum class ExitCode : int {
     Done = 0,
     FileFailed = 1,   // an input could not be read or an output written

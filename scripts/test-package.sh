@@ -63,8 +63,7 @@ echo "$version"
 morvantile calendar --kind 180 --year 2027 --out "$work/y.morvcl"
 [ -s "$work/y.morvcl" ] || fail "calendar wrote no project"
 morvantile dump "$work/y.morvcl" > "$work/dump.json"
-grep -q '"text": "2027"' "$work/dump.json" || grep -q '2027' "$work/dump.json" ||
-  fail "dump of the year calendar does not show the year"
+grep -q '"text": "2027"' "$work/dump.json" || fail "dump of the year calendar does not show its year"
 
 # The project file type, by the shared MIME database the package's trigger
 # refreshed; updated here once more so the check stands on its own. xdg-mime

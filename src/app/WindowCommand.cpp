@@ -7,6 +7,7 @@
 #include "TForm1.h"
 #include "TForm2.h"
 #include "Themes.h"
+#include "base/ManualFolder.h"
 #include "base/ProgramError.h"
 #include "base/SaveFile.h"
 #include "output/RenderSheet.h"
@@ -41,12 +42,11 @@ bool isChecked(TForm1& f, const char* action) {
     return a && a->isChecked();
 }
 
-// The manual that comes with the program: beside the program when installed,
-// otherwise copied out of the resources into the settings folder.
+// The manual that comes with the program: installed with it (or beside it in the
+// build folder), otherwise copied out of the resources into the settings folder.
 QString bundledManual(const QString& settingsFolder) {
-    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
-    if (QFileInfo::exists(installed))
-        return installed;
+    if (const QString installed = manualFolder(); !installed.isEmpty())
+        return installed + QStringLiteral("/index.html");
     const QString target = settingsFolder + QStringLiteral("/help");
     QDir().mkpath(target);
     const QDir pages(QStringLiteral(":/help"));

@@ -144,7 +144,7 @@ public:
     void SaveProject(const QString& fileName);
     // After the changed prompt (Action75 and saving from it): open another project or start anew.
     void ContinueAfterChangedPrompt();
-    void ExitWithoutSaving();          // Action73
+    void ExitWithoutSaving(); // Action73
     void triggerAction(const char* name);
 
     // --- page objects and editing ---
@@ -223,6 +223,14 @@ public:
     // --- sheet and output ---
     void SheetCommand(SheetCode code, const QString& text = {});
     void SetDetailScale(int scale, bool rulersVisible);
+    // Dragging the sheet's corner handle SpeedButton1, at `pos` in the handle's coordinates.
+    void SheetCornerPress(QPoint pos);
+    void SheetCornerMove(QPoint pos);
+    void SheetCornerRelease();
+    struct SheetDrag {
+        bool dragging = false;
+        QPoint pressAt;
+    } sheetDrag;
     void OutputCommand(OutputCode code);
     void PrintCommand(OutputCode code); // the printer's codes of OutputCommand
 

@@ -110,14 +110,12 @@ void SelectionFrame::setRect(const QRect& r) {
 }
 
 void SelectionFrame::placeHandles() {
-    const QSize canvas = m_parts[0]->parentWidget()->size();
-    const int lastX = std::max(0, canvas.width() - Frame::HandleSize);
-    const int lastY = std::max(0, canvas.height() - Frame::HandleSize);
     for (int h = Frame::TopLeft; h <= Frame::BottomLeft; ++h) {
         auto* handle = static_cast<FramePart*>(part(h));
         const QPoint at = Frame::handlePosition(static_cast<Frame::Handle>(h), m_rect);
-        // Past the canvas's edge a handle would be cut off and out of reach.
-        const QPoint shown(std::clamp(at.x(), 0, lastX), std::clamp(at.y(), 0, lastY));
+        // Past the canvas's left or top edge a handle would be cut off and out of reach
+        // (a frame's right and bottom always keep 5 pixels over the canvas).
+        const QPoint shown(std::max(at.x(), 0), std::max(at.y(), 0));
         handle->shift = shown - at;
         handle->move(shown);
     }

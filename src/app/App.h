@@ -227,6 +227,14 @@ public:
     // --- sheet and output ---
     void SheetCommand(SheetCode code, const QString& text = {});
     void SetDetailScale(int scale, bool rulersVisible);
+    // Dragging the sheet's corner handle SpeedButton1, at `pos` in the handle's coordinates.
+    void SheetCornerPress(QPoint pos);
+    void SheetCornerMove(QPoint pos);
+    void SheetCornerRelease();
+    struct SheetDrag {
+        bool dragging = false;
+        QPoint pressAt;
+    } sheetDrag;
     void OutputCommand(OutputCode code);
     void PrintCommand(OutputCode code); // the printer's codes of OutputCommand
     QPrinter& printer();                // the printer of the run, made when first needed

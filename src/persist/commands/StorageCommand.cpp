@@ -106,6 +106,10 @@ void openContent(App& app, ProjectContent& c) {
     Batch batch(tree);
     app.ElementCommand(ElementCode::ClearTree); // every object is released with its node
     app.ProjectNodeCommand(ProjectNodeCode::Create);
+    // The stored scale comes first, while the tree is empty: a change of scale
+    // rescales the objects there are, and the file's objects and edges are
+    // already in the stored scale's pixels.
+    app.SetDetailScale(c.sheet.detailScale, true);
     TObjectNode* root = tree.root();
     app.project.title = c.title;
     app.preview = c.preview;
@@ -123,7 +127,7 @@ void openContent(App& app, ProjectContent& c) {
     app.edit.insertionParent = root;
     app.SelectionCommand(SelectionCode::EndEdit);
     app.ElementCommand(ElementCode::Open);
-    app.SetDetailScale(c.sheet.detailScale, true);
+    app.SheetCommand(SheetCode::RefreshFields);
     // The loaded objects marked the project modified while the old sheet was
     // still in force; the size shown is the loaded sheet's, at its scale.
     app.form1().setStatusText(2, SizeText(app.sheet.width(), app.sheet.height(), app.pixelsPerCm));

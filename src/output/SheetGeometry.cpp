@@ -11,10 +11,6 @@ std::optional<double> commaNumber(const QString& text) {
     const double v = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
-
-int scaled(int px, int fromPpc, int toPpc) {
-    return roundHalfEven(double(px) * toPpc / fromPpc);
-}
 } // namespace
 
 std::optional<QSizeF> sizeInCaption(const QString& caption) {
@@ -51,25 +47,3 @@ SheetFit fitSheetToObjects(const SubtreeBox& box, const QMargins& m) {
             QSize(box.right - box.left + m.left() + m.right(), box.bottom - box.top + m.top() + m.bottom())};
 }
 
-void rescaleObjects(TObjectTree& tree, int fromPpc, int toPpc) {
-    if (fromPpc <= 0 || toPpc <= 0 || fromPpc == toPpc)
-        return;
-    tree.forEach([&](TObjectNode* node) {
-        TPageObject* o = node->object.get();
-        if (!o)
-            return;
-        // The edges are scaled, not the size, so neighbours that touched still touch.
-        const int right = scaled(o->left + o->width, fromPpc, toPpc);
-        const int bottom = scaled(o->top + o->height, fromPpc, toPpc);
-        o->left = scaled(o->left, fromPpc, toPpc);
-        o->top = scaled(o->top, fromPpc, toPpc);
-        o->width = right - o->left;
-        o->height = bottom - o->top;
-        if (o->objectClass == ObjectClass::Label && o->label.font.height != 0) {
-            const int h = scaled(o->label.font.height, fromPpc, toPpc);
-            o->label.font.height = h != 0 ? h : (o->label.font.height < 0 ? -1 : 1);
-        }
-        if (o->objectClass == ObjectClass::Shape)
-            o->shape.penWidth = std::max(1, scaled(o->shape.penWidth, fromPpc, toPpc));
-    });
-}

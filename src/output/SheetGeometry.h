@@ -38,7 +38,3 @@ struct SheetFit {
 };
 SheetFit fitSheetToObjects(const SubtreeBox& box, const QMargins& margins);
 
-// A change of the detail scale from `fromPpc` to `toPpc` pixels per
-// centimetre: every object keeps its place and size in centimetres (and a
-// text its character height), so it covers the same part of the sheet.
-void rescaleObjects(TObjectTree& tree, int fromPpc, int toPpc);

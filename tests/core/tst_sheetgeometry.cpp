@@ -146,49 +146,6 @@ private slots:
         QCOMPARE(sheetPixels(landscape, 45), sheetPixels(portrait, 45).transposed());
     }
 
-    // A scale change keeps every object's place and size in centimetres (so
-    // their pixels change by the scales' ratio) and a text's character height.
-    void scaleChangeKeepsTheObjectsCentimetres() {
-        TObjectTree t;
-        t.setRoot(QStringLiteral("Проект"), Kind::Project);
-        TObjectNode* group = t.appendChild(t.root(), QStringLiteral("Группа"), Kind::Group);
-        TPageObject* shape = addObject(t, group, QRect(45, 90, 135, 45));
-        shape->shape.penWidth = 2;
-        TPageObject* label = addObject(t, t.root(), QRect(9, 18, 27, 11), ObjectClass::Label);
-        label->label.font.height = -16;
-
-        rescaleObjects(t, 45, 90);
-        QCOMPARE(shape->bounds(), QRect(90, 180, 270, 90));
-        QCOMPARE(shape->shape.penWidth, 4);
-        QCOMPARE(label->bounds(), QRect(18, 36, 54, 22));
-        QCOMPARE(label->label.font.height, -32);
-        QCOMPARE(PxToCm(shape->left, 90), 1.0);
-        QCOMPARE(PxToCm(shape->width, 90), 3.0);
-
-        // Back at 1x1 the pixels are the old ones.
-        rescaleObjects(t, 90, 45);
-        QCOMPARE(shape->bounds(), QRect(45, 90, 135, 45));
-        QCOMPARE(label->bounds(), QRect(9, 18, 27, 11));
-        QCOMPARE(label->label.font.height, -16);
-
-        // At 1x4 (11 px/cm) the edges round to whole pixels; objects that
-        // touched still touch and nothing vanishes.
-        TPageObject* right = addObject(t, t.root(), QRect(180, 90, 1, 45));
-        rescaleObjects(t, 45, 11);
-        QCOMPARE(shape->left + shape->width, right->left);
-        QCOMPARE(shape->bounds(), QRect(11, 22, 33, 11));
-        QVERIFY(label->label.font.height < 0);
-        QCOMPARE(shape->shape.penWidth, 1);
-    }
-
-    void theSameScaleChangesNothing() {
-        TObjectTree t;
-        t.setRoot(QStringLiteral("Проект"), Kind::Project);
-        TPageObject* o = addObject(t, t.root(), QRect(7, 9, 13, 17));
-        rescaleObjects(t, 45, 45);
-        QCOMPARE(o->bounds(), QRect(7, 9, 13, 17));
-    }
-
     // The ruler's numbers are never struck through by its ticks, at every
     // scale, on both rulers, scrolled or not.
     void rulerDigitsAreClearOfTicks_data() {

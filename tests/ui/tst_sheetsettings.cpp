@@ -235,8 +235,8 @@ private slots:
         QCOMPARE(a.sheet.background.image.pixelColor(0, 0), QColor(Qt::blue));
     }
 
-    // A detail scale keeps the sheet's and the objects' centimetres, and shows the rulers
-    // even when "Линейка" is unchecked.
+    // A detail scale keeps the sheet's centimetres and the objects' pixels, and shows
+    // the rulers even when "Линейка" is unchecked.
     void detailScaleKeepsCentimetres() {
         AppFixture f;
         App& a = *f.app;
@@ -248,7 +248,7 @@ private slots:
         menuItem(a, ControlName::DetailScaleMenu, "MenuItem9")->trigger(); // 2x1
         QCOMPARE(a.pixelsPerCm, 90);
         QCOMPARE(a.sheet.detailScale, 2);
-        QCOMPARE(n->object->bounds(), QRect(90, 180, 180, 90));
+        QCOMPARE(n->object->bounds(), QRect(45, 90, 90, 45));
         QCOMPARE(sheetSize(a), QSize(CmToPx(14.6, 90), CmToPx(9.09, 90)));
         QVERIFY(qAbs(PxToCm(a.sheet.width(), 90) - cm.width()) < 0.01);
         QVERIFY(!a.form1().horizontalRuler()->isHidden() && !a.form1().verticalRuler()->isHidden());
@@ -271,7 +271,7 @@ private slots:
         a.SaveProject(file);
         menuItem(a, ControlName::DetailScaleMenu, "MenuItem15")->trigger();
         QCOMPARE(sheetSize(a), QSize(405, 225));
-        QCOMPARE(n->object->bounds(), QRect(45, 45, 90, 45));
+        QCOMPARE(n->object->bounds(), QRect(90, 90, 180, 90));
         a.OpenProjectFile(file);
         QCOMPARE(a.sheet.detailScale, 2);
         QCOMPARE(sheetSize(a), QSize(810, 450));

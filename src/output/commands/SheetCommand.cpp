@@ -151,9 +151,9 @@ void App::SetDetailScale(int scale, bool rulersVisible) {
             HistoryCommand(HistoryCode::MarkModified);
         sheet.detailScale = scale;
         if (pixelsPerCm != before) {
-            // The sheet keeps the centimetres its fields show, and so do its objects.
+            // The sheet keeps the centimetres its fields show; its objects keep
+            // their pixels, so at a finer scale they cover less of the sheet.
             setSheetSize(sheet, sheetPixels(fieldsCm(form1()), pixelsPerCm));
-            rescaleObjects(tree, before, pixelsPerCm);
             if (form1().selectionFrame()->isShown())
                 SelectionCommand(SelectionCode::EndEdit);
             refreshSheet();

@@ -7,6 +7,8 @@
 #include "PanelConnections.h"
 #include "ProjectPanel.h"
 #include "SheetConnections.h"
+#include "calendar/widgets/CalendarInputPanel.h"
+#include "calendar/widgets/CalendarPanel.h"
 #include "output/widgets/Ruler.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ImagePanel.h"
@@ -151,6 +153,9 @@ void TForm1::buildKindPanels(QWidget* commandStrip) {
         } else if (name == QStringLiteral("GroupBox8")) {
             m_linePanel = new LinePanel(commandStrip);
             box = m_linePanel;
+        } else if (name == QStringLiteral("GroupBox12")) {
+            m_calendarPanel = new CalendarPanel(commandStrip);
+            box = m_calendarPanel;
         } else {
             box = new QGroupBox(commandStrip);
             box->setObjectName(name);
@@ -217,6 +222,8 @@ QWidget* TForm1::buildCanvasArea() {
     m_panel1 = new SheetCanvas(m_app.tree, m_app.sheet, m_canvasHost);
     m_selectionFrame = new SelectionFrame(m_panel1);
     m_placementOverlay = new PlacementOverlay(m_panel1);
+    m_shape9 = new CalendarAreaMark(m_panel1);
+    m_panel3 = new CalendarInputPanel(m_panel1);
     m_rightEdge = new QWidget(m_canvasHost);
     m_rightEdge->setObjectName(QStringLiteral("Splitter2"));
     m_rightEdge->setCursor(Qt::SizeHorCursor);

@@ -22,6 +22,8 @@ class TextPanel;
 class ImagePanel;
 class ShapePanel;
 class LinePanel;
+class CalendarPanel;
+class CalendarInputPanel;
 
 // The main window. It owns its controls only; everything they do goes through
 // the command routines of App.
@@ -43,6 +45,9 @@ public:
     ImagePanel* imagePanel() const { return m_imagePanel; }
     ShapePanel* shapePanel() const { return m_shapePanel; }
     LinePanel* linePanel() const { return m_linePanel; }
+    CalendarPanel* calendarPanel() const { return m_calendarPanel; }
+    CalendarInputPanel* calendarInput() const { return m_panel3; }
+    QWidget* calendarArea() const { return m_shape9; }
     SelectionFrame* selectionFrame() const { return m_selectionFrame; }
     PlacementOverlay* placementOverlay() const { return m_placementOverlay; }
 
@@ -81,6 +86,9 @@ private:
     ImagePanel* m_imagePanel = nullptr;
     ShapePanel* m_shapePanel = nullptr;
     LinePanel* m_linePanel = nullptr;
+    CalendarPanel* m_calendarPanel = nullptr;
+    CalendarInputPanel* m_panel3 = nullptr;
+    QWidget* m_shape9 = nullptr;
     SelectionFrame* m_selectionFrame = nullptr;
     PlacementOverlay* m_placementOverlay = nullptr;
     QList<QGroupBox*> m_kindPanels;

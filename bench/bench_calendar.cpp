@@ -1,5 +1,6 @@
-// How long the calendar generator takes: every kind on an A4 sheet, and the
-// perpetual calendar of all years 0 … 9999 (over ten thousand labels).
+// How long the calendar generator takes: every kind on an A4 sheet (the goal
+// is under 50 ms each), the widest multi-year table, and all years 0 … 9999
+// as the run of tables that holds them (over ten thousand labels).
 // With a folder as argument the built calendars are also painted into PNG
 // files there, to look at.
 #include "calendar/CalendarBuilder.h"
@@ -88,15 +89,29 @@ int main(int argc, char** argv) {
             savePicture(tree, A4Width, A4Height, QStringLiteral("%1/%2.png").arg(pictures).arg(kind));
     }
 
-    const CalendarDates allYears{2015, 1, 0, 9999};
+    // The widest span one letter table holds, and all years 0 … 9999 as the
+    // run of such tables a user would build one after another.
+    const CalendarDates widest{2015, 1, 1901, 2099};
     for (TObjectKind kind : {192, 193}) {
         TObjectTree tree;
-        const Result r = measure(kind, allYears, A4Width, A4Height, 3, tree);
-        std::printf("%4d  %6d   %8.2f ms   years 0-9999 on A4\n", kind, r.labels, r.ms);
+        const Result r = measure(kind, widest, A4Width, A4Height, 5, tree);
+        std::printf("%4d  %6d   %8.2f ms   years 1901-2099 on A4\n", kind, r.labels, r.ms);
         const auto t0 = std::chrono::steady_clock::now();
         const QByteArray json = treeToJson(tree, SheetInfo{A4Width, A4Height, 45, 1});
         std::printf("            JSON of it: %8.2f ms, %lld bytes\n", msSince(t0),
                     static_cast<long long>(json.size()));
+    }
+    {
+        int tables = 0, labels = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int from = 0; from <= 9999; from = WidestMultiYearTableEnd(from) + 1) {
+            TObjectTree tree;
+            const Result r = buildOnce(tree, 192, CalendarDates{2015, 1, from, WidestMultiYearTableEnd(from)},
+                                       A4Width, A4Height);
+            ++tables;
+            labels += r.labels;
+        }
+        std::printf(" 192  %6d   %8.2f ms   years 0-9999 as %d tables on A4\n", labels, msSince(t0), tables);
     }
     return 0;
 }

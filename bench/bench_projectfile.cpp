@@ -1,4 +1,4 @@
-// Save and open times of a big project (the multi-year calendar 0–9999), and
+// Save and open times of a big project (multi-year calendars of all years 0–9999), and
 // the run-length coder's throughput beside a plain memory copy.
 #include "BenchTiming.h"
 #include "calendar/CalendarBuilder.h"
@@ -27,16 +27,21 @@ int main(int argc, char** argv) {
     TObjectTree tree;
     TObjectNode* project = tree.setRoot(QStringLiteral("Проект"), Kind::Project);
     project->stateNumber = CreationStamp();
-    TObjectNode* calendar = tree.appendChild(project, QStringLiteral("Многолетний календарь_1"), 192);
     TSheet sheet;
     sheet.rightEdge = TSheet::Origin + 945; // A4 at 45 pixels per centimetre
     sheet.bottomEdge = TSheet::Origin + 1337;
-    CalendarLayout layout;
-    CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
-    CalendarDates dates;
-    dates.fromYear = 0;
-    dates.toYear = 9999;
-    buildCalendar(build, 192, dates, sheet.width(), sheet.height());
+    // Every year 0 … 9999, as the multi-year calendars one letter table each can hold.
+    int number = 0;
+    for (int from = 0; from <= 9999; from = WidestMultiYearTableEnd(from) + 1) {
+        TObjectNode* calendar =
+            tree.appendChild(project, QStringLiteral("Многолетний календарь_%1").arg(++number), 192);
+        CalendarLayout layout;
+        CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
+        CalendarDates dates;
+        dates.fromYear = from;
+        dates.toYear = WidestMultiYearTableEnd(from);
+        buildCalendar(build, 192, dates, sheet.width(), sheet.height());
+    }
     int labels = 0;
     tree.forEach([&](TObjectNode* n) { labels += n->object ? 1 : 0; });
     std::printf("project: %d nodes, %d labels\n", tree.count(), labels);

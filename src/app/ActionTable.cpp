@@ -198,6 +198,16 @@ const ActionRow Rows[] = {
          app.WizardCommand(WizardCode::FormatStep);
      }},
 
+    // --- calendar sizes that no control shows ---
+    {"Action99", "Даты+", "Увеличение размеров шрифтов данных календаря", "", "", 0,
+     [](App& app, QAction*) { app.CalendarCommand(CalendarCode::DateFontsBigger); }},
+    {"Action100", "Даты-", "Уменьшение размеров шрифтов данных календаря", "", "", 0,
+     [](App& app, QAction*) { app.CalendarCommand(CalendarCode::DateFontsSmaller); }},
+    {"Action101", "Имена+", "Увеличение размеров шрифтов наименований календаря", "", "", 0,
+     [](App& app, QAction*) { app.CalendarCommand(CalendarCode::TitleFontsBigger); }},
+    {"Action102", "Имена-", "Уменьшение размеров шрифтов наименований календаря", "", "", 0,
+     [](App& app, QAction*) { app.CalendarCommand(CalendarCode::TitleFontsSmaller); }},
+
     // --- settings: the "Сервис" menu and the "Настройка" drop-down ---
     {"Action105", "Запуск мастера при старте", "Запускать мастер создания календаря\r\nпри старте программы", "",
      "", Checkable | Checked,

@@ -200,6 +200,13 @@ public:
     void CalendarCommand(CalendarCode code);
     void WizardCommand(WizardCode code);
     void ShowCalendarInput();
+    void SpinEdit3Change();                       // "Ok" is enabled exactly while to >= from
+    void BitBtn1Click();                          // "Ok": build the calendar and open it
+    void BitBtn2Click();                          // "Отмена": the input panel hides, nothing is built
+    void CalendarNameEdited(const QString& name); // Memo2Change: the open calendar's new name
+    // The step of the calendar move commands, −1, 0 or +1 each; every move button sets both.
+    int moveDX = 0;
+    int moveDY = 0;
 
     // --- persistence ---
     void StorageCommand(StorageCode code, const QString& fileName = {});

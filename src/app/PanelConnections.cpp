@@ -4,6 +4,8 @@
 #include "ProjectPanel.h"
 #include "TForm1.h"
 #include "output/widgets/PrintPanel.h"
+#include "calendar/widgets/CalendarInputPanel.h"
+#include "calendar/widgets/CalendarPanel.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ShapePanel.h"
@@ -70,6 +72,22 @@ void connectImagePanel(App& app, ImagePanel* panel) {
                    [&app](bool) { app.ImageCommand(ImageCode::ProportionalButton); });
 }
 
+void connectCalendarPanels(App& app, TForm1& form) {
+    CalendarInputPanel* input = form.calendarInput();
+    connectHandler(app, input, &CalendarInputPanel::okClicked, [&app] { app.BitBtn1Click(); });
+    connectHandler(app, input, &CalendarInputPanel::cancelClicked, [&app] { app.BitBtn2Click(); });
+    connectHandler(app, input, &CalendarInputPanel::rangeChanged, [&app] { app.SpinEdit3Change(); });
+    CalendarPanel* panel = form.calendarPanel();
+    // A move button sets both steps before its command runs.
+    connectHandler(app, panel, &CalendarPanel::commandRequested, [&app](CalendarCode code, int dx, int dy) {
+        app.moveDX = dx;
+        app.moveDY = dy;
+        app.CalendarCommand(code);
+    });
+    connectHandler(app, panel, &CalendarPanel::nameEdited,
+                   [&app](const QString& name) { app.CalendarNameEdited(name); });
+}
+
 void connectShapePanel(App& app, ShapePanel* panel) {
     connectHandler(app, panel, &ShapePanel::shapeKindRequested,
                    [&app] { app.ShapeCommand(ShapeCode::ChooseShape); });
@@ -95,6 +113,7 @@ void connectToolPanels(App& app, TForm1& form) {
     connectTextPanel(app, form.textPanel());
     connectImagePanel(app, form.imagePanel());
     connectShapePanel(app, form.shapePanel());
+    connectCalendarPanels(app, form);
     connectHandler(app, form.linePanel(), &LinePanel::kindChosen,
                    [&app](int kind, const QString& caption) { app.ChangeLineKind(kind, caption); });
     connectHandler(app, form.projectPanel(), &ProjectPanel::nameEdited,
@@ -104,6 +123,7 @@ void connectToolPanels(App& app, TForm1& form) {
     for (ToolPanel* panel : std::initializer_list<ToolPanel*>{
              form.textPanel(), form.imagePanel(), form.shapePanel(), form.linePanel(), form.projectPanel()})
         panel->setFinishAction(finish);
+    form.calendarPanel()->bindFinishAction(finish);
     form.textPanel()->bindEditActions([&form](const QString& name) { return form.action(name); });
     form.projectPanel()->bindButtons(form.action(QString::fromLatin1(ActionName::OpenDialog)),
                                      form.action(QString::fromLatin1(ActionName::SaveCopyDialog)));

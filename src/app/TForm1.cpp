@@ -7,6 +7,8 @@
 #include "PanelConnections.h"
 #include "ProjectPanel.h"
 #include "SheetConnections.h"
+#include "calendar/widgets/CalendarInputPanel.h"
+#include "calendar/widgets/CalendarPanel.h"
 #include "output/widgets/Ruler.h"
 #include "output/widgets/SheetArea.h"
 #include "output/widgets/SheetMarginsBox.h"
@@ -168,6 +170,9 @@ void TForm1::buildKindPanels(QWidget* commandStrip) {
         } else if (name == QStringLiteral("GroupBox10")) {
             m_marginsBox = new SheetMarginsBox(commandStrip);
             box = m_marginsBox;
+        } else if (name == QStringLiteral("GroupBox12")) {
+            m_calendarPanel = new CalendarPanel(commandStrip);
+            box = m_calendarPanel;
         } else {
             box = new QGroupBox(commandStrip);
             box->setObjectName(name);
@@ -210,6 +215,8 @@ QWidget* TForm1::buildCanvasArea() {
     m_panel1 = m_sheetArea->canvas();
     m_selectionFrame = new SelectionFrame(m_panel1);
     m_placementOverlay = new PlacementOverlay(m_panel1);
+    m_shape9 = new CalendarAreaMark(m_panel1);
+    m_panel3 = new CalendarInputPanel(m_panel1);
     return m_sheetArea;
 }
 

@@ -25,6 +25,8 @@ class LinePanel;
 class SheetArea;
 class SheetPanel;
 class SheetMarginsBox;
+class CalendarPanel;
+class CalendarInputPanel;
 
 // The main window. It owns its controls only; everything they do goes through
 // the command routines of App.
@@ -49,6 +51,9 @@ public:
     SheetPanel* sheetPanel() const { return m_sheetPanel; }
     SheetMarginsBox* marginsBox() const { return m_marginsBox; }
     SheetArea* sheetArea() const { return m_sheetArea; }
+    CalendarPanel* calendarPanel() const { return m_calendarPanel; }
+    CalendarInputPanel* calendarInput() const { return m_panel3; }
+    QWidget* calendarArea() const { return m_shape9; }
     SelectionFrame* selectionFrame() const { return m_selectionFrame; }
     PlacementOverlay* placementOverlay() const { return m_placementOverlay; }
 
@@ -90,6 +95,9 @@ private:
     SheetPanel* m_sheetPanel = nullptr;
     SheetMarginsBox* m_marginsBox = nullptr;
     SheetArea* m_sheetArea = nullptr;
+    CalendarPanel* m_calendarPanel = nullptr;
+    CalendarInputPanel* m_panel3 = nullptr;
+    QWidget* m_shape9 = nullptr;
     SelectionFrame* m_selectionFrame = nullptr;
     PlacementOverlay* m_placementOverlay = nullptr;
     QList<QGroupBox*> m_kindPanels;

@@ -357,7 +357,9 @@ void BuildMonthCalendar(CalendarBuild& b, TObjectKind kind, int year, int month)
 }
 
 void BuildMultiYearCalendar(CalendarBuild& b, TObjectKind kind, int fromYear, int toYear) {
-    if (unplaced(b))
+    // A span that one letter table would show with wrong dates is never drawn;
+    // the callers tell the user why (multiYearSpanError).
+    if (unplaced(b) || toYear > WidestMultiYearTableEnd(fromYear))
         return;
     CalendarLayout& L = b.layout;
     const int CW = L.cellWidth, CH = L.cellHeight;
@@ -400,8 +402,8 @@ void BuildMultiYearCalendar(CalendarBuild& b, TObjectKind kind, int fromYear, in
             AddCalendarLabel(b, abbreviation(monthName(b, m)), colY, colX, crMonthName, HeaderColor);
             colY += CH;
             // Row r serves the years of row r in every year column. They lie 28
-            // years apart, which keeps the calendar only from 1901 to 2099, so
-            // the row is taken from its year in the first column.
+            // years apart and share their entries, as the span is one that a
+            // single table holds (WidestMultiYearTableEnd).
             for (int r = 0; r < rows; ++r) {
                 AddCalendarLabel(b, GregorianMonthEntry(EntryForm::Letter, m, fromYear + r), colY, colX,
                                  crDate, WorkdayColor);

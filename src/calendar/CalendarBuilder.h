@@ -39,7 +39,7 @@ void BuildYearCalendar(CalendarBuild& b, int year, bool vertical, bool extended)
 void BuildLinearYearCalendar(CalendarBuild& b, int year, bool vertical, bool extended);
 // Kinds 188 … 191.
 void BuildMonthCalendar(CalendarBuild& b, TObjectKind kind, int year, int month);
-// Kinds 192 and 193.
+// Kinds 192 and 193; a span that one table cannot hold builds nothing.
 void BuildMultiYearCalendar(CalendarBuild& b, TObjectKind kind, int fromYear, int toYear);
 
 // The builder of a calendar kind 180 … 193 with its inputs; other kinds build nothing.

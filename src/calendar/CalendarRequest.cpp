@@ -168,6 +168,11 @@ std::optional<CalendarRequest> parseCalendarArguments(const QStringList& argumen
                     .arg(r.dates.toYear);
         return std::nullopt;
     }
+    if (multiYear) {
+        error = multiYearSpanError(r.dates.fromYear, r.dates.toYear);
+        if (!error.isEmpty())
+            return std::nullopt;
+    }
 
     if (values.contains(QStringLiteral("--sheet"))) {
         const std::optional<QSizeF> size = parseSheetSize(values.value(QStringLiteral("--sheet")));

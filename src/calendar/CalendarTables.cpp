@@ -100,6 +100,39 @@ QString GregorianMonthEntry(EntryForm form, int month, int year) {
     return QChar(first) + QString::number(GregorianDaysInMonth(year, month));
 }
 
+namespace {
+constexpr int LastYear = 9999;
+
+// The first year from `fromYear` on whose number divides by 4 but that has no 29 February.
+int firstSkippedLeapYear(int fromYear) {
+    int year = (std::max(fromYear, 0) + 99) / 100 * 100;
+    while (year % 400 == 0)
+        year += 100;
+    return year;
+}
+} // namespace
+
+int WidestMultiYearTableEnd(int fromYear) {
+    const int skipped = firstSkippedLeapYear(fromYear);
+    if (skipped > LastYear)
+        return LastYear;
+    return std::min(LastYear, std::max(fromYear + CycleYears - 1, skipped - 1));
+}
+
+QString multiYearSpanError(int fromYear, int toYear) {
+    const int widest = WidestMultiYearTableEnd(fromYear);
+    if (toYear <= widest)
+        return QString();
+    const int skipped = firstSkippedLeapYear(fromYear); // it lies among the years asked for
+    return QStringLiteral("Годы %1–%2 не помещаются в одну таблицу многолетнего календаря: в %3 году "
+                          "нет 29 февраля, и годы одной строки таблицы начинаются с разных дней недели. "
+                          "С %1 года одна таблица вмещает годы %1–%4.")
+        .arg(fromYear)
+        .arg(toYear)
+        .arg(skipped)
+        .arg(widest);
+}
+
 int entryWeekday(const QString& digitEntry) {
     return digitEntry.isEmpty() ? 1 : std::clamp(digitEntry.at(0).digitValue(), 1, 7);
 }

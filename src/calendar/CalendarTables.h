@@ -46,6 +46,17 @@ QString GregorianMonthEntry(EntryForm form, int month, int year);
 int GregorianFirstWeekday(int year, int month);
 int GregorianDaysInMonth(int year, int month);
 
+// A multi-year calendar gives each year of a row of its letter table the
+// row's entries, and the years of a row lie 28 years apart. That holds only
+// while no year without 29 February, whose number ends in 00 (1700, 1800,
+// 1900, 2100 …; not 1600, 2000), lies among the years shown, or while the
+// table has a single column (at most 28 years). The last year one table from
+// `fromYear` on shows correctly (at most 9999):
+int WidestMultiYearTableEnd(int fromYear);
+// Empty when the years fromYear … toYear fit one table; otherwise the
+// message that says why not and names the widest span from fromYear.
+QString multiYearSpanError(int fromYear, int toYear);
+
 // Weekday (1 … 7) and number of days read from a digit entry such as "731".
 int entryWeekday(const QString& digitEntry);
 int entryDays(const QString& digitEntry);

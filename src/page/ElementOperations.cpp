@@ -4,10 +4,14 @@ TObjectNode* insertionParentFor(const TObjectNode* selected, TObjectNode* curren
     TObjectNode* p = current;
     if (selected)
         p = isVisualKind(selected->kind) ? selected->parent() : const_cast<TObjectNode*>(selected);
-    if (p && p->kind == Kind::Group && p->parent() && p->parent()->kind > Kind::Group)
-        p = p->parent()->parent();
-    if (p && p->kind > Kind::Group && p->parent())
-        p = p->parent();
+    // Nothing goes into a calendar at any depth (a multi-year calendar's labels
+    // sit three levels down): the new element goes next to the outermost calendar.
+    TObjectNode* outermostCalendar = nullptr;
+    for (TObjectNode* n = p; n; n = n->parent())
+        if (isCalendarKind(n->kind))
+            outermostCalendar = n;
+    if (outermostCalendar && outermostCalendar->parent())
+        p = outermostCalendar->parent();
     return p;
 }
 

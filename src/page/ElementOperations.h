@@ -10,7 +10,7 @@
 
 // Where a new element goes, given the selected node and the current insertion
 // parent: into the selected project or group, next to a selected object, never
-// into a calendar (a group inside a calendar is looked through once).
+// into a calendar at any depth.
 TObjectNode* insertionParentFor(const TObjectNode* selected, TObjectNode* current);
 
 // Every visual object below `node` toggles its own visibility, then the node's own.

@@ -114,7 +114,9 @@ private slots:
     void linearWeekdayStrip();
     void multiYearColumnsAndRows_data();
     void multiYearColumnsAndRows();
-    void multiYearLettersAreGregorian();
+    void multiYearEveryYearIsRight_data();
+    void multiYearEveryYearIsRight();
+    void multiYearTooWideBuildsNothing();
     void multiYearTree();
     void dateRolesMatchWeekdays_data();
     void dateRolesMatchWeekdays();
@@ -475,26 +477,68 @@ void TestCalendarLayout::multiYearColumnsAndRows() {
     }
 }
 
-// Each row of the letter table is the Gregorian entry of its first-column year.
-void TestCalendarLayout::multiYearLettersAreGregorian() {
+// Every year the calendar shows, in every column, reads in its row of the
+// letter table the weekday of each month's 1st and the month's length, as the
+// C++ calendar types give them.
+void TestCalendarLayout::multiYearEveryYearIsRight_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("1901–2099, 192") << 192 << 1901 << 2099;
+    QTest::newRow("1901–2099, 193") << 193 << 1901 << 2099;
+    QTest::newRow("2090–2117, across 2100") << 192 << 2090 << 2117;
+    QTest::newRow("2100–2127, from 2100") << 193 << 2100 << 2127;
+    QTest::newRow("2101–2199") << 192 << 2101 << 2199;
+    QTest::newRow("1601–1699, up to 1700") << 192 << 1601 << 1699;
+    QTest::newRow("0–99, the widest from 0") << 193 << 0 << WidestMultiYearTableEnd(0);
+    QTest::newRow("9901–9999") << 192 << 9901 << 9999;
+}
+
+void TestCalendarLayout::multiYearEveryYearIsRight() {
+    QFETCH(int, kind);
+    QFETCH(int, from);
+    QFETCH(int, to);
     Fixture f;
-    BuildMultiYearCalendar(f.build, 192, 2090, 2130);
+    BuildMultiYearCalendar(f.build, kind, from, to);
+    const auto yearLabels = labelsBelow(groupNamed(f.calendar, QStringLiteral("Год")), {crMonthName});
+    QCOMPARE(int(yearLabels.size()), to - from + 1);
     TObjectNode* months = groupNamed(f.calendar, QStringLiteral("Месяц"));
+    int checked = 0;
     for (int m = 1; m <= 12; ++m) {
         TObjectNode* g = groupNamed(months, builtInCalendarNames().monthNames[static_cast<size_t>(m)]);
-        const auto letters = labelsBelow(g, {crDate});
-        QCOMPARE(letters.size(), size_t(28));
-        for (int r = 0; r < 28; ++r) {
-            const int year = 2090 + r;
+        QVERIFY(g);
+        // A row is read across: the entry of a year is the one at the year's height.
+        QMap<int, QString> entryAtTop;
+        for (TObjectNode* n : labelsBelow(g, {crDate}))
+            entryAtTop.insert(n->object->top, n->text);
+        for (TObjectNode* y : yearLabels) {
+            const int year = y->text.toInt();
             const int days = int(unsigned(std::chrono::year_month_day_last{
                 std::chrono::year{year}, std::chrono::month_day_last{std::chrono::month{unsigned(m)}}}
                                               .day()));
             const QString expected = QChar(u'A' + isoWeekday(year, m, 1) - 1) + QString::number(days);
-            QCOMPARE(letters[size_t(r)]->text, expected);
+            const QString shown = entryAtTop.value(y->object->top);
+            if (shown != expected)
+                QFAIL(qPrintable(
+                    QStringLiteral("%1-%2: %3, expected %4").arg(year).arg(m).arg(shown, expected)));
+            ++checked;
         }
     }
-    // 2100 (row 10) is no leap year.
-    TObjectNode* feb = groupNamed(months, QStringLiteral("Февраль"));
+    QCOMPARE(checked, 12 * (to - from + 1));
+}
+
+// A span that one table would show wrongly builds nothing at all; the callers say why.
+void TestCalendarLayout::multiYearTooWideBuildsNothing() {
+    for (const auto& [from, to] : {std::pair{2090, 2130}, std::pair{0, 9999}, std::pair{1900, 1928}}) {
+        Fixture f;
+        BuildMultiYearCalendar(f.build, 192, from, to);
+        QCOMPARE(f.calendar->childCount(), 0);
+        QVERIFY(!multiYearSpanError(from, to).isEmpty());
+    }
+    // 2100 has no 29 February; the widest table from 2090 still shows it right.
+    Fixture f;
+    BuildMultiYearCalendar(f.build, 192, 2090, 2117);
+    TObjectNode* feb = groupNamed(groupNamed(f.calendar, QStringLiteral("Месяц")), QStringLiteral("Февраль"));
     QCOMPARE(labelsBelow(feb, {crDate})[10]->text, QStringLiteral("A28"));
 }
 

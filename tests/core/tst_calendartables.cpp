@@ -2,6 +2,7 @@
 
 #include <QtTest>
 #include <chrono>
+#include <vector>
 
 // The perpetual-calendar tables, the cycle index and the Gregorian entries
 // the calendars are drawn from.
@@ -27,6 +28,9 @@ private slots:
     void gregorianOutsideTheCycle();
     void longestSpan_data();
     void longestSpan();
+    void widestMultiYearTable();
+    void multiYearSpanMessage_data();
+    void multiYearSpanMessage();
 };
 
 void TestCalendarTables::cycleIndex_data() {
@@ -215,6 +219,65 @@ void TestCalendarTables::gregorianOutsideTheCycle() {
     QFETCH(int, month);
     QFETCH(QString, entry);
     QCOMPARE(GregorianMonthEntry(EntryForm::Letter, month, year), entry);
+}
+
+// For every first year 0 … 9999: the rows of a table up to the widest end show
+// years of one and the same calendar (by the C++ calendar types), and one year
+// more would put two different calendars into some row.
+void TestCalendarTables::widestMultiYearTable() {
+    using namespace std::chrono;
+    // The weekday of 1 January and whether the year is a leap year decide every month.
+    std::vector<int> kindOfYear(10000);
+    for (int y = 0; y <= 9999; ++y)
+        kindOfYear[size_t(y)] =
+            int(weekday{sys_days{year{y} / January / 1}}.iso_encoding()) * 2 + (year{y}.is_leap() ? 1 : 0);
+    // A row holds from + r, from + r + 28, …: the table is right while each year
+    // shows the calendar of the year 28 before it, from the second column on.
+    for (int from = 0; from <= 9999; ++from) {
+        const int widest = WidestMultiYearTableEnd(from);
+        if (widest < from || widest > 9999)
+            QFAIL(qPrintable(QStringLiteral("%1: %2").arg(from).arg(widest)));
+        for (int y = from + 28; y <= widest; ++y)
+            if (kindOfYear[size_t(y)] != kindOfYear[size_t(y - 28)])
+                QFAIL(qPrintable(QStringLiteral("from %1 to %2: %3 differs from %4")
+                                     .arg(from)
+                                     .arg(widest)
+                                     .arg(y)
+                                     .arg(y - 28)));
+        const int next = widest + 1;
+        if (next <= 9999 && next - 28 >= from && kindOfYear[size_t(next)] == kindOfYear[size_t(next - 28)])
+            QFAIL(qPrintable(QStringLiteral("from %1: %2 would still fit").arg(from).arg(next)));
+    }
+    QCOMPARE(WidestMultiYearTableEnd(1901), 2099);
+    QCOMPARE(WidestMultiYearTableEnd(2090), 2117);
+    QCOMPARE(WidestMultiYearTableEnd(0), 99);
+    QCOMPARE(WidestMultiYearTableEnd(9950), 9999);
+}
+
+void TestCalendarTables::multiYearSpanMessage_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("message"); // empty: the span fits
+    QTest::newRow("1901–2099") << 1901 << 2099 << QString();
+    QTest::newRow("2090–2117, across 2100") << 2090 << 2117 << QString();
+    QTest::newRow("1600–1699, 1600 has 29 February") << 1600 << 1699 << QString();
+    QTest::newRow("2090–2130")
+        << 2090 << 2130
+        << "Годы 2090–2130 не помещаются в одну таблицу многолетнего календаря: в 2100 году нет 29 "
+           "февраля, и годы одной строки таблицы начинаются с разных дней недели. С 2090 года одна "
+           "таблица вмещает годы 2090–2117.";
+    QTest::newRow("0–9999")
+        << 0 << 9999
+        << "Годы 0–9999 не помещаются в одну таблицу многолетнего календаря: в 100 году нет 29 "
+           "февраля, и годы одной строки таблицы начинаются с разных дней недели. С 0 года одна "
+           "таблица вмещает годы 0–99.";
+}
+
+void TestCalendarTables::multiYearSpanMessage() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, message);
+    QCOMPARE(multiYearSpanError(from, to), message);
 }
 
 void TestCalendarTables::longestSpan_data() {

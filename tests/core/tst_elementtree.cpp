@@ -63,6 +63,36 @@ private slots:
         QCOMPARE(insertionParentFor(sel, findNode(tree, "H"))->text, expected);
     }
 
+    // A multi-year calendar's labels sit three levels down (years, month, January);
+    // a calendar inside a group goes next to the calendar, into that group.
+    void insertionParentLooksThroughEveryCalendarLevel_data() {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("letter entry of January") << "jan1"
+                                                 << "P";
+        QTest::newRow("January's group") << "Jan"
+                                         << "P";
+        QTest::newRow("the letter table") << "Months"
+                                          << "P";
+        QTest::newRow("the years group") << "Years"
+                                         << "P";
+        QTest::newRow("a month block's weekday name") << "mon"
+                                                      << "P";
+        QTest::newRow("label of a calendar in a group") << "d1"
+                                                        << "G";
+        QTest::newRow("calendar in a group") << "C2"
+                                             << "G";
+    }
+    void insertionParentLooksThroughEveryCalendarLevel() {
+        QFETCH(QString, selected);
+        QFETCH(QString, expected);
+        TObjectTree tree;
+        buildTree(tree, {"P:0", "  Y:192", "    Years:169", "      Months:169", "        Jan:169",
+                         "          jan1:2", "    Blocks:169", "      A:169", "        mon:2", "  G:169",
+                         "    C2:188", "      Feb:169", "        d1:2"});
+        QCOMPARE(insertionParentFor(findNode(tree, selected), nullptr)->text, expected);
+    }
+
     void orderMoves_data() {
         QTest::addColumn<QString>("node");
         QTest::addColumn<int>("move");

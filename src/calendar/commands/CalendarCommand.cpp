@@ -1,13 +1,103 @@
 // Calendars: the input panel, the build and the styling commands.
 #include "app/App.h"
 #include "app/TForm1.h"
+#include "base/ProgramError.h"
+#include "calendar/CalendarBuilder.h"
+#include "calendar/CalendarStyling.h"
+#include "calendar/widgets/CalendarInputPanel.h"
+#include "calendar/widgets/CalendarPanel.h"
+#include "page/widgets/ElementTreeView.h"
+#include "page/widgets/ObjectTreeModel.h"
 #include "page/widgets/SheetCanvas.h"
 
+#include <QApplication>
+#include <QScopeGuard>
+
+namespace {
+// The sheet stays hidden while a styling loop changes many labels, and shows the result once.
+class HiddenSheet {
+public:
+    explicit HiddenSheet(SheetCanvas* canvas) : m_canvas(canvas) { m_canvas->setUpdatesEnabled(false); }
+    ~HiddenSheet() {
+        m_canvas->setUpdatesEnabled(true);
+        m_canvas->update();
+    }
+    HiddenSheet(const HiddenSheet&) = delete;
+    HiddenSheet& operator=(const HiddenSheet&) = delete;
+
+private:
+    SheetCanvas* m_canvas;
+};
+
+CalendarRoleGroup sizeGroup(CalendarCode code) {
+    switch (code) {
+    case CalendarCode::DateFontsBigger:
+    case CalendarCode::DateFontsSmaller:
+        return CalendarRoleGroup::Dates;
+    case CalendarCode::TitleFontsBigger:
+    case CalendarCode::TitleFontsSmaller:
+        return CalendarRoleGroup::Titles;
+    case CalendarCode::MonthNameFontsBigger:
+    case CalendarCode::MonthNameFontsSmaller:
+        return CalendarRoleGroup::MonthNames;
+    default:
+        return CalendarRoleGroup::All;
+    }
+}
+
+CalendarRoleGroup moveGroup(CalendarCode code) {
+    switch (code) {
+    case CalendarCode::MoveDates:
+        return CalendarRoleGroup::Dates;
+    case CalendarCode::MoveTitles:
+        return CalendarRoleGroup::Titles;
+    case CalendarCode::MoveMonthNames:
+        return CalendarRoleGroup::MonthNames;
+    default:
+        return CalendarRoleGroup::All;
+    }
+}
+
+CalendarRoleGroup colourGroup(CalendarCode code) {
+    switch (code) {
+    case CalendarCode::TitleColor:
+        return CalendarRoleGroup::Titles;
+    case CalendarCode::MonthNameColor:
+        return CalendarRoleGroup::MonthNames;
+    case CalendarCode::DayColor:
+        return CalendarRoleGroup::Days;
+    default:
+        return CalendarRoleGroup::Weekends;
+    }
+}
+
+// Where a font command takes its preset from and which labels it changes.
+std::pair<CalendarRoleGroup, CalendarRoleGroup> fontGroups(CalendarCode code) {
+    switch (code) {
+    case CalendarCode::TitleFont:
+        return {CalendarRoleGroup::Titles, CalendarRoleGroup::Titles};
+    case CalendarCode::MonthNameFont:
+        return {CalendarRoleGroup::MonthNames, CalendarRoleGroup::MonthNames};
+    case CalendarCode::DateFont:
+        return {CalendarRoleGroup::Dates, CalendarRoleGroup::Dates};
+    default:
+        return {CalendarRoleGroup::FontSource, CalendarRoleGroup::FontTarget};
+    }
+}
+
+// The open calendar: the selected node when it is a calendar.
+TObjectNode* openCalendar(const TObjectTree& tree) {
+    TObjectNode* sel = tree.selected();
+    return sel && isCalendarKind(sel->kind) ? sel : nullptr;
+}
+} // namespace
+
 void App::CalendarCommand(CalendarCode code) {
+    if (code != CalendarCode::Open)
+        HistoryCommand(HistoryCode::MarkModified);
+    SheetCanvas* sheetCanvas = form1().sheetCanvas();
     switch (code) {
     case CalendarCode::ApplyFrame: { // a group's or calendar's frame was dragged: move and spread its objects
-        HistoryCommand(HistoryCode::MarkModified);
-        SheetCanvas* sheetCanvas = form1().sheetCanvas();
         sheetCanvas->setUpdatesEnabled(false);
         SelectionCommand(SelectionCode::FitSubtreeToFrame);
         subtreeBox = SubtreeBounds(edit.openNode, canvasSize());
@@ -19,8 +109,60 @@ void App::CalendarCommand(CalendarCode code) {
         sheetCanvas->setUpdatesEnabled(true);
         break;
     }
-    case CalendarCode::Build:
-    case CalendarCode::Open:
+    case CalendarCode::Build: {
+        if (!isCalendarKind(edit.currentKind))
+            break;
+        const CalendarDates dates = form1().calendarInput()->dates(edit.currentKind);
+        if (edit.currentKind >= 192) {
+            if (dates.fromYear > dates.toYear)
+                break;
+            if (const QString why = multiYearSpanError(dates.fromYear, dates.toYear); !why.isEmpty())
+                throw ProgramError(why);
+        }
+        // A large multi-year calendar takes a moment: the pointer says so, and the
+        // sheet shows the finished calendar once.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        HiddenSheet hidden(sheetCanvas);
+        edit.currentObject = nullptr;
+        ElementCommand(ElementCode::AddContainer);
+        TObjectNode* calendar = tree.selected();
+        if (!calendar || calendar->kind != edit.currentKind)
+            break;
+        edit.insertionParent = calendar;
+        CalendarLayout layout;
+        layout.originX = edit.placePoint.x();
+        layout.originY = edit.placePoint.y();
+        CalendarBuild build{tree, layout, calendarNames, calendar, nullptr};
+        buildCalendar(build, edit.currentKind, dates, sheet.width() - layout.originX,
+                      sheet.height() - layout.originY);
+        tree.select(calendar);
+        ElementTreeView* view = form1().treeView();
+        view->collapse(view->elementModel()->indexOf(calendar));
+        break;
+    }
+    case CalendarCode::Open: {
+        TObjectNode* calendar = tree.selected();
+        if (!calendar)
+            break;
+        HistoryCommand(HistoryCode::Checkpoint);
+        SelectionCommand(SelectionCode::EndEdit);
+        edit.openNode = calendar;
+        CalendarPanel* panel = form1().calendarPanel();
+        panel->setTitle(QStringLiteral("Календарь"));
+        panel->loadName(calendar->text);
+        panel->show();
+        if (!calendar->hasChildren())
+            break;
+        frameState.action0 = FrameApply::Composite;
+        subtreeBox = SubtreeBounds(calendar, canvasSize());
+        groupRect = subtreeBox.rect();
+        SelectionCommand(SelectionCode::ShowMoveFrame);
+        SelectionCommand(SelectionCode::FitToSubtree);
+        SelectionCommand(SelectionCode::ShowFrame);
+        SelectionCommand(SelectionCode::PlaceHandles);
+        break;
+    }
     case CalendarCode::AllFontsBigger:
     case CalendarCode::AllFontsSmaller:
     case CalendarCode::DateFontsBigger:
@@ -28,24 +170,114 @@ void App::CalendarCommand(CalendarCode code) {
     case CalendarCode::TitleFontsBigger:
     case CalendarCode::TitleFontsSmaller:
     case CalendarCode::MonthNameFontsBigger:
-    case CalendarCode::MonthNameFontsSmaller:
+    case CalendarCode::MonthNameFontsSmaller: {
+        const auto labels = calendarLabels(openCalendar(tree), sizeGroup(code));
+        if (labels.empty())
+            break;
+        HiddenSheet hidden(sheetCanvas);
+        // The odd codes make the fonts bigger, the even ones smaller.
+        changeFontSizes(labels, static_cast<int>(code) % 2 == 1 ? 1 : -1);
+        break;
+    }
     case CalendarCode::MoveAll:
     case CalendarCode::MoveDates:
     case CalendarCode::MoveTitles:
-    case CalendarCode::MoveMonthNames:
+    case CalendarCode::MoveMonthNames: {
+        TObjectNode* calendar = openCalendar(tree);
+        const auto labels = calendarLabels(calendar, moveGroup(code));
+        if (labels.empty())
+            break;
+        {
+            HiddenSheet hidden(sheetCanvas);
+            moveLabels(labels, moveDX, moveDY);
+        }
+        if (code == CalendarCode::MoveAll) {
+            subtreeBox = SubtreeBounds(calendar, canvasSize());
+            groupRect = subtreeBox.rect();
+            SelectionCommand(SelectionCode::ShowMoveFrame);
+            SelectionCommand(SelectionCode::FitToSubtree);
+            SelectionCommand(SelectionCode::ShowFrame);
+            SelectionCommand(SelectionCode::PlaceHandles);
+        }
+        break;
+    }
     case CalendarCode::TitleColor:
     case CalendarCode::MonthNameColor:
     case CalendarCode::DayColor:
-    case CalendarCode::WeekendColor:
+    case CalendarCode::WeekendColor: {
+        // A group whose labels were all deleted has nothing to recolour: nothing is asked.
+        const auto labels = calendarLabels(openCalendar(tree), colourGroup(code));
+        if (labels.empty())
+            break;
+        const TColor preset = labels.front()->label.font.color;
+        if (const auto colour = dialogs().chooseColor(preset == clDefault ? clBlack : preset)) {
+            HiddenSheet hidden(sheetCanvas);
+            setFontColour(labels, *colour);
+        }
+        break;
+    }
     case CalendarCode::AllFont:
     case CalendarCode::TitleFont:
     case CalendarCode::MonthNameFont:
-    case CalendarCode::DateFont:
-        break; // FIXME: building and restyling calendars in the window are not built yet
+    case CalendarCode::DateFont: {
+        const auto [sourceGroup, targetGroup] = fontGroups(code);
+        TObjectNode* calendar = openCalendar(tree);
+        const auto source = calendarLabels(calendar, sourceGroup);
+        const auto target = calendarLabels(calendar, targetGroup);
+        if (source.empty() || target.empty())
+            break;
+        if (const auto font = dialogs().chooseFont(source.front()->label.font)) {
+            HiddenSheet hidden(sheetCanvas);
+            setFontFace(target, *font);
+        }
+        break;
+    }
     default:
         warnUnknownCode("CalendarCommand", code);
         break;
     }
 }
 
-void App::ShowCalendarInput() {}
+void App::ShowCalendarInput() {
+    CalendarInputPanel* panel = form1().calendarInput();
+    const QPoint at = edit.placePoint;
+    // Shape9 marks the free area the calendar will be fitted into, under the panel.
+    QWidget* area = form1().calendarArea();
+    area->setGeometry(at.x(), at.y(), sheet.width() - at.x(), sheet.height() - at.y());
+    area->show();
+    area->raise();
+    panel->showFor(edit.currentKind, at);
+}
+
+void App::SpinEdit3Change() {
+    CalendarInputPanel* panel = form1().calendarInput();
+    panel->setOkEnabled(panel->rangeValid());
+}
+
+void App::BitBtn1Click() {
+    CalendarInputPanel* panel = form1().calendarInput();
+    // A span one table cannot show is said at once, and the panel stays for a new range.
+    if (edit.currentKind >= 192) {
+        const CalendarDates d = panel->dates(edit.currentKind);
+        if (const QString why = multiYearSpanError(d.fromYear, d.toYear); !why.isEmpty()) {
+            WindowCommand(WindowCode::Error, why);
+            return;
+        }
+    }
+    panel->hide();
+    form1().calendarArea()->hide();
+    CalendarCommand(CalendarCode::Build);
+    CalendarCommand(CalendarCode::Open);
+}
+
+void App::BitBtn2Click() {
+    form1().calendarInput()->hide();
+    form1().calendarArea()->hide();
+}
+
+void App::CalendarNameEdited(const QString& name) {
+    if (TObjectNode* calendar = openCalendar(tree)) {
+        tree.setText(calendar, name);
+        HistoryCommand(HistoryCode::MarkModified);
+    }
+}

@@ -1,0 +1,679 @@
+// Calendars in the window: choosing a type, placing it, entering its years,
+// building and opening it, and restyling it from its panel.
+#include "AppFixture.h"
+#include "TestSupport.h"
+#include "app/MessagePanel.h"
+#include "app/TForm2.h"
+#include "calendar/CalendarStyling.h"
+#include "calendar/widgets/CalendarInputPanel.h"
+#include "calendar/widgets/CalendarPanel.h"
+#include "page/FrameGeometry.h"
+#include "page/widgets/PlacementOverlay.h"
+#include "page/widgets/SelectionFrame.h"
+#include "page/widgets/SheetCanvas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+// The item of the calendar type menu that carries `kind`.
+QAction* kindItem(App& a, TObjectKind kind) {
+    QMenu* menu = a.form1().popupMenu(QStringLiteral("PopupMenu3"));
+    for (QMenu* sub : menu->findChildren<QMenu*>())
+        for (QAction* item : sub->actions())
+            if (item->data().toInt() == kind)
+                return item;
+    return nullptr;
+}
+
+void chooseKind(App& a, TObjectKind kind) {
+    QAction* item = kindItem(a, kind);
+    QVERIFY(item);
+    item->trigger();
+}
+
+// Chooses a type and clicks the sheet at `at`: the input panel opens there.
+void placeCalendar(App& a, TObjectKind kind, QPoint at) {
+    chooseKind(a, kind);
+    PlacementOverlay* overlay = a.form1().placementOverlay();
+    QVERIFY(!overlay->isHidden());
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, at);
+}
+
+CalendarInputPanel* input(App& a) {
+    return a.form1().calendarInput();
+}
+
+// Builds a calendar of `kind` at (1, 1) through the panel, with the dates given.
+TObjectNode* buildCalendar(App& a, TObjectKind kind, const CalendarDates& dates) {
+    placeCalendar(a, kind, QPoint(1, 1));
+    input(a)->setDates(dates);
+    input(a)->okButton()->click();
+    return a.tree.selected();
+}
+
+QToolButton* panelButton(App& a, const char* name) {
+    return a.form1().calendarPanel()->findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+std::vector<QPoint> positions(const std::vector<TPageObject*>& labels) {
+    std::vector<QPoint> out;
+    for (TPageObject* o : labels)
+        out.push_back(QPoint(o->left, o->top));
+    return out;
+}
+
+std::vector<int> sizes(const std::vector<TPageObject*>& labels) {
+    std::vector<int> out;
+    for (TPageObject* o : labels)
+        out.push_back(o->label.font.size());
+    return out;
+}
+
+// Sees whether the pointer shows busy whenever the tree reports a change.
+class CursorWatch : public TreeObserver {
+public:
+    int changes = 0;
+    int busy = 0;
+    void look() {
+        ++changes;
+        const QCursor* c = QApplication::overrideCursor();
+        busy += c && c->shape() == Qt::WaitCursor ? 1 : 0;
+    }
+    void beginInsert(TObjectNode*, int) override { look(); }
+    void endInsert() override {}
+    void beginRemove(TObjectNode*, int) override {}
+    void endRemove() override {}
+    void beginMove(TObjectNode*, int, TObjectNode*, int) override {}
+    void endMove() override {}
+    void beginReset() override { look(); }
+    void endReset() override {}
+    void nodeChanged(TObjectNode*) override {}
+    void selectionChanged(TObjectNode*) override {}
+};
+} // namespace
+
+class TestCalendarWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void inputPanelShowsTheKindsInputs_data();
+    void inputPanelShowsTheKindsInputs();
+    void yearInputsTakeZeroTo9999();
+    void okBuildsWithTheValuesAtThatMoment();
+    void okDisabledWhileFromIsAfterTo();
+    void cancelBuildsNothing();
+    void sameTypeAgainCancelsPlacement();
+    void tooWideSpanIsSaidAndNotBuilt();
+    void buildShowsBusyPointer();
+    void buildCanBeUndone();
+    void clickOnALabelOpensTheCalendar();
+    void frameMovesTheWholeCalendar();
+    void frameResizesTheWholeCalendar();
+    void newElementsNeverGoIntoACalendar();
+    void dateSizesIncludeWeekdayNames();
+    void titleSizesOnlyTitles();
+    void smallerStopsAtOnePoint();
+    void colourCommandsRecolourTheirLabels_data();
+    void colourCommandsRecolourTheirLabels();
+    void dayColourRecoloursMultiYearLetters();
+    void allFontKeepsColoursAndSizes();
+    void fiveLeftMovesDatesAndWeekdayNames();
+    void moveAllRefitsTheFrame();
+    void deletedGroupAsksNothing();
+    void memo2RenamesTheCalendar();
+    void panelPagesAndHints();
+    void hiddenSizeActions();
+};
+
+void TestCalendarWindow::inputPanelShowsTheKindsInputs_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
+    for (int kind = 180; kind <= 187; ++kind)
+        QTest::addRow("%d", kind) << kind << "GroupBox18";
+    for (int kind = 188; kind <= 191; ++kind)
+        QTest::addRow("%d", kind) << kind << "GroupBox19";
+    QTest::newRow("192") << 192 << "GroupBox20";
+    QTest::newRow("193") << 193 << "GroupBox20";
+}
+
+void TestCalendarWindow::inputPanelShowsTheKindsInputs() {
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
+    AppFixture f;
+    App& a = *f.app;
+    placeCalendar(a, kind, QPoint(30, 40));
+    QVERIFY(!a.form1().placementOverlay()->isVisibleTo(a.form1().sheetCanvas()));
+    CalendarInputPanel* panel = input(a);
+    QVERIFY(panel->isVisibleTo(a.form1().sheetCanvas()));
+    QCOMPARE(panel->pos(), QPoint(30, 40));
+    for (const char* name : {"GroupBox18", "GroupBox19", "GroupBox20"})
+        QCOMPARE(panel->findChild<QGroupBox*>(name)->isVisibleTo(panel), shown == QLatin1String(name));
+    QWidget* area = a.form1().calendarArea();
+    QCOMPARE(area->objectName(), QStringLiteral("Shape9"));
+    QVERIFY(area->isVisibleTo(a.form1().sheetCanvas()));
+    QCOMPARE(area->geometry(), QRect(30, 40, a.sheet.width() - 30, a.sheet.height() - 40));
+    QCOMPARE(panel->okButton()->text(), QStringLiteral("Ok"));
+    QCOMPARE(panel->cancelButton()->text(), QStringLiteral("Отмена"));
+    QVERIFY(panel->okButton()->isEnabled()); // the defaults 2000–2015 make a valid range
+}
+
+void TestCalendarWindow::yearInputsTakeZeroTo9999() {
+    AppFixture f;
+    App& a = *f.app;
+    placeCalendar(a, 180, QPoint(1, 1));
+    CalendarInputPanel* panel = input(a);
+    QCOMPARE(panel->yearInput()->value(), 2015);
+    QCOMPARE(panel->monthYearInput()->value(), 2015);
+    QCOMPARE(panel->monthInput()->value(), 1);
+    QCOMPARE(panel->fromInput()->value(), 2000);
+    QCOMPARE(panel->toInput()->value(), 2015);
+    for (QSpinBox* s : {panel->yearInput(), panel->monthYearInput(), panel->fromInput(), panel->toInput()}) {
+        s->setValue(0);
+        QCOMPARE(s->value(), 0);
+        s->setValue(9999);
+        QCOMPARE(s->value(), 9999);
+        s->setValue(10000);
+        QCOMPARE(s->value(), 9999);
+    }
+    QCOMPARE(panel->monthInput()->minimum(), 1);
+    QCOMPARE(panel->monthInput()->maximum(), 12);
+}
+
+// The year typed after the panel opened is the one built; the calendar opens
+// with its panel and its frame, the project is changed.
+void TestCalendarWindow::okBuildsWithTheValuesAtThatMoment() {
+    AppFixture f;
+    App& a = *f.app;
+    placeCalendar(a, 188, QPoint(20, 30));
+    input(a)->monthYearInput()->setValue(2016);
+    input(a)->monthInput()->setValue(2);
+    a.HistoryCommand(HistoryCode::MarkSaved);
+    input(a)->okButton()->click();
+    QVERIFY(input(a)->isHidden());
+    QVERIFY(a.form1().calendarArea()->isHidden());
+    TObjectNode* cal = a.tree.selected();
+    QVERIFY(cal);
+    QCOMPARE(cal->kind, 188);
+    QCOMPARE(cal->text, QStringLiteral("Обычный (табличный) вертикальный_1"));
+    QCOMPARE(cal->parent(), a.tree.root());
+    const auto titles = calendarLabels(cal, CalendarRoleGroup::Titles);
+    QCOMPARE(titles.size(), size_t(1));
+    QCOMPARE(titles[0]->label.caption, QStringLiteral("2016"));
+    QCOMPARE(titles[0]->top, 30);
+    int dates = 0;
+    for (TPageObject* o : calendarLabels(cal, CalendarRoleGroup::Dates))
+        dates += o->label.caption.size() <= 2 && o->label.caption.at(0).isDigit() ? 1 : 0;
+    QCOMPARE(dates, 29); // February 2016
+    QVERIFY(a.project.modified);
+    QVERIFY(!a.form1().calendarPanel()->isHidden());
+    QCOMPARE(a.form1().calendarPanel()->title(), QStringLiteral("Календарь"));
+    QCOMPARE(a.form1().calendarPanel()->name(), cal->text);
+    QCOMPARE(a.edit.openNode, cal);
+    QCOMPARE(a.frameState.action0, FrameApply::Composite);
+    QCOMPARE(a.frameRect(), Frame::around(SubtreeBounds(cal, a.canvasSize()).rect()));
+    QVERIFY(a.form1().selectionFrame()->isShown());
+    QVERIFY(a.form1().selectionFrame()->handlesShown());
+    QCOMPARE(a.edit.currentKind, 188); // the type stays chosen
+}
+
+void TestCalendarWindow::okDisabledWhileFromIsAfterTo() {
+    AppFixture f;
+    App& a = *f.app;
+    input(a)->fromInput()->setValue(2016);
+    input(a)->toInput()->setValue(2015);
+    placeCalendar(a, 193, QPoint(1, 1));
+    QPushButton* ok = input(a)->okButton();
+    QVERIFY(!ok->isEnabled()); // also when the panel opens with such a range
+    input(a)->toInput()->setValue(2016);
+    QVERIFY(ok->isEnabled()); // from = to is one year
+    input(a)->fromInput()->setValue(2017);
+    QVERIFY(!ok->isEnabled());
+    input(a)->fromInput()->setValue(2001);
+    QVERIFY(ok->isEnabled());
+}
+
+void TestCalendarWindow::cancelBuildsNothing() {
+    AppFixture f;
+    App& a = *f.app;
+    const int before = a.tree.count();
+    placeCalendar(a, 180, QPoint(1, 1));
+    input(a)->cancelButton()->click();
+    QVERIFY(input(a)->isHidden());
+    QVERIFY(a.form1().calendarArea()->isHidden());
+    QCOMPARE(a.tree.count(), before);
+    QCOMPARE(a.edit.currentKind, 180);
+}
+
+void TestCalendarWindow::sameTypeAgainCancelsPlacement() {
+    AppFixture f;
+    App& a = *f.app;
+    chooseKind(a, 184);
+    QVERIFY(a.placementActive());
+    chooseKind(a, 184);
+    QVERIFY(!a.placementActive());
+    QVERIFY(input(a)->isHidden());
+    // Another type while placing places that one instead.
+    chooseKind(a, 184);
+    chooseKind(a, 190);
+    QVERIFY(a.placementActive());
+    QCOMPARE(a.edit.currentKind, 190);
+}
+
+// 2090–2130 puts 2090 and 2118 into one row, which begin on different weekdays.
+void TestCalendarWindow::tooWideSpanIsSaidAndNotBuilt() {
+    AppFixture f;
+    App& a = *f.app;
+    const int before = a.tree.count();
+    placeCalendar(a, 192, QPoint(1, 1));
+    input(a)->fromInput()->setValue(2090);
+    input(a)->toInput()->setValue(2130);
+    input(a)->okButton()->click();
+    QCOMPARE(a.tree.count(), before);
+    QVERIFY(!input(a)->isHidden()); // the range can be corrected at once
+    auto* message = qobject_cast<MessagePanel*>(a.form2().panel(QStringLiteral("GroupBox11")));
+    QVERIFY(message);
+    QVERIFY2(message->message().contains(QStringLiteral("годы 2090–2117")), qPrintable(message->message()));
+    input(a)->toInput()->setValue(2117);
+    input(a)->okButton()->click();
+    QCOMPARE(a.tree.selected()->kind, 192);
+    QCOMPARE(calendarLabels(a.tree.selected(), CalendarRoleGroup::MonthNames).size(),
+             size_t(2117 - 2090 + 1 + 12 + 7));
+}
+
+void TestCalendarWindow::buildShowsBusyPointer() {
+    AppFixture f;
+    App& a = *f.app;
+    CursorWatch watch;
+    a.tree.addObserver(&watch);
+    buildCalendar(a, 192, CalendarDates{2015, 1, 1901, 2099});
+    a.tree.removeObserver(&watch);
+    QVERIFY(watch.busy > 0);
+    QVERIFY(QApplication::overrideCursor() == nullptr); // and it is given back
+}
+
+void TestCalendarWindow::buildCanBeUndone() {
+    AppFixture f;
+    App& a = *f.app;
+    f.add(Kind::Text, QStringLiteral("Текст"));
+    a.ElementCommand(ElementCode::Open); // history exists
+    const int before = a.tree.count();
+    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{});
+    QVERIFY(cal && cal->kind == 180);
+    QVERIFY(a.tree.count() > before + 365);
+    QVERIFY(a.form1().action(QStringLiteral("Action58"))->isEnabled()); // "Отменить"
+    for (int i = 0; i < 3 && a.tree.count() != before; ++i)
+        a.Undo();
+    QCOMPARE(a.tree.count(), before);
+}
+
+void TestCalendarWindow::clickOnALabelOpensTheCalendar() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 192, CalendarDates{2015, 1, 2000, 2040});
+    a.SelectionCommand(SelectionCode::EndEdit);
+    QVERIFY(a.form1().calendarPanel()->isHidden());
+    TPageObject* letter = calendarLabels(cal, CalendarRoleGroup::Days).back();
+    a.ObjectClicked(letter);
+    QCOMPARE(a.tree.selected(), cal);
+    QVERIFY(!a.form1().calendarPanel()->isHidden());
+    QCOMPARE(a.frameRect(), Frame::around(SubtreeBounds(cal, a.canvasSize()).rect()));
+}
+
+void TestCalendarWindow::frameMovesTheWholeCalendar() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 189, CalendarDates{2015, 3, 2000, 2015});
+    const auto labels = calendarLabels(cal, CalendarRoleGroup::All);
+    const auto before = positions(labels);
+    const QRect frame = a.frameRect();
+    a.FramePress(Frame::Body, QPoint(5, 5));
+    a.FrameMove(Frame::Body, QPoint(25, 15));
+    a.FrameRelease();
+    QCOMPARE(a.frameRect().topLeft(), frame.topLeft() + QPoint(20, 10));
+    const auto after = positions(labels);
+    for (size_t i = 0; i < labels.size(); ++i)
+        QCOMPARE(after[i], before[i] + QPoint(20, 10));
+}
+
+void TestCalendarWindow::frameResizesTheWholeCalendar() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 188, CalendarDates{2015, 3, 2000, 2015});
+    const QRect before = SubtreeBounds(cal, a.canvasSize()).rect();
+    const QRect frame = a.frameRect();
+    a.FramePress(Frame::BottomRight, frame.bottomRight());
+    a.FrameMove(Frame::BottomRight, frame.bottomRight() + QPoint(200, 150));
+    a.FrameRelease();
+    const QRect after = SubtreeBounds(cal, a.canvasSize()).rect();
+    QVERIFY2(after.width() > before.width() + 100,
+             qPrintable(QStringLiteral("%1 -> %2").arg(before.width()).arg(after.width())));
+    QVERIFY(after.height() > before.height() + 50);
+    QCOMPARE(a.frameRect(), Frame::around(after)); // the frame fits the calendar again
+}
+
+// With a label three levels down in a multi-year calendar selected, a new text
+// goes next to the calendar, never into one of its groups.
+void TestCalendarWindow::newElementsNeverGoIntoACalendar() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 193, CalendarDates{2015, 1, 2000, 2010});
+    TObjectNode* deep = a.tree.findByObject(calendarLabels(cal, CalendarRoleGroup::Days).front());
+    int depth = 0;
+    for (TObjectNode* n = deep; n != cal; n = n->parent())
+        ++depth;
+    QVERIFY(depth >= 3);
+    a.tree.select(deep);
+    TObjectNode* text = f.add(Kind::Text, QStringLiteral("Подпись"));
+    QCOMPARE(text->parent(), cal->parent());
+    a.tree.select(deep);
+    TObjectNode* group = f.add(Kind::Group, QStringLiteral("Группа"));
+    QCOMPARE(group->parent(), cal->parent());
+}
+
+// Code 13 on a year calendar: weekday names grow with the dates; titles and month names stay.
+void TestCalendarWindow::dateSizesIncludeWeekdayNames() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 182, CalendarDates{});
+    const auto dates = calendarLabels(cal, CalendarRoleGroup::Dates);
+    const auto others = calendarLabels(cal, CalendarRoleGroup::Titles);
+    const auto months = calendarLabels(cal, CalendarRoleGroup::MonthNames);
+    const auto dateSizes = sizes(dates), titleSizes = sizes(others), monthSizes = sizes(months);
+    int weekdayNames = 0;
+    for (TPageObject* o : dates)
+        weekdayNames += o->label.caption == QStringLiteral("Пн") ? 1 : 0;
+    QVERIFY(weekdayNames >= 12);
+    a.HistoryCommand(HistoryCode::MarkSaved);
+    panelButton(a, "ToolButton106")->click();
+    QVERIFY(a.project.modified);
+    const auto grown = sizes(dates);
+    for (size_t i = 0; i < dates.size(); ++i)
+        QCOMPARE(grown[i], dateSizes[i] + 1);
+    QCOMPARE(sizes(others), titleSizes);
+    QCOMPARE(sizes(months), monthSizes);
+}
+
+void TestCalendarWindow::titleSizesOnlyTitles() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{});
+    const auto titles = calendarLabels(cal, CalendarRoleGroup::Titles);
+    const auto rest = calendarLabels(cal, CalendarRoleGroup::MonthNames);
+    const auto titleSizes = sizes(titles), restSizes = sizes(rest);
+    panelButton(a, "ToolButton91")->click();
+    QCOMPARE(sizes(titles)[0], titleSizes[0] + 1);
+    QCOMPARE(sizes(rest), restSizes);
+    panelButton(a, "ToolButton90")->click();
+    panelButton(a, "ToolButton90")->click();
+    QCOMPARE(sizes(titles)[0], titleSizes[0] - 1);
+}
+
+// However often "Меньше" is pressed, no font goes below 1 point, and the title stays larger.
+void TestCalendarWindow::smallerStopsAtOnePoint() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 188, CalendarDates{});
+    const auto labels = calendarLabels(cal, CalendarRoleGroup::All);
+    QToolButton* smaller = panelButton(a, "ToolButton85");
+    for (int i = 0; i < 60; ++i)
+        smaller->click();
+    for (TPageObject* o : labels) {
+        QCOMPARE(o->label.font.size(), 1);
+        QVERIFY(o->width >= 1 && o->height >= 1);
+    }
+    panelButton(a, "ToolButton87")->click();
+    for (TPageObject* o : labels)
+        QCOMPARE(o->label.font.size(), 2);
+}
+
+void TestCalendarWindow::colourCommandsRecolourTheirLabels_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("recoloured"); // captions of the labels that change
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("73: ordinary days") << "ToolButton115" << QStringList{"Пн", "Пт", "2", "6"}
+                                       << QStringList{"Сб", "Вс", "7", "8", "2015", "Февраль"};
+    QTest::newRow("74: weekends") << "ToolButton117" << QStringList{"Сб", "Вс", "7", "8"}
+                                  << QStringList{"Пн", "Пт", "2", "6", "2015", "Февраль"};
+    QTest::newRow("71: titles") << "ToolButton95" << QStringList{"2015"}
+                                << QStringList{"Пн", "Сб", "7", "Февраль"};
+    QTest::newRow("72: month names") << "ToolButton103" << QStringList{"Февраль"}
+                                     << QStringList{"2015", "Пн", "Вс", "6"};
+}
+
+void TestCalendarWindow::colourCommandsRecolourTheirLabels() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, recoloured);
+    QFETCH(QStringList, kept);
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 189, CalendarDates{2015, 2, 2000, 2015}); // February 2015
+    const TColor chosen = rgbToColor(0, 128, 0);
+    f.dialogs->colors.push_back(chosen);
+    // February 2015 starts on a Sunday: the 2nd is a Monday, the 6th a Friday, the 7th and 8th a weekend.
+    auto labelWith = [&](const QString& caption) -> TPageObject* {
+        for (TPageObject* o : calendarLabels(cal, CalendarRoleGroup::All))
+            if (o->label.caption == caption)
+                return o;
+        return nullptr;
+    };
+    QHash<QString, TColor> before;
+    for (const QString& c : kept) {
+        QVERIFY2(labelWith(c), qPrintable(c));
+        before.insert(c, labelWith(c)->label.font.color);
+    }
+    panelButton(a, qPrintable(button))->click();
+    QCOMPARE(f.dialogs->asked, 1);
+    for (const QString& c : recoloured) {
+        TPageObject* o = labelWith(c);
+        QVERIFY2(o, qPrintable(c));
+        QCOMPARE(o->label.font.color, chosen);
+    }
+    for (const QString& c : kept)
+        QCOMPARE(labelWith(c)->label.font.color, before.value(c));
+}
+
+void TestCalendarWindow::dayColourRecoloursMultiYearLetters() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 192, CalendarDates{2015, 1, 2000, 2010});
+    const TColor chosen = rgbToColor(10, 20, 30);
+    f.dialogs->colors.push_back(chosen);
+    a.moveDX = 0;
+    a.CalendarCommand(CalendarCode::DayColor);
+    int letters = 0;
+    TObjectTree::forEachIn(cal, [&](TObjectNode* n) {
+        if (n->object && n->stateNumber == crDate && n->object->label.caption.at(0).isLetter()) {
+            ++letters;
+            QCOMPARE(n->object->label.font.color, chosen);
+        }
+    });
+    QCOMPARE(letters, 12 * 11);
+    // A cancelled dialog changes nothing.
+    a.CalendarCommand(CalendarCode::WeekendColor);
+    for (TPageObject* o : calendarLabels(cal, CalendarRoleGroup::Weekends))
+        QCOMPARE(o->label.font.color, WeekendColor);
+}
+
+// After "Шрифт" of all labels every label has the new face but its own colour and size.
+void TestCalendarWindow::allFontKeepsColoursAndSizes() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{});
+    const auto labels = calendarLabels(cal, CalendarRoleGroup::All);
+    std::vector<TColor> colours;
+    for (TPageObject* o : labels)
+        colours.push_back(o->label.font.color);
+    const auto before = sizes(labels);
+    TFont chosen;
+    chosen.name = QStringLiteral("DejaVu Serif");
+    chosen.style = fsBold;
+    chosen.setSize(40);
+    chosen.color = rgbToColor(1, 2, 3);
+    f.dialogs->fonts.push_back(chosen);
+    panelButton(a, "ToolButton118")->click();
+    QCOMPARE(f.dialogs->asked, 1);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        QCOMPARE(labels[i]->label.font.name, chosen.name);
+        QCOMPARE(labels[i]->label.font.style, chosen.style);
+        QCOMPARE(labels[i]->label.font.color, colours[i]);
+        QCOMPARE(labels[i]->label.font.size(), before[i]);
+    }
+    // The red title stays red and larger than the dates.
+    TPageObject* title = calendarLabels(cal, CalendarRoleGroup::Titles).front();
+    QCOMPARE(title->label.font.color, WeekendColor);
+    QVERIFY(title->label.font.size() >
+            calendarLabels(cal, CalendarRoleGroup::Days).front()->label.font.size());
+}
+
+void TestCalendarWindow::fiveLeftMovesDatesAndWeekdayNames() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 181, CalendarDates{});
+    const auto dates = calendarLabels(cal, CalendarRoleGroup::Dates);
+    const auto titles = calendarLabels(cal, CalendarRoleGroup::Titles);
+    const auto months = calendarLabels(cal, CalendarRoleGroup::MonthNames);
+    const auto d0 = positions(dates), t0 = positions(titles), m0 = positions(months);
+    const QRect frame = a.frameRect();
+    a.form1().calendarPanel()->notebook()->setCurrentIndex(3);
+    for (int i = 0; i < 5; ++i)
+        panelButton(a, "ToolButton109")->click();
+    const auto d1 = positions(dates);
+    for (size_t i = 0; i < dates.size(); ++i)
+        QCOMPARE(d1[i], d0[i] - QPoint(5, 0));
+    QCOMPARE(positions(titles), t0);
+    QCOMPARE(positions(months), m0);
+    QCOMPARE(a.frameRect(), frame); // only "all" fits the frame again
+    QCOMPARE(a.moveDX, -1);
+    QCOMPARE(a.moveDY, 0);
+}
+
+void TestCalendarWindow::moveAllRefitsTheFrame() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 185, CalendarDates{});
+    const QRect frame = a.frameRect();
+    panelButton(a, "ToolButton48")->click(); // "Ниже"
+    panelButton(a, "ToolButton89")->click(); // "Правее"
+    QCOMPARE(a.frameRect(), frame.translated(1, 1));
+    QCOMPARE(a.frameRect(), Frame::around(SubtreeBounds(cal, a.canvasSize()).rect()));
+}
+
+// Every title deleted: the title commands change nothing and ask nothing, and say nothing.
+void TestCalendarWindow::deletedGroupAsksNothing() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 188, CalendarDates{});
+    for (TPageObject* o : calendarLabels(cal, CalendarRoleGroup::Titles))
+        a.tree.remove(a.tree.findByObject(o));
+    a.tree.select(cal);
+    QVERIFY(calendarLabels(cal, CalendarRoleGroup::Titles).empty());
+    const auto all = calendarLabels(cal, CalendarRoleGroup::All);
+    const auto before = sizes(all);
+    const auto placed = positions(all);
+    f.dialogs->colors.push_back(rgbToColor(0, 0, 1));
+    for (const char* b : {"ToolButton95", "ToolButton96", "ToolButton91", "ToolButton90", "ToolButton112"})
+        panelButton(a, b)->click();
+    QCOMPARE(f.dialogs->asked, 0);
+    QCOMPARE(sizes(all), before);
+    QCOMPARE(positions(all), placed);
+    // A calendar with no labels at all: nothing for any command either.
+    TObjectNode* empty = a.tree.appendChild(a.tree.root(), QStringLiteral("Пустой"), 180);
+    a.tree.select(empty);
+    for (CalendarCode c :
+         {CalendarCode::AllFont, CalendarCode::DayColor, CalendarCode::AllFontsBigger, CalendarCode::MoveAll})
+        a.CalendarCommand(c);
+    QCOMPARE(f.dialogs->asked, 0);
+}
+
+void TestCalendarWindow::memo2RenamesTheCalendar() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{});
+    a.HistoryCommand(HistoryCode::MarkSaved);
+    auto* memo = a.form1().calendarPanel()->findChild<QPlainTextEdit*>(QStringLiteral("Memo2"));
+    QVERIFY(memo);
+    memo->setPlainText(QStringLiteral("Мой календарь"));
+    QCOMPARE(cal->text, QStringLiteral("Мой календарь"));
+    QVERIFY(a.project.modified);
+}
+
+void TestCalendarWindow::panelPagesAndHints() {
+    AppFixture f;
+    App& a = *f.app;
+    CalendarPanel* panel = a.form1().calendarPanel();
+    QCOMPARE(panel->objectName(), QStringLiteral("GroupBox12"));
+    QTabWidget* book = panel->notebook();
+    QCOMPARE(book->objectName(), QStringLiteral("ExtendedNotebook1"));
+    QStringList titles;
+    for (int i = 0; i < book->count(); ++i)
+        titles << book->tabText(i);
+    QCOMPARE(titles, QStringList({"Все элементы", "Заголовки", "Названия месяцев", "Даты", "Описание"}));
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    };
+    for (const Row& r :
+         {Row{"ToolButton87", "Больше", "Увеличение размеров всех шрифтов календаря"},
+          Row{"ToolButton49", "Ниже", "Заголовок  календаря передвинуть вниз"},
+          Row{"ToolButton98", "Больше", "Увеличение размеров  шрифтов названий месяцев календаря"},
+          Row{"ToolButton115", "Цв. дн.", "Изменить цвета обычных дней и данных"},
+          Row{"ToolButton117", "Цв. вых.", "Изменить цвета выходных дней"},
+          Row{"ToolButton116", "Шрифт", "Изменить шрифт дат"}}) {
+        QToolButton* b = panelButton(a, r.name);
+        QVERIFY2(b, r.name);
+        QCOMPARE(b->text(), QString::fromUtf8(r.caption));
+        QCOMPARE(b->toolTip(), QString::fromUtf8(r.hint));
+    }
+    int named = 0; // the notebook's own scroll buttons aside
+    for (QToolButton* b : panel->findChildren<QToolButton*>())
+        named += b->objectName().startsWith(QLatin1String("ToolButton")) ? 1 : 0;
+    QCOMPARE(named, 7 + 8 + 8 + 9 + 4);
+    // Each of the first four pages ends the edit through the shared finish action.
+    QAction* finish = a.form1().action(QStringLiteral("Action00"));
+    int finishing = 0;
+    for (QToolButton* b : panel->findChildren<QToolButton*>())
+        finishing += b->defaultAction() == finish ? 1 : 0;
+    QCOMPARE(finishing, 4);
+    QVERIFY(panel->findChild<QAction*>(QStringLiteral("Action97")));
+    QVERIFY(panel->findChild<QAction*>(QStringLiteral("Action98")));
+}
+
+void TestCalendarWindow::hiddenSizeActions() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{});
+    struct Row {
+        const char* name;
+        const char* caption;
+        CalendarRoleGroup group;
+        int delta;
+    };
+    for (const Row& r : {Row{"Action99", "Даты+", CalendarRoleGroup::Dates, 1},
+                         Row{"Action100", "Даты-", CalendarRoleGroup::Dates, -1},
+                         Row{"Action101", "Имена+", CalendarRoleGroup::Titles, 1},
+                         Row{"Action102", "Имена-", CalendarRoleGroup::Titles, -1}}) {
+        QAction* action = a.form1().action(QString::fromLatin1(r.name));
+        QVERIFY2(action, r.name);
+        QCOMPARE(action->text(), QString::fromUtf8(r.caption));
+        const auto labels = calendarLabels(cal, r.group);
+        const auto before = sizes(labels);
+        action->trigger();
+        QCOMPARE(sizes(labels).front(), before.front() + r.delta);
+        // No control of the window shows it.
+        for (QObject* o : action->associatedObjects())
+            QVERIFY2(!qobject_cast<QToolButton*>(o) && !qobject_cast<QMenu*>(o), r.name);
+    }
+}
+
+QTEST_MAIN(TestCalendarWindow)
+#include "tst_calendarwindow.moc"

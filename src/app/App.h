@@ -224,6 +224,8 @@ public:
     void SheetCommand(SheetCode code, const QString& text = {});
     void SetDetailScale(int scale, bool rulersVisible);
     void OutputCommand(OutputCode code);
+    QImage outputPicture;      // Image0: the sheet as the last OutputCode::Render rendered it
+    int outputFilterIndex = 1; // the picture-save dialog's filter, kept for the run
     void PrintCommand(OutputCode code); // the printer's codes of OutputCommand
 
     // Repaints the sheet after its objects changed.

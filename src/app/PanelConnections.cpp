@@ -3,6 +3,7 @@
 #include "HandlerConnect.h"
 #include "ProjectPanel.h"
 #include "TForm1.h"
+#include "output/widgets/OutputPanel.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ShapePanel.h"
@@ -113,4 +114,16 @@ void connectEncryptionPanel(App& app, EncryptionPanel& panel) {
                    [&app] { app.EncryptionCommand(EncryptionCode::CompareCiphers); });
     connectHandler(app, &panel, &EncryptionPanel::confirmed,
                    [&app] { app.EncryptionCommand(EncryptionCode::Confirm); });
+}
+
+void connectOutputPanel(App& app, OutputPanel& panel) {
+    connectHandler(app, &panel, &OutputPanel::printRequested,
+                   [&app] { app.OutputCommand(OutputCode::PrintPanel); });
+    connectHandler(app, &panel, &OutputPanel::clipboardRequested,
+                   [&app] { app.OutputCommand(OutputCode::ToClipboard); });
+    connectHandler(app, &panel, &OutputPanel::fileRequested,
+                   [&app] { app.OutputCommand(OutputCode::ToFile); });
+    connectHandler(app, &panel, &OutputPanel::htmlRequested,
+                   [&app] { app.OutputCommand(OutputCode::ToHtmlPage); });
+    connectHandler(app, &panel, &OutputPanel::pdfRequested, [&app] { app.OutputCommand(OutputCode::ToPdf); });
 }

@@ -6,6 +6,7 @@
 #include "PanelConnections.h"
 #include "PromptPanel.h"
 #include "TForm1.h"
+#include "output/widgets/OutputPanel.h"
 #include "persist/widgets/EncryptionPanel.h"
 #include "ui/ComponentNames.h"
 
@@ -56,6 +57,9 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     auto* encryption = new EncryptionPanel(m_stack);
     connectEncryptionPanel(app, *encryption);
     setPanel(encryption);
+    auto* output = new OutputPanel(m_stack);
+    connectOutputPanel(app, *output);
+    setPanel(output);
 }
 
 QGroupBox* TForm2::panel(const QString& name) const {

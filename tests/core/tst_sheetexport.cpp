@@ -251,31 +251,27 @@ void TestSheetExport::filesRecordTheResolution_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<int>("detailScale");
     QTest::addColumn<int>("dotsPerMetre");
-    QTest::addColumn<int>("tolerance"); // JPEG keeps whole dots per inch
-    QTest::newRow("PNG at 1x1") << "png" << 1 << 4500 << 0;
-    QTest::newRow("PNG at 4x1") << "png" << 3 << 18000 << 0;
-    QTest::newRow("TIFF at 2x1") << "tif" << 2 << 9000 << 0;
-    QTest::newRow("TIFF at 1x4") << "tif" << 4 << 1100 << 0;
-    QTest::newRow("BMP at 1x1") << "bmp" << 1 << 4500 << 0;
-    QTest::newRow("JPEG at 1x1") << "jpg" << 1 << 4500 << 20;
-    QTest::newRow("JPEG at 4x1") << "jpg" << 3 << 18000 << 20;
+    QTest::newRow("PNG at 1x1") << "png" << 1 << 4500;
+    QTest::newRow("PNG at 4x1") << "png" << 3 << 18000;
+    QTest::newRow("TIFF at 2x1") << "tif" << 2 << 9000;
+    QTest::newRow("TIFF at 1x4") << "tif" << 4 << 1100;
+    QTest::newRow("BMP at 1x1") << "bmp" << 1 << 4500;
+    QTest::newRow("JPEG at 1x1") << "jpg" << 1 << 4500;
+    QTest::newRow("JPEG at 4x1") << "jpg" << 3 << 18000;
 }
 
 void TestSheetExport::filesRecordTheResolution() {
     QFETCH(QString, format);
     QFETCH(int, detailScale);
     QFETCH(int, dotsPerMetre);
-    QFETCH(int, tolerance);
     QTemporaryDir dir;
     const SheetFixture f(200, 100, detailScale);
     const QString name = dir.filePath(QStringLiteral("sheet.") + format);
     writeGraphicFile(f.picture(), name, format);
     const QImage back(name);
     QVERIFY(!back.isNull());
-    QVERIFY2(qAbs(back.dotsPerMeterX() - dotsPerMetre) <= tolerance,
-             qPrintable(QString::number(back.dotsPerMeterX())));
-    QVERIFY2(qAbs(back.dotsPerMeterY() - dotsPerMetre) <= tolerance,
-             qPrintable(QString::number(back.dotsPerMeterY())));
+    QVERIFY2(back.dotsPerMeterX() == dotsPerMetre, qPrintable(QString::number(back.dotsPerMeterX())));
+    QVERIFY2(back.dotsPerMeterY() == dotsPerMetre, qPrintable(QString::number(back.dotsPerMeterY())));
 }
 
 void TestSheetExport::tiffinfoReadsTheResolution() {

@@ -10,6 +10,7 @@
 #include "output/PdfExport.h"
 #include "output/RenderSheet.h"
 #include "page/ObjectNames.h"
+#include "page/ObjectTree.h"
 #include "page/Units.h"
 
 #include <QDir>

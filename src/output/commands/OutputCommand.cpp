@@ -2,6 +2,7 @@
 // printer's codes are answered by PrintCommand.
 #include "app/App.h"
 #include "app/TForm2.h"
+#include "base/ProgramError.h"
 #include "output/ExportNames.h"
 #include "output/HtmlPage.h"
 #include "output/ImageExport.h"
@@ -24,8 +25,15 @@ void App::OutputCommand(OutputCode code) {
     case OutputCode::Render:
     case OutputCode::ShowAgain: {
         form2().showPanel(QString::fromLatin1(PanelName::Output));
-        if (code == OutputCode::Render)
+        if (code == OutputCode::Render) {
             outputPicture = RenderSheetPicture(tree, sheet, pixelsPerCm);
+            // A sheet of no size gives no picture quietly; one too large for memory is told.
+            if (outputPicture.isNull() && sheet.width() > 0 && sheet.height() > 0)
+                throw ProgramError(QStringLiteral("Лист %1 × %2 пикселей слишком велик для вывода рисунком. "
+                                                  "Уменьшите масштаб детализации или выведите лист в PDF.")
+                                       .arg(sheet.width())
+                                       .arg(sheet.height()));
+        }
         if (OutputPanel* panel = outputPanel(*this))
             panel->setPicture(outputPicture);
         WindowCommand(WindowCode::ShowWindow);

@@ -243,6 +243,8 @@ public:
         QPoint pressAt;
     } sheetDrag;
     void OutputCommand(OutputCode code);
+    QImage outputPicture;      // Image0: the sheet as the last OutputCode::Render rendered it
+    int outputFilterIndex = 1; // the picture-save dialog's filter, kept for the run
     void PrintCommand(OutputCode code); // the printer's codes of OutputCommand
     QPrinter& printer();                // the printer of the run, made when first needed
 

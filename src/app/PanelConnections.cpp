@@ -6,6 +6,7 @@
 #include "output/widgets/PrintPanel.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
+#include "output/widgets/OutputPanel.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ShapePanel.h"
@@ -150,7 +151,19 @@ void connectPrintPanel(App& app, PrintPanel& panel) {
     connectHandler(app, &panel, &PrintPanel::orientationChosen,
                    [&app] { app.OutputCommand(OutputCode::PrinterOrientation); });
     connectHandler(app, &panel, &PrintPanel::calibrationPageRequested,
-                   [&app] { app.PrintCommand(OutputCode::CalibrationPage); });
+                   [&app] { app.OutputCommand(OutputCode::CalibrationPage); });
     connectHandler(app, &panel, &PrintPanel::calibrationEdited,
-                   [&app] { app.PrintCommand(OutputCode::CalibrationEdited); });
+                   [&app] { app.OutputCommand(OutputCode::CalibrationEdited); });
+}
+
+void connectOutputPanel(App& app, OutputPanel& panel) {
+    connectHandler(app, &panel, &OutputPanel::printRequested,
+                   [&app] { app.OutputCommand(OutputCode::PrintPanel); });
+    connectHandler(app, &panel, &OutputPanel::clipboardRequested,
+                   [&app] { app.OutputCommand(OutputCode::ToClipboard); });
+    connectHandler(app, &panel, &OutputPanel::fileRequested,
+                   [&app] { app.OutputCommand(OutputCode::ToFile); });
+    connectHandler(app, &panel, &OutputPanel::htmlRequested,
+                   [&app] { app.OutputCommand(OutputCode::ToHtmlPage); });
+    connectHandler(app, &panel, &OutputPanel::pdfRequested, [&app] { app.OutputCommand(OutputCode::ToPdf); });
 }

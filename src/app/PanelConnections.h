@@ -3,6 +3,7 @@
 class App;
 class EncryptionPanel;
 class PrintPanel;
+class OutputPanel;
 class TForm1;
 
 // What the user does on the main window's tool panels (text, picture, shape,
@@ -13,3 +14,5 @@ void connectToolPanels(App& app, TForm1& form);
 void connectEncryptionPanel(App& app, EncryptionPanel& panel);
 // The print panel of the auxiliary window, wired to the printing codes.
 void connectPrintPanel(App& app, PrintPanel& panel);
+// The output panel of the auxiliary window, wired to the output routine.
+void connectOutputPanel(App& app, OutputPanel& panel);

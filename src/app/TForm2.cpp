@@ -7,6 +7,7 @@
 #include "PromptPanel.h"
 #include "TForm1.h"
 #include "output/widgets/PrintPanel.h"
+#include "output/widgets/OutputPanel.h"
 #include "persist/widgets/EncryptionPanel.h"
 #include "ui/ComponentNames.h"
 
@@ -60,6 +61,9 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     auto* print = new PrintPanel(m_stack);
     connectPrintPanel(app, *print);
     setPanel(print);
+    auto* output = new OutputPanel(m_stack);
+    connectOutputPanel(app, *output);
+    setPanel(output);
 }
 
 QGroupBox* TForm2::panel(const QString& name) const {

@@ -2,6 +2,7 @@
 
 #include "BatchCalendar.h"
 #include "BatchDump.h"
+#include "BatchExport.h"
 
 #include <QTextStream>
 
@@ -14,6 +15,7 @@ struct Subcommand {
 const Subcommand Subcommands[] = {
     {"calendar", runCalendarCommand},
     {"dump", runDumpCommand},
+    {"export", runExportCommand},
 };
 
 const Subcommand* find(const QStringList& arguments) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 
 class QPainter;
@@ -13,3 +14,9 @@ struct TSheet;
 // painter's clip keeps the rest; a null one stands for the whole sheet.
 void RenderSheet(QPainter& painter, const TObjectTree& tree, const TSheet& sheet,
                  const QRect& exposed = QRect());
+
+// The output picture: the sheet rendered into a new white image of its size in
+// pixels, `factor` times larger on each side. The image records its physical
+// resolution (`pixelsPerCm` × `factor` per centimetre), so the files written
+// from it print at the sheet's real size. A sheet without area gives a null image.
+QImage RenderSheetPicture(const TObjectTree& tree, const TSheet& sheet, int pixelsPerCm, int factor = 1);

@@ -147,7 +147,7 @@ void TestCommandLine::answersWithoutAWindow() {
 void TestCommandLine::helpListsCommandsOptionsAndExitCodes() {
     const QString help = commandLineHelp();
     for (const char* item :
-         {"morvantile -- ФАЙЛ", "calendar", "dump", "--help", "--version", "--manual-path", "0  выполнено",
+         {"morvantile -- ФАЙЛ", "calendar", "dump", "export", "--help", "--version", "--manual-path", "0  выполнено",
           "1  файл не удалось прочитать или записать", "2  неверные аргументы"})
         QVERIFY2(help.contains(QString::fromUtf8(item)), item);
     QVERIFY(!programVersion().isEmpty());

@@ -27,6 +27,7 @@ enum class OutputCode {
     ShowAgain = 2, // the output panel with its picture, not rendered again
     ToFile = 3,
     ToHtmlPage = 4,
+    ToPdf = 41, // the sheet as a vector PDF at its real size
     PrintPanel = 5,
     PrinterOrientation = 6,
     PrinterSetupAndPreview = 7,

@@ -1,20 +1,84 @@
-// Output of the finished sheet: clipboard, graphic file, HTML page; the
+// Output of the finished sheet: clipboard, graphic file, HTML page, PDF; the
 // printer's codes are answered by PrintCommand.
 #include "app/App.h"
+#include "app/TForm2.h"
+#include "base/ProgramError.h"
+#include "output/ExportNames.h"
+#include "output/HtmlPage.h"
+#include "output/ImageExport.h"
+#include "output/PdfExport.h"
+#include "output/RenderSheet.h"
+#include "output/widgets/OutputPanel.h"
+#include "ui/ComponentNames.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace {
+OutputPanel* outputPanel(App& app) {
+    return qobject_cast<OutputPanel*>(app.form2().panel(QString::fromLatin1(PanelName::Output)));
+}
+} // namespace
 
 void App::OutputCommand(OutputCode code) {
     switch (code) {
     case OutputCode::Render:
+    case OutputCode::ShowAgain: {
+        form2().showPanel(QString::fromLatin1(PanelName::Output));
+        if (code == OutputCode::Render) {
+            outputPicture = RenderSheetPicture(tree, sheet, pixelsPerCm);
+            // A sheet of no size gives no picture quietly; one too large for memory is told.
+            if (outputPicture.isNull() && sheet.width() > 0 && sheet.height() > 0)
+                throw ProgramError(QStringLiteral("Лист %1 × %2 пикселей слишком велик для вывода рисунком. "
+                                                  "Уменьшите масштаб детализации или выведите лист в PDF.")
+                                       .arg(sheet.width())
+                                       .arg(sheet.height()));
+        }
+        if (OutputPanel* panel = outputPanel(*this))
+            panel->setPicture(outputPicture);
+        WindowCommand(WindowCode::ShowWindow);
+        break;
+    }
     case OutputCode::ToClipboard:
-    case OutputCode::ShowAgain:
-    case OutputCode::ToFile:
-    case OutputCode::ToHtmlPage:
-        break; // FIXME: output is not built yet
+        if (!outputPicture.isNull())
+            QApplication::clipboard()->setImage(outputPicture);
+        break;
+    case OutputCode::ToFile: {
+        const QString filter = QString::fromUtf8(GraphicFileFilter);
+        // No default extension: the filter's own is appended below, and only to a name without one.
+        const auto choice =
+            dialogs().saveFile(QStringLiteral("Сохранить как..."), filter, outputFilterIndex, QString());
+        if (!choice)
+            break;
+        outputFilterIndex = choice->filterIndex;
+        const GraphicTarget target =
+            graphicTarget(choice->fileName, filterExtension(filter, choice->filterIndex));
+        writeGraphicFile(outputPicture, target.fileName, target.format);
+        break;
+    }
+    case OutputCode::ToHtmlPage: {
+        const auto choice =
+            dialogs().saveFile(QStringLiteral("Сохранить как..."), QString::fromUtf8(HtmlPageFilter), 1,
+                               QString::fromLatin1(HtmlPageExtension));
+        if (choice)
+            writeHtmlPage(choice->fileName, outputPicture);
+        break;
+    }
+    case OutputCode::ToPdf: {
+        // The sheet is painted anew as vectors, not taken from the output picture.
+        const auto choice = dialogs().saveFile(QStringLiteral("Сохранить как..."),
+                                               QString::fromUtf8(PdfFileFilter), 1, QStringLiteral("pdf"));
+        if (choice)
+            writeSheetPdf(choice->fileName, tree, sheet, pixelsPerCm, project.title);
+        break;
+    }
     case OutputCode::PrintPanel:
     case OutputCode::PrinterOrientation:
     case OutputCode::PrinterSetupAndPreview:
     case OutputCode::Print:
     case OutputCode::PrinterSetup:
+    case OutputCode::CalibrationPage:
+    case OutputCode::CalibrationEdited:
         PrintCommand(code);
         break;
     default:

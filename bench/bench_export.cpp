@@ -1,0 +1,119 @@
+// How long the finished sheet takes to leave the program: an A4 sheet at 4x1
+// (180 pixels per centimetre) with a year calendar and a 12-megapixel
+// photograph, rendered, exported as PNG and as PDF, beside the time of
+// encoding the same picture alone. The goal: the PNG export takes at most
+// twice as long as encoding the picture alone.
+#include "base/Sheet.h"
+#include "calendar/CalendarBuilder.h"
+#include "calendar/CalendarTables.h"
+#include "output/ImageExport.h"
+#include "output/PdfExport.h"
+#include "output/RenderSheet.h"
+#include "page/ObjectNames.h"
+#include "page/ObjectTree.h"
+#include "page/Units.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+double msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The middle of three runs.
+template <typename F> double medianMs(F work) {
+    std::vector<double> runs;
+    for (int i = 0; i < 3; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        work();
+        runs.push_back(msSince(t0));
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[1];
+}
+
+// A photograph's worth of detail: smooth colour over the picture with noise
+// in every pixel, so that no encoder finds it easy.
+QImage noisyPhoto(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(12);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const quint32 n = random.generate();
+            line[x] = qRgb((x * 255 / width + int(n & 31)) & 255,
+                           (y * 255 / height + int((n >> 8) & 31)) & 255, (128 + int((n >> 16) & 63)) & 255);
+        }
+    }
+    return image;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const int pixelsPerCm = pixelsPerCmForScale(3);
+    TSheet sheet;
+    sheet.detailScale = 3;
+    sheet.rightEdge = TSheet::Origin + CmToPx(21.0, pixelsPerCm);
+    sheet.bottomEdge = TSheet::Origin + CmToPx(29.7, pixelsPerCm);
+
+    TObjectTree tree;
+    TObjectNode* project = tree.setRoot(QStringLiteral("Проект"), Kind::Project);
+    // The photograph over the upper half, the year calendar below it.
+    TObjectNode* photo = tree.appendChild(project, QStringLiteral("Фото"), Kind::Image);
+    photo->object = std::make_unique<TPageObject>(ObjectClass::Image);
+    photo->object->image.picture.image = noisyPhoto(4000, 3000);
+    photo->object->image.stretch = true;
+    photo->object->image.proportional = true;
+    const int margin = CmToPx(1.0, pixelsPerCm);
+    photo->object->setBounds(QRect(margin, margin, sheet.width() - 2 * margin, sheet.height() / 2 - margin));
+    TObjectNode* calendar = tree.appendChild(project, QString(), 180);
+    NameNewElement(tree, calendar, QStringLiteral("Календарь"));
+    CalendarLayout layout;
+    layout.originX = margin;
+    layout.originY = sheet.height() / 2 + margin / 2;
+    CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
+    buildCalendar(build, 180, CalendarDates{2015, 1, 2000, 2015}, sheet.width() - 2 * margin,
+                  sheet.height() / 2 - margin);
+    int labels = 0;
+    tree.forEach(
+        [&](TObjectNode* n) { labels += n->object && n->object->objectClass == ObjectClass::Label; });
+
+    std::printf("sheet: A4 at 4x1, %d x %d pixels (%d px/cm), %d calendar labels, photograph 4000 x 3000\n",
+                sheet.width(), sheet.height(), pixelsPerCm, labels);
+
+    QImage picture;
+    const double render = medianMs([&] { picture = RenderSheetPicture(tree, sheet, pixelsPerCm); });
+    std::printf("render the output picture:          %8.1f ms\n", render);
+
+    QByteArray encoded;
+    const double encode =
+        medianMs([&] { encoded = encodeGraphicFile(picture, QStringLiteral("png"), QString()); });
+    std::printf("encode that picture alone as PNG:   %8.1f ms (%.1f MB)\n", encode, encoded.size() / 1e6);
+
+    QTemporaryDir dir;
+    const QString png = QDir(dir.path()).filePath(QStringLiteral("sheet.png"));
+    const double exportPng = medianMs([&] {
+        const QImage fresh = RenderSheetPicture(tree, sheet, pixelsPerCm);
+        writeGraphicFile(fresh, png, QStringLiteral("png"));
+    });
+    std::printf("PNG export (render, encode, write): %8.1f ms = %.2f x encoding alone (goal: at most 2)\n",
+                exportPng, exportPng / encode);
+
+    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("sheet.pdf"));
+    const double exportPdf =
+        medianMs([&] { writeSheetPdf(pdf, tree, sheet, pixelsPerCm, QStringLiteral("Morvantile_CL")); });
+    std::printf("PDF export (vector, photo embedded):%8.1f ms (%.1f MB)\n", exportPdf,
+                QFileInfo(pdf).size() / 1e6);
+    return 0;
+}

@@ -1,0 +1,66 @@
+#include "ExportNames.h"
+
+#include <QStringList>
+
+const char GraphicFileFilter[] =
+    "Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|Bitmaps "
+    "(*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic (*.png)|*.png|Portable PixMap "
+    "(*.pbm;*.pgm;*.ppm)|*.pbm;*.pgm;*.ppm|Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|Все "
+    "файлы (*.*)|*.*";
+const char HtmlPageFilter[] = "Файлы web-страниц (*.htm)|*.htm";
+const char HtmlPageExtension[] = "htm";
+const char PdfFileFilter[] = "Документ PDF (*.pdf)|*.pdf";
+
+namespace {
+QString withoutLeading(QString s, QChar c) {
+    if (s.startsWith(c))
+        s.remove(0, 1);
+    return s;
+}
+
+// The name part of a path: after the last "/" (Qt's separator on every
+// system; a backslash is an ordinary character of a name here).
+qsizetype nameStart(const QString& fileName) {
+    return fileName.lastIndexOf(QLatin1Char('/')) + 1;
+}
+} // namespace
+
+QString filterExtension(const QString& filter, int filterIndex) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const qsizetype at = qsizetype(filterIndex) * 2 - 1; // the pattern list follows each caption
+    if (filterIndex < 1 || at >= parts.size())
+        return {};
+    QString ext = parts.at(at);
+    ext = withoutLeading(ext, QLatin1Char('*'));
+    ext = withoutLeading(ext, QLatin1Char('.'));
+    ext = withoutLeading(ext, QLatin1Char('*'));
+    const qsizetype semicolon = ext.indexOf(QLatin1Char(';'));
+    return semicolon < 0 ? ext : ext.left(semicolon);
+}
+
+QString fileExtension(const QString& fileName) {
+    const qsizetype start = nameStart(fileName);
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot >= start ? fileName.mid(dot) : QString();
+}
+
+GraphicTarget graphicTarget(const QString& fileName, const QString& filterExt) {
+    const QString ext = fileExtension(fileName);
+    if (!ext.isEmpty())
+        return {fileName, filterExt.isEmpty() ? ext.mid(1) : filterExt};
+    return {fileName + QLatin1Char('.') + filterExt, filterExt};
+}
+
+HtmlTarget htmlTarget(const QString& fileName) {
+    const qsizetype start = nameStart(fileName);
+    const QString folder = fileName.left(start);
+    const QString name = fileName.mid(start);
+    const QString ext = fileExtension(fileName);
+    const QString base = ext.isEmpty() ? QString() : name.left(name.indexOf(ext));
+    HtmlTarget t;
+    t.pageFile = fileName;
+    t.folderName = base + QStringLiteral("_files");
+    t.folderPath = folder + t.folderName;
+    t.pictureFile = t.folderPath + QStringLiteral("/image1.png");
+    return t;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The names the finished sheet is written under: the graphic file chosen in
+// the picture-save dialog, and the HTML page with its picture folder.
+
+// The picture-save dialog's filter, in the dialog's "Caption|patterns|…" form.
+extern const char GraphicFileFilter[];
+// The HTML page's save dialog: its filter and default extension.
+extern const char HtmlPageFilter[];
+extern const char HtmlPageExtension[];
+// The PDF save dialog's filter.
+extern const char PdfFileFilter[];
+
+// The extension a filter of `filter` stands for (1-based `filterIndex`): the
+// first pattern of its list without a leading "*", then without a leading ".",
+// then without a leading "*", cut before the first ";": "jpg" for
+// "*.jpg;*.jpeg", "png" for "*.png", nothing for "*.*" or an index out of range.
+QString filterExtension(const QString& filter, int filterIndex);
+
+// The extension of a file name: the text from the last "." of its name part
+// on (".htm"), empty when the name part has no ".".
+QString fileExtension(const QString& fileName);
+
+// A graphic file to write: its name and the image format it is written in.
+struct GraphicTarget {
+    QString fileName;
+    QString format; // the extension that names the format ("png", "jpg", "tif", …)
+};
+
+// Where and how a picture chosen under `fileName` with filter extension
+// `filterExt` is written. A name with an extension keeps it and is written in
+// the filter's format, or in the name's own when the filter names none; a name
+// without one gets "." and the filter extension appended.
+GraphicTarget graphicTarget(const QString& fileName, const QString& filterExt);
+
+// The files of an HTML page chosen as `fileName`.
+struct HtmlTarget {
+    QString pageFile;    // the page itself, as chosen
+    QString folderName;  // the picture folder's name: the page's base name and "_files"
+    QString folderPath;  // the picture folder beside the page
+    QString pictureFile; // the picture in it: folder, "/", "image1.png"
+};
+
+// The base name is the page's name part before the first occurrence of its
+// extension ("report" for "report.htm.htm"); a name without an extension has
+// an empty base name, so its folder is "_files".
+HtmlTarget htmlTarget(const QString& fileName);

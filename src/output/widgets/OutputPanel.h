@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QImage>
+
+class QAction;
+class QToolButton;
+
+// GroupBox1 of the auxiliary window, "Вывод готового проекта": a row of
+// buttons (to the printer, the clipboard, a graphic file, an HTML page, a PDF)
+// over Image3, the output picture scaled to fit with its proportions kept and
+// centred. It shows the picture it is given and reports the buttons; the
+// owner runs the output routine.
+class OutputPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit OutputPanel(QWidget* parent);
+
+    // The picture the preview shows; a null one leaves the last picture shown.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const;
+    // Where the preview paints the picture inside its own rectangle.
+    QRect previewRect() const;
+
+signals:
+    void printRequested();     // Action48 "На печать"
+    void clipboardRequested(); // Action47 "В буфер"
+    void fileRequested();      // Action49 "В файл"
+    void htmlRequested();      // Action51 "В html"
+    void pdfRequested();       // "В PDF"
+
+private:
+    QAction* addButton(const char* button, const char* action, const QString& caption, const QString& hint);
+
+    class Preview;
+    Preview* m_image3;
+};

@@ -1,0 +1,273 @@
+// "Вывести" and the output panel: the picture rendered from the sheet, its
+// preview, and the clipboard, graphic file, HTML page and PDF made from it.
+#include "AppFixture.h"
+#include "app/MessagePanel.h"
+#include "app/TForm2.h"
+#include "output/widgets/OutputPanel.h"
+#include "ui/ComponentNames.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// A business card of 9 × 5 cm at 2x1 with a red rectangle at (10, 10, 50, 40).
+void makeBusinessCard(AppFixture& f) {
+    App& app = *f.app;
+    app.sheet.detailScale = 2;
+    app.pixelsPerCm = 90;
+    app.sheet.rightEdge = TSheet::Origin + 810;
+    app.sheet.bottomEdge = TSheet::Origin + 450;
+    TObjectNode* shape = f.add(64, QStringLiteral("Прямоугольник"));
+    shape->object->shape.brushColor = clRed;
+    shape->object->shape.penColor = clRed;
+    app.SelectionCommand(SelectionCode::EndEdit);
+}
+
+OutputPanel* outputPanel(App& app) {
+    return qobject_cast<OutputPanel*>(app.form2().panel(QString::fromLatin1(PanelName::Output)));
+}
+
+void runOutput(App& app) {
+    app.form1().action(QString::fromLatin1(ActionName::Output))->trigger();
+}
+
+QAction* panelAction(App& app, const char* name) {
+    return outputPanel(app)->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QByteArray formatByContent(const QString& name) {
+    QImageReader reader(name);
+    reader.setDecideFormatFromContent(true);
+    return reader.format();
+}
+
+QString message(App& app) {
+    auto* panel = qobject_cast<MessagePanel*>(app.form2().panel(QString::fromLatin1(PanelName::Message)));
+    return panel ? panel->message() : QString();
+}
+
+} // namespace
+
+class TestOutputPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buttons_data();
+    void buttons();
+    void outputShowsTheRenderedSheet();
+    void clipboardGetsTheBitmap();
+    void graphicFileFollowsTheFilter_data();
+    void graphicFileFollowsTheFilter();
+    void filesHoldTheLastRenderingNotTheSheetSinceThen();
+    void htmlPageWithItsFolder();
+    void cancelledDialogsWriteNothing();
+    void pdfOfTheSheet();
+    void failedWriteIsReported();
+};
+
+void TestOutputPanel::buttons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("print") << "ToolButton28"
+                           << "Action48"
+                           << "На печать"
+                           << "Вывод готового проекта на печать";
+    QTest::newRow("clipboard") << "ToolButton1"
+                               << "Action47"
+                               << "В буфер"
+                               << "Поместить проект как рисунок в буфер обмена";
+    QTest::newRow("file") << "ToolButton2"
+                          << "Action49"
+                          << "В файл"
+                          << "Вывод готового проекта в графический файл";
+    QTest::newRow("html") << "ToolButton4"
+                          << "Action51"
+                          << "В html"
+                          << "Вывод готового проекта в виде страницы html (web-страницы)";
+    QTest::newRow("pdf")
+        << "ToolButtonPdf"
+        << "ActionPdf"
+        << "В PDF"
+        << "Вывод готового проекта в документ PDF настоящего размера: текст остаётся текстом";
+}
+
+void TestOutputPanel::buttons() {
+    QFETCH(QString, button);
+    QFETCH(QString, action);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    AppFixture f;
+    OutputPanel* panel = outputPanel(*f.app);
+    QVERIFY(panel);
+    QCOMPARE(panel->title(), QStringLiteral("Вывод готового проекта"));
+    auto* b = panel->findChild<QToolButton*>(button);
+    QVERIFY(b);
+    QCOMPARE(b->defaultAction()->objectName(), action);
+    QCOMPARE(b->text(), caption);
+    QCOMPARE(b->toolTip(), hint);
+}
+
+void TestOutputPanel::outputShowsTheRenderedSheet() {
+    AppFixture f;
+    App& app = *f.app;
+    makeBusinessCard(f);
+    runOutput(app);
+    QVERIFY(app.form2().isVisible());
+    QCOMPARE(app.form2().currentPanel()->objectName(), QString::fromLatin1(PanelName::Output));
+    // 9 × 5 cm at 2x1.
+    QCOMPARE(app.outputPicture.size(), QSize(810, 450));
+    QCOMPARE(app.outputPicture.dotsPerMeterX(), 9000);
+    QCOMPARE(app.outputPicture.pixel(30, 30), qRgb(255, 0, 0));
+    QCOMPARE(app.outputPicture.pixel(100, 100), qRgb(255, 255, 255));
+    // Nothing of the selection frame or the canvas around the sheet.
+    QCOMPARE(app.outputPicture.pixel(0, 0), qRgb(255, 255, 255));
+
+    OutputPanel* panel = outputPanel(app);
+    QCOMPARE(panel->picture().size(), QSize(810, 450));
+    app.form2().resize(600, 400);
+    QCoreApplication::processEvents();
+    auto* image3 = panel->findChild<QWidget*>(QStringLiteral("Image3"));
+    QVERIFY(image3);
+    const QRect r = panel->previewRect();
+    QVERIFY(image3->rect().contains(r));
+    QVERIFY(qAbs(double(r.width()) / r.height() - 1.8) < 0.02);
+    // Centred: the free space is shared equally by both sides of one axis.
+    QVERIFY(qAbs(r.left() - (image3->width() - r.right() - 1)) <= 1);
+    QVERIFY(qAbs(r.top() - (image3->height() - r.bottom() - 1)) <= 1);
+    QVERIFY(r.width() == image3->width() || r.height() == image3->height());
+
+    // Code 2 shows the panel again without rendering.
+    app.form2().hide();
+    const qint64 key = app.outputPicture.cacheKey();
+    app.OutputCommand(OutputCode::ShowAgain);
+    QVERIFY(app.form2().isVisible());
+    QCOMPARE(app.outputPicture.cacheKey(), key);
+}
+
+void TestOutputPanel::clipboardGetsTheBitmap() {
+    AppFixture f;
+    App& app = *f.app;
+    makeBusinessCard(f);
+    runOutput(app);
+    panelAction(app, "Action47")->trigger();
+    const QImage pasted = QApplication::clipboard()->image();
+    QCOMPARE(pasted.size(), QSize(810, 450));
+    QCOMPARE(pasted.pixel(30, 30), qRgb(255, 0, 0));
+}
+
+void TestOutputPanel::graphicFileFollowsTheFilter_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("png appended") << "card" << 4 << "card.png" << QByteArray("png");
+    QTest::newRow(".bmp name with the PNG filter") << "card.bmp" << 4 << "card.bmp" << QByteArray("png");
+    QTest::newRow("tif appended") << "card" << 6 << "card.tif" << QByteArray("tiff");
+    QTest::newRow("all files: by the name") << "card.jpg" << 7 << "card.jpg" << QByteArray("jpeg");
+}
+
+void TestOutputPanel::graphicFileFollowsTheFilter() {
+    QFETCH(QString, chosen);
+    QFETCH(int, filterIndex);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, content);
+    AppFixture f;
+    App& app = *f.app;
+    makeBusinessCard(f);
+    runOutput(app);
+    QTemporaryDir dir;
+    f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath(chosen), filterIndex});
+    panelAction(app, "Action49")->trigger();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    QCOMPARE(formatByContent(dir.filePath(written)), content);
+    const QImage back(dir.filePath(written));
+    QCOMPARE(back.size(), QSize(810, 450));
+    QCOMPARE(back.dotsPerMeterX(), 9000);
+}
+
+void TestOutputPanel::filesHoldTheLastRenderingNotTheSheetSinceThen() {
+    AppFixture f;
+    App& app = *f.app;
+    makeBusinessCard(f);
+    runOutput(app);
+    TObjectNode* later = f.add(64, QStringLiteral("Позже"), QRect(200, 200, 50, 50));
+    later->object->shape.brushColor = clBlack;
+    app.SelectionCommand(SelectionCode::EndEdit);
+    QTemporaryDir dir;
+    f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("card"), 4});
+    panelAction(app, "Action49")->trigger();
+    const QImage back(dir.filePath("card.png"));
+    QCOMPARE(back.pixel(30, 30), qRgb(255, 0, 0));
+    QCOMPARE(back.pixel(225, 225), qRgb(255, 255, 255));
+}
+
+void TestOutputPanel::htmlPageWithItsFolder() {
+    AppFixture f;
+    App& app = *f.app;
+    makeBusinessCard(f);
+    runOutput(app);
+    QTemporaryDir dir;
+    f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("report.htm.htm"), 1});
+    panelAction(app, "Action51")->trigger();
+    QFile page(dir.filePath("report.htm.htm"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("<img src=\"report_files/image1.png\""));
+    QCOMPARE(QImage(dir.filePath("report_files/image1.png")).size(), QSize(810, 450));
+}
+
+void TestOutputPanel::cancelledDialogsWriteNothing() {
+    AppFixture f;
+    App& app = *f.app;
+    makeBusinessCard(f);
+    runOutput(app);
+    QTemporaryDir dir;
+    for (const char* action : {"Action49", "Action51", "ActionPdf"}) {
+        const int asked = f.dialogs->asked;
+        panelAction(app, action)->trigger(); // an empty script cancels
+        QCOMPARE(f.dialogs->asked, asked + 1);
+    }
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QCOMPARE(app.form2().currentPanel()->objectName(), QString::fromLatin1(PanelName::Output));
+}
+
+void TestOutputPanel::pdfOfTheSheet() {
+    AppFixture f;
+    App& app = *f.app;
+    makeBusinessCard(f);
+    runOutput(app);
+    QTemporaryDir dir;
+    f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("card.pdf"), 1});
+    panelAction(app, "ActionPdf")->trigger();
+    QFile pdf(dir.filePath("card.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    // 9 × 5 cm is 255.1 × 141.7 points.
+    QVERIFY2(bytes.contains("/MediaBox [0 0 255.000000 142.000000]"), bytes.left(2000).constData());
+}
+
+void TestOutputPanel::failedWriteIsReported() {
+    AppFixture f;
+    App& app = *f.app;
+    makeBusinessCard(f);
+    runOutput(app);
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("no such folder/card.png");
+    f.dialogs->files.push_back(Dialogs::FileChoice{missing, 4});
+    panelAction(app, "Action49")->trigger();
+    QCOMPARE(app.form2().currentPanel()->objectName(), QString::fromLatin1(PanelName::Message));
+    QVERIFY2(message(app).contains(missing), qPrintable(message(app)));
+    QVERIFY(!QFile::exists(missing));
+}
+
+QTEST_MAIN(TestOutputPanel)
+#include "tst_outputpanel.moc"

@@ -1,6 +1,7 @@
 #include "app/App.h"
-#include "batch/BatchMode.h"
+#include "app/QtDialogs.h"
 #include "app/TForm1.h"
+#include "batch/BatchMode.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,6 +21,10 @@ int main(int argc, char* argv[]) {
 
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvantile"));
+    // Qt's dialogs speak Russian like the rest of the program; without the
+    // translation installed they stay in English.
+    if (!installQtRussian())
+        qWarning("Qt's Russian translation (qtbase_ru.qm) was not found");
     App app(nullptr, QApplication::arguments());
     app.form1().show();
     // Start-up runs on the window's first activation; a desktop without a window

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -209,4 +210,38 @@ QWidget* buildCommandArea(App& app, ActionRegistry& actions, PopupMenus& popups,
         layout->addWidget(box);
     }
     return area;
+}
+
+CommandBand::CommandBand(QWidget* parent) : QScrollArea(parent) {
+    setObjectName(QStringLiteral("ToolBar1"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    // Any width the window gives; never a minimum width of its own.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    viewport()->setAutoFillBackground(false);
+    // The theme picture lies behind the boxes and stays put.
+    m_header = new QLabel(viewport());
+    m_header->setObjectName(QString::fromLatin1(ControlName::HeaderPicture));
+    m_header->setScaledContents(true);
+    m_header->setGeometry(0, 0, 4000, 200);
+    m_header->lower();
+    m_strip = new QWidget;
+    m_strip->setObjectName(QStringLiteral("CommandStrip"));
+    m_strip->setAutoFillBackground(false);
+    m_stripLayout = new QHBoxLayout(m_strip);
+    m_stripLayout->setContentsMargins(2, 0, 2, 0);
+    m_stripLayout->setSpacing(4);
+    setWidget(m_strip);
+    m_strip->setAutoFillBackground(false); // setWidget turned it on; the header picture shows through
+}
+
+void CommandBand::holdHeight() {
+    int tallest = 0;
+    for (int i = 0; i < m_stripLayout->count(); ++i)
+        if (QWidget* w = m_stripLayout->itemAt(i)->widget())
+            tallest = std::max(tallest, w->sizeHint().height());
+    const QMargins m = m_stripLayout->contentsMargins();
+    setFixedHeight(tallest + m.top() + m.bottom());
 }

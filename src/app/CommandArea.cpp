@@ -32,6 +32,17 @@ protected:
             return;
         }
         e->accept();
+        // The menu takes the pointer, so the button never hears that it was
+        // left: once the menu closes it is drawn as a button without the pointer.
+        // Qt may still mark it as under the pointer while the menu goes, hence
+        // the queued connection.
+        connect(
+            menu(), &QMenu::aboutToHide, this,
+            [this] {
+                setAttribute(Qt::WA_UnderMouse, false);
+                update();
+            },
+            Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
         menu()->popup(mapToGlobal(QPoint(0, height())));
     }
 };

@@ -163,11 +163,13 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         showWindow(a, 1000, 700);
-        QMenu* menu = nullptr;
-        for (QAction* top : a.form1().menuBar()->actions())
+        QMenuBar* bar = a.form1().menuBar();
+        QAction* service = nullptr;
+        for (QAction* top : bar->actions())
             if (top->text() == QStringLiteral("Сервис"))
-                menu = top->menu();
-        QVERIFY(menu);
+                service = top;
+        QVERIFY(service);
+        QMenu* menu = service->menu();
         QAction* item = nullptr;
         for (QAction* act : menu->actions())
             if (!act->isSeparator() && !act->statusTip().isEmpty() && !act->menu())
@@ -176,7 +178,8 @@ private slots:
         const QStringList texts = {a.form1().statusText(0), a.form1().statusText(2)};
         QCOMPARE(texts.first(), QString("Лист"));
 
-        menu->popup(a.form1().mapToGlobal(QPoint(100, 100)));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(service).center());
+        QTRY_VERIFY(menu->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QTest::mouseMove(menu, menu->actionGeometry(item).center());
         QTRY_COMPARE(statusTipLine(a)->text(), item->statusTip());
@@ -186,8 +189,11 @@ private slots:
         QCOMPARE(QStringList({a.form1().statusText(0), a.form1().statusText(2)}), texts);
         QVERIFY(a.form1().statusBar()->currentMessage().isEmpty());
 
-        menu->hide();
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
         QTRY_VERIFY(statusTipLine(a)->text().isEmpty());
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(a.form1().findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i))->isVisible());
     }
 
     // A button's tip goes when the pointer leaves it, and also when the button
@@ -313,23 +319,36 @@ private slots:
     // The drop-down buttons of the command area look released once their menus close.
     void dropDownButtonsReleaseAfterTheirMenus_data() {
         QTest::addColumn<QString>("button");
-        QTest::newRow("shapes") << QString::fromLatin1(ControlName::ShapeButton);
-        QTest::newRow("position") << QStringLiteral("ToolButton11");
+        QTest::addColumn<bool>("escape"); // closed with Escape, else by a click on the sheet
+        for (const char* name : {ControlName::ShapeButton, "ToolButton11"}) {
+            QTest::addRow("%s, Escape", name) << QString::fromLatin1(name) << true;
+            QTest::addRow("%s, click beside", name) << QString::fromLatin1(name) << false;
+        }
     }
     void dropDownButtonsReleaseAfterTheirMenus() {
         QFETCH(QString, button);
+        QFETCH(bool, escape);
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 100, 80, 60));
         showWindow(a, 1400, 700);
         QToolButton* b = a.form1().toolButton(button);
         const QImage released = shot(b);
+        QMenu* menu = b->menu();
         QTest::mouseMove(b, b->rect().center());
         QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
-        QTRY_VERIFY(b->menu()->isVisible());
-        QTest::keyClick(b->menu(), Qt::Key_Escape);
-        QTRY_VERIFY(!b->menu()->isVisible());
-        QTest::mouseMove(a.form1().sheetCanvas(), QPoint(400, 300));
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseRelease(menu, Qt::LeftButton, {}, menu->mapFromGlobal(b->mapToGlobal(b->rect().center())));
+        const QPoint away = a.form1().sheetCanvas()->mapToGlobal(QPoint(400, 300));
+        if (escape) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        } else {
+            QTest::mouseMove(menu, menu->actionGeometry(menu->actions().first()).center());
+            QTest::mouseMove(menu, menu->mapFromGlobal(away));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(away));
+        }
+        QTRY_VERIFY(!menu->isVisible());
+        QTest::mouseMove(a.form1().sheetCanvas(), QPoint(410, 300));
         QApplication::processEvents();
         QVERIFY(!b->isDown());
         QCOMPARE(shot(b), released);

@@ -141,6 +141,7 @@ private slots:
         QVERIFY(!form.projectPanel()->isHidden());
         const QList<QRect> before = steadyPlaces(form);
         const int windowWidth = form.width();
+        QCOMPARE(windowWidth, width); // the command area asks for no width of its own
 
         QTest::mouseClick(form.sheetCanvas(), Qt::LeftButton, {}, centreOf(n));
         QApplication::processEvents();

@@ -121,9 +121,6 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
         tree.select(parent);
         edit.currentObject = nullptr;
         HideObjectPanels();
-        // The deleted element's name and size leave the status bar with it.
-        form1().setStatusText(3, QString());
-        form1().setStatusText(4, QString());
         if (parent && parent->kind == Kind::Project)
             enableElementActions(form1(), false);
         refreshSheet();

@@ -248,11 +248,35 @@ CommandBand::CommandBand(QWidget* parent) : QScrollArea(parent) {
     m_strip->setAutoFillBackground(false); // setWidget turned it on; the header picture shows through
 }
 
-void CommandBand::holdHeight() {
+void CommandBand::settle(QWidget* commandArea) {
     int tallest = 0;
-    for (int i = 0; i < m_stripLayout->count(); ++i)
-        if (QWidget* w = m_stripLayout->itemAt(i)->widget())
-            tallest = std::max(tallest, w->sizeHint().height());
+    int widestPanel = 0;
+    for (int i = 0; i < m_stripLayout->count(); ++i) {
+        QWidget* w = m_stripLayout->itemAt(i)->widget();
+        if (!w)
+            continue;
+        tallest = std::max(tallest, w->sizeHint().height());
+        if (w != commandArea)
+            widestPanel = std::max(widestPanel, w->sizeHint().width());
+    }
     const QMargins m = m_stripLayout->contentsMargins();
     setFixedHeight(tallest + m.top() + m.bottom());
+    for (QToolButton* b : commandArea->findChildren<QToolButton*>())
+        if (b->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            m_captioned << b;
+    m_neededWidth =
+        commandArea->sizeHint().width() + m_stripLayout->spacing() + widestPanel + m.left() + m.right();
+    fitButtons();
+}
+
+void CommandBand::resizeEvent(QResizeEvent* e) {
+    QScrollArea::resizeEvent(e);
+    fitButtons();
+}
+
+void CommandBand::fitButtons() {
+    const Qt::ToolButtonStyle style =
+        width() < m_neededWidth ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon;
+    for (QToolButton* b : std::as_const(m_captioned))
+        b->setToolButtonStyle(style);
 }

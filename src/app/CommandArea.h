@@ -7,6 +7,7 @@ class App;
 class PopupMenus;
 class QHBoxLayout;
 class QLabel;
+class QToolButton;
 class QWidget;
 
 // The fixed group boxes of the command area, left to right: "Проект",
@@ -29,11 +30,23 @@ public:
     QWidget* strip() const { return m_strip; }
     QHBoxLayout* stripLayout() const { return m_stripLayout; }
     QLabel* headerPicture() const { return m_header; }
-    // Fixes the band's height to the tallest box or panel of the strip, shown or not.
-    void holdHeight();
+    // Takes the strip as filled: fixes the band's height to the tallest box or
+    // panel, shown or not, and notes what width the widest panel needs beside
+    // `commandArea`.
+    void settle(QWidget* commandArea);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // In a window too narrow for the command area and its widest panel, the
+    // captioned buttons of the command area show their pictures only. This
+    // depends on the window's width alone, so opening a panel moves nothing.
+    void fitButtons();
+
     QWidget* m_strip;
     QHBoxLayout* m_stripLayout;
     QLabel* m_header;
+    QList<QToolButton*> m_captioned;
+    int m_neededWidth = 0;
 };

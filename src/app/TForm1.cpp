@@ -67,10 +67,11 @@ TForm1::TForm1(App& app) : m_app(app) {
 
     // The command area: the fixed group boxes, then the panel of the current kind.
     auto* band = new CommandBand(this);
-    band->stripLayout()->addWidget(buildCommandArea(app, *m_actions, *m_popups, band->strip()));
+    QWidget* commandArea = buildCommandArea(app, *m_actions, *m_popups, band->strip());
+    band->stripLayout()->addWidget(commandArea);
     buildKindPanels(band->strip());
     band->stripLayout()->addStretch();
-    band->holdHeight();
+    band->settle(commandArea);
 
     buildMainMenu(menuBar, *m_actions, *m_popups, app);
 

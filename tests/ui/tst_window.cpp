@@ -13,6 +13,7 @@
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ObjectPreview.h"
 #include "page/widgets/ObjectTreeModel.h"
+#include "page/widgets/PlacementOverlay.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/ShapePanel.h"
 #include "page/widgets/SheetCanvas.h"
@@ -158,6 +159,35 @@ private slots:
         QCOMPARE(steadyPlaces(form), before);
     }
 
+    // At 1024 pixels, a usual small screen, every object's panel shows whole
+    // beside the command area.
+    void panelsFitASmallScreen_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("text") << int(Kind::Text) << "GroupBox5";
+        QTest::newRow("picture") << int(Kind::Image) << "GroupBox6";
+        QTest::newRow("shape") << int(Kind::Rectangle) << "GroupBox7";
+        QTest::newRow("line") << 92 << "GroupBox8";
+    }
+    void panelsFitASmallScreen() {
+        QFETCH(int, kind);
+        QFETCH(QString, panel);
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* n = f.add(kind, "Элемент", QRect(100, 100, 80, 40));
+        showWindow(a, 1024, 700);
+        TForm1& form = a.form1();
+        QTest::mouseClick(form.sheetCanvas(), Qt::LeftButton, {}, centreOf(n));
+        QApplication::processEvents();
+        QWidget* box = form.kindPanel(panel);
+        QVERIFY(box->isVisible());
+        QCOMPARE(form.width(), 1024);
+        const QRect seen = placeIn(box);
+        QVERIFY2(seen.right() < form.width(), qPrintable(QString("%1 > %2").arg(seen.right()).arg(form.width())));
+        // Its buttons keep their tooltips where their captions had to go.
+        QCOMPARE(form.toolButton("ToolButton67")->toolTip(), QString("Создать изображение"));
+    }
+
     // A menu item's status tip shows beside the six panels; they stay shown
     // with their texts, and the tip goes when the menu closes.
     void statusPanelsStayWhileAMenuTipShows() {
@@ -283,6 +313,26 @@ private slots:
         // Fitted with its proportions into 79 x 66: 79 x 39 red pixels, or about that.
         QVERIFY2(countColour(seen, qRgb(255, 0, 0)) > 70 * 35,
                  qPrintable(QString::number(countColour(seen, qRgb(255, 0, 0)))));
+
+        // A picture placed with the mouse shows in the preview at once.
+        QTemporaryDir dir;
+        QImage photo(60, 40, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(0, 4 * x, 6 * y));
+        const QString file = dir.filePath("photo.png");
+        QVERIFY(photo.save(file));
+        f.dialogs->pictures.push_back(file);
+        QTest::mouseClick(form.toolButton("ToolButton67"), Qt::LeftButton);
+        QWidget* overlay = form.placementOverlay(); // lies over the sheet while placing
+        QVERIFY(overlay->isVisible());
+        QTest::mouseClick(overlay, Qt::LeftButton, {},
+                          overlay->mapFrom(form.sheetCanvas(), QPoint(300, 200)));
+        QCOMPARE(a.edit.currentObject->image.picture.image.size(), QSize(60, 40));
+        QVERIFY(!form.imagePanel()->isHidden());
+        const QImage placed = shot(preview);
+        QVERIFY2(countColour(placed, placed.pixel(0, 0)) < placed.width() * placed.height() / 2,
+                 "the preview shows the placed picture");
 
         QAction* proportional = form.imagePanel()->findChild<QAction*>("Action28");
         const QImage icon = proportional->icon().pixmap(16, 16).toImage();

@@ -138,10 +138,6 @@ void drawBevel(QPainter& p, int kind, int size) {
         QPainter sp(&small);
         const QRect page(0, 0, half, half);
         sp.fillRect(page, Qt::white);
-        sp.fillRect(QRect(0, 0, half, 1), PaperEdge);
-        sp.fillRect(QRect(0, half - 1, half, 1), PaperEdge);
-        sp.fillRect(QRect(0, 0, 1, half), PaperEdge);
-        sp.fillRect(QRect(half - 1, 0, 1, half), PaperEdge);
         const QRect inset = page.adjusted(2, 2, -2, -2);
         const int middle = half / 2 - 1;
         switch (k / 2) {
@@ -164,6 +160,11 @@ void drawBevel(QPainter& p, int kind, int size) {
     const int side = 2 * half;
     const int offset = (size - side) / 2;
     p.drawImage(QRect(offset, offset, side, side), small);
+    // The sheet's edge, one pixel wide at any size.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(PaperEdge);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(offset, offset, side - 1, side - 1));
 }
 
 void drawGroup(QPainter& p, int, int) {

@@ -6,8 +6,8 @@
 #include "TestSupport.h"
 #include "app/AboutPanel.h"
 #include "app/ProjectPanel.h"
-#include "app/TForm2.h"
 #include "app/QtDialogs.h"
+#include "app/TForm2.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
@@ -183,7 +183,8 @@ private slots:
         QVERIFY(box->isVisible());
         QCOMPARE(form.width(), 1024);
         const QRect seen = placeIn(box);
-        QVERIFY2(seen.right() < form.width(), qPrintable(QString("%1 > %2").arg(seen.right()).arg(form.width())));
+        QVERIFY2(seen.right() < form.width(),
+                 qPrintable(QString("%1 > %2").arg(seen.right()).arg(form.width())));
         // Its buttons keep their tooltips where their captions had to go.
         QCOMPARE(form.toolButton("ToolButton67")->toolTip(), QString("Создать изображение"));
     }
@@ -389,7 +390,8 @@ private slots:
         QTest::mouseMove(b, b->rect().center());
         QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
         QTRY_VERIFY(menu->isVisible());
-        QTest::mouseRelease(menu, Qt::LeftButton, {}, menu->mapFromGlobal(b->mapToGlobal(b->rect().center())));
+        QTest::mouseRelease(menu, Qt::LeftButton, {},
+                            menu->mapFromGlobal(b->mapToGlobal(b->rect().center())));
         const QPoint away = a.form1().sheetCanvas()->mapToGlobal(QPoint(400, 300));
         if (escape) {
             QTest::keyClick(menu, Qt::Key_Escape);

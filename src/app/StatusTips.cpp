@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QStatusTipEvent>
 
 StatusTips::StatusTips(QWidget* window, QLabel* line) : QObject(window), m_window(window), m_line(line) {
@@ -14,6 +15,16 @@ StatusTips::~StatusTips() {
     qApp->removeEventFilter(this);
 }
 
+namespace {
+// The window a control belongs to; a pop-up menu belongs to the window that opened it.
+QWidget* windowOf(QWidget* w) {
+    QWidget* top = w->window();
+    while (qobject_cast<QMenu*>(top) && top->parentWidget())
+        top = top->parentWidget()->window();
+    return top;
+}
+} // namespace
+
 void StatusTips::clear() {
     m_line->clear();
     m_source = nullptr;
@@ -23,7 +34,7 @@ bool StatusTips::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::StatusTip: {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || w->window() != m_window)
+        if (!w || windowOf(w) != m_window)
             return false;
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
         if (tip.isEmpty()) {

@@ -228,6 +228,30 @@ private slots:
             QVERIFY(a.form1().findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i))->isVisible());
     }
 
+    // The tips of a drop-down button's menu show there too, and go with the menu.
+    void popupMenuTipsShowBesideThePanels() {
+        AppFixture f;
+        App& a = *f.app;
+        showWindow(a, 1400, 700);
+        QToolButton* settings = a.form1().toolButton("ToolButtonSettings");
+        QMenu* menu = settings->menu();
+        QTest::mousePress(settings, Qt::LeftButton, {}, settings->rect().center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseRelease(menu, Qt::LeftButton, {},
+                            menu->mapFromGlobal(settings->mapToGlobal(settings->rect().center())));
+        QAction* item = nullptr;
+        for (QAction* act : menu->actions())
+            if (!item && !act->isSeparator() && !act->statusTip().isEmpty())
+                item = act;
+        QVERIFY(item);
+        QTest::mouseMove(menu, menu->actionGeometry(item).center());
+        QTRY_COMPARE(statusTipLine(a)->text(), item->statusTip());
+        QVERIFY(a.form1().findChild<QLabel*>("StatusPanel2")->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QTRY_VERIFY(statusTipLine(a)->text().isEmpty());
+    }
+
     // A button's tip goes when the pointer leaves it, and also when the button
     // goes away under the pointer, as the finish button does with its panel.
     void statusTipsNeverStick() {

@@ -1,12 +1,14 @@
 // Opening an element (which writes one checkpoint) and one undo, on an A4
 // project holding a 12-megapixel photograph that covers the sheet and a full
 // year calendar.
+#include "BenchTiming.h"
 #include "app/App.h"
 #include "app/TForm1.h"
 #include "base/Picture.h"
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarTables.h"
 #include "page/ObjectNames.h"
+#include "persist/Container.h"
 #include "persist/ProjectContent.h"
 
 #include <QApplication>
@@ -19,18 +21,6 @@
 #include <cstdio>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-template <typename F> double bestMs(int rounds, F&& f) {
-    double best = 1e300;
-    for (int i = 0; i < rounds; ++i) {
-        const auto t0 = Clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return best;
-}
-
 // A photograph-like 4000 × 3000 picture: gradients and noise, kept as JPEG bytes.
 QByteArray photographJpeg() {
     QImage image(4000, 3000, QImage::Format_RGB32);
@@ -71,9 +61,8 @@ int main(int argc, char** argv) {
     NameNewElement(tree, photo, QStringLiteral("Изображение"));
     photo->object = std::make_unique<TPageObject>(ObjectClass::Image);
     const QByteArray jpeg = photographJpeg();
-    const auto t0 = Clock::now();
-    photo->object->image.picture = decodePicture(QStringLiteral("TJpegImage"), jpeg);
-    const double decodeMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    const double decodeMs =
+        onceMs([&] { photo->object->image.picture = decodePicture(QStringLiteral("TJpegImage"), jpeg); });
     photo->object->image.stretch = true;
     photo->object->setBounds(QRect(0, 0, app.sheet.width(), app.sheet.height()));
 
@@ -93,6 +82,13 @@ int main(int argc, char** argv) {
     const double previewMs =
         bestMs(3, [&] { MakePreview(tree, app.sheet, QRect(0, 0, app.sheet.width(), app.sheet.height())); });
     std::printf("the stored preview picture alone: %.1f ms\n", previewMs);
+    QByteArray content;
+    const double contentMs =
+        bestMs(5, [&] { content = WriteProjectContent(QString(), *root, 0, app.preview, app.sheet); });
+    std::printf("  of which the project content: %.1f ms (%lld KiB)\n", contentMs,
+                static_cast<long long>(content.size() / 1024));
+    const double encodeMs = bestMs(5, [&] { EncodeContainer(content, "k", 1); });
+    std::printf("  of which scrambling and packing it: %.1f ms\n", encodeMs);
     const double openMs = bestMs(5, [&] {
         tree.select(photo);
         app.ElementCommand(ElementCode::Open);
@@ -101,6 +97,12 @@ int main(int argc, char** argv) {
         "open an element (one checkpoint): %.1f ms, checkpoint file %lld KiB\n", openMs,
         static_cast<long long>(QFileInfo(app.checkpointFile(app.history.checkpointIndex)).size() / 1024));
 
+    const QString last = app.checkpointFile(app.history.checkpointIndex);
+    std::optional<QByteArray> stored;
+    const double readMs = bestMs(5, [&] { stored = ReadContainer(last, app.activeKey()); });
+    std::printf("  reading a checkpoint file back: %.1f ms\n", readMs);
+    const double parseMs = bestMs(5, [&] { ReadProjectContent(*stored); });
+    std::printf("  of which taking its content apart: %.1f ms\n", parseMs);
     const double undoMs = bestMs(5, [&] { app.Undo(); });
     std::printf("undo (checkpoint and reload): %.1f ms\n", undoMs);
     const double redoMs = bestMs(5, [&] { app.HistoryCommand(HistoryCode::Redo); });

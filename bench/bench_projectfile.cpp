@@ -1,5 +1,6 @@
 // Save and open times of a big project (the multi-year calendar 0–9999), and
 // the run-length coder's throughput beside a plain memory copy.
+#include "BenchTiming.h"
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarTables.h"
 #include "page/ObjectNames.h"
@@ -15,18 +16,6 @@
 #include <vector>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-template <typename F> double bestMs(int rounds, F&& f) {
-    double best = 1e300;
-    for (int i = 0; i < rounds; ++i) {
-        const auto t0 = Clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return best;
-}
-
 double mbPerS(qsizetype bytes, double ms) {
     return bytes / (1024.0 * 1024.0) / (ms / 1000.0);
 }

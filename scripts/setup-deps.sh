@@ -13,7 +13,7 @@ PACKAGES=(
   poppler-utils libtiff-tools
   cups printer-driver-cups-pdf
   xvfb openbox x11-apps
-  desktop-file-utils xdg-utils shared-mime-info appstream
+  desktop-file-utils xdg-utils shared-mime-info appstream libglib2.0-bin
 )
 
 missing=()

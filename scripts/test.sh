@@ -9,3 +9,5 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORV_SANITIZE=ON -D
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build/test --output-on-failure --timeout 600
+# Printing end to end through a real CUPS queue (cups-pdf); skips only when the daemon cannot start.
+tests/print/cups_print.sh build/test

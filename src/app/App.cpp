@@ -7,6 +7,8 @@
 #include "page/widgets/SheetCanvas.h"
 #include "persist/CheckpointFolder.h"
 
+#include <QPrinter>
+
 // The resources are linked from a static library, where nothing would pull them in.
 static void initResources() {
     Q_INIT_RESOURCE(resources);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "base/SaveFile.h"
 #include "base/Sheet.h"
 #include "calendar/CalendarTables.h"
 #include "page/ObjectTree.h"
@@ -21,6 +22,7 @@
 #include <memory>
 
 class CheckpointFolder;
+class QPrinter;
 class TForm1;
 class TForm2;
 class QToolButton;
@@ -144,7 +146,7 @@ public:
     void SaveProject(const QString& fileName);
     // After the changed prompt (Action75 and saving from it): open another project or start anew.
     void ContinueAfterChangedPrompt();
-    void ExitWithoutSaving();          // Action73
+    void ExitWithoutSaving(); // Action73
     void triggerAction(const char* name);
 
     // --- page objects and editing ---
@@ -201,6 +203,8 @@ public:
 
     // --- persistence ---
     void StorageCommand(StorageCode code, const QString& fileName = {});
+    // StorageCode::WriteFile: the selected subtree, or the whole project, to a file.
+    void WriteSelected(const QString& fileName, Durability durability);
     void TransferCommand(TransferCode code);
     void HistoryCommand(HistoryCode code);
     void EncryptionCommand(EncryptionCode code);
@@ -223,8 +227,17 @@ public:
     // --- sheet and output ---
     void SheetCommand(SheetCode code, const QString& text = {});
     void SetDetailScale(int scale, bool rulersVisible);
+    // Dragging the sheet's corner handle SpeedButton1, at `pos` in the handle's coordinates.
+    void SheetCornerPress(QPoint pos);
+    void SheetCornerMove(QPoint pos);
+    void SheetCornerRelease();
+    struct SheetDrag {
+        bool dragging = false;
+        QPoint pressAt;
+    } sheetDrag;
     void OutputCommand(OutputCode code);
     void PrintCommand(OutputCode code); // the printer's codes of OutputCommand
+    QPrinter& printer();                // the printer of the run, made when first needed
 
     // Repaints the sheet after its objects changed.
     void refreshSheet();
@@ -235,6 +248,7 @@ private:
     void RestoreCheckpoint();
 
     std::unique_ptr<CheckpointFolder> checkpoints;
+    std::unique_ptr<QPrinter> m_printer;
 
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<TForm2> m_form2;

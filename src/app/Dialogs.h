@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // Every modal question the program asks goes through this seam. The real one
@@ -28,7 +29,9 @@ public:
     virtual std::optional<QString> openPicture() = 0;
     virtual std::optional<TColor> chooseColor(TColor initial) = 0;
     virtual std::optional<TFont> chooseFont(const TFont& initial) = 0;
-    virtual bool printerSetup() = 0;
+    // The printer set-up dialog over the program's printer: an accepted dialog
+    // leaves the printer, paper and orientation chosen in it.
+    virtual bool printerSetup(QPrinter& printer) = 0;
 };
 
 // The 20 custom colours every colour dialog offers, as 0x00BBGGRR values.

@@ -3,6 +3,7 @@
 #include "HandlerConnect.h"
 #include "ProjectPanel.h"
 #include "TForm1.h"
+#include "output/widgets/PrintPanel.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ShapePanel.h"
@@ -113,4 +114,23 @@ void connectEncryptionPanel(App& app, EncryptionPanel& panel) {
                    [&app] { app.EncryptionCommand(EncryptionCode::CompareCiphers); });
     connectHandler(app, &panel, &EncryptionPanel::confirmed,
                    [&app] { app.EncryptionCommand(EncryptionCode::Confirm); });
+}
+
+void connectPrintPanel(App& app, PrintPanel& panel) {
+    connectHandler(app, &panel, &PrintPanel::printRequested, [&app] {
+        app.OutputCommand(OutputCode::Print);
+        app.OutputCommand(OutputCode::ShowAgain);
+    });
+    connectHandler(app, &panel, &PrintPanel::setupRequested, [&app] {
+        app.OutputCommand(OutputCode::PrinterSetupAndPreview);
+        app.OutputCommand(OutputCode::PrintPanel);
+    });
+    connectHandler(app, &panel, &PrintPanel::cancelRequested,
+                   [&app] { app.OutputCommand(OutputCode::ShowAgain); });
+    connectHandler(app, &panel, &PrintPanel::orientationChosen,
+                   [&app] { app.OutputCommand(OutputCode::PrinterOrientation); });
+    connectHandler(app, &panel, &PrintPanel::calibrationPageRequested,
+                   [&app] { app.PrintCommand(OutputCode::CalibrationPage); });
+    connectHandler(app, &panel, &PrintPanel::calibrationEdited,
+                   [&app] { app.PrintCommand(OutputCode::CalibrationEdited); });
 }

@@ -2,6 +2,7 @@
 
 class App;
 class EncryptionPanel;
+class PrintPanel;
 class TForm1;
 
 // What the user does on the main window's tool panels (text, picture, shape,
@@ -10,3 +11,5 @@ class TForm1;
 void connectToolPanels(App& app, TForm1& form);
 // The encryption panel of the auxiliary window, wired to the encryption routine.
 void connectEncryptionPanel(App& app, EncryptionPanel& panel);
+// The print panel of the auxiliary window, wired to the printing codes.
+void connectPrintPanel(App& app, PrintPanel& panel);

@@ -8,7 +8,7 @@
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTranslator>
 
@@ -87,8 +87,11 @@ std::optional<TFont> QtDialogs::chooseFont(const TFont& initial) {
     return dlg.chosenFont();
 }
 
-bool QtDialogs::printerSetup() {
-    QPrinter printer;
-    QPageSetupDialog dlg(&printer, m_parent);
+// The print dialog rather than the page set-up alone: it is where the printer
+// itself is chosen, with its paper and orientation among its properties.
+bool QtDialogs::printerSetup(QPrinter& printer) {
+    QPrintDialog dlg(&printer, m_parent);
+    dlg.setWindowTitle(QStringLiteral("Настройка принтера"));
+    dlg.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     return dlg.exec() == QDialog::Accepted;
 }

@@ -19,7 +19,7 @@ public:
     std::optional<QString> openPicture() override;
     std::optional<TColor> chooseColor(TColor initial) override;
     std::optional<TFont> chooseFont(const TFont& initial) override;
-    bool printerSetup() override;
+    bool printerSetup(QPrinter& printer) override;
 
 private:
     QWidget* m_parent;

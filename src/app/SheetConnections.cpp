@@ -2,15 +2,55 @@
 
 #include "HandlerConnect.h"
 #include "TForm1.h"
+#include "output/widgets/SheetArea.h"
+#include "output/widgets/SheetMarginsBox.h"
+#include "output/widgets/SheetPanel.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/PlacementOverlay.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/SheetCanvas.h"
 #include "ui/ComponentNames.h"
 
+#include <QCursor>
 #include <QMenu>
 
+namespace {
+void popUp(TForm1& form, const char* menu) {
+    if (QMenu* m = form.popupMenu(QString::fromLatin1(menu)))
+        m->popup(QCursor::pos());
+}
+
+// The sheet's corner, its detail-scale button, the sheet panel and the margins box.
+void connectSheetSettings(App& app, TForm1& form) {
+    SheetArea* area = form.sheetArea();
+    QObject::connect(area, &SheetArea::scaleButtonClicked, area,
+                     [&form] { popUp(form, ControlName::DetailScaleMenu); });
+    connectHandler(app, area, &SheetArea::cornerPressed, [&app](QPoint pos) { app.SheetCornerPress(pos); });
+    connectHandler(app, area, &SheetArea::cornerMoved, [&app](QPoint pos) { app.SheetCornerMove(pos); });
+    connectHandler(app, area, &SheetArea::cornerReleased, [&app] { app.SheetCornerRelease(); });
+
+    SheetPanel* panel = form.sheetPanel();
+    panel->setCommands(form.popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu)),
+                       form.popupMenu(QString::fromLatin1(ControlName::BackgroundMenu)),
+                       form.action(QString::fromLatin1(ActionName::Trim)));
+    panel->setFinishAction(form.action(QString::fromLatin1(ActionName::FinishEdit)));
+    connectHandler(app, panel, &SheetPanel::sizeEdited,
+                   [&app] { app.SheetCommand(SheetCode::ResizeToFields); });
+    connectHandler(app, panel, &SheetPanel::landscapeClicked,
+                   [&app] { app.triggerAction(ActionName::Landscape); });
+    connectHandler(app, panel, &SheetPanel::portraitClicked,
+                   [&app] { app.triggerAction(ActionName::Portrait); });
+    connectHandler(app, panel, &SheetPanel::detailScaleClicked, [&app, &form] {
+        app.triggerAction(ActionName::SheetSettings);
+        popUp(form, ControlName::DetailScaleMenu);
+    });
+    connectHandler(app, form.marginsBox(), &SheetMarginsBox::marginsEdited,
+                   [&app] { app.SheetCommand(SheetCode::Margins); });
+}
+} // namespace
+
 void connectSheet(App& app, TForm1& form) {
+    connectSheetSettings(app, form);
     SheetCanvas* canvas = form.sheetCanvas();
     connectHandler(app, canvas, &SheetCanvas::objectClicked,
                    [&app](TPageObject* o) { app.ObjectClicked(o); });

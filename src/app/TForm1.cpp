@@ -9,6 +9,9 @@
 #include "SheetConnections.h"
 #include "StatusTips.h"
 #include "output/widgets/Ruler.h"
+#include "output/widgets/SheetArea.h"
+#include "output/widgets/SheetMarginsBox.h"
+#include "output/widgets/SheetPanel.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
@@ -110,8 +113,16 @@ QLabel* TForm1::picture(const QString& name) const {
 }
 
 void TForm1::setRulersVisible(bool visible) {
-    m_rulerH->setVisible(visible);
-    m_rulerV->setVisible(visible);
+    m_sheetArea->setRulersVisible(visible);
+    m_selectionFrame->setMarksShown(visible); // the frame's ruler marks go with the rulers
+}
+
+Ruler* TForm1::horizontalRuler() const {
+    return m_sheetArea->horizontalRuler();
+}
+
+Ruler* TForm1::verticalRuler() const {
+    return m_sheetArea->verticalRuler();
 }
 
 QToolButton* TForm1::toolButton(const QString& name) const {
@@ -148,6 +159,12 @@ void TForm1::buildKindPanels(QWidget* commandStrip) {
         } else if (name == QStringLiteral("GroupBox8")) {
             m_linePanel = new LinePanel(commandStrip);
             box = m_linePanel;
+        } else if (name == QStringLiteral("GroupBox9")) {
+            m_sheetPanel = new SheetPanel(commandStrip);
+            box = m_sheetPanel;
+        } else if (name == QStringLiteral("GroupBox10")) {
+            m_marginsBox = new SheetMarginsBox(commandStrip);
+            box = m_marginsBox;
         } else {
             box = new QGroupBox(commandStrip);
             box->setObjectName(name);
@@ -199,67 +216,15 @@ QWidget* TForm1::buildLeftPanel() {
 }
 
 QWidget* TForm1::buildCanvasArea() {
-    auto* panel11 = new QWidget(this);
-    panel11->setObjectName(QStringLiteral("Panel11"));
-    m_scrollBox = new QScrollArea(panel11);
-    m_scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
-    m_scrollBox->setWidgetResizable(false);
-    auto* layout = new QVBoxLayout(panel11);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scrollBox);
-
-    m_canvasHost = new QWidget;
-    m_canvasHost->setObjectName(QStringLiteral("CanvasHost"));
-    // The theme backdrops lie behind everything else in the scroll box.
-    for (const char* name : {ControlName::BlueBackdrop, ControlName::GrayBackdrop})
-        namedLabel(name, m_canvasHost)->setScaledContents(true);
-    m_rulerH = new Ruler(Qt::Horizontal, "Image3", m_canvasHost);
-    m_rulerV = new Ruler(Qt::Vertical, "Image5", m_canvasHost);
-    auto* cornerButton = new QToolButton(m_canvasHost);
-    cornerButton->setObjectName(QStringLiteral("SpeedButton2"));
-    cornerButton->setGeometry(3, 3, 22, 22);
-    cornerButton->setAutoRaise(true);
-    connect(cornerButton, &QToolButton::clicked, this, [this] {
-        if (QMenu* m = popupMenu(QString::fromLatin1(ControlName::DetailScaleMenu)))
-            m->popup(QCursor::pos());
-    });
-
-    m_panel1 = new SheetCanvas(m_app.tree, m_app.sheet, m_canvasHost);
+    m_sheetArea = new SheetArea(m_app.tree, m_app.sheet, this);
+    m_panel1 = m_sheetArea->canvas();
     m_selectionFrame = new SelectionFrame(m_panel1);
     m_placementOverlay = new PlacementOverlay(m_panel1);
-    m_rightEdge = new QWidget(m_canvasHost);
-    m_rightEdge->setObjectName(QStringLiteral("Splitter2"));
-    m_rightEdge->setCursor(Qt::SizeHorCursor);
-    m_bottomEdge = new QWidget(m_canvasHost);
-    m_bottomEdge->setObjectName(QStringLiteral("Splitter3"));
-    m_bottomEdge->setCursor(Qt::SizeVerCursor);
-    m_corner = new QToolButton(m_canvasHost);
-    m_corner->setObjectName(QStringLiteral("SpeedButton1"));
-    m_corner->setCursor(Qt::SizeFDiagCursor);
-    m_scrollBox->setWidget(m_canvasHost);
-
-    QLabel* corner = namedLabel(ControlName::CornerPicture, panel11);
-    corner->setScaledContents(true);
-    corner->setGeometry(0, 0, 24, 24);
-    return panel11;
+    return m_sheetArea;
 }
 
 void TForm1::layoutSheet() {
-    const TSheet& s = m_app.sheet;
-    const int o = TSheet::Origin;
-    m_panel1->setGeometry(o, o, s.width(), s.height());
-    m_rulerH->setGeometry(o, o - 22, s.width(), 22);
-    m_rulerV->setGeometry(o - 22, o, 22, s.height());
-    m_rightEdge->setGeometry(s.rightEdge, o, 5, s.height());
-    m_bottomEdge->setGeometry(o, s.bottomEdge, s.width(), 5);
-    m_corner->setGeometry(s.rightEdge, s.bottomEdge, 10, 10);
-    m_canvasHost->resize(s.rightEdge + 40, s.bottomEdge + 40);
-    for (const char* name : {ControlName::BlueBackdrop, ControlName::GrayBackdrop})
-        if (QLabel* l = picture(QString::fromLatin1(name)))
-            l->setGeometry(m_canvasHost->rect());
-    m_rulerH->setPixelsPerCm(m_app.pixelsPerCm);
-    m_rulerV->setPixelsPerCm(m_app.pixelsPerCm);
-    m_panel1->update();
+    m_sheetArea->layoutSheet(m_app.pixelsPerCm);
 }
 
 void TForm1::buildStatusBar() {

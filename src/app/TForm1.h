@@ -22,6 +22,9 @@ class TextPanel;
 class ImagePanel;
 class ShapePanel;
 class LinePanel;
+class SheetArea;
+class SheetPanel;
+class SheetMarginsBox;
 
 // The main window. It owns its controls only; everything they do goes through
 // the command routines of App.
@@ -43,6 +46,9 @@ public:
     ImagePanel* imagePanel() const { return m_imagePanel; }
     ShapePanel* shapePanel() const { return m_shapePanel; }
     LinePanel* linePanel() const { return m_linePanel; }
+    SheetPanel* sheetPanel() const { return m_sheetPanel; }
+    SheetMarginsBox* marginsBox() const { return m_marginsBox; }
+    SheetArea* sheetArea() const { return m_sheetArea; }
     SelectionFrame* selectionFrame() const { return m_selectionFrame; }
     PlacementOverlay* placementOverlay() const { return m_placementOverlay; }
 
@@ -53,8 +59,8 @@ public:
     QWidget* leftPanel() const { return m_leftPanel; }
     // A named picture of the window (the theme pictures Image2, Image4, Image8, Image10).
     QLabel* picture(const QString& name) const;
-    Ruler* horizontalRuler() const { return m_rulerH; }
-    Ruler* verticalRuler() const { return m_rulerV; }
+    Ruler* horizontalRuler() const;
+    Ruler* verticalRuler() const;
     void setRulersVisible(bool visible);
 
     void setStatusText(int panel, const QString& text);
@@ -81,20 +87,16 @@ private:
     ImagePanel* m_imagePanel = nullptr;
     ShapePanel* m_shapePanel = nullptr;
     LinePanel* m_linePanel = nullptr;
+    SheetPanel* m_sheetPanel = nullptr;
+    SheetMarginsBox* m_marginsBox = nullptr;
+    SheetArea* m_sheetArea = nullptr;
     SelectionFrame* m_selectionFrame = nullptr;
     PlacementOverlay* m_placementOverlay = nullptr;
     QList<QGroupBox*> m_kindPanels;
     SheetCanvas* m_panel1 = nullptr;
     ElementTreeView* m_treeView = nullptr;
     QLabel* m_label18 = nullptr;
-    QScrollArea* m_scrollBox = nullptr;
-    QWidget* m_canvasHost = nullptr;
     QWidget* m_hintBox = nullptr;
     QWidget* m_leftPanel = nullptr;
-    Ruler* m_rulerH = nullptr;
-    Ruler* m_rulerV = nullptr;
-    QWidget* m_rightEdge = nullptr;
-    QWidget* m_bottomEdge = nullptr;
-    QWidget* m_corner = nullptr;
     std::array<QLabel*, 6> m_statusPanels{};
 };

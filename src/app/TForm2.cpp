@@ -6,6 +6,7 @@
 #include "PanelConnections.h"
 #include "PromptPanel.h"
 #include "TForm1.h"
+#include "output/widgets/PrintPanel.h"
 #include "persist/widgets/EncryptionPanel.h"
 #include "ui/ComponentNames.h"
 
@@ -56,6 +57,9 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     auto* encryption = new EncryptionPanel(m_stack);
     connectEncryptionPanel(app, *encryption);
     setPanel(encryption);
+    auto* print = new PrintPanel(m_stack);
+    connectPrintPanel(app, *print);
+    setPanel(print);
 }
 
 QGroupBox* TForm2::panel(const QString& name) const {

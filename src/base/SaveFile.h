@@ -1,8 +1,15 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
+
+// How safe a written file must be against a power cut. A user's project is
+// flushed to the disk before it replaces the kept file; a scratch file (a
+// checkpoint, which lives only as long as the program) replaces it without
+// waiting for the disk, so an edit does not wait for it either.
+enum class Durability { Flushed, Scratch };
 
 // Every file the program writes goes through here. The new content goes to a
 // temporary file beside the kept one and replaces it only once it is complete,
@@ -11,7 +18,7 @@
 class SaveFile {
 public:
     // Starts the new content of `fileName`; throws when the file cannot be begun.
-    explicit SaveFile(const QString& fileName);
+    explicit SaveFile(const QString& fileName, Durability durability = Durability::Flushed);
     // Without commit(), the new content is dropped and the kept file stays.
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
@@ -28,14 +35,18 @@ public:
 private:
     void discard();
     [[noreturn]] void fail();
+    QFileDevice& device();
 
     QString m_fileName;
-    QSaveFile m_file;
+    QSaveFile m_file; // a flushed file
+    QFile m_scratch;  // a scratch file's new content, beside the kept file
+    bool m_isScratch;
     qint64 m_written = 0;
 };
 
 // Writes `bytes` as the whole new content of `fileName`.
-void saveWholeFile(const QString& fileName, QByteArrayView bytes);
+void saveWholeFile(const QString& fileName, QByteArrayView bytes,
+                   Durability durability = Durability::Flushed);
 
 // For tests, which run as root so that permissions stop nothing: while one of
 // these lives, every file written through SaveFile takes `afterBytes` bytes

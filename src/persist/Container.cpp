@@ -257,12 +257,12 @@ std::optional<QByteArray> DecodeContainer(QByteArrayView file, QByteArrayView ke
 }
 
 void WriteContainer(const QString& fileName, QByteArrayView content, QByteArrayView keyText,
-                    std::int64_t stamp) {
+                    std::int64_t stamp, Durability durability) {
     // Refused before the file is begun: the kept file stays as it was.
     if (content.size() > Container::contentLimit())
         throw ProgramError(contentTooLargeMessage(fileName));
     const QByteArray key = MakeKeyStream(keyText);
-    SaveFile file(fileName);
+    SaveFile file(fileName, durability);
     qint64 written = 0;
     encode(content, stamp, [&](QByteArray& block) {
         if (block.isEmpty())

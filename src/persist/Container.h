@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/SaveFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -95,5 +97,6 @@ std::optional<QByteArray> DecodeContainer(QByteArrayView file, QByteArrayView ke
 // through SaveFile, so a failed write leaves an existing file as it was; a
 // content above the limit is refused before the file is touched at all.
 // Both throw a ProgramError when the file cannot be opened, read or written.
-void WriteContainer(const QString& fileName, QByteArrayView content, QByteArrayView key, std::int64_t stamp);
+void WriteContainer(const QString& fileName, QByteArrayView content, QByteArrayView key, std::int64_t stamp,
+                    Durability durability = Durability::Flushed);
 std::optional<QByteArray> ReadContainer(const QString& fileName, QByteArrayView key);

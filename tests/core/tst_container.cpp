@@ -211,26 +211,33 @@ private slots:
     void failedSaveKeepsOldFile_data() {
         QTest::addColumn<qint64>("room");
         QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("scratch");
         const qint64 size = EncodeContainer(newProject(), "k", 2).size();
         QVERIFY(size > 2 * Container::BlockSize); // the failure can fall between blocks and within one
-        QTest::newRow("no byte") << qint64(0) << true;
-        QTest::newRow("one byte") << qint64(1) << true;
-        QTest::newRow("half") << size / 2 << true;
-        QTest::newRow("all but the last byte") << size - 1 << true;
-        QTest::newRow("every byte") << size << false;
+        // A project file and a checkpoint (written without waiting for the disk) alike.
+        for (const bool scratch : {false, true}) {
+            const char* kind = scratch ? "checkpoint: " : "project: ";
+            QTest::addRow("%sno byte", kind) << qint64(0) << true << scratch;
+            QTest::addRow("%sone byte", kind) << qint64(1) << true << scratch;
+            QTest::addRow("%shalf", kind) << size / 2 << true << scratch;
+            QTest::addRow("%sall but the last byte", kind) << size - 1 << true << scratch;
+            QTest::addRow("%severy byte", kind) << size << false << scratch;
+        }
     }
     void failedSaveKeepsOldFile() {
         QFETCH(qint64, room);
         QFETCH(bool, fails);
+        QFETCH(bool, scratch);
+        const Durability durability = scratch ? Durability::Scratch : Durability::Flushed;
         QTemporaryDir dir;
         const QString f = dir.filePath("keep.morvcl");
-        WriteContainer(f, "старый проект", "k", 1);
+        WriteContainer(f, "старый проект", "k", 1, durability);
         const QByteArray kept = bytesOf(f);
         QString message;
         {
             InjectedWriteFailure full(room);
             try {
-                WriteContainer(f, newProject(), "k", 2);
+                WriteContainer(f, newProject(), "k", 2, durability);
             } catch (const ProgramError& e) {
                 message = e.message();
             }
@@ -244,7 +251,7 @@ private slots:
             QCOMPARE(ReadContainer(f, "k"), std::optional(newProject()));
         }
         // The failure lasts only while it is injected.
-        WriteContainer(f, "следующий", "k", 3);
+        WriteContainer(f, "следующий", "k", 3, durability);
         QCOMPARE(ReadContainer(f, "k"), std::optional(QByteArray("следующий")));
     }
 
@@ -252,20 +259,27 @@ private slots:
     // sentence, the system's reason following in parentheses.
     void unwritablePlaceReported_data() {
         QTest::addColumn<QString>("place");
-        QTest::newRow("missing folder") << QStringLiteral("no/such/x.morvcl");
-        QTest::newRow("folder in the file's place") << QStringLiteral("blocked");
+        QTest::addColumn<bool>("scratch");
+        for (const bool scratch : {false, true}) {
+            const char* kind = scratch ? "checkpoint: " : "project: ";
+            QTest::addRow("%smissing folder", kind) << QStringLiteral("no/such/x.morvcl") << scratch;
+            QTest::addRow("%sfolder in the file's place", kind) << QStringLiteral("blocked") << scratch;
+        }
     }
     void unwritablePlaceReported() {
         QFETCH(QString, place);
+        QFETCH(bool, scratch);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("blocked"));
         const QString f = dir.filePath(place);
         QString message;
         try {
-            WriteContainer(f, "new", "k", 2);
+            WriteContainer(f, "new", "k", 2, scratch ? Durability::Scratch : Durability::Flushed);
         } catch (const ProgramError& e) {
             message = e.message();
         }
+        // Nothing unfinished is left beside the place.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
         const QString sentence = QStringLiteral("Не удалось записать файл «%1»").arg(f);
         QVERIFY2(message.startsWith(sentence + QStringLiteral(" (")) &&
                      message.endsWith(QStringLiteral(").")),

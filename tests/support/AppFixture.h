@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 
 // Answers the program's modal questions from a script; an empty script cancels.
@@ -25,9 +26,15 @@ public:
     std::optional<QString> openPicture() override { return next(pictures); }
     std::optional<TColor> chooseColor(TColor) override { return next(colors); }
     std::optional<TFont> chooseFont(const TFont&) override { return next(fonts); }
-    bool printerSetup() override {
+    // Each answer sets the printer up as a user would and says whether the dialog was accepted.
+    std::deque<std::function<bool(QPrinter&)>> printerSetups;
+    bool printerSetup(QPrinter& printer) override {
         ++asked;
-        return false;
+        if (printerSetups.empty())
+            return false;
+        const auto answer = std::move(printerSetups.front());
+        printerSetups.pop_front();
+        return answer(printer);
     }
 
 private:

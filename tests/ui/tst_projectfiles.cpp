@@ -379,9 +379,10 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Text, QStringLiteral("Текст"));
+        // The scale first: a change of scale keeps the sheet's centimetres, not these edges.
+        a.SetDetailScale(scale, true);
         a.sheet.rightEdge = rightEdge;
         a.sheet.bottomEdge = bottomEdge;
-        a.SetDetailScale(scale, true);
         QTemporaryDir dir;
         const QString file = dir.filePath("s.morvcl");
         a.tree.select(a.tree.root());
@@ -389,9 +390,9 @@ private slots:
         trigger(a, "FileSaveAs1");
         QCOMPARE(message(a), QString());
         a.ResetProject();
+        a.SetDetailScale(1, true);
         a.sheet.rightEdge = 682;
         a.sheet.bottomEdge = 434;
-        a.SetDetailScale(1, true);
         accept(f, file);
         trigger(a, "FileOpen1");
         QCOMPARE(message(a), QString());
@@ -412,9 +413,10 @@ private slots:
         a.tree.select(t);
         a.ElementCommand(ElementCode::Open); // checkpoint 1: the standard sheet
         const QString standard = SizeText(682 - 25, 434 - 25, 45);
+        a.SetDetailScale(2, true);
         a.sheet.rightEdge = TSheet::Origin + 945;
         a.sheet.bottomEdge = TSheet::Origin + 1336;
-        a.SetDetailScale(2, true);
+        a.SheetCommand(SheetCode::RefreshFields);
         a.HistoryCommand(HistoryCode::MarkModified);
         const QString a4 = SizeText(945, 1336, 90);
         QCOMPARE(a.form1().statusText(2), a4);
@@ -499,12 +501,12 @@ private slots:
         a.ResetProject();
         f.add(Kind::Text, QStringLiteral("Уйдёт"));
         a.project.title = QStringLiteral("Прежний");
+        a.SetDetailScale(1, true);
         a.sheet.rightEdge = 500;
         a.sheet.bottomEdge = 300;
         a.sheet.color = clWhite;
         a.sheet.background = {};
         a.sheet.backgroundVisible = false;
-        a.SetDetailScale(1, true);
         a.tree.select(a.tree.root());
         a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(message(a), QString());

@@ -31,5 +31,7 @@ enum class OutputCode {
     PrinterOrientation = 6,
     PrinterSetupAndPreview = 7,
     Print = 8,
-    PrinterSetup = 71 // "Параметры принтера": the printer set-up dialog only
+    PrinterSetup = 71,     // "Параметры принтера": the printer set-up dialog only
+    CalibrationPage = 72,  // the calibration page printed on the printer
+    CalibrationEdited = 73 // the print panel's calibration numbers kept for the printer
 };

@@ -1,14 +1,85 @@
-// Printing: the print panel, the printer's orientation and set-up, the print itself.
+// Printing: the print panel, the printer's orientation and set-up, the print
+// itself, and the printer's calibration.
+#include "PrintSheet.h"
 #include "app/App.h"
+#include "app/TForm2.h"
+#include "output/RenderSheet.h"
+#include "output/widgets/PrintPanel.h"
+#include "ui/ComponentNames.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+PrintPanel& printPanel(App& app) {
+    return *qobject_cast<PrintPanel*>(app.form2().panel(QString::fromLatin1(PanelName::Print)));
+}
+
+// The sheet as the sample shows it: small, since the sample's paper is 170 pixels high.
+QImage samplePicture(const App& app) {
+    const QSize full(app.sheet.width(), app.sheet.height());
+    if (full.isEmpty())
+        return {};
+    const QSize size = full.scaled(QSize(340, 340), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(double(size.width()) / full.width(), double(size.height()) / full.height());
+    RenderSheet(p, app.tree, app.sheet);
+    return picture;
+}
+
+// Lays the sample out for the printer as it is now, with its calibration numbers.
+void previewLayout(App& app) {
+    PrintPanel& panel = printPanel(app);
+    QPrinter& printer = app.printer();
+    panel.showOrientation(printer.pageLayout().orientation() == QPageLayout::Landscape);
+    panel.setPage(printerPage(printer));
+    const double ppc = app.pixelsPerCm;
+    panel.setSheet(samplePicture(app), QSizeF(app.sheet.width() / ppc, app.sheet.height() / ppc));
+    panel.setPrinter(printer.printerName(),
+                     PrinterCalibration::load(app.settingsFolder, printer.printerName()));
+}
+} // namespace
+
+QPrinter& App::printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
 
 void App::PrintCommand(OutputCode code) {
     switch (code) {
     case OutputCode::PrintPanel:
+        form2().showPanel(QString::fromLatin1(PanelName::Print));
+        previewLayout(*this);
+        break;
     case OutputCode::PrinterOrientation:
+        printer().setPageOrientation(printPanel(*this).landscapeChosen() ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
+        previewLayout(*this);
+        break;
     case OutputCode::PrinterSetupAndPreview:
-    case OutputCode::Print:
+        if (dialogs().printerSetup(printer()))
+            previewLayout(*this);
+        break;
+    case OutputCode::Print: {
+        const PrintPanel& panel = printPanel(*this);
+        printSheet(printer(), tree, sheet, pixelsPerCm, panel.margins(), panel.fill(),
+                   PrinterCalibration::load(settingsFolder, printer().printerName()));
+        break;
+    }
     case OutputCode::PrinterSetup:
-        break; // FIXME: printing is not built yet
+        dialogs().printerSetup(printer());
+        break;
+    case OutputCode::CalibrationPage:
+        printCalibrationPage(printer(), PrinterCalibration::load(settingsFolder, printer().printerName()));
+        break;
+    case OutputCode::CalibrationEdited:
+        printPanel(*this).calibration().save(settingsFolder, printer().printerName());
+        break;
     default:
         warnUnknownCode("PrintCommand", code);
         break;

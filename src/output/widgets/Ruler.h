@@ -2,14 +2,18 @@
 
 #include <QWidget>
 
-// A ruler along the sheet: numbered every centimetre from 0, with millimetre
-// marks and longer half-centimetre marks when there is room for them.
+// A ruler along the sheet: numbered every centimetre from 0 at the sheet's
+// edge, with millimetre marks and longer half-centimetre marks when there is
+// room for them. It stays beside the scrolled sheet; `origin` is where the
+// sheet's edge is in the ruler's own coordinates.
 class Ruler : public QWidget {
     Q_OBJECT
 public:
     Ruler(Qt::Orientation orientation, const char* name, QWidget* parent);
     void setPixelsPerCm(int ppc);
     int pixelsPerCm() const { return m_ppc; }
+    void setOrigin(int origin);
+    int origin() const { return m_origin; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -17,4 +21,5 @@ protected:
 private:
     Qt::Orientation m_orientation;
     int m_ppc = 45;
+    int m_origin = 0;
 };

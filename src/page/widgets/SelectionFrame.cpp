@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 // One piece of the frame. Qt's implicit mouse grab gives the pressed piece the
@@ -33,6 +34,7 @@ public:
         }
     }
     bool hatched = false;
+    QPoint shift; // from where the handle belongs to where it is shown
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -50,17 +52,23 @@ protected:
         p.drawRect(r);
     }
     void mousePressEvent(QMouseEvent* e) override {
+        m_shiftAtPress = shift;
         if (e->button() == Qt::LeftButton)
-            emit m_frame.partPressed(m_role, e->position().toPoint());
+            emit m_frame.partPressed(m_role, grabbed(e));
     }
-    void mouseMoveEvent(QMouseEvent* e) override { emit m_frame.partMoved(m_role, e->position().toPoint()); }
+    void mouseMoveEvent(QMouseEvent* e) override { emit m_frame.partMoved(m_role, grabbed(e)); }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton)
             emit m_frame.partReleased(m_role);
     }
 
 private:
+    // The pointer as if the handle had stood in its own place when it was
+    // pressed: a drag from a moved-in handle works as one from its real place.
+    QPoint grabbed(QMouseEvent* e) const { return e->position().toPoint() + shift - m_shiftAtPress; }
+
     SelectionFrame& m_frame;
+    QPoint m_shiftAtPress;
     int m_role;
     Look m_look;
 };
@@ -102,26 +110,61 @@ void SelectionFrame::setRect(const QRect& r) {
 }
 
 void SelectionFrame::placeHandles() {
-    for (int h = Frame::TopLeft; h <= Frame::BottomLeft; ++h)
-        part(h)->move(Frame::handlePosition(static_cast<Frame::Handle>(h), m_rect));
+    for (int h = Frame::TopLeft; h <= Frame::BottomLeft; ++h) {
+        auto* handle = static_cast<FramePart*>(part(h));
+        const QPoint at = Frame::handlePosition(static_cast<Frame::Handle>(h), m_rect);
+        // Past the canvas's left or top edge a handle would be cut off and out of reach
+        // (a frame's right and bottom always keep 5 pixels over the canvas).
+        const QPoint shown(std::max(at.x(), 0), std::max(at.y(), 0));
+        handle->shift = shown - at;
+        handle->move(shown);
+    }
+    if (handlesShown())
+        stackParts();
+}
+
+// The rectangle lies over the handles, so a tiny element can still be moved;
+// the marks lie below both; a handle moved inside lies over everything.
+void SelectionFrame::stackParts() {
+    m_topMark->lower();
+    m_leftMark->lower();
+    for (int i = 1; i < 5; ++i)
+        m_parts[static_cast<size_t>(i)]->raise();
+    m_parts[0]->raise();
+    for (int i = 1; i < 5; ++i)
+        if (!static_cast<FramePart*>(m_parts[static_cast<size_t>(i)])->shift.isNull())
+            m_parts[static_cast<size_t>(i)]->raise();
 }
 
 void SelectionFrame::showFull() {
-    for (int i = 1; i < 5; ++i) {
+    for (int i = 1; i < 5; ++i)
         m_parts[static_cast<size_t>(i)]->show();
-        m_parts[static_cast<size_t>(i)]->raise();
-    }
     m_parts[0]->show();
-    m_parts[0]->raise();
-    m_topMark->show();
-    m_leftMark->show();
+    m_topMark->setVisible(m_marksShown);
+    m_leftMark->setVisible(m_marksShown);
+    stackParts();
 }
 
 void SelectionFrame::showMoveOnly() {
     m_parts[0]->show();
     m_parts[0]->raise();
-    m_topMark->show();
-    m_leftMark->show();
+    m_topMark->setVisible(m_marksShown);
+    m_leftMark->setVisible(m_marksShown);
+    m_topMark->lower();
+    m_leftMark->lower();
+}
+
+void SelectionFrame::setMarksShown(bool shown) {
+    m_marksShown = shown;
+    if (!shown) {
+        m_topMark->hide();
+        m_leftMark->hide();
+    } else if (isShown()) {
+        m_topMark->show();
+        m_leftMark->show();
+        m_topMark->lower();
+        m_leftMark->lower();
+    }
 }
 
 void SelectionFrame::hideAll() {

@@ -11,6 +11,10 @@ class QWidget;
 // marks Shape11 (top edge) and Shape12 (left edge). The rectangle is kept as
 // numbers, since a drag may give it no or a negative width or height. It
 // reports the mouse work on its parts; the owner decides what it does.
+// A corner handle that would lie past the canvas's left or top edge (an object at the
+// sheet's left or top) is shown just inside it, above the rectangle and the
+// marks, so it can still be grabbed; it reports the pointer as if it stood in
+// its own place, so the drag works out the same.
 class SelectionFrame : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +32,8 @@ public:
     bool isShown() const;
     bool handlesShown() const;
     void setHatched(bool hatched); // the yellow cross hatch of a drag
+    // The ruler marks show only while the rulers do.
+    void setMarksShown(bool shown);
 
     QWidget* part(int n) const; // 1 … 5 for Shape1 … Shape5, 11 and 12 for the marks
 
@@ -40,9 +46,11 @@ signals:
 
 private:
     void placeBody();
+    void stackParts();
 
     QRect m_rect;
     std::array<QWidget*, 5> m_parts{}; // Shape1 … Shape5
     QWidget* m_topMark;
     QWidget* m_leftMark;
+    bool m_marksShown = true;
 };

@@ -40,7 +40,8 @@ void App::TakeCheckpoint() {
             throw ProgramError(QStringLiteral("Не удалось создать папку точек отката в папке настроек «%1».")
                                    .arg(settingsFolder));
         tree.select(tree.root());
-        StorageCommand(StorageCode::WriteFile, file);
+        // A checkpoint lives only as long as the program: it does not wait for the disk.
+        WriteSelected(file, Durability::Scratch);
     } catch (const ProgramError& e) {
         // The edit goes on without this checkpoint; the counters keep pointing at
         // files that exist. Said once a run, not at every element opened.

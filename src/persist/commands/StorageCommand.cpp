@@ -106,6 +106,10 @@ void openContent(App& app, ProjectContent& c) {
     Batch batch(tree);
     app.ElementCommand(ElementCode::ClearTree); // every object is released with its node
     app.ProjectNodeCommand(ProjectNodeCode::Create);
+    // The stored scale comes first, while the tree is empty: a change of scale
+    // rescales the objects there are, and the file's objects and edges are
+    // already in the stored scale's pixels.
+    app.SetDetailScale(c.sheet.detailScale, true);
     TObjectNode* root = tree.root();
     app.project.title = c.title;
     app.preview = c.preview;
@@ -123,7 +127,7 @@ void openContent(App& app, ProjectContent& c) {
     app.edit.insertionParent = root;
     app.SelectionCommand(SelectionCode::EndEdit);
     app.ElementCommand(ElementCode::Open);
-    app.SetDetailScale(c.sheet.detailScale, true);
+    app.SheetCommand(SheetCode::RefreshFields);
     // The loaded objects marked the project modified while the old sheet was
     // still in force; the size shown is the loaded sheet's, at its scale.
     app.form1().setStatusText(2, SizeText(app.sheet.width(), app.sheet.height(), app.pixelsPerCm));
@@ -178,18 +182,21 @@ void App::LoadObject() {
     node->object->name = NewObjectName();
 }
 
+void App::WriteSelected(const QString& fileName, Durability durability) {
+    TObjectNode* x = tree.selected() ? tree.selected() : tree.root();
+    if (!x)
+        return;
+    if (x == tree.root())
+        TransferCommand(TransferCode::ProjectPreview);
+    const QByteArray content = WriteProjectContent(project.title, *x, x->depth(), preview, sheet);
+    WriteContainer(fileName, content, activeKey(), MakeStamp(QCursor::pos()), durability);
+}
+
 void App::StorageCommand(StorageCode code, const QString& fileName) {
     switch (code) {
-    case StorageCode::WriteFile: {
-        TObjectNode* x = tree.selected() ? tree.selected() : tree.root();
-        if (!x)
-            return;
-        if (x == tree.root())
-            TransferCommand(TransferCode::ProjectPreview);
-        const QByteArray content = WriteProjectContent(project.title, *x, x->depth(), preview, sheet);
-        WriteContainer(fileName, content, activeKey(), MakeStamp(QCursor::pos()));
+    case StorageCode::WriteFile:
+        WriteSelected(fileName, Durability::Flushed);
         break;
-    }
     case StorageCode::OpenFile:
     case StorageCode::InsertFile: {
         const std::optional<QByteArray> bytes = readFile(*this, fileName);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "page/SubtreeOperations.h"
+
+#include <QMargins>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+
+class TObjectTree;
+
+// The size arithmetic of the sheet: standard sizes, centimetres and pixels,
+// margins, trimming to the objects and a change of the detail scale.
+
+// The size in a standard size's caption: the numbers between the first "(",
+// the first Latin "x" and the first ")", with a comma as the decimal
+// separator ("A4 портрет (21x29,7)" is 21 × 29.7 cm). None for a caption
+// without that form.
+std::optional<QSizeF> sizeInCaption(const QString& caption);
+
+// The sheet's pixels for a size in centimetres at `pixelsPerCm`.
+QSize sheetPixels(QSizeF cm, int pixelsPerCm);
+
+// The objects' box of a sheet (SubtreeBounds of the project node). A project
+// whose elements carry no object at all has the whole sheet as its box, as an
+// empty project has.
+SubtreeBox objectsBox(const TObjectTree& tree, QSize sheet);
+
+// The margins between the sheet's edges and the objects' box, in pixels.
+QMargins objectMargins(const SubtreeBox& box, QSize sheet);
+
+// Where the objects go and how large the sheet becomes when the edges close
+// in on the objects' box, leaving `margins` around it (trimming: no margins).
+struct SheetFit {
+    QPoint shift; // added to every object's position
+    QSize size;   // the sheet's new size in pixels
+};
+SheetFit fitSheetToObjects(const SubtreeBox& box, const QMargins& margins);
+
+// A change of the detail scale from `fromPpc` to `toPpc` pixels per
+// centimetre: every object keeps its place and size in centimetres (and a
+// text its character height), so it covers the same part of the sheet.
+void rescaleObjects(TObjectTree& tree, int fromPpc, int toPpc);

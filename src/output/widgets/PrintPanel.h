@@ -1,0 +1,67 @@
+#pragma once
+
+#include "output/PrintLayout.h"
+#include "output/PrinterCalibration.h"
+
+#include <QGroupBox>
+
+class PrintPreview;
+class QAction;
+class QButtonGroup;
+class QDoubleSpinBox;
+class QLabel;
+class QToolButton;
+
+// GroupBox2 of the auxiliary window, "Вывод готового проекта на печать": the
+// printer's orientation, the page-fill mode, the margins, the sample of the
+// page, and the printer's calibration. The fill mode and the margins live here
+// for the run; any change of them lays the sample out again at once. It reports
+// what the user asks for; the printing routine reads the choices here.
+class PrintPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit PrintPanel(QWidget* parent);
+
+    bool landscapeChosen() const;
+    // Shows the printer's orientation in RadioGroup1, without asking for it again.
+    void showOrientation(bool landscape);
+    PageFill fill() const;
+    PrintMargins margins() const;
+
+    // The printer's page and the sheet, for the sample.
+    void setPage(const PageGeometry& printerPage);
+    void setSheet(const QImage& picture, QSizeF sheetCm);
+    PrintPreview* preview() const { return m_preview; }
+
+    // The printer whose calibration the four numbers are, and those numbers.
+    void setPrinter(const QString& printerName, const PrinterCalibration& calibration);
+    PrinterCalibration calibration() const;
+
+signals:
+    void printRequested();    // "Печать"
+    void setupRequested();    // "Принтер"
+    void cancelRequested();   // "Отмена"
+    void orientationChosen(); // a click in RadioGroup1
+    void calibrationPageRequested();
+    void calibrationEdited(); // one of the four numbers changed by the user
+
+private:
+    void relayout();
+
+    QAction* m_action52; // "Печать"
+    QAction* m_action53; // "Отмена"
+    QAction* m_action54; // "Принтер"
+    QButtonGroup* m_orientation;
+    QButtonGroup* m_fill;
+    QDoubleSpinBox* m_top;    // FloatSpinEdit3
+    QDoubleSpinBox* m_left;   // FloatSpinEdit5
+    QDoubleSpinBox* m_right;  // FloatSpinEdit6
+    QDoubleSpinBox* m_bottom; // FloatSpinEdit7
+    PrintPreview* m_preview;
+    QLabel* m_printerName;
+    QDoubleSpinBox* m_offsetX;
+    QDoubleSpinBox* m_offsetY;
+    QDoubleSpinBox* m_scaleX;
+    QDoubleSpinBox* m_scaleY;
+    bool m_settingCalibration = false;
+};

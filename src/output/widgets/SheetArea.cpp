@@ -1,0 +1,189 @@
+#include "SheetArea.h"
+
+#include "Ruler.h"
+#include "base/Sheet.h"
+#include "page/widgets/SheetCanvas.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+QLabel* namedLabel(const char* name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+// An edge of the sheet: the window's menu-bar colour, red while the corner is dragged.
+QWidget* edge(const char* name, Qt::CursorShape cursor, QWidget* parent) {
+    auto* w = new QWidget(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setCursor(cursor);
+    w->setAutoFillBackground(true);
+    return w;
+}
+
+// ScrollBox1: its viewport leaves the rulers' band free.
+class RulerScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    using QScrollArea::setViewportMargins;
+};
+
+// SpeedButton1: Qt's implicit grab gives it the moves and the release of a
+// press, in its own coordinates, as the drag expects.
+class CornerHandle : public QToolButton {
+public:
+    explicit CornerHandle(SheetArea& area, QWidget* parent) : QToolButton(parent), m_area(area) {
+        setObjectName(QStringLiteral("SpeedButton1"));
+        setCursor(Qt::SizeFDiagCursor);
+        setToolTip(QStringLiteral("Изменение размеров листа"));
+        setStatusTip(toolTip());
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        QToolButton::mousePressEvent(e);
+        if (e->button() == Qt::LeftButton)
+            emit m_area.cornerPressed(e->position().toPoint());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        QToolButton::mouseMoveEvent(e);
+        emit m_area.cornerMoved(e->position().toPoint()); // only a drag moves without mouse tracking
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QToolButton::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton)
+            emit m_area.cornerReleased();
+    }
+
+private:
+    SheetArea& m_area;
+};
+} // namespace
+
+SheetArea::SheetArea(const TObjectTree& tree, const TSheet& sheet, QWidget* parent)
+    : QWidget(parent), m_sheet(sheet) {
+    setObjectName(QStringLiteral("Panel11"));
+    m_scroll = new RulerScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scroll->setWidgetResizable(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+
+    m_host = new QWidget;
+    m_host->setObjectName(QStringLiteral("CanvasHost"));
+    // The theme backdrops lie behind everything else in the scroll box.
+    for (const char* name : {"Image8", "Image10"}) {
+        QLabel* l = namedLabel(name, m_host);
+        l->setScaledContents(true);
+        m_backdrops << l;
+    }
+    m_canvas = new SheetCanvas(tree, sheet, m_host);
+    m_rightEdge = edge("Splitter2", Qt::SizeHorCursor, m_host);
+    m_bottomEdge = edge("Splitter3", Qt::SizeVerCursor, m_host);
+    m_corner = new CornerHandle(*this, m_host);
+    m_scroll->setWidget(m_host);
+
+    // The rulers and the corner between them lie in the scroll box's margins, outside the scrolled part.
+    m_rulerH = new Ruler(Qt::Horizontal, "Image3", m_scroll);
+    m_rulerV = new Ruler(Qt::Vertical, "Image5", m_scroll);
+    m_cornerPicture = namedLabel("Image2", m_scroll);
+    m_cornerPicture->setScaledContents(true);
+    // A picture only: the detail-scale button above it takes the clicks.
+    m_cornerPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_scaleButton = new QToolButton(m_scroll);
+    m_scaleButton->setObjectName(QStringLiteral("SpeedButton2"));
+    m_scaleButton->setAutoRaise(true);
+    m_scaleButton->setToolTip(QStringLiteral("Изменение детализации листа"));
+    m_scaleButton->setText(QStringLiteral("▾"));
+    m_scaleButton->raise();
+    connect(m_scaleButton, &QToolButton::clicked, this, &SheetArea::scaleButtonClicked);
+
+    m_scroll->installEventFilter(this);
+    m_scroll->viewport()->installEventFilter(this);
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, &SheetArea::placeRulers);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &SheetArea::placeRulers);
+    setEdgesHighlighted(false);
+    setRulersVisible(true);
+}
+
+void SheetArea::setRulersVisible(bool visible) {
+    m_rulersVisible = visible;
+    for (QWidget* w : {static_cast<QWidget*>(m_rulerH), static_cast<QWidget*>(m_rulerV),
+                       static_cast<QWidget*>(m_scaleButton), static_cast<QWidget*>(m_cornerPicture)})
+        w->setVisible(visible);
+    // Without the rulers the sheet moves into their band.
+    const int band = visible ? RulerThickness : 0;
+    static_cast<RulerScrollArea*>(m_scroll)->setViewportMargins(band, band, 0, 0);
+    fitHost();
+    placeRulers();
+}
+
+void SheetArea::layoutSheet(int pixelsPerCm) {
+    const int w = m_sheet.width(), h = m_sheet.height();
+    m_canvas->setGeometry(Gap, Gap, w, h);
+    m_rightEdge->setGeometry(Gap + w, Gap, 5, h);
+    m_bottomEdge->setGeometry(Gap, Gap + h, w, 5);
+    m_corner->setGeometry(Gap + w, Gap + h, 10, 10);
+    m_rulerH->setPixelsPerCm(pixelsPerCm);
+    m_rulerV->setPixelsPerCm(pixelsPerCm);
+    fitHost();
+    placeRulers();
+    m_canvas->update();
+}
+
+void SheetArea::fitHost() {
+    // The host is at least as large as the visible part, so the backdrop fills it.
+    const QSize need(Gap + m_sheet.width() + 40, Gap + m_sheet.height() + 40);
+    const QSize most = m_scroll->maximumViewportSize();
+    const int bar = m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    bool wide = need.width() > most.width(), tall = need.height() > most.height();
+    tall = tall || (wide && need.height() > most.height() - bar);
+    wide = wide || (tall && need.width() > most.width() - bar);
+    const QSize visible(most.width() - (tall ? bar : 0), most.height() - (wide ? bar : 0));
+    m_host->resize(need.expandedTo(visible));
+    for (QLabel* l : m_backdrops) {
+        l->setGeometry(m_host->rect());
+        l->lower();
+    }
+}
+
+void SheetArea::placeRulers() {
+    const QRect vp = m_scroll->viewport()->geometry();
+    const int t = RulerThickness;
+    m_rulerH->setGeometry(vp.left(), vp.top() - t, vp.width(), t);
+    m_rulerV->setGeometry(vp.left() - t, vp.top(), t, vp.height());
+    m_scaleButton->setGeometry(vp.left() - t, vp.top() - t, t, t);
+    m_cornerPicture->setGeometry(m_scaleButton->geometry());
+    // The sheet's edge in the rulers' coordinates follows the scrolling.
+    m_rulerH->setOrigin(m_host->x() + Gap);
+    m_rulerV->setOrigin(m_host->y() + Gap);
+    m_scaleButton->raise();
+}
+
+void SheetArea::setEdgesHighlighted(bool red) {
+    m_edgesRed = red;
+    for (QWidget* e : {m_rightEdge, m_bottomEdge}) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Window, red ? QColor(Qt::red) : palette().color(QPalette::Button));
+        e->setPalette(p);
+    }
+}
+
+bool SheetArea::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Resize && (watched == m_scroll || watched == m_scroll->viewport())) {
+        if (watched == m_scroll)
+            fitHost();
+        placeRulers();
+    }
+    return QWidget::eventFilter(watched, e);
+}

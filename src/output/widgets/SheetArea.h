@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QScrollArea;
+class QToolButton;
+class Ruler;
+class SheetCanvas;
+class TObjectTree;
+struct TSheet;
+
+// The canvas area (Panel11): the scroll box ScrollBox1 with the sheet Panel1,
+// its right and bottom edges Splitter2 and Splitter3, the corner handle
+// SpeedButton1 and the theme backdrops Image8 and Image10 behind them; the
+// rulers Image3 and Image5 with the detail-scale button SpeedButton2 and the
+// corner picture Image2 between them stay at the scroll box's top and left
+// while the sheet scrolls under them. The backdrops fill the whole area
+// however small the sheet is. It reports the mouse work on the corner handle
+// and the scale button; the window decides what they do.
+class SheetArea : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int RulerThickness = 22;
+    // The sheet's distance from the area's top and left, beyond the rulers.
+    static constexpr int Gap = 3;
+
+    SheetArea(const TObjectTree& tree, const TSheet& sheet, QWidget* parent);
+
+    SheetCanvas* canvas() const { return m_canvas; }
+    Ruler* horizontalRuler() const { return m_rulerH; }
+    Ruler* verticalRuler() const { return m_rulerV; }
+    QToolButton* scaleButton() const { return m_scaleButton; }
+    QWidget* cornerHandle() const { return m_corner; }
+    QScrollArea* scrollBox() const { return m_scroll; }
+
+    void setRulersVisible(bool visible);
+    // Places the sheet, its edges and its handle after the sheet's size or scale changed.
+    void layoutSheet(int pixelsPerCm);
+    // The edges turn red while the corner is dragged.
+    void setEdgesHighlighted(bool red);
+    bool edgesHighlighted() const { return m_edgesRed; }
+
+signals:
+    void scaleButtonClicked();
+    // The left button on the corner handle, at `pos` in the handle's own coordinates.
+    void cornerPressed(QPoint pos);
+    void cornerMoved(QPoint pos);
+    void cornerReleased();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void placeRulers();
+    void fitHost();
+
+    const TSheet& m_sheet;
+    QScrollArea* m_scroll;
+    QWidget* m_host;
+    SheetCanvas* m_canvas;
+    Ruler* m_rulerH;
+    Ruler* m_rulerV;
+    QToolButton* m_scaleButton;
+    QLabel* m_cornerPicture;
+    QWidget* m_rightEdge;
+    QWidget* m_bottomEdge;
+    QWidget* m_corner;
+    QList<QLabel*> m_backdrops;
+    bool m_rulersVisible = true;
+    bool m_edgesRed = false;
+};

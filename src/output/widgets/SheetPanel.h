@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/ToolPanel.h"
+
+class QDoubleSpinBox;
+class QMenu;
+class QToolButton;
+
+// GroupBox9 "Лист": the sheet's width and height in centimetres, its
+// orientation, the standard sizes, the detail scale, the background and
+// trimming. The fields are set without reporting a change (the sheet shows
+// them, it is not changed by them); what the user types and presses is reported.
+class SheetPanel : public ToolPanel {
+    Q_OBJECT
+public:
+    explicit SheetPanel(QWidget* parent);
+
+    double widthCm() const;
+    double heightCm() const;
+    void setSizeCm(double width, double height);
+    // ToolButton35 is down for a landscape sheet, ToolButton36 for a portrait one.
+    void setLandscape(bool landscape);
+    bool landscapeShown() const;
+
+    // The window's menus and its trimming action, placed on the panel's buttons.
+    void setCommands(QMenu* standardSizes, QMenu* background, QAction* trim);
+
+    QDoubleSpinBox* widthField() const { return m_width; }
+    QDoubleSpinBox* heightField() const { return m_height; }
+
+signals:
+    void sizeEdited();
+    void landscapeClicked();
+    void portraitClicked();
+    void detailScaleClicked(); // ToolButton120
+
+private:
+    QDoubleSpinBox* m_width;  // FloatSpinEdit1
+    QDoubleSpinBox* m_height; // FloatSpinEdit2
+    QToolButton* m_landscape; // ToolButton35
+    QToolButton* m_portrait;  // ToolButton36
+    QToolButton* m_standard;
+    QToolButton* m_background;
+    QToolButton* m_trim;
+};
+
+// A field of centimetres of the sheet panel and the margins box: 0 to 1000, step 1, two decimals.
+QDoubleSpinBox* newCentimetreField(const char* name, QWidget* parent);

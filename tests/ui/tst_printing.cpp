@@ -1,0 +1,304 @@
+// Printing: the print panel and its sample, the printed page in each fill mode
+// (printed to a PDF file and rasterised with pdftoppm), and the printer's
+// calibration.
+#include "AppFixture.h"
+#include "PdfRaster.h"
+#include "app/MessagePanel.h"
+#include "app/TForm2.h"
+#include "output/CalibrationPage.h"
+#include "output/PrinterCalibration.h"
+#include "output/commands/PrintSheet.h"
+#include "output/widgets/PrintPanel.h"
+#include "output/widgets/PrintPreview.h"
+#include "page/Units.h"
+#include "ui/ComponentNames.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(PageFill)
+Q_DECLARE_METATYPE(PrinterCalibration)
+
+namespace {
+constexpr double PdfDpi = 40; // one pixel of the raster is 0.635 mm
+
+// The printer prints into a PDF file: A4 portrait, nothing unprintable, so the
+// painting starts at the paper's corner.
+void printToPdf(QPrinter& printer, const QString& file) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppFixture> fx;
+    QTemporaryDir out;
+
+    App& app() { return *fx->app; }
+    PrintPanel& panel() {
+        return *qobject_cast<PrintPanel*>(app().form2().panel(QString::fromLatin1(PanelName::Print)));
+    }
+    template <typename T> T* child(const char* name) {
+        T* w = panel().findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no %s on the print panel", name);
+        return w;
+    }
+    QRadioButton* item(const char* group, int index) {
+        return child<QGroupBox>(group)->findChildren<QRadioButton*>().at(index);
+    }
+    // A sheet of `cm`: red, with a blue square of a ninth of its width in its top-left corner.
+    void makeSheet(QSizeF cm) {
+        app().sheet.rightEdge = TSheet::Origin + CmToPx(cm.width(), app().pixelsPerCm);
+        app().sheet.bottomEdge = TSheet::Origin + CmToPx(cm.height(), app().pixelsPerCm);
+        QImage picture(90, qMax(1, qRound(90 * cm.height() / cm.width())), QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QPainter(&picture).fillRect(0, 0, 10, 10, Qt::blue);
+        app().sheet.background = pictureFromImage(picture);
+        app().sheet.backgroundVisible = true;
+    }
+    QString pdf(const QString& name) { return out.filePath(name + QStringLiteral(".pdf")); }
+
+private slots:
+    void init() {
+        fx = std::make_unique<AppFixture>();
+        printToPdf(app().printer(), pdf(QStringLiteral("page")));
+        app().OutputCommand(OutputCode::PrintPanel);
+    }
+    void cleanup() { fx.reset(); }
+
+    void panelControls() {
+        QCOMPARE(app().form2().currentPanel(), static_cast<QGroupBox*>(&panel()));
+        QCOMPARE(panel().title(), QStringLiteral("Вывод готового проекта на печать"));
+        const std::pair<const char*, const char*> buttons[] = {
+            {"ToolButton29", "Печать"}, {"ToolButton6", "Принтер"}, {"ToolButton5", "Отмена"}};
+        for (const auto& [name, caption] : buttons)
+            QCOMPARE(child<QToolButton>(name)->text(), QString::fromUtf8(caption));
+        QCOMPARE(child<QToolButton>("ToolButton29")->toolTip(), QStringLiteral("Вывод на принтер "));
+        QCOMPARE(child<QGroupBox>("RadioGroup1")->title(), QStringLiteral("Ориентация листа принтера"));
+        QCOMPARE(child<QGroupBox>("RadioGroup2")->title(), QStringLiteral("Заполнение страницы"));
+        QCOMPARE(item("RadioGroup2", 2)->text(), QStringLiteral("Пропорциональное"));
+        QVERIFY(item("RadioGroup1", 0)->isChecked());
+        QVERIFY(item("RadioGroup2", 0)->isChecked());
+        QCOMPARE(child<QGroupBox>("GroupBox6")->title(), QStringLiteral("Поля отступа (см)"));
+        QCOMPARE(child<QDoubleSpinBox>("FloatSpinEdit7")->singleStep(), 0.1);
+        QCOMPARE(child<QGroupBox>("GroupBox4")->title(), QStringLiteral("Образец печати"));
+    }
+
+    // "Альбомная" turns the printer and the sample's paper; "Книжная" turns them back.
+    void orientation() {
+        PrintPreview* preview = panel().preview();
+        QCOMPARE(preview->paperRect().size(), QSize(120, 170));
+        item("RadioGroup1", 1)->click();
+        QCOMPARE(app().printer().pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(preview->paperRect().size(), QSize(170, 120));
+        item("RadioGroup1", 0)->click();
+        QCOMPARE(app().printer().pageLayout().orientation(), QPageLayout::Portrait);
+        QCOMPARE(preview->paperRect().size(), QSize(120, 170));
+    }
+
+    // The set-up dialog: cancelled it changes nothing; accepted, the sample follows the printer.
+    void printerSetup() {
+        child<QToolButton>("ToolButton6")->click();
+        QCOMPARE(fx->dialogs->asked, 1);
+        QCOMPARE(panel().preview()->paperRect().size(), QSize(120, 170));
+        fx->dialogs->printerSetups.push_back([](QPrinter& p) {
+            p.setPageOrientation(QPageLayout::Landscape);
+            return true;
+        });
+        child<QToolButton>("ToolButton6")->click();
+        QVERIFY(item("RadioGroup1", 1)->isChecked());
+        QCOMPARE(panel().preview()->paperRect().size(), QSize(170, 120));
+        // "Параметры принтера" of the menus: the dialog alone.
+        fx->dialogs->printerSetups.push_back([](QPrinter& p) {
+            p.setPageOrientation(QPageLayout::Portrait);
+            return true;
+        });
+        app().OutputCommand(OutputCode::PrinterSetup);
+        QCOMPARE(fx->dialogs->asked, 3);
+        QCOMPARE(app().printer().pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    // A margin changed by 0.1 cm moves the sample's area at once.
+    void marginUpdatesSample() {
+        auto* left = child<QDoubleSpinBox>("FloatSpinEdit5");
+        left->setValue(1.1);
+        const int before = panel().preview()->areaRect().left();
+        left->stepBy(1);
+        QCOMPARE(left->value(), 1.2);
+        QCOMPARE(panel().preview()->areaRect().left(), before + 1);
+        QCOMPARE(panel().preview()->areaRect().left() - panel().preview()->paperRect().left(), 7);
+    }
+
+    // Business cards in the maximal fill: the sample shows 2 × 5, like the page.
+    void sampleShowsTheCopies() {
+        makeSheet(QSizeF(9, 5));
+        app().OutputCommand(OutputCode::PrintPanel);
+        item("RadioGroup2", 1)->click();
+        const QList<QRect> copies = panel().preview()->copies();
+        QCOMPARE(copies.size(), 10);
+        QCOMPARE(copies.at(0).size(), QSize(51, 29));
+        QCOMPARE(copies.at(5).topLeft(), copies.at(0).topLeft() + QPoint(51, 0));
+    }
+
+    // Printed in each fill mode, the picture lands where the mode puts it.
+    void printedPage_data() {
+        QTest::addColumn<QSizeF>("sheetCm");
+        QTest::addColumn<QMarginsF>("margins"); // left, top, right, bottom in cm
+        QTest::addColumn<int>("fill");
+        QTest::addColumn<QRectF>("inkCm");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("no fill: real size at the margins")
+            << QSizeF(9, 5) << QMarginsF(1, 2, 0, 0) << 0 << QRectF(1, 2, 9, 5) << 1 << 1;
+        QTest::newRow("maximal: 2 x 5 business cards on A4")
+            << QSizeF(9, 5) << QMarginsF() << 1 << QRectF(0, 0, 18, 25) << 2 << 5;
+        QTest::newRow("maximal with margins: 1 x 5")
+            << QSizeF(9, 5) << QMarginsF(2, 2, 2, 2) << 1 << QRectF(2, 2, 9, 25) << 1 << 5;
+        QTest::newRow("proportional: the width fills")
+            << QSizeF(9, 5) << QMarginsF(1, 1, 1, 1) << 2 << QRectF(1, 1, 19, 5 * 19 / 9.0) << 1 << 1;
+        QTest::newRow("proportional: a tall sheet stays above the bottom margin")
+            << QSizeF(10, 30) << QMarginsF(1, 1, 1, 1) << 2 << QRectF(1, 1, 10 * 27.7 / 30, 27.7) << 1 << 1;
+        QTest::newRow("stretched: the area inside the margins")
+            << QSizeF(9, 5) << QMarginsF(1, 1, 1, 1) << 3 << QRectF(1, 1, 19, 27.7) << 1 << 1;
+    }
+    void printedPage() {
+        QFETCH(QSizeF, sheetCm);
+        QFETCH(QMarginsF, margins);
+        QFETCH(int, fill);
+        QFETCH(QRectF, inkCm);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        makeSheet(sheetCm);
+        app().OutputCommand(OutputCode::PrintPanel);
+        child<QDoubleSpinBox>("FloatSpinEdit5")->setValue(margins.left());
+        child<QDoubleSpinBox>("FloatSpinEdit3")->setValue(margins.top());
+        child<QDoubleSpinBox>("FloatSpinEdit6")->setValue(margins.right());
+        child<QDoubleSpinBox>("FloatSpinEdit7")->setValue(margins.bottom());
+        item("RadioGroup2", fill)->click();
+        QCOMPARE(panel().fill(), static_cast<PageFill>(fill));
+        child<QToolButton>("ToolButton29")->click();
+
+        const QImage page = rasterisedPdf(pdf(QStringLiteral("page")), PdfDpi);
+        if (page.isNull())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        QCOMPARE(page.size(), QSize(331, 468)); // A4 at 40 dots per inch
+        const QRectF ink = inkBoundsCm(page, PdfDpi);
+        const double tolerance = 0.15; // cm: two pixels of the raster
+        QVERIFY2(qAbs(ink.left() - inkCm.left()) < tolerance && qAbs(ink.top() - inkCm.top()) < tolerance &&
+                     qAbs(ink.right() - inkCm.right()) < tolerance &&
+                     qAbs(ink.bottom() - inkCm.bottom()) < tolerance,
+                 qPrintable(QStringLiteral("ink at %1,%2 to %3,%4 cm")
+                                .arg(ink.left())
+                                .arg(ink.top())
+                                .arg(ink.right())
+                                .arg(ink.bottom())));
+        // Each copy has its blue corner: count them along the first row and column of blue.
+        const QPoint blue = firstBlue(page);
+        QVERIFY(blue.x() >= 0);
+        QCOMPARE(runCentres(page, blue.y() + 1, true, isBlue).size(), columns);
+        QCOMPARE(runCentres(page, blue.x() + 1, false, isBlue).size(), rows);
+    }
+
+    // A printer that cannot start the job is reported, and nothing else happens.
+    void printerThatCannotStart() {
+        app().printer().setOutputFileName(out.filePath(QStringLiteral("no/such/folder/page.pdf")));
+        child<QToolButton>("ToolButton29")->click();
+        auto* message =
+            qobject_cast<MessagePanel*>(app().form2().panel(QString::fromLatin1(PanelName::Message)));
+        QVERIFY(message->message().startsWith(QStringLiteral("Не удалось начать печать")));
+    }
+
+    // The calibration numbers are kept by printer name and come back with the panel.
+    void calibrationKeptForThePrinter() {
+        child<QDoubleSpinBox>("CalibrationOffsetX")->setValue(1.5);
+        child<QDoubleSpinBox>("CalibrationScaleY")->setValue(98);
+        const QString name = app().printer().printerName();
+        QCOMPARE(PrinterCalibration::load(app().settingsFolder, name), (PrinterCalibration{1.5, 0, 100, 98}));
+        QVERIFY(
+            PrinterCalibration::load(app().settingsFolder, QStringLiteral("another printer")).isNeutral());
+        child<QDoubleSpinBox>("CalibrationOffsetX")->setValue(0); // as the user left it
+        PrinterCalibration{3, 4, 97, 96}.save(app().settingsFolder, name);
+        app().OutputCommand(OutputCode::PrintPanel);
+        QCOMPARE(panel().calibration(), (PrinterCalibration{3, 4, 97, 96}));
+    }
+
+    // With +2 mm / -1 mm and 99 %, the calibration page's marks land where the numbers say;
+    // with the defaults, a whole number of centimetres from the corner.
+    void calibrationPageMarks_data() {
+        QTest::addColumn<PrinterCalibration>("calibration");
+        QTest::newRow("defaults") << PrinterCalibration{};
+        QTest::newRow("+2 mm, -1 mm, 99 %") << PrinterCalibration{2, -1, 99, 99};
+    }
+    void calibrationPageMarks() {
+        QFETCH(PrinterCalibration, calibration);
+        child<QDoubleSpinBox>("CalibrationOffsetX")->setValue(calibration.offsetXMm);
+        child<QDoubleSpinBox>("CalibrationOffsetY")->setValue(calibration.offsetYMm);
+        child<QDoubleSpinBox>("CalibrationScaleX")->setValue(calibration.scaleXPercent);
+        child<QDoubleSpinBox>("CalibrationScaleY")->setValue(calibration.scaleYPercent);
+        child<QToolButton>("ToolButtonCalibrationPage")->click();
+
+        const double dpi = 254; // 100 pixels a centimetre
+        const QImage page = rasterisedPdf(pdf(QStringLiteral("page")), dpi);
+        if (page.isNull())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        const QRect frame = calibrationFrameCm(printerPage(app().printer()));
+        QCOMPARE(frame, QRect(QPoint(1, 1), QPoint(20, 28)));
+        const double sx = calibration.scaleXPercent / 100, sy = calibration.scaleYPercent / 100;
+        // Where a point of the page at (x, y) cm lands, in pixels.
+        auto landsX = [&](double cm) { return (calibration.offsetXMm / 10 + cm * sx) * 100; };
+        auto landsY = [&](double cm) { return (calibration.offsetYMm / 10 + cm * sy) * 100; };
+        const double within = 2.5; // pixels: a quarter of a millimetre
+
+        // The row 1.5 mm inside the frame's top crosses the marks of the top side.
+        const QList<double> across = runCentres(page, qRound(landsY(frame.top() + 0.15)), true, isDark);
+        QCOMPARE(across.size(), frame.width());
+        for (int i = 0; i < across.size(); ++i)
+            QVERIFY2(qAbs(across.at(i) - landsX(frame.left() + i)) < within,
+                     qPrintable(QStringLiteral("mark %1 cm at %2 px, not %3")
+                                    .arg(frame.left() + i)
+                                    .arg(across.at(i))
+                                    .arg(landsX(frame.left() + i))));
+        // The column 1.5 mm inside the frame's left crosses the marks of the left side.
+        const QList<double> down = runCentres(page, qRound(landsX(frame.left() + 0.15)), false, isDark);
+        QCOMPARE(down.size(), frame.height());
+        for (int i = 0; i < down.size(); ++i)
+            QVERIFY2(qAbs(down.at(i) - landsY(frame.top() + i)) < within,
+                     qPrintable(QStringLiteral("mark %1 cm at %2 px, not %3")
+                                    .arg(frame.top() + i)
+                                    .arg(down.at(i))
+                                    .arg(landsY(frame.top() + i))));
+    }
+
+    // The sheet's print goes through the printer's calibration too.
+    void calibrationShiftsThePrint() {
+        makeSheet(QSizeF(9, 5));
+        child<QDoubleSpinBox>("CalibrationOffsetX")->setValue(5);
+        child<QDoubleSpinBox>("CalibrationOffsetY")->setValue(-3);
+        child<QDoubleSpinBox>("FloatSpinEdit5")->setValue(1);
+        child<QDoubleSpinBox>("FloatSpinEdit3")->setValue(1);
+        child<QToolButton>("ToolButton29")->click();
+        const QImage page = rasterisedPdf(pdf(QStringLiteral("page")), PdfDpi);
+        if (page.isNull())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        const QRectF ink = inkBoundsCm(page, PdfDpi);
+        QVERIFY2(qAbs(ink.left() - 1.5) < 0.15 && qAbs(ink.top() - 0.7) < 0.15,
+                 qPrintable(QStringLiteral("%1,%2").arg(ink.left()).arg(ink.top())));
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"

@@ -1,0 +1,409 @@
+// The sheet's size, orientation, margins, background and detail scale, and
+// the canvas area around it, driven through the window.
+#include "AppFixture.h"
+#include "output/widgets/Ruler.h"
+#include "output/widgets/SheetArea.h"
+#include "output/widgets/SheetMarginsBox.h"
+#include "output/widgets/SheetPanel.h"
+#include "page/FrameGeometry.h"
+#include "page/Units.h"
+#include "page/widgets/SelectionFrame.h"
+#include "page/widgets/SheetCanvas.h"
+#include "ui/ComponentNames.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+class TestSheetSettings : public QObject {
+    Q_OBJECT
+
+    // The standard-size item with this caption, wherever it is in PopupMenu9.
+    static QAction* sizeItem(App& a, const QString& caption) {
+        QList<QMenu*> menus{a.form1().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu))};
+        while (!menus.isEmpty()) {
+            QMenu* m = menus.takeFirst();
+            for (QAction* item : m->actions()) {
+                if (item->menu())
+                    menus << item->menu();
+                else if (item->text() == caption)
+                    return item;
+            }
+        }
+        return nullptr;
+    }
+    static QSize sheetSize(const App& a) { return QSize(a.sheet.width(), a.sheet.height()); }
+    static QAction* menuItem(App& a, const char* menu, const char* name) {
+        QMenu* m = a.form1().popupMenu(QString::fromLatin1(menu));
+        return m ? m->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
+    }
+    static void showWindow(App& a, QSize size = QSize(1000, 700)) {
+        a.form1().resize(size);
+        a.form1().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.form1()));
+    }
+    // The widget the pointer would reach at a widget's point.
+    static QWidget* widgetUnder(QWidget* w, QPoint local) {
+        QWidget* top = w->window();
+        return top->childAt(w->mapTo(top, local));
+    }
+
+private slots:
+    // A standard size: its caption's centimetres at the scale in force, then the
+    // scale that suits its width, and the sheet at that scale in the same centimetres.
+    void standardSizes_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("A4 portrait") << "A4 портрет (21x29,7)" << 1 << QSize(945, 1336) << false;
+        QTest::newRow("business card") << "Стандартная визитка (9x5)" << 2 << QSize(810, 450) << true;
+        QTest::newRow("A2") << "A2 (42x59,4)" << 4 << QSize(462, 653) << false;
+        QTest::newRow("Cyrillic А, landscape")
+            << QString(QChar(0x0410)) + "4 альбом (29,7x21)" << 1 << QSize(1336, 945) << true;
+    }
+    void standardSizes() {
+        QFETCH(QString, caption);
+        QFETCH(int, scale);
+        QFETCH(QSize, pixels);
+        QFETCH(bool, landscape);
+        AppFixture f;
+        App& a = *f.app;
+        QAction* item = sizeItem(a, caption);
+        QVERIFY(item);
+        QVERIFY(!a.project.modified);
+        item->trigger();
+        QCOMPARE(a.sheet.detailScale, scale);
+        QCOMPARE(a.pixelsPerCm, pixelsPerCmForScale(scale));
+        QCOMPARE(sheetSize(a), pixels);
+        const auto cm = [&](int px) { return std::round(PxToCm(px, a.pixelsPerCm) * 100) / 100; };
+        QCOMPARE(a.form1().sheetPanel()->widthCm(), cm(pixels.width()));
+        QCOMPARE(a.form1().sheetPanel()->heightCm(), cm(pixels.height()));
+        QCOMPARE(a.form1().sheetPanel()->landscapeShown(), landscape);
+        QCOMPARE(a.form1().horizontalRuler()->pixelsPerCm(), a.pixelsPerCm);
+        QCOMPARE(a.form1().sheetCanvas()->size(), pixels);
+        QCOMPARE(a.form1().statusText(2), SizeText(pixels.width(), pixels.height(), a.pixelsPerCm));
+        QVERIFY(a.project.modified);
+    }
+
+    // The wizard resizes and turns the sheet from code, with the sheet panel never opened.
+    void standardSizeAndOrientationFromCode() {
+        AppFixture f;
+        App& a = *f.app;
+        a.SheetCommand(SheetCode::StandardSize, "Стандартная визитка (9x5)");
+        QCOMPARE(sheetSize(a), QSize(405, 225));
+        a.SheetCommand(SheetCode::SwapOrientation);
+        QCOMPARE(sheetSize(a), QSize(225, 405));
+        QVERIFY(!a.form1().sheetPanel()->landscapeShown());
+        QVERIFY(a.form1().sheetPanel()->isHidden());
+        QVERIFY(a.project.modified);
+    }
+
+    // "Альбомная" on a landscape sheet exchanges width and height all the same.
+    void orientationActionsExchange_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("landscape") << QString::fromLatin1(ActionName::Landscape);
+        QTest::newRow("portrait") << QString::fromLatin1(ActionName::Portrait);
+    }
+    void orientationActionsExchange() {
+        QFETCH(QString, action);
+        AppFixture f;
+        App& a = *f.app;
+        sizeItem(a, "А4 альбом (29,7x21)")->trigger();
+        QCOMPARE(sheetSize(a), QSize(1336, 945));
+        a.form1().action(action)->trigger();
+        QCOMPARE(sheetSize(a), QSize(945, 1336));
+        QVERIFY(!a.form1().sheetPanel()->landscapeShown());
+        a.form1().action(action)->trigger();
+        QCOMPARE(sheetSize(a), QSize(1336, 945));
+        QVERIFY(a.form1().sheetPanel()->landscapeShown());
+    }
+
+    // "Параметры листа" shows the panel and the margins box with the sheet's figures.
+    void thePanelShowsTheSheet() {
+        AppFixture f;
+        App& a = *f.app;
+        f.add(Kind::Rectangle, "Прямоугольник", QRect(45, 90, 90, 45));
+        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        SheetPanel* panel = a.form1().sheetPanel();
+        QVERIFY(!panel->isHidden());
+        QVERIFY(!a.form1().marginsBox()->isHidden());
+        QCOMPARE(panel->title(), QString("Лист"));
+        QCOMPARE(panel->widthField()->text(), QString("14,60")); // 657 / 45
+        QCOMPARE(panel->heightCm(), 9.09);
+        QCOMPARE(a.form1().marginsBox()->marginsCm(), QMarginsF(1, 2, 14.6 - 3, 9.09 - 3));
+        QVERIFY(!a.form1().selectionFrame()->isShown());
+    }
+
+    // A width typed into the panel resizes the sheet and marks the project modified.
+    void typingTheSize() {
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.form1().sheetPanel()->widthField()->setValue(10);
+        QCOMPARE(a.sheet.width(), 450);
+        QCOMPARE(a.form1().sheetCanvas()->width(), 450);
+        QVERIFY(a.project.modified);
+    }
+
+    // Trimming brings the sheet's edges to the objects; margins leave room around them.
+    void trimAndMargins() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* one = f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 50, 40, 30));
+        TObjectNode* two = f.add(Kind::Rectangle, "Прямоугольник", QRect(200, 120, 60, 60));
+        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.form1().action(QString::fromLatin1(ActionName::Trim))->trigger();
+        QCOMPARE(one->object->bounds(), QRect(0, 0, 40, 30));
+        QCOMPARE(two->object->bounds(), QRect(100, 70, 60, 60));
+        QCOMPARE(sheetSize(a), QSize(160, 130));
+        QVERIFY(a.project.modified);
+        QVERIFY(a.form1().sheetCanvas()->updatesEnabled());
+
+        // One centimetre on the left: everything moves right and the sheet grows by it.
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.form1().marginsBox()->field("FloatSpinEdit3")->setValue(1);
+        QCOMPARE(one->object->bounds(), QRect(45, 0, 40, 30));
+        QCOMPARE(sheetSize(a), QSize(205, 130));
+        QCOMPARE(a.form1().marginsBox()->marginsCm().left(), 1.0);
+        QVERIFY(a.project.modified);
+    }
+
+    // Margins on an empty sheet enlarge it by the margins each time.
+    void marginsOnAnEmptySheet() {
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        const QSize before = sheetSize(a);
+        a.form1().marginsBox()->field("FloatSpinEdit6")->setValue(1);
+        QCOMPARE(sheetSize(a), before + QSize(0, 45));
+        a.form1().action(QString::fromLatin1(ActionName::Trim))->trigger();
+        QCOMPARE(sheetSize(a), before + QSize(0, 45));
+    }
+
+    // The background colour, picture from a file and from the clipboard, and the default.
+    void background() {
+        AppFixture f;
+        App& a = *f.app;
+        f.dialogs->colors.push_back(TColor(0x0000FF)); // red as 0x00BBGGRR
+        a.form1().action(QString::fromLatin1(ActionName::BackgroundColor))->trigger();
+        QCOMPARE(a.sheet.color, TColor(0x0000FF));
+        QCOMPARE(a.form1().sheetCanvas()->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
+
+        // A cancelled dialog changes nothing, yet the project counts as changed.
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.form1().action(QString::fromLatin1(ActionName::BackgroundColor))->trigger();
+        QCOMPARE(a.sheet.color, TColor(0x0000FF));
+        QVERIFY(a.project.modified);
+
+        QTemporaryDir dir;
+        QImage green(8, 8, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        const QString file = dir.filePath("green.png");
+        QVERIFY(green.save(file));
+        f.dialogs->pictures.push_back(file);
+        a.form1().action(QString::fromLatin1(ActionName::BackgroundPicture))->trigger();
+        QVERIFY(a.sheet.backgroundVisible);
+        QCOMPARE(a.sheet.background.image.pixelColor(0, 0), QColor(Qt::green));
+        QCOMPARE(a.form1().sheetCanvas()->grab().toImage().pixelColor(100, 100), QColor(Qt::green));
+
+        a.form1().action(QString::fromLatin1(ActionName::DefaultBackground))->trigger();
+        QCOMPARE(a.sheet.color, clWhite);
+        QVERIFY(!a.sheet.backgroundVisible);
+        QVERIFY(!a.sheet.background.isEmpty()); // kept, but not shown
+
+        // The clipboard without a picture changes nothing; with one, it becomes the background.
+        QApplication::clipboard()->setText("no picture");
+        a.form1().action(QString::fromLatin1(ActionName::BackgroundFromClipboard))->trigger();
+        QVERIFY(!a.sheet.backgroundVisible);
+        QImage blue(4, 4, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        QApplication::clipboard()->setImage(blue);
+        a.form1().action(QString::fromLatin1(ActionName::BackgroundFromClipboard))->trigger();
+        QVERIFY(a.sheet.backgroundVisible);
+        QCOMPARE(a.sheet.background.image.pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    // A detail scale keeps the sheet's and the objects' centimetres, and shows the rulers
+    // even when "Линейка" is unchecked.
+    void detailScaleKeepsCentimetres() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(45, 90, 90, 45));
+        a.form1().action(QString::fromLatin1(ActionName::Rulers))->trigger(); // rulers off
+        QVERIFY(a.form1().horizontalRuler()->isHidden());
+        const QSizeF cm(PxToCm(a.sheet.width(), 45), PxToCm(a.sheet.height(), 45));
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        menuItem(a, ControlName::DetailScaleMenu, "MenuItem9")->trigger(); // 2x1
+        QCOMPARE(a.pixelsPerCm, 90);
+        QCOMPARE(a.sheet.detailScale, 2);
+        QCOMPARE(n->object->bounds(), QRect(90, 180, 180, 90));
+        QCOMPARE(sheetSize(a), QSize(CmToPx(14.6, 90), CmToPx(9.09, 90)));
+        QVERIFY(qAbs(PxToCm(a.sheet.width(), 90) - cm.width()) < 0.01);
+        QVERIFY(!a.form1().horizontalRuler()->isHidden() && !a.form1().verticalRuler()->isHidden());
+        QCOMPARE(a.form1().verticalRuler()->pixelsPerCm(), 90);
+        QVERIFY(a.project.modified);
+        menuItem(a, ControlName::DetailScaleMenu, "MenuItem15")->trigger(); // back to 1x1
+        QCOMPARE(n->object->bounds(), QRect(45, 90, 90, 45));
+        QCOMPARE(sheetSize(a), QSize(657, 409));
+    }
+
+    // A project keeps its scale and its pixels: saved at 2x1 and opened from 1x1,
+    // nothing is scaled twice.
+    void openingAProjectKeepsItsPixels() {
+        AppFixture f;
+        App& a = *f.app;
+        sizeItem(a, "Стандартная визитка (9x5)")->trigger();
+        TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(90, 90, 180, 90));
+        QTemporaryDir dir;
+        const QString file = dir.filePath("card.morvcl");
+        a.SaveProject(file);
+        menuItem(a, ControlName::DetailScaleMenu, "MenuItem15")->trigger();
+        QCOMPARE(sheetSize(a), QSize(405, 225));
+        QCOMPARE(n->object->bounds(), QRect(45, 45, 90, 45));
+        a.OpenProjectFile(file);
+        QCOMPARE(a.sheet.detailScale, 2);
+        QCOMPARE(sheetSize(a), QSize(810, 450));
+        QCOMPARE(a.tree.root()->child(0)->object->bounds(), QRect(90, 90, 180, 90));
+        QCOMPARE(a.form1().sheetPanel()->widthCm(), 9.0);
+    }
+
+    // The corner handle drags the sheet's size; the edges are red while it does.
+    void draggingTheCorner() {
+        AppFixture f;
+        App& a = *f.app;
+        showWindow(a);
+        QWidget* corner = a.form1().sheetArea()->cornerHandle();
+        const QSize before = sheetSize(a);
+        QTest::mousePress(corner, Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(a.form1().sheetArea()->edgesHighlighted());
+        QVERIFY(!a.form1().sheetPanel()->isHidden());
+        QTest::mouseMove(corner, QPoint(24, 14));
+        QCOMPARE(sheetSize(a), before + QSize(20, 10));
+        // The handle followed the corner: the next move adds only the further motion.
+        QCOMPARE(corner->geometry().topLeft(),
+                 a.form1().sheetCanvas()->geometry().bottomRight() + QPoint(1, 1));
+        QTest::mouseMove(corner, QPoint(14, 4));
+        QCOMPARE(sheetSize(a), before + QSize(30, 10));
+        QTest::mouseRelease(corner, Qt::LeftButton, {}, QPoint(14, 4));
+        QVERIFY(!a.form1().sheetArea()->edgesHighlighted());
+        QCOMPARE(a.form1().sheetPanel()->widthCm(), std::round(PxToCm(before.width() + 30, 45) * 100) / 100);
+        QVERIFY(a.project.modified);
+    }
+
+    // The detail-scale button in the rulers' corner takes the click under every theme.
+    void scaleButtonIsReachable_data() {
+        QTest::addColumn<QString>("theme");
+        for (const char* t :
+             {ActionName::ThemeModernBlue, ActionName::ThemeModernGray, ActionName::ThemeStandard})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void scaleButtonIsReachable() {
+        QFETCH(QString, theme);
+        AppFixture f;
+        App& a = *f.app;
+        showWindow(a);
+        a.form1().action(theme)->trigger();
+        QToolButton* button = a.form1().findChild<QToolButton*>("SpeedButton2");
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(widgetUnder(button, button->rect().center()), static_cast<QWidget*>(button));
+        QMenu* menu = a.form1().popupMenu(QString::fromLatin1(ControlName::DetailScaleMenu));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+    }
+
+    // An object dragged to the sheet's top left keeps handles that can be grabbed
+    // and are not covered by the ruler marks; a drag on one resizes as anywhere else.
+    void handlesAtTheSheetsEdgeCanBeGrabbed() {
+        AppFixture f;
+        App& a = *f.app;
+        showWindow(a);
+        TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(0, 0, 70, 50));
+        SheetCanvas* canvas = a.form1().sheetCanvas();
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(30, 30));
+        SelectionFrame* frame = a.form1().selectionFrame();
+        QVERIFY(frame->handlesShown());
+        for (int h = Frame::TopLeft; h <= Frame::BottomLeft; ++h) {
+            QWidget* handle = frame->part(h);
+            QVERIFY2(canvas->rect().contains(handle->geometry()), qPrintable(QString::number(h)));
+            QCOMPARE(widgetUnder(handle, QPoint(3, 3)), handle);
+        }
+        // The top-left handle, pulled 10 pixels right and down, takes the object's corner
+        // with it, as from a handle in its own place.
+        QWidget* topLeft = frame->part(Frame::TopLeft);
+        QTest::mousePress(topLeft, Qt::LeftButton, {}, QPoint(0, 0));
+        QTest::mouseMove(topLeft, QPoint(10, 10));
+        QTest::mouseRelease(topLeft, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(n->object->bounds(), QRect(10, 10, 60, 40));
+
+        // Dragged past the left edge by the body, it can still be grabbed and brought back.
+        QWidget* body = frame->part(Frame::Body);
+        QTest::mousePress(body, Qt::LeftButton, {}, QPoint(30, 20));
+        QTest::mouseMove(body, QPoint(-20, 20));
+        QTest::mouseRelease(body, Qt::LeftButton, {}, QPoint(-20, 20));
+        QCOMPARE(n->object->left, -40);
+        QVERIFY(canvas->rect().contains(frame->part(Frame::BottomLeft)->geometry()));
+        QTest::mousePress(body, Qt::LeftButton, {}, QPoint(45, 20));
+        QTest::mouseMove(body, QPoint(95, 20));
+        QTest::mouseRelease(body, Qt::LeftButton, {}, QPoint(95, 20));
+        QCOMPARE(n->object->left, 10);
+    }
+
+    // The canvas area: the backdrop fills it at any size, the rulers stay while the
+    // sheet scrolls, and without rulers the sheet moves into their band and the
+    // frame's ruler marks go.
+    void theCanvasAreaLooksFinished() {
+        AppFixture f;
+        App& a = *f.app;
+        showWindow(a, QSize(1400, 900));
+        SheetArea* area = a.form1().sheetArea();
+        QScrollArea* scroll = area->scrollBox();
+        QLabel* backdrop = a.form1().picture("Image8");
+        QVERIFY(!backdrop->isHidden());
+        const QRect shown = scroll->viewport()->rect();
+        QVERIFY(backdrop->geometry().contains(
+            QRect(backdrop->parentWidget()->mapFrom(scroll->viewport(), QPoint()), shown.size())));
+
+        // A sheet larger than the window scrolls under the rulers.
+        sizeItem(a, "A4 портрет (21x29,7)")->trigger();
+        Ruler* top = a.form1().horizontalRuler();
+        Ruler* left = a.form1().verticalRuler();
+        const QRect topAt = top->geometry();
+        const int leftOrigin = left->origin();
+        scroll->verticalScrollBar()->setValue(300);
+        QCOMPARE(top->geometry(), topAt);
+        QCOMPARE(left->origin(), leftOrigin - 300);
+        QCOMPARE(left->mapToGlobal(QPoint(0, left->origin())).y(),
+                 a.form1().sheetCanvas()->mapToGlobal(QPoint()).y());
+        scroll->verticalScrollBar()->setValue(0);
+
+        TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 100, 50, 50));
+        a.tree.select(n);
+        a.ElementCommand(ElementCode::Open);
+        QVERIFY(a.form1().selectionFrame()->part(11)->isVisible());
+        const QPoint sheetAt = a.form1().sheetCanvas()->mapTo(&a.form1(), QPoint());
+        a.form1().action(QString::fromLatin1(ActionName::Rulers))->trigger();
+        QVERIFY(top->isHidden());
+        QCOMPARE(a.form1().sheetCanvas()->mapTo(&a.form1(), QPoint()),
+                 sheetAt - QPoint(SheetArea::RulerThickness, SheetArea::RulerThickness));
+        QVERIFY(!a.form1().selectionFrame()->part(11)->isVisible());
+        QVERIFY(!a.form1().selectionFrame()->part(12)->isVisible());
+        a.form1().action(QString::fromLatin1(ActionName::Rulers))->trigger();
+        QVERIFY(a.form1().selectionFrame()->part(11)->isVisible());
+    }
+};
+
+QTEST_MAIN(TestSheetSettings)
+#include "tst_sheetsettings.moc"

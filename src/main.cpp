@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/QtDialogs.h"
 #include "app/TForm1.h"
 #include "batch/BatchMode.h"
 #include "batch/CommandLine.h"
@@ -28,6 +29,10 @@ int main(int argc, char* argv[]) {
 
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvantile"));
+    // Qt's dialogs speak Russian like the rest of the program; without the
+    // translation installed they stay in English.
+    if (!installQtRussian())
+        qWarning("Qt's Russian translation (qtbase_ru.qm) was not found");
     QApplication::setApplicationVersion(programVersion());
     // The desktop entry's name lets a Wayland desktop show the entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("morvantile"));

@@ -50,10 +50,22 @@ QString AboutPanel::aboutText() {
         "",
         "",
     };
-    QStringList out;
-    for (const char* l : lines)
-        out << QString::fromUtf8(l);
-    return out.join(QLatin1Char('\n'));
+    // A line that ends in a space goes on in the next one: the paragraphs are
+    // joined, and the text wraps at the panel's width.
+    // An empty line ends its paragraph and stays as the space between two.
+    QString out;
+    for (const char* l : lines) {
+        const QString line = QString::fromUtf8(l);
+        if (line.isEmpty() && !out.isEmpty() && !out.endsWith(QLatin1Char('\n')))
+            out += QLatin1Char('\n');
+        out += line;
+        if (!line.endsWith(QLatin1Char(' ')))
+            out += QLatin1Char('\n');
+    }
+    QStringList paragraphs = out.trimmed().split(QLatin1Char('\n'));
+    for (QString& p : paragraphs)
+        p = p.trimmed();
+    return paragraphs.join(QLatin1Char('\n'));
 }
 
 AboutPanel::AboutPanel(App& app, QWidget* parent) : QGroupBox(parent) {
@@ -74,6 +86,7 @@ AboutPanel::AboutPanel(App& app, QWidget* parent) : QGroupBox(parent) {
     QFont mf = m_memo->font();
     mf.setPixelSize(14);
     m_memo->setFont(mf);
+    m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_memo->setPlainText(aboutText());
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("BitBtn6"));

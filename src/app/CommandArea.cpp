@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -31,6 +32,17 @@ protected:
             return;
         }
         e->accept();
+        // The menu takes the pointer, so the button never hears that it was
+        // left: once the menu closes it is drawn as a button without the pointer.
+        // Qt may still mark it as under the pointer while the menu goes, hence
+        // the queued connection.
+        connect(
+            menu(), &QMenu::aboutToHide, this,
+            [this] {
+                setAttribute(Qt::WA_UnderMouse, false);
+                update();
+            },
+            Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
         menu()->popup(mapToGlobal(QPoint(0, height())));
     }
 };
@@ -209,4 +221,62 @@ QWidget* buildCommandArea(App& app, ActionRegistry& actions, PopupMenus& popups,
         layout->addWidget(box);
     }
     return area;
+}
+
+CommandBand::CommandBand(QWidget* parent) : QScrollArea(parent) {
+    setObjectName(QStringLiteral("ToolBar1"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    // Any width the window gives; never a minimum width of its own.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    viewport()->setAutoFillBackground(false);
+    // The theme picture lies behind the boxes and stays put.
+    m_header = new QLabel(viewport());
+    m_header->setObjectName(QString::fromLatin1(ControlName::HeaderPicture));
+    m_header->setScaledContents(true);
+    m_header->setGeometry(0, 0, 4000, 200);
+    m_header->lower();
+    m_strip = new QWidget;
+    m_strip->setObjectName(QStringLiteral("CommandStrip"));
+    m_strip->setAutoFillBackground(false);
+    m_stripLayout = new QHBoxLayout(m_strip);
+    m_stripLayout->setContentsMargins(2, 0, 2, 0);
+    m_stripLayout->setSpacing(4);
+    setWidget(m_strip);
+    m_strip->setAutoFillBackground(false); // setWidget turned it on; the header picture shows through
+}
+
+void CommandBand::settle(QWidget* commandArea) {
+    int tallest = 0;
+    int widestPanel = 0;
+    for (int i = 0; i < m_stripLayout->count(); ++i) {
+        QWidget* w = m_stripLayout->itemAt(i)->widget();
+        if (!w)
+            continue;
+        tallest = std::max(tallest, w->sizeHint().height());
+        if (w != commandArea)
+            widestPanel = std::max(widestPanel, w->sizeHint().width());
+    }
+    const QMargins m = m_stripLayout->contentsMargins();
+    setFixedHeight(tallest + m.top() + m.bottom());
+    for (QToolButton* b : commandArea->findChildren<QToolButton*>())
+        if (b->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            m_captioned << b;
+    m_neededWidth =
+        commandArea->sizeHint().width() + m_stripLayout->spacing() + widestPanel + m.left() + m.right();
+    fitButtons();
+}
+
+void CommandBand::resizeEvent(QResizeEvent* e) {
+    QScrollArea::resizeEvent(e);
+    fitButtons();
+}
+
+void CommandBand::fitButtons() {
+    const Qt::ToolButtonStyle style =
+        width() < m_neededWidth ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon;
+    for (QToolButton* b : std::as_const(m_captioned))
+        b->setToolButtonStyle(style);
 }

@@ -3,10 +3,14 @@
 #include "FontDialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTranslator>
 
 namespace {
 std::optional<Dialogs::FileChoice> choiceFrom(const QString& name, const QStringList& filters,
@@ -17,6 +21,16 @@ std::optional<Dialogs::FileChoice> choiceFrom(const QString& name, const QString
     return Dialogs::FileChoice{name, idx < 0 ? 1 : idx + 1};
 }
 } // namespace
+
+bool installQtRussian() {
+    auto* qt = new QTranslator(QCoreApplication::instance()); // lives as long as the application
+    if (!qt->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qt;
+        return false;
+    }
+    return QCoreApplication::installTranslator(qt);
+}
 
 std::optional<Dialogs::FileChoice> QtDialogs::openFile(const QString& title, const QString& filter,
                                                        int filterIndex) {
@@ -45,7 +59,7 @@ std::optional<QString> QtDialogs::openPicture() {
     QStringList patterns;
     for (const QByteArray& f : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(f);
-    QFileDialog dlg(m_parent);
+    QFileDialog dlg(m_parent, QString::fromUtf8(OpenPictureCaption));
     dlg.setFileMode(QFileDialog::ExistingFiles);
     dlg.setViewMode(QFileDialog::Detail);
     dlg.setNameFilters({QStringLiteral("Изображения (%1)").arg(patterns.join(QLatin1Char(' '))),

@@ -2,6 +2,13 @@
 
 #include "Dialogs.h"
 
+// Loads Qt's own Russian texts, so the buttons and captions of Qt's dialogs
+// speak the program's language. False when the translation is not installed.
+bool installQtRussian();
+
+// The caption of the picture-open dialog.
+inline constexpr char OpenPictureCaption[] = "Открыть изображение";
+
 // The dialogs a user sees.
 class QtDialogs : public Dialogs {
 public:

@@ -7,6 +7,7 @@
 #include "PanelConnections.h"
 #include "ProjectPanel.h"
 #include "SheetConnections.h"
+#include "StatusTips.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
 #include "output/widgets/Ruler.h"
@@ -32,7 +33,6 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,6 +43,9 @@ QLabel* namedLabel(const char* name, QWidget* parent) {
     l->setObjectName(QString::fromLatin1(name));
     return l;
 }
+
+// Lines of hint the hint box shows at once: the longest hint at the panel's usual width.
+constexpr int HintLines = 6;
 
 const QStringList& panelNames() {
     static const QStringList names = {
@@ -68,24 +71,12 @@ TForm1::TForm1(App& app) : m_app(app) {
     setMenuBar(menuBar);
 
     // The command area: the fixed group boxes, then the panel of the current kind.
-    auto* toolBar = new QToolBar(this);
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar->setMovable(false);
-    toolBar->setFloatable(false);
-    // The theme picture lies behind the command area.
-    QLabel* backdrop = namedLabel(ControlName::HeaderPicture, toolBar);
-    backdrop->setScaledContents(true);
-    backdrop->setGeometry(0, 0, 4000, 200);
-    backdrop->lower();
-    auto* strip = new QWidget(toolBar);
-    auto* stripLayout = new QHBoxLayout(strip);
-    stripLayout->setContentsMargins(2, 0, 2, 0);
-    stripLayout->setSpacing(4);
-    stripLayout->addWidget(buildCommandArea(app, *m_actions, *m_popups, strip));
-    toolBar->addWidget(strip);
-    addToolBar(Qt::TopToolBarArea, toolBar);
-    buildKindPanels(strip);
-    stripLayout->addStretch();
+    auto* band = new CommandBand(this);
+    QWidget* commandArea = buildCommandArea(app, *m_actions, *m_popups, band->strip());
+    band->stripLayout()->addWidget(commandArea);
+    buildKindPanels(band->strip());
+    band->stripLayout()->addStretch();
+    band->settle(commandArea);
 
     buildMainMenu(menuBar, *m_actions, *m_popups, app);
 
@@ -95,7 +86,13 @@ TForm1::TForm1(App& app) : m_app(app) {
     splitter->addWidget(buildCanvasArea());
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({200, 700});
-    setCentralWidget(splitter);
+    auto* central = new QWidget(this);
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(2);
+    centralLayout->addWidget(band);
+    centralLayout->addWidget(splitter, 1);
+    setCentralWidget(central);
 
     buildStatusBar();
     connectToolPanels(app, *this);
@@ -195,11 +192,24 @@ QWidget* TForm1::buildLeftPanel() {
     auto* hintBox = new QGroupBox(QStringLiteral("Подсказка"), panel);
     hintBox->setObjectName(QStringLiteral("GroupBox17"));
     m_hintBox = hintBox;
-    m_label18 = namedLabel("Label18", hintBox);
+    // The hint box keeps one height whatever its text, so the tree below never
+    // moves under the pointer; a hint longer than the box scrolls inside it.
+    auto* hintScroll = new QScrollArea(hintBox);
+    hintScroll->setObjectName(QStringLiteral("HintScroll"));
+    hintScroll->setFrameShape(QFrame::NoFrame);
+    hintScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hintScroll->setWidgetResizable(true);
+    hintScroll->viewport()->setAutoFillBackground(false);
+    m_label18 = namedLabel("Label18", nullptr);
     m_label18->setWordWrap(true);
+    m_label18->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hintScroll->setWidget(m_label18);
+    m_label18->setAutoFillBackground(false);
+    hintScroll->setFixedHeight(m_label18->fontMetrics().lineSpacing() * HintLines + 2);
     auto* hintLayout = new QVBoxLayout(hintBox);
     hintLayout->setContentsMargins(4, 2, 4, 4);
-    hintLayout->addWidget(m_label18);
+    hintLayout->addWidget(hintScroll);
+    hintBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     m_treeView = new ElementTreeView(m_app.tree, panel);
 
@@ -239,6 +249,13 @@ void TForm1::buildStatusBar() {
         m_statusPanels[static_cast<size_t>(i)] = l;
     }
     m_statusPanels[0]->setText(QStringLiteral("Лист"));
+    // Status tips have a line of their own beside the panels, which stay shown.
+    auto* tip = new QLabel(bar);
+    tip->setObjectName(QStringLiteral("StatusTip"));
+    tip->setMinimumWidth(0);
+    tip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(tip, 1);
+    new StatusTips(this, tip); // the window owns it
     setStatusBar(bar);
 }
 

@@ -2,23 +2,18 @@
 #include "AboutPanel.h"
 #include "ActionTable.h"
 #include "App.h"
+#include "HelpWindow.h"
 #include "MessagePanel.h"
 #include "PromptPanel.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "Themes.h"
-#include "base/ManualFolder.h"
-#include "base/ProgramError.h"
-#include "base/SaveFile.h"
 #include "output/RenderSheet.h"
 #include "persist/PreferenceFile.h"
 #include "ui/ComponentNames.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -42,25 +37,11 @@ bool isChecked(TForm1& f, const char* action) {
     return a && a->isChecked();
 }
 
-// The manual that comes with the program: installed with it (or beside it in the
-// build folder), otherwise copied out of the resources into the settings folder.
-QString bundledManual(const QString& settingsFolder) {
-    if (const QString installed = manualFolder(); !installed.isEmpty())
-        return installed + QStringLiteral("/index.html");
-    const QString target = settingsFolder + QStringLiteral("/help");
-    QDir().mkpath(target);
-    const QDir pages(QStringLiteral(":/help"));
-    for (const QString& name : pages.entryList(QDir::Files)) {
-        QFile page(pages.filePath(name));
-        if (!page.open(QIODevice::ReadOnly))
-            continue;
-        try {
-            saveWholeFile(target + QLatin1Char('/') + name, page.readAll());
-        } catch (const ProgramError&) {
-            // A page that cannot be refreshed keeps its last copy, if any.
-        }
-    }
-    return target + QStringLiteral("/index.html");
+// The program's help window, made the first time help is asked for.
+HelpWindow& helpWindow(TForm1& form) {
+    if (auto* w = form.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly))
+        return *w;
+    return *new HelpWindow(&form); // the main window owns it
 }
 } // namespace
 
@@ -136,10 +117,13 @@ void App::WindowCommand(WindowCode code, const QString& text) {
         QDesktopServices::openUrl(QUrl(settings.webSite));
         break;
     case WindowCode::Help: {
-        // The help file of that name in the current folder wins; otherwise the manual.
+        // The help file of that name in the current folder wins, opened by the
+        // desktop; otherwise the manual shows in the program's own help window.
         const QFileInfo local(helpFile);
-        const QString page = local.exists() ? local.absoluteFilePath() : bundledManual(settingsFolder);
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        if (local.exists())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(local.absoluteFilePath()));
+        else
+            helpWindow(f).showContents();
         break;
     }
     case WindowCode::ThemeModernBlue:

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -25,7 +26,6 @@ const QColor ShapeFill(0xc6, 0xd9, 0xf5);
 const QColor Red(0xd9, 0x32, 0x2b);
 const QColor Green(0x2e, 0x9e, 0x3e);
 const QColor Yellow(0xf2, 0xc1, 0x2e);
-const QColor Face(0xd4, 0xd0, 0xc8); // the grey of a classic window face
 const QColor TextLine(0x8a, 0x9b, 0xb8);
 
 constexpr int IconSizes[] = {16, 24, 32};
@@ -126,27 +126,45 @@ void drawShape(QPainter& p, int kind, int size) {
     paintShape(p, pixels(s.x, s.y, s.w, s.h, size), props);
 }
 
+// A line, frame or platform on a white sheet, as it looks there; its edges are
+// drawn two pixels wide (at twice the grid) so raised and sunken read apart.
 void drawBevel(QPainter& p, int kind, int size) {
     const int k = kind - Kind::FirstLine;
     const TBevelStyle style = k % 2 ? TBevelStyle::bsRaised : TBevelStyle::bsLowered;
-    p.resetTransform();
-    p.fillRect(pixels(1, 1, 14, 14, size), Face);
-    const int middle = size / 2 - 1; // a bevel line is two pixels wide at any size
-    const QRect inset = pixels(3, 3, 10, 10, size);
-    switch (k / 2) {
-    case 0:
-        paintBevel(p, inset, TBevelShape::bsBox, style);
-        break;
-    case 1:
-        paintBevel(p, pixels(2, 2, 12, 12, size), TBevelShape::bsFrame, style);
-        break;
-    case 2:
-        paintBevel(p, QRect(inset.left(), middle, inset.width(), 2), TBevelShape::bsTopLine, style);
-        break;
-    default:
-        paintBevel(p, QRect(middle, inset.top(), 2, inset.height()), TBevelShape::bsLeftLine, style);
-        break;
+    const int half = std::max(8, size / 2);
+    QImage small(half, half, QImage::Format_ARGB32_Premultiplied);
+    small.fill(Qt::transparent);
+    {
+        QPainter sp(&small);
+        const QRect page(0, 0, half, half);
+        sp.fillRect(page, Qt::white);
+        const QRect inset = page.adjusted(2, 2, -2, -2);
+        const int middle = half / 2 - 1;
+        switch (k / 2) {
+        case 0:
+            paintBevel(sp, inset, TBevelShape::bsBox, style);
+            break;
+        case 1:
+            paintBevel(sp, inset, TBevelShape::bsFrame, style);
+            break;
+        case 2:
+            paintBevel(sp, QRect(inset.left(), middle, inset.width(), 2), TBevelShape::bsTopLine, style);
+            break;
+        default:
+            paintBevel(sp, QRect(middle, inset.top(), 2, inset.height()), TBevelShape::bsLeftLine, style);
+            break;
+        }
     }
+    p.resetTransform();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const int side = 2 * half;
+    const int offset = (size - side) / 2;
+    p.drawImage(QRect(offset, offset, side, side), small);
+    // The sheet's edge, one pixel wide at any size.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(PaperEdge);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(offset, offset, side - 1, side - 1));
 }
 
 void drawGroup(QPainter& p, int, int) {
@@ -547,6 +565,29 @@ void drawSheetSettings(QPainter& p) {
         p.drawLine(QPointF(0.5, y + 0.5), QPointF(y % 4 ? 2 : 2.5, y + 0.5));
 }
 
+// Proportional scaling: a picture and a larger copy of the same proportions,
+// joined along their common diagonal by a double arrow.
+void drawProportional(QPainter& p) {
+    QPen dashed(PaperEdge, 1);
+    dashed.setDashPattern({2, 1});
+    p.setPen(dashed);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 3.5, 15, 12));
+    pen(p, PaperEdge);
+    p.setBrush(QColor(0xcd, 0xe8, 0xff));
+    p.drawRect(QRectF(0.5, 9.5, 7.5, 6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Green);
+    const QPointF hills[] = {{1, 15}, {3.5, 12}, {5, 13.5}, {6, 12.5}, {7.5, 15}};
+    p.drawPolygon(hills, 5);
+    pen(p, ShapeLine, 1.4);
+    p.drawLine(QPointF(8.5, 8.5), QPointF(13.5, 4.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ShapeLine);
+    const QPointF head[] = {{15.5, 3}, {10.8, 3.6}, {14.2, 7.6}};
+    p.drawPolygon(head, 3);
+}
+
 void drawFinish(QPainter& p) {
     pen(p, Green, 3);
     const QPointF check[] = {{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}};
@@ -618,6 +659,7 @@ CommandDraw commandDrawing(const QString& name) {
         {QStringLiteral("redo"), drawRedo},
         {QStringLiteral("visibility"), drawVisibility},
         {QStringLiteral("sheet"), drawSheetSettings},
+        {QStringLiteral("proportional"), drawProportional},
         {QStringLiteral("finish"), drawFinish},
         {QStringLiteral("font"), drawFont},
         {QStringLiteral("colorText"), drawColorText},

@@ -16,6 +16,6 @@ QPixmap morvPixmap(int imageIndex, int size = 16);
 
 // The picture of a command, by name: "open", "save", "output", "settings",
 // "new", "help", "assistant", "wizard", "duplicate", "delete", "cut", "copy",
-// "paste", "order", "undo", "redo", "visibility", "sheet", "finish", "font",
-// "colorText", "colorBack", "transparent". Other names show a small grey square.
+// "paste", "order", "undo", "redo", "visibility", "sheet", "proportional",
+// "finish", "font", "colorText", "colorBack", "transparent". Other names show a small grey square.
 QIcon commandIcon(const QString& name);

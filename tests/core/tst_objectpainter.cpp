@@ -574,6 +574,41 @@ private slots:
         QCOMPARE(seen, expected);
     }
 
+    // On a white sheet both edges of a line show, a light one and a dark one,
+    // so a raised line (light above dark) and a sunken one differ.
+    void raisedAndSunkenDifferOnWhite_data() {
+        QTest::addColumn<int>("shape");
+        QTest::newRow("horizontal line") << int(TBevelShape::bsTopLine);
+        QTest::newRow("vertical line") << int(TBevelShape::bsLeftLine);
+        QTest::newRow("platform") << int(TBevelShape::bsBox);
+        QTest::newRow("frame") << int(TBevelShape::bsFrame);
+    }
+    void raisedAndSunkenDifferOnWhite() {
+        QFETCH(int, shape);
+        QImage seen[2];
+        for (int i = 0; i < 2; ++i) {
+            TPageObject o(ObjectClass::Bevel);
+            o.bevel.shape = TBevelShape(shape);
+            o.bevel.style = i ? TBevelStyle::bsRaised : TBevelStyle::bsLowered;
+            o.setBounds(QRect(2, 2, 12, 10));
+            seen[i] = paintedAlone(o, 16, 14);
+        }
+        QVERIFY(seen[0] != seen[1]);
+        const QRgb white = qRgb(255, 255, 255);
+        for (const QImage& image : seen) {
+            QSet<QRgb> edges;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) != white)
+                        edges << image.pixel(x, y);
+            QCOMPARE(edges.size(), 2);
+            const QList<QRgb> two = edges.values();
+            // One clearly lighter than the other, and both visible on white.
+            QVERIFY(std::abs(qGray(two[0]) - qGray(two[1])) >= 48);
+            QVERIFY(qGray(two[0]) <= 235 && qGray(two[1]) <= 235);
+        }
+    }
+
     void imagePlacement_data() {
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<bool>("stretch");

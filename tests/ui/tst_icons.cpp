@@ -1,4 +1,5 @@
 // The drawn pictures of kinds, styles and commands.
+#include "page/BevelPainter.h"
 #include "ui/Icons.h"
 
 #include <QImage>
@@ -55,9 +56,10 @@ private slots:
     void commandPicture_data() {
         QTest::addColumn<QString>("name");
         for (const char* name :
-             {"open",       "save",   "output", "settings", "new",       "help",      "assistant",  "wizard",
-              "duplicate",  "delete", "cut",    "copy",     "paste",     "order",     "undo",       "redo",
-              "visibility", "sheet",  "finish", "font",     "colorText", "colorBack", "transparent"})
+             {"open",      "save",   "output",    "settings",  "new",         "help",
+              "assistant", "wizard", "duplicate", "delete",    "cut",         "copy",
+              "paste",     "order",  "undo",      "redo",      "visibility",  "sheet",
+              "finish",    "font",   "colorText", "colorBack", "transparent", "proportional"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void commandPicture() {
@@ -91,6 +93,27 @@ private slots:
         QFETCH(int, a);
         QFETCH(int, b);
         QVERIFY(imageOf(a) != imageOf(b));
+    }
+
+    // A line's picture shows it as it looks on a white sheet: both its light
+    // and its dark edge, so raised and sunken pictures read apart.
+    void linesShowBothEdgesOnWhite_data() {
+        QTest::addColumn<int>("kind");
+        for (int kind = 91; kind <= 98; ++kind)
+            QTest::addRow("%d", kind) << kind;
+    }
+    void linesShowBothEdgesOnWhite() {
+        QFETCH(int, kind);
+        for (int size : {16, 24}) {
+            const QImage image = imageOf(kind, size).convertToFormat(QImage::Format_RGB32);
+            QSet<QRgb> colours;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    colours << image.pixel(x, y);
+            QVERIFY(colours.contains(qRgb(255, 255, 255)));
+            QVERIFY(colours.contains(toQColor(clBevelHighlight).rgb()));
+            QVERIFY(colours.contains(toQColor(clBevelShadow).rgb()));
+        }
     }
 
     void unknownOnesAreNeverNull_data() {

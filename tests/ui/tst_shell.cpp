@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
 #include "app/AboutPanel.h"
+#include "app/HelpWindow.h"
 #include "app/MessagePanel.h"
 #include "app/ProjectPanel.h"
 #include "app/TForm2.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 
@@ -267,10 +269,12 @@ private slots:
         QGroupBox* about = a.form2().currentPanel();
         QCOMPARE(about->objectName(), QString("GroupBox18"));
         QCOMPARE(about->findChild<QLabel*>("Label4")->text(), QString("Morvantile_CL"));
+        // The text is in paragraphs that wrap at the panel's width (tst_window checks them whole).
         const QStringList lines = about->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
-        QCOMPARE(lines.size(), 19);
-        QCOMPARE(lines.first(), QString("Программа для быстрого создания документов, содержащих календари "));
-        QCOMPARE(lines.at(14), QString("Проект может быть сохранен в виде специализированного файла."));
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines.first().startsWith("Программа для быстрого создания документов, содержащих календари "
+                                         "различного формата."));
+        QCOMPARE(lines.at(3), QString("Проект может быть сохранен в виде специализированного файла."));
         about->findChild<QPushButton*>("BitBtn6")->click();
         QVERIFY(!a.form2().isVisible());
         // Closing the window with its close box clears the wizard's mode.
@@ -280,15 +284,49 @@ private slots:
         QVERIFY(!a.wizardMode);
     }
 
-    void helpAndWebSiteAreOpenedByTheDesktop() {
+    // The manual shows in the program's own help window, on its contents page,
+    // with back and forward; nothing is asked of the desktop.
+    void helpShowsTheManualInItsOwnWindow() {
         AppFixture f;
         App& a = *f.app;
         m_urls.opened.clear();
+        a.form1().show();
+        QTest::mouseClick(a.form1().toolButton("ToolButtonHelp"), Qt::LeftButton); // "?"
+        QVERIFY(m_urls.opened.isEmpty());
+        auto* help = a.form1().findChild<HelpWindow*>();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QTextBrowser* browser = help->browser();
+        QCOMPARE(browser->source(), QUrl("qrc:/help/index.html"));
+        QCOMPARE(browser->documentTitle(), QString("Руководство Morvantile_CL"));
+        QVERIFY(browser->toPlainText().contains("Календари"));
+        auto* back = help->findChild<QToolButton*>("HelpBack");
+        auto* forward = help->findChild<QToolButton*>("HelpForward");
+        QVERIFY(!back->isEnabled());
+        browser->setSource(QUrl("qrc:/help/calendars.html")); // as a link followed
+        QVERIFY(back->isEnabled());
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(browser->source(), QUrl("qrc:/help/index.html"));
+        QVERIFY(forward->isEnabled());
+        QTest::mouseClick(forward, Qt::LeftButton);
+        QCOMPARE(browser->source(), QUrl("qrc:/help/calendars.html"));
+        QTest::mouseClick(help->findChild<QToolButton*>("HelpContents"), Qt::LeftButton);
+        QCOMPARE(browser->source(), QUrl("qrc:/help/index.html"));
+        // "Справка" → "Инструкция" shows the same window on the contents page again.
+        browser->setSource(QUrl("qrc:/help/calendars.html"));
+        help->hide();
         a.form1().action("Action92")->trigger();
-        QCOMPARE(m_urls.opened.size(), 1);
-        const QString manual = m_urls.opened.first().toLocalFile();
-        QVERIFY2(manual.endsWith("/index.html") && QFile::exists(manual), qPrintable(manual));
-        // A help file of the name set at start-up in the current folder is opened instead.
+        QVERIFY(help->isVisible());
+        QCOMPARE(browser->source(), QUrl("qrc:/help/index.html"));
+        QCOMPARE(a.form1().findChildren<HelpWindow*>().size(), 1);
+        QVERIFY(m_urls.opened.isEmpty());
+    }
+
+    void helpFileAndWebSiteAreOpenedByTheDesktop() {
+        AppFixture f;
+        App& a = *f.app;
+        m_urls.opened.clear();
+        // A help file of the name set at start-up in the current folder is opened by the desktop.
         QTemporaryDir cwd;
         const QString before = QDir::currentPath();
         QDir::setCurrent(cwd.path());

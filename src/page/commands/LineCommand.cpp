@@ -53,7 +53,9 @@ void App::ChangeLineKind(TObjectKind kind, const QString& text) {
     const QSize size = adaptedLineSize(node->kind, kind, QSize(line->width, line->height));
     line->width = size.width();
     line->height = size.height();
-    ObjectPreview& preview = *form1().linePanel()->preview();
+    LinePanel& panel = *form1().linePanel();
+    panel.setTitle(node->text); // the panel is captioned with the element's name, as the tree shows it
+    ObjectPreview& preview = *panel.preview();
     preview.object.width = line->width;
     preview.object.height = line->height;
     line->bevel.shape = preview.object.bevel.shape = bevelShapeForKind(kind);

@@ -94,7 +94,9 @@ void App::ChangeShapeKind(TObjectKind kind, const QString& caption) {
     tree.setText(node, caption);
     tree.setKind(node, kind);
     shape->shape.shape = shapeTypeForKind(kind);
-    ObjectPreview& preview = *form1().shapePanel()->preview();
+    ShapePanel& panel = *form1().shapePanel();
+    panel.setTitle(node->text); // the panel is captioned with the element's name, as the tree shows it
+    ObjectPreview& preview = *panel.preview();
     preview.object.shape.shape = shape->shape.shape;
     preview.refresh();
     edit.currentKind = kind;

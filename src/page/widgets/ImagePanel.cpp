@@ -28,9 +28,9 @@ ImagePanel::ImagePanel(QWidget* parent) : ToolPanel("GroupBox6", "ToolButton63",
                                     QStringLiteral("Вставить рисунок из буфера обмена"),
                                     commandIcon(QStringLiteral("paste")));
     connect(paste, &QAction::triggered, this, &ImagePanel::pasteRequested);
-    m_proportional =
-        newPanelAction(this, "Action28", QStringLiteral("Пропорциональность"),
-                       QStringLiteral("Пропорциональность рисунка"), commandIcon(QStringLiteral("sheet")));
+    m_proportional = newPanelAction(this, "Action28", QStringLiteral("Пропорциональность"),
+                                    QStringLiteral("Пропорциональность рисунка"),
+                                    commandIcon(QStringLiteral("proportional")));
     m_proportional->setCheckable(true);
     connect(m_proportional, &QAction::triggered, this, &ImagePanel::proportionalToggled);
 

@@ -74,6 +74,8 @@ QVariant ObjectTreeModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return n->text;
+    case Qt::ToolTipRole: // the full name, when the panel is too narrow for it
+        return n->text;
     case Qt::DecorationRole:
         if (looksHidden(n)) // greyed, so a hidden element can be found again
             return QIcon(morvIcon(n->kind).pixmap(16, QIcon::Disabled));

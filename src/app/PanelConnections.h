@@ -3,6 +3,7 @@
 class App;
 class EncryptionPanel;
 class TForm1;
+class WizardPanel;
 
 // What the user does on the main window's tool panels (text, picture, shape,
 // line, project), wired to the command routines; the panels' finish and text
@@ -10,3 +11,6 @@ class TForm1;
 void connectToolPanels(App& app, TForm1& form);
 // The encryption panel of the auxiliary window, wired to the encryption routine.
 void connectEncryptionPanel(App& app, EncryptionPanel& panel);
+// The calendar wizard's panel, wired to the wizard's routine; a standard size
+// chosen from either window shows in its format field.
+void connectWizardPanel(App& app, WizardPanel& panel);

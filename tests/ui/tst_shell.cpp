@@ -88,7 +88,7 @@ private slots:
     }
 
     void firstRunWritesEveryDefault() {
-        AppFixture f;
+        AppFixture f({}, {}, WizardAtStart::AsStored);
         App& a = *f.app;
         const QString dir = prefsDir(f.config);
         const QList<std::pair<const char*, QByteArray>> files = {

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 
 namespace {
 // The file dialogs hand the chosen name to the panel; the routine reads it there.
@@ -165,6 +166,12 @@ void connectWizardPanel(App& app, WizardPanel& panel) {
     connectHandler(app, p, &WizardPanel::datesEdited, [&app] { app.WizardCommand(WizardCode::DatesEdited); });
     connectHandler(app, p, &WizardPanel::startSwitchEdited,
                    [&app] { app.WizardCommand(WizardCode::StartSwitchEdited); });
+    // After an orientation button the pair shows the sheet as it now is.
+    for (const char* name : {ActionName::Landscape, ActionName::Portrait})
+        QObject::connect(app.form1().action(QString::fromLatin1(name)), &QAction::triggered, p, [&app, p] {
+            p->landscapeButton()->setDown(app.sheet.width() >= app.sheet.height());
+            p->portraitButton()->setDown(app.sheet.width() < app.sheet.height());
+        });
     // A standard size, from the wizard's button or the main window, names itself in
     // the format field once the sheet has taken it.
     QMenu* sizes = app.form1().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu));

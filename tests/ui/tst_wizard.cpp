@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -53,11 +54,12 @@ QAction* kindItem(App& a, TObjectKind kind) {
     return nullptr;
 }
 
-// The first standard size of the menu behind the format button.
-QAction* firstSize(App& a) {
+// The standard size `caption` of the menu behind the format button; the first one by default.
+QAction* sizeItem(App& a, const QString& caption = {}) {
     QMenu* menu = button(a, "ToolButton32")->menu();
     for (QAction* item : menu->findChildren<QAction*>())
-        if (!item->isSeparator() && !item->menu() && item->text().contains(QLatin1Char('(')))
+        if (!item->isSeparator() && !item->menu() && item->text().contains(QLatin1Char('(')) &&
+            (caption.isEmpty() || item->text() == caption))
             return item;
     return nullptr;
 }
@@ -69,7 +71,7 @@ void startWizard(App& a) {
 // Runs the wizard from its start to the dates step with `kind` chosen.
 void runToDates(App& a, TObjectKind kind) {
     startWizard(a);
-    firstSize(a)->trigger();
+    sizeItem(a)->trigger();
     button(a, "ToolButton33")->click();
     button(a, "ToolButton35")->click();
     kindItem(a, kind)->trigger();
@@ -217,14 +219,14 @@ void TestWizard::runsEndToEnd() {
     QVERIFY(!button(a, "ToolButton33")->isEnabled());
 
     // Step 1: a standard size names itself and enables "Ok".
-    QAction* size = firstSize(a);
+    QAction* size = sizeItem(a, QStringLiteral("А4 альбом (29,7x21)"));
     QVERIFY(size);
     size->trigger();
     QCOMPARE(wizard(a)->formatField()->text(), size->text());
     QVERIFY(button(a, "ToolButton33")->isEnabled());
     button(a, "ToolButton33")->click();
 
-    // Step 2: the default sheet is wider than high.
+    // Step 2: a landscape sheet.
     QCOMPARE(page(a), QStringLiteral("GroupBox10"));
     QVERIFY(button(a, "ToolButton34")->isDown());
     QVERIFY(!button(a, "ToolButton15")->isDown());
@@ -349,15 +351,24 @@ void TestWizard::orientationButtonsRunTheSheetCommands() {
     QSignalSpy sheetPanel(a.form1().action(QStringLiteral("Action34")), &QAction::triggered);
     startWizard(a);
     QCOMPARE(sheetPanel.count(), 1);
-    firstSize(a)->trigger();
+    sizeItem(a)->trigger();
     button(a, "ToolButton33")->click();
     QCOMPARE(sheetPanel.count(), 2);
     QSignalSpy landscape(a.form1().action(QStringLiteral("Action35")), &QAction::triggered);
     QSignalSpy portrait(a.form1().action(QStringLiteral("Action36")), &QAction::triggered);
+    QVERIFY(button(a, "ToolButton34")->isDown());
+    // The pair then shows the sheet as the command left it (here set beforehand:
+    // the sheet commands themselves are tested with the sheet).
+    std::swap(a.sheet.rightEdge, a.sheet.bottomEdge);
     button(a, "ToolButton15")->click();
     QCOMPARE(portrait.count(), 1);
+    QCOMPARE(button(a, "ToolButton15")->isDown(), a.sheet.width() < a.sheet.height());
+    QCOMPARE(button(a, "ToolButton34")->isDown(), a.sheet.width() >= a.sheet.height());
+    std::swap(a.sheet.rightEdge, a.sheet.bottomEdge);
     button(a, "ToolButton34")->click();
     QCOMPARE(landscape.count(), 1);
+    QCOMPARE(button(a, "ToolButton34")->isDown(), a.sheet.width() >= a.sheet.height());
+    QCOMPARE(button(a, "ToolButton15")->isDown(), a.sheet.width() < a.sheet.height());
     QCOMPARE(page(a), QStringLiteral("GroupBox10"));
 }
 
@@ -403,9 +414,10 @@ void TestWizard::cancelEndsTheWizard() {
     QFETCH(QString, cancel);
     AppFixture f;
     App& a = *f.app;
+    const TObjectKind kindBefore = a.edit.currentKind;
     startWizard(a);
     if (step >= 2) {
-        firstSize(a)->trigger();
+        sizeItem(a)->trigger();
         button(a, "ToolButton33")->click();
     }
     if (step >= 3)
@@ -419,8 +431,8 @@ void TestWizard::cancelEndsTheWizard() {
     button(a, qPrintable(cancel))->click();
     QVERIFY(!a.form2().isVisible());
     QVERIFY(!a.wizardMode);
-    QCOMPARE(a.tree.root()->childCount(), before); // nothing is built
-    QCOMPARE(a.edit.currentKind, step >= 4 ? 190 : 0);
+    QCOMPARE(a.tree.root()->childCount(), before);              // nothing is built
+    QCOMPARE(a.edit.currentKind, step >= 4 ? 190 : kindBefore); // a chosen type stays
 }
 
 // What was done stays: the input panel and its area wait at the sheet's corner

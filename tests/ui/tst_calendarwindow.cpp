@@ -117,6 +117,7 @@ private slots:
     void buildCanBeUndone();
     void clickOnALabelOpensTheCalendar();
     void frameMovesTheWholeCalendar();
+    void frameResizesTheWholeCalendar();
     void newElementsNeverGoIntoACalendar();
     void dateSizesIncludeWeekdayNames();
     void titleSizesOnlyTitles();
@@ -341,6 +342,22 @@ void TestCalendarWindow::frameMovesTheWholeCalendar() {
     const auto after = positions(labels);
     for (size_t i = 0; i < labels.size(); ++i)
         QCOMPARE(after[i], before[i] + QPoint(20, 10));
+}
+
+void TestCalendarWindow::frameResizesTheWholeCalendar() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 188, CalendarDates{2015, 3, 2000, 2015});
+    const QRect before = SubtreeBounds(cal, a.canvasSize()).rect();
+    const QRect frame = a.frameRect();
+    a.FramePress(Frame::BottomRight, frame.bottomRight());
+    a.FrameMove(Frame::BottomRight, frame.bottomRight() + QPoint(200, 150));
+    a.FrameRelease();
+    const QRect after = SubtreeBounds(cal, a.canvasSize()).rect();
+    QVERIFY2(after.width() > before.width() + 100,
+             qPrintable(QStringLiteral("%1 -> %2").arg(before.width()).arg(after.width())));
+    QVERIFY(after.height() > before.height() + 50);
+    QCOMPARE(a.frameRect(), Frame::around(after)); // the frame fits the calendar again
 }
 
 // With a label three levels down in a multi-year calendar selected, a new text

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "app/ProjectPanel.h"
 #include "app/TForm2.h"
+#include "page/FrameGeometry.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ObjectTreeModel.h"
 #include "page/widgets/SelectionFrame.h"
@@ -132,18 +133,19 @@ private slots:
         QCOMPARE(a.edit.currentObject, loose->object.get());
         QVERIFY(a.form1().selectionFrame()->isShown());
         QVERIFY(!a.form1().shapePanel()->isHidden());
-        // A click on one of its labels makes the whole calendar the open element.
-        // Calendars have no panel and no frame of their own yet: the rectangle's
-        // edit ends, its frame and panel go, and nothing else shows.
+        // A click on one of its labels makes the whole calendar the open element:
+        // the rectangle's edit ends, its panel goes, and the calendar's panel and
+        // a frame around all its labels show.
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(210, 110));
         QCOMPARE(a.tree.selected(), cal);
         QCOMPARE(a.edit.openNode, cal);
         QCOMPARE(a.edit.currentKind, 180);
         QCOMPARE(a.edit.currentObject, nullptr);
-        QVERIFY(!a.form1().selectionFrame()->isShown());
+        QVERIFY(a.form1().selectionFrame()->isShown());
+        QCOMPARE(a.frameRect(), Frame::around(QRect(200, 100, 30, 20)));
         for (const QString& name : a.form1().kindPanelNames())
             if (QGroupBox* panel = a.form1().kindPanel(name))
-                QVERIFY2(panel->isHidden(), qPrintable(name));
+                QVERIFY2(panel->isHidden() == (name != QLatin1String("GroupBox12")), qPrintable(name));
         QVERIFY(!a.form2().isVisible());
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(320, 120));
         QCOMPARE(a.tree.selected(), loose);

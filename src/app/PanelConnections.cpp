@@ -7,12 +7,18 @@
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
 #include "output/widgets/OutputPanel.h"
+#include "calendar/widgets/WizardPanel.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ShapePanel.h"
 #include "page/widgets/TextPanel.h"
 #include "persist/widgets/EncryptionPanel.h"
 #include "ui/ComponentNames.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 
 namespace {
 // The file dialogs hand the chosen name to the panel; the routine reads it there.
@@ -166,4 +172,46 @@ void connectOutputPanel(App& app, OutputPanel& panel) {
     connectHandler(app, &panel, &OutputPanel::htmlRequested,
                    [&app] { app.OutputCommand(OutputCode::ToHtmlPage); });
     connectHandler(app, &panel, &OutputPanel::pdfRequested, [&app] { app.OutputCommand(OutputCode::ToPdf); });
+}
+
+void connectWizardPanel(App& app, WizardPanel& panel) {
+    WizardPanel* p = &panel;
+    connectHandler(app, p, &WizardPanel::cancelClicked, [&app] { app.WizardCommand(WizardCode::Close); });
+    connectHandler(app, p, &WizardPanel::formatOkClicked,
+                   [&app] { app.WizardCommand(WizardCode::OrientationStep); });
+    connectHandler(app, p, &WizardPanel::orientationOkClicked,
+                   [&app] { app.WizardCommand(WizardCode::KindStep); });
+    connectHandler(app, p, &WizardPanel::kindOkClicked, [&app] { app.WizardCommand(WizardCode::DatesStep); });
+    // A build that fails (a span too wide) stays on the dates step.
+    connectHandler(app, p, &WizardPanel::datesOkClicked, [&app] {
+        app.WizardCommand(WizardCode::BuildCalendar);
+        app.WizardCommand(WizardCode::DoneStep);
+    });
+    connectHandler(app, p, &WizardPanel::doneClicked, [&app] { app.WizardCommand(WizardCode::Close); });
+    connectHandler(app, p, &WizardPanel::backToFormatClicked,
+                   [&app] { app.WizardCommand(WizardCode::FormatStep); });
+    connectHandler(app, p, &WizardPanel::backToOrientationClicked,
+                   [&app] { app.WizardCommand(WizardCode::OrientationStep); });
+    connectHandler(app, p, &WizardPanel::backToKindClicked,
+                   [&app] { app.WizardCommand(WizardCode::KindStep); });
+    connectHandler(app, p, &WizardPanel::formatEdited,
+                   [&app] { app.WizardCommand(WizardCode::FormatEdited); });
+    connectHandler(app, p, &WizardPanel::datesEdited, [&app] { app.WizardCommand(WizardCode::DatesEdited); });
+    connectHandler(app, p, &WizardPanel::startSwitchEdited,
+                   [&app] { app.WizardCommand(WizardCode::StartSwitchEdited); });
+    // After an orientation button the pair shows the sheet as it now is.
+    for (const char* name : {ActionName::Landscape, ActionName::Portrait})
+        QObject::connect(app.form1().action(QString::fromLatin1(name)), &QAction::triggered, p, [&app, p] {
+            p->landscapeButton()->setDown(app.sheet.width() >= app.sheet.height());
+            p->portraitButton()->setDown(app.sheet.width() < app.sheet.height());
+        });
+    // A standard size, from the wizard's button or the main window, names itself in
+    // the format field once the sheet has taken it.
+    QMenu* sizes = app.form1().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu));
+    for (QAction* item : sizes->findChildren<QAction*>()) {
+        if (item->isSeparator() || item->menu())
+            continue;
+        QObject::connect(item, &QAction::triggered, p,
+                         [p, item] { p->formatField()->setText(item->text()); });
+    }
 }

@@ -5,6 +5,7 @@ class EncryptionPanel;
 class PrintPanel;
 class OutputPanel;
 class TForm1;
+class WizardPanel;
 
 // What the user does on the main window's tool panels (text, picture, shape,
 // line, project), wired to the command routines; the panels' finish and text
@@ -16,3 +17,6 @@ void connectEncryptionPanel(App& app, EncryptionPanel& panel);
 void connectPrintPanel(App& app, PrintPanel& panel);
 // The output panel of the auxiliary window, wired to the output routine.
 void connectOutputPanel(App& app, OutputPanel& panel);
+// The calendar wizard's panel, wired to the wizard's routine; a standard size
+// chosen from either window shows in its format field.
+void connectWizardPanel(App& app, WizardPanel& panel);

@@ -8,6 +8,7 @@
 #include "TForm1.h"
 #include "output/widgets/PrintPanel.h"
 #include "output/widgets/OutputPanel.h"
+#include "calendar/widgets/WizardPanel.h"
 #include "persist/widgets/EncryptionPanel.h"
 #include "ui/ComponentNames.h"
 
@@ -33,7 +34,6 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     static const std::pair<const char*, const char*> placeholders[] = {
         {PanelName::Output, "Вывод готового проекта"},
         {PanelName::Print, "Вывод готового проекта на печать"},
-        {PanelName::Wizard, ""},
     };
     for (const auto& [name, caption] : placeholders) {
         auto* box = new QGroupBox(QString::fromUtf8(caption), m_stack);
@@ -64,6 +64,13 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     auto* output = new OutputPanel(m_stack);
     connectOutputPanel(app, *output);
     setPanel(output);
+    m_wizard = new WizardPanel(m_stack);
+    m_wizard->bindMainWindow(app.form1().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu)),
+                             app.form1().popupMenu(QString::fromLatin1(ControlName::CalendarMenu)),
+                             app.form1().action(QString::fromLatin1(Landscape)),
+                             app.form1().action(QString::fromLatin1(Portrait)));
+    connectWizardPanel(app, *m_wizard);
+    setPanel(m_wizard);
 }
 
 QGroupBox* TForm2::panel(const QString& name) const {

@@ -6,6 +6,7 @@ class App;
 class QGroupBox;
 class QLabel;
 class QStackedWidget;
+class WizardPanel;
 
 // The auxiliary window: its full-window panels serve as the program's dialogs.
 // Showing a panel brings it to the front, then shows and raises the window.
@@ -21,6 +22,7 @@ public:
     QGroupBox* currentPanel() const;
     // The theme backdrop under the panels (Image2).
     QLabel* backdrop() const { return m_backdrop; }
+    WizardPanel* wizardPanel() const { return m_wizard; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -30,4 +32,5 @@ private:
     App& m_app;
     QLabel* m_backdrop;
     QStackedWidget* m_stack;
+    WizardPanel* m_wizard;
 };

@@ -50,6 +50,12 @@ void App::WindowCommand(WindowCode code, const QString& text) {
     switch (code) {
     case WindowCode::EndEditAndHide:
     case WindowCode::Hide:
+        // A message during the calendar wizard gives the window back to the wizard,
+        // which would otherwise go on running out of sight.
+        if (code == WindowCode::Hide && wizardMode) {
+            form2().showPanel(QString::fromLatin1(PanelName::Wizard));
+            break;
+        }
         if (code == WindowCode::EndEditAndHide)
             SelectionCommand(SelectionCode::EndEdit);
         form2().hide();

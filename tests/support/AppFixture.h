@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Dialogs.h"
 #include "app/TForm1.h"
+#include "persist/PreferenceFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -52,6 +53,10 @@ private:
     }
 };
 
+// Whether a fresh settings folder lets the calendar wizard start with the
+// program. It does by default; most tests begin on the plain main window.
+enum class WizardAtStart { Off, AsStored };
+
 // A fresh program with its settings in a temporary folder, started as on the
 // first activation of its main window.
 struct AppFixture {
@@ -61,8 +66,14 @@ struct AppFixture {
 
     // `configHome` replaces the fresh temporary configuration folder, so that a
     // second program can start on what a first one left behind.
-    explicit AppFixture(const QStringList& args = {}, const QString& configHome = {}) {
+    explicit AppFixture(const QStringList& args = {}, const QString& configHome = {},
+                        WizardAtStart wizard = WizardAtStart::Off) {
         qputenv("XDG_CONFIG_HOME", (configHome.isEmpty() ? config.path() : configHome).toUtf8());
+        if (configHome.isEmpty() && wizard == WizardAtStart::Off) {
+            const QString folder = config.path() + QStringLiteral("/Morvantile_CL");
+            QDir().mkpath(folder);
+            WritePreference(folder, QStringLiteral("amaster.dat"), preferenceText(false));
+        }
         auto d = std::make_unique<ScriptedDialogs>();
         dialogs = d.get();
         app = std::make_unique<App>(std::move(d), args);

@@ -90,7 +90,7 @@ private slots:
     }
 
     void firstRunWritesEveryDefault() {
-        AppFixture f;
+        AppFixture f({}, {}, WizardAtStart::AsStored);
         App& a = *f.app;
         const QString dir = prefsDir(f.config);
         const QList<std::pair<const char*, QByteArray>> files = {
@@ -113,9 +113,9 @@ private slots:
         QVERIFY(!w.picture("Image8")->isHidden());
         QCOMPARE(visibleBackdrops(a), 1);
         QVERIFY(w.action("Action105")->isChecked());
-        QCOMPARE(
-            w.hintLabel()->text(),
-            QString("Выберите из области \"Создание\" вверху объект и разместите его на холсте (справа)"));
+        // Start-up's last step: the wizard starts, on its first page.
+        QVERIFY(a.wizardMode);
+        QCOMPARE(a.form2().currentPanel()->objectName(), QStringLiteral("GroupBox12"));
     }
 
     void storedPreferencesApplyAtStart_data() {
@@ -160,10 +160,9 @@ private slots:
             QCOMPARE(w.hintBox()->isHidden(), !checked);
             QCOMPARE(w.action("Action45")->isChecked(), checked);
         }
-        // Start-up went on to its end whatever the file held: its last step shows the start-up hint.
-        QCOMPARE(
-            w.hintLabel()->text(),
-            QString("Выберите из области \"Создание\" вверху объект и разместите его на холсте (справа)"));
+        // Start-up went on to its end whatever the file held: its last step starts the wizard.
+        QVERIFY(f.app->wizardMode);
+        QCOMPARE(f.app->form2().currentPanel()->objectName(), QStringLiteral("GroupBox12"));
         QVERIFY(decodePreference(bytesOf(prefsDir(home) + "/" + file)).has_value());
     }
 

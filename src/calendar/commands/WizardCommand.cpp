@@ -1,22 +1,124 @@
-// The calendar wizard.
+// The calendar wizard: five steps on the auxiliary window from the sheet's
+// format to a calendar built over the whole sheet. It builds nothing itself:
+// the sheet commands, the type menu, the main window's year inputs and the
+// calendar build commands do the work, as they would for the user.
 #include "app/App.h"
+#include "app/TForm1.h"
+#include "app/TForm2.h"
+#include "calendar/widgets/CalendarInputPanel.h"
+#include "calendar/widgets/WizardPanel.h"
+#include "ui/ComponentNames.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <utility>
+
+namespace {
+// The step codes in the order of the wizard's pages.
+constexpr int FormatPage = 1;
+constexpr int OrientationPage = 2;
+constexpr int KindPage = 3;
+constexpr int DatesPage = 4;
+constexpr int DonePage = 5;
+
+// The main window's input group of the same role as the wizard's `group`.
+QGroupBox* mainGroup(CalendarInputPanel* input, const char* name) {
+    return input->findChild<QGroupBox*>(QString::fromLatin1(name));
+}
+
+// The wizard's dates go to the main window's inputs, a "from" after "to" first
+// lowered to "to", so that a build uses what step 4 shows.
+void copyDates(WizardPanel& w, CalendarInputPanel& main) {
+    QSpinBox* from = w.dateInput("SpinEdit3");
+    QSpinBox* to = w.dateInput("SpinEdit4");
+    main.yearInput()->setValue(w.dateInput("SpinEdit1")->value());
+    if (to->value() < from->value())
+        from->setValue(to->value());
+    main.fromInput()->setValue(from->value());
+    main.toInput()->setValue(to->value());
+    main.monthYearInput()->setValue(w.dateInput("SpinEdit5")->value());
+    main.monthInput()->setValue(w.dateInput("SpinEdit2")->value());
+}
+} // namespace
 
 void App::WizardCommand(WizardCode code) {
+    WizardPanel& w = *form2().wizardPanel();
+    QAction* startSwitch = form1().action(QString::fromLatin1(ActionName::WizardAtStart));
+    CalendarInputPanel* input = form1().calendarInput();
     switch (code) {
     case WizardCode::Close:
+        form2().close();    // closing ends the wizard mode
+        wizardMode = false; // also when the window was not shown
+        break;
     case WizardCode::FormatStep:
+        wizardMode = true;
+        triggerAction(ActionName::SheetSettings);
+        w.showStep(FormatPage);
+        w.formatOk()->setEnabled(!w.formatField()->text().isEmpty());
+        w.setStartSwitch(startSwitch->isChecked());
+        break;
     case WizardCode::OrientationStep:
+        triggerAction(ActionName::SheetSettings);
+        w.landscapeButton()->setDown(sheet.width() >= sheet.height());
+        w.portraitButton()->setDown(sheet.width() < sheet.height());
+        w.showStep(OrientationPage);
+        break;
     case WizardCode::KindStep:
+        w.showStep(KindPage);
+        w.kindOk()->setEnabled(!w.kindField()->text().isEmpty());
+        break;
     case WizardCode::DatesStep:
+        w.showStep(DatesPage);
+        // The groups follow the main window's, which the type's choice has set.
+        w.yearGroup()->setVisible(!mainGroup(input, "GroupBox18")->isHidden());
+        w.monthGroup()->setVisible(!mainGroup(input, "GroupBox19")->isHidden());
+        w.rangeGroup()->setVisible(!mainGroup(input, "GroupBox20")->isHidden());
+        for (const auto& [name, source] :
+             {std::pair{"SpinEdit1", input->yearInput()}, std::pair{"SpinEdit3", input->fromInput()},
+              std::pair{"SpinEdit4", input->toInput()}, std::pair{"SpinEdit5", input->monthYearInput()}})
+            w.dateInput(name)->setRange(source->minimum(), source->maximum());
+        break;
     case WizardCode::DoneStep:
+        w.showStep(DonePage);
+        break;
     case WizardCode::Prepare:
+        form2().hide();
+        w.formatField()->clear();
+        w.kindField()->clear();
+        form2().showPanel(QString::fromLatin1(PanelName::Wizard));
+        break;
     case WizardCode::FormatEdited:
+        w.formatOk()->setEnabled(!w.formatField()->text().isEmpty());
+        break;
     case WizardCode::KindChosen:
+        w.kindField()->setText(edit.newCaption);
+        w.kindOk()->setEnabled(!w.kindField()->text().isEmpty());
+        edit.placePoint = QPoint(1, 1);
+        KindCommand(KindCode::Create);
+        break;
     case WizardCode::DatesEdited:
+        copyDates(w, *input);
+        break;
     case WizardCode::BuildCalendar:
+        copyDates(w, *input);
+        input->hide();
+        form1().calendarArea()->hide();
+        CalendarCommand(CalendarCode::Build);
+        CalendarCommand(CalendarCode::Open);
+        break;
     case WizardCode::ToggleStartSwitch:
+        startSwitch->setChecked(!startSwitch->isChecked());
+        PreferencesCommand(PreferencesCode::Write);
+        w.setStartSwitch(startSwitch->isChecked());
+        break;
     case WizardCode::StartSwitchEdited:
-        break; // FIXME: the wizard is not built yet
+        startSwitch->setChecked(w.startSwitch()->isChecked());
+        PreferencesCommand(PreferencesCode::Write);
+        break;
     default:
         warnUnknownCode("WizardCommand", code);
         break;

@@ -1,0 +1,585 @@
+// The calendar wizard: its five steps, what it hands to the sheet commands and
+// the main window's year inputs, and the switch that starts it with the program.
+#include "AppFixture.h"
+#include "TestSupport.h"
+#include "app/TForm2.h"
+#include "calendar/CalendarStyling.h"
+#include "calendar/widgets/CalendarInputPanel.h"
+#include "calendar/widgets/WizardPanel.h"
+#include "page/widgets/PlacementOverlay.h"
+#include "page/widgets/SheetCanvas.h"
+#include "persist/PreferenceFile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+WizardPanel* wizard(App& a) {
+    return a.form2().wizardPanel();
+}
+
+QToolButton* button(App& a, const char* name) {
+    QToolButton* b = wizard(a)->findChild<QToolButton*>(QString::fromLatin1(name));
+    if (!b)
+        qWarning("no wizard button %s", name);
+    return b;
+}
+
+QSpinBox* spin(App& a, const char* name) {
+    return wizard(a)->dateInput(name);
+}
+
+// The page in front, by its name.
+QString page(App& a) {
+    return wizard(a)->findChild<QStackedWidget*>()->currentWidget()->objectName();
+}
+
+QAction* kindItem(App& a, TObjectKind kind) {
+    QMenu* menu = a.form1().popupMenu(QStringLiteral("PopupMenu3"));
+    for (QMenu* sub : menu->findChildren<QMenu*>())
+        for (QAction* item : sub->actions())
+            if (item->data().toInt() == kind)
+                return item;
+    return nullptr;
+}
+
+// The standard size `caption` of the menu behind the format button; the first one by default.
+QAction* sizeItem(App& a, const QString& caption = {}) {
+    QMenu* menu = button(a, "ToolButton32")->menu();
+    for (QAction* item : menu->findChildren<QAction*>())
+        if (!item->isSeparator() && !item->menu() && item->text().contains(QLatin1Char('(')) &&
+            (caption.isEmpty() || item->text() == caption))
+            return item;
+    return nullptr;
+}
+
+void startWizard(App& a) {
+    a.form1().action(QStringLiteral("Action104"))->trigger();
+}
+
+// Runs the wizard from its start to the dates step with `kind` chosen.
+void runToDates(App& a, TObjectKind kind) {
+    startWizard(a);
+    sizeItem(a)->trigger();
+    button(a, "ToolButton33")->click();
+    button(a, "ToolButton35")->click();
+    kindItem(a, kind)->trigger();
+    button(a, "ToolButton37")->click();
+}
+
+bool placing(App& a) {
+    return a.form1().placementOverlay()->isVisibleTo(a.form1().sheetCanvas());
+}
+} // namespace
+
+class TestWizard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void panelTexts();
+    void startsWithTheProgramWhenSwitchedOn_data();
+    void startsWithTheProgramWhenSwitchedOn();
+    void runsEndToEnd_data();
+    void runsEndToEnd();
+    void okWaitsForAChoiceInThisRun();
+    void orientationButtonsShowTheSheet_data();
+    void orientationButtonsShowTheSheet();
+    void orientationButtonsRunTheSheetCommands();
+    void backGoesOneStep();
+    void cancelEndsTheWizard_data();
+    void cancelEndsTheWizard();
+    void cancelAfterTheTypeLeavesTheInputPanelAtTheCorner();
+    void typeMenuFeedsTheWizardWhileItIsOpen();
+    void fromAfterToIsLoweredAtOnce();
+    void tooWideSpanStaysOnTheDatesStep();
+    void startSwitchStaysInStep_data();
+    void startSwitchStaysInStep();
+};
+
+void TestWizard::panelTexts() {
+    AppFixture f;
+    App& a = *f.app;
+    startWizard(a);
+    QCOMPARE(a.form2().currentPanel()->objectName(), QStringLiteral("GroupBox12"));
+    QVERIFY(wizard(a)->findChild<QLabel*>("Image14"));
+    QCOMPARE(wizard(a)->findChild<QLabel*>("Label5")->text(), QStringLiteral("Мастер создания календаря"));
+    QVERIFY(wizard(a)->findChild<QGroupBox*>("GroupBox9"));
+    const QList<std::pair<const char*, const char*>> pages = {
+        {"GroupBox8", "Выберите размер и формат листа"},
+        {"GroupBox10", "Выберите размер и формат листа"},
+        {"GroupBox13", "Выберите тип календаря"},
+        {"GroupBox14", "Задайте параметры дат календаря"},
+        {"GroupBox15", "Календарь создан!"},
+        {"GroupBox21", "Введите год"},
+        {"GroupBox20", "Введите годы от-до"},
+        {"GroupBox19", "Введите год и месяц"}};
+    for (const auto& [name, caption] : pages)
+        QCOMPARE(wizard(a)->findChild<QGroupBox*>(name)->title(), QString::fromUtf8(caption));
+    const QList<std::pair<const char*, const char*>> buttons = {{"ToolButton32", "Выбор формата листа"},
+                                                                {"ToolButton33", "Ok"},
+                                                                {"ToolButton3", "Отмена"},
+                                                                {"ToolButton34", "Альбомная"},
+                                                                {"ToolButton15", "Книжная"},
+                                                                {"ToolButton35", "Ok"},
+                                                                {"ToolButton10", "Отмена"},
+                                                                {"ToolButton14", "Вернуться"},
+                                                                {"ToolButton36", "Тип календаря"},
+                                                                {"ToolButton37", "Ok"},
+                                                                {"ToolButton16", "Отмена"},
+                                                                {"ToolButton17", "Вернуться"},
+                                                                {"ToolButton39", "Ok"},
+                                                                {"ToolButton18", "Отмена"},
+                                                                {"ToolButton19", "Вернуться"},
+                                                                {"ToolButton41", "Ok"}};
+    for (const auto& [name, text] : buttons)
+        QCOMPARE(button(a, name)->text(), QString::fromUtf8(text));
+    QCOMPARE(button(a, "ToolButton32")->toolTip(),
+             QStringLiteral("Определите размер листа \n(стандартный размер) листа бумаги, \nна котором будет "
+                            "создан проект\n(нажмите, чтобы выбрать)"));
+    QCOMPARE(button(a, "ToolButton36")->toolTip(),
+             QStringLiteral("Определите тип календаря\nиз возможных вариантов"));
+    QCOMPARE(button(a, "ToolButton34")->toolTip(), QStringLiteral("Ориентация листа альбомная"));
+    QCOMPARE(button(a, "ToolButton15")->toolTip(), QStringLiteral("Ориентация листа книжная"));
+    // The two drop-downs are the main window's own menus.
+    QCOMPARE(button(a, "ToolButton32")->menu(), a.form1().popupMenu(QStringLiteral("PopupMenu9")));
+    QCOMPARE(button(a, "ToolButton36")->menu(), a.form1().popupMenu(QStringLiteral("PopupMenu3")));
+    QVERIFY(wizard(a)->formatField()->isReadOnly());
+    QCOMPARE(wizard(a)->findChild<QLabel*>("Label6")->text(), QStringLiteral("Запуск мастера при старте"));
+    QCOMPARE(wizard(a)->startSwitch()->toolTip(),
+             QStringLiteral("Запускать мастер создания календаря\nпри старте программы"));
+    QLabel* done = wizard(a)->findChild<QLabel*>("Label7");
+    QCOMPARE(done->text(),
+             QStringLiteral("Календарь создан и размещен на листе.\nВы можете изменять его размеры и "
+                            "параметры.\nМожете добавлять и другие объекты на лист \n(см. группу "
+                            "\"Создание\" в верху окна)"));
+    QVERIFY(done->wordWrap());
+    QCOMPARE(done->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    // The date inputs' defaults.
+    const QList<std::pair<const char*, int>> defaults = {
+        {"SpinEdit1", 2015}, {"SpinEdit3", 2000}, {"SpinEdit4", 2015}, {"SpinEdit5", 2014}, {"SpinEdit2", 1}};
+    for (const auto& [name, value] : defaults)
+        QCOMPARE(spin(a, name)->value(), value);
+    QCOMPARE(spin(a, "SpinEdit2")->minimum(), 1);
+    QCOMPARE(spin(a, "SpinEdit2")->maximum(), 12);
+}
+
+void TestWizard::startsWithTheProgramWhenSwitchedOn_data() {
+    QTest::addColumn<bool>("switchedOn");
+    QTest::newRow("on (the default)") << true;
+    QTest::newRow("off") << false;
+}
+
+void TestWizard::startsWithTheProgramWhenSwitchedOn() {
+    QFETCH(bool, switchedOn);
+    AppFixture f({}, {}, switchedOn ? WizardAtStart::AsStored : WizardAtStart::Off);
+    App& a = *f.app;
+    QCOMPARE(a.form1().action(QStringLiteral("Action105"))->isChecked(), switchedOn);
+    QCOMPARE(a.wizardMode, switchedOn);
+    QCOMPARE(a.form2().isVisible(), switchedOn);
+    if (!switchedOn)
+        return;
+    QCOMPARE(a.form2().currentPanel(), wizard(a));
+    QCOMPARE(page(a), QStringLiteral("GroupBox8"));
+    QVERIFY(wizard(a)->formatField()->text().isEmpty());
+    QVERIFY(!button(a, "ToolButton33")->isEnabled());
+    QVERIFY(wizard(a)->startSwitch()->isChecked());
+}
+
+void TestWizard::runsEndToEnd_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("year") << 181 << "GroupBox21";
+    QTest::newRow("month") << 189 << "GroupBox19";
+    QTest::newRow("years") << 192 << "GroupBox20";
+}
+
+// Every step with its enabled states, the values handed to the main window,
+// and the calendar built over the whole sheet from (1, 1).
+void TestWizard::runsEndToEnd() {
+    QFETCH(int, kind);
+    QFETCH(QString, group);
+    AppFixture f;
+    App& a = *f.app;
+    a.HistoryCommand(HistoryCode::MarkSaved);
+    startWizard(a);
+    QVERIFY(a.wizardMode);
+    QVERIFY(a.form2().isVisible());
+    QCOMPARE(page(a), QStringLiteral("GroupBox8"));
+    QVERIFY(!button(a, "ToolButton33")->isEnabled());
+
+    // Step 1: a standard size names itself and enables "Ok".
+    QAction* size = sizeItem(a, QStringLiteral("А4 альбом (29,7x21)"));
+    QVERIFY(size);
+    size->trigger();
+    QCOMPARE(wizard(a)->formatField()->text(), size->text());
+    QVERIFY(button(a, "ToolButton33")->isEnabled());
+    button(a, "ToolButton33")->click();
+
+    // Step 2: a landscape sheet.
+    QCOMPARE(page(a), QStringLiteral("GroupBox10"));
+    QVERIFY(button(a, "ToolButton34")->isDown());
+    QVERIFY(!button(a, "ToolButton15")->isDown());
+    button(a, "ToolButton35")->click();
+
+    // Step 3: "Ok" waits for a type; the type prepares the main window's inputs at (1, 1).
+    QCOMPARE(page(a), QStringLiteral("GroupBox13"));
+    QVERIFY(!button(a, "ToolButton37")->isEnabled());
+    QAction* item = kindItem(a, kind);
+    item->trigger();
+    QCOMPARE(wizard(a)->kindField()->text(), item->text());
+    QVERIFY(button(a, "ToolButton37")->isEnabled());
+    QVERIFY(!placing(a));
+    QCOMPARE(a.edit.currentKind, kind);
+    QCOMPARE(a.edit.placePoint, QPoint(1, 1));
+    CalendarInputPanel* input = a.form1().calendarInput();
+    QCOMPARE(input->pos(), QPoint(1, 1));
+    button(a, "ToolButton37")->click();
+
+    // Step 4: only the kind's group, with the main window's ranges.
+    QCOMPARE(page(a), QStringLiteral("GroupBox14"));
+    for (const char* name : {"GroupBox21", "GroupBox19", "GroupBox20"})
+        QCOMPARE(wizard(a)->findChild<QGroupBox*>(name)->isVisibleTo(wizard(a)),
+                 group == QLatin1String(name));
+    for (const char* name : {"SpinEdit1", "SpinEdit3", "SpinEdit4", "SpinEdit5"}) {
+        QCOMPARE(spin(a, name)->minimum(), 0);
+        QCOMPARE(spin(a, name)->maximum(), 9999);
+    }
+    spin(a, "SpinEdit1")->setValue(2031);
+    spin(a, "SpinEdit5")->setValue(2032);
+    spin(a, "SpinEdit2")->setValue(7);
+    spin(a, "SpinEdit3")->setValue(2010);
+    spin(a, "SpinEdit4")->setValue(2020);
+    // Each change reaches the main window's inputs at once.
+    QCOMPARE(input->yearInput()->value(), 2031);
+    QCOMPARE(input->monthYearInput()->value(), 2032);
+    QCOMPARE(input->monthInput()->value(), 7);
+    QCOMPARE(input->fromInput()->value(), 2010);
+    QCOMPARE(input->toInput()->value(), 2020);
+    const int before = a.tree.root()->childCount();
+    button(a, "ToolButton39")->click();
+
+    // Built and opened: the input panel and the area are hidden again.
+    QCOMPARE(a.tree.root()->childCount(), before + 1);
+    TObjectNode* cal = a.tree.selected();
+    QVERIFY(cal);
+    QCOMPARE(cal->kind, kind);
+    QVERIFY(cal->childCount() > 0);
+    QVERIFY(input->isHidden());
+    QVERIFY(a.form1().calendarArea()->isHidden());
+    QVERIFY(a.project.modified);
+    QCOMPARE(a.edit.openNode, cal);
+    const QRect box = SubtreeBounds(cal, a.canvasSize()).rect();
+    QVERIFY2(box.left() >= 1 && box.top() >= 1, qPrintable(QString("%1,%2").arg(box.left()).arg(box.top())));
+    QVERIFY(box.right() <= a.sheet.width() && box.bottom() <= a.sheet.height());
+    if (kind != 192) {
+        const QString year = QString::number(kind == 189 ? 2032 : 2031);
+        bool titled = false;
+        for (TPageObject* o : calendarLabels(cal, CalendarRoleGroup::Titles))
+            titled = titled || o->label.caption.contains(year);
+        QVERIFY2(titled, qPrintable(year));
+    }
+
+    // Step 5, then its "Ok" closes the window and ends the wizard.
+    QCOMPARE(page(a), QStringLiteral("GroupBox15"));
+    QVERIFY(a.wizardMode);
+    button(a, "ToolButton41")->click();
+    QVERIFY(!a.form2().isVisible());
+    QVERIFY(!a.wizardMode);
+    // Afterwards the type menu places calendars again.
+    kindItem(a, 180)->trigger();
+    QVERIFY(placing(a));
+}
+
+// Every run asks for a format and a type again.
+void TestWizard::okWaitsForAChoiceInThisRun() {
+    AppFixture f;
+    App& a = *f.app;
+    runToDates(a, 180);
+    button(a, "ToolButton18")->click();
+    startWizard(a);
+    QCOMPARE(page(a), QStringLiteral("GroupBox8"));
+    QVERIFY(wizard(a)->formatField()->text().isEmpty());
+    QVERIFY(wizard(a)->kindField()->text().isEmpty());
+    QVERIFY(!button(a, "ToolButton33")->isEnabled());
+    a.WizardCommand(WizardCode::KindStep);
+    QVERIFY(!button(a, "ToolButton37")->isEnabled());
+    // A format field written by the sheet enables "Ok" of step 1 as it changes.
+    a.WizardCommand(WizardCode::FormatStep);
+    wizard(a)->formatField()->setText(QStringLiteral("A4 (21x29,7)"));
+    QVERIFY(button(a, "ToolButton33")->isEnabled());
+    wizard(a)->formatField()->clear();
+    QVERIFY(!button(a, "ToolButton33")->isEnabled());
+}
+
+void TestWizard::orientationButtonsShowTheSheet_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("wider") << QSize(600, 400) << true;
+    QTest::newRow("square") << QSize(500, 500) << true;
+    QTest::newRow("higher") << QSize(400, 600) << false;
+}
+
+void TestWizard::orientationButtonsShowTheSheet() {
+    QFETCH(QSize, size);
+    QFETCH(bool, landscape);
+    AppFixture f;
+    App& a = *f.app;
+    startWizard(a);
+    a.sheet.rightEdge = TSheet::Origin + size.width();
+    a.sheet.bottomEdge = TSheet::Origin + size.height();
+    a.WizardCommand(WizardCode::OrientationStep);
+    QCOMPARE(page(a), QStringLiteral("GroupBox10"));
+    QCOMPARE(button(a, "ToolButton34")->isDown(), landscape);
+    QCOMPARE(button(a, "ToolButton15")->isDown(), !landscape);
+}
+
+// The wizard's buttons are the main window's orientation and sheet actions.
+void TestWizard::orientationButtonsRunTheSheetCommands() {
+    AppFixture f;
+    App& a = *f.app;
+    QSignalSpy sheetPanel(a.form1().action(QStringLiteral("Action34")), &QAction::triggered);
+    startWizard(a);
+    QCOMPARE(sheetPanel.count(), 1);
+    sizeItem(a, QStringLiteral("А4 альбом (29,7x21)"))->trigger();
+    button(a, "ToolButton33")->click();
+    QCOMPARE(sheetPanel.count(), 2);
+    QSignalSpy landscape(a.form1().action(QStringLiteral("Action35")), &QAction::triggered);
+    QSignalSpy portrait(a.form1().action(QStringLiteral("Action36")), &QAction::triggered);
+    QVERIFY(button(a, "ToolButton34")->isDown());
+    // The pair then shows the sheet as the command left it (here set beforehand:
+    // the sheet commands themselves are tested with the sheet).
+    std::swap(a.sheet.rightEdge, a.sheet.bottomEdge);
+    button(a, "ToolButton15")->click();
+    QCOMPARE(portrait.count(), 1);
+    QCOMPARE(button(a, "ToolButton15")->isDown(), a.sheet.width() < a.sheet.height());
+    QCOMPARE(button(a, "ToolButton34")->isDown(), a.sheet.width() >= a.sheet.height());
+    std::swap(a.sheet.rightEdge, a.sheet.bottomEdge);
+    button(a, "ToolButton34")->click();
+    QCOMPARE(landscape.count(), 1);
+    QCOMPARE(button(a, "ToolButton34")->isDown(), a.sheet.width() >= a.sheet.height());
+    QCOMPARE(button(a, "ToolButton15")->isDown(), a.sheet.width() < a.sheet.height());
+    QCOMPARE(page(a), QStringLiteral("GroupBox10"));
+}
+
+// "Вернуться" goes one step back and runs that step's entry again.
+void TestWizard::backGoesOneStep() {
+    AppFixture f;
+    App& a = *f.app;
+    QSignalSpy sheetPanel(a.form1().action(QStringLiteral("Action34")), &QAction::triggered);
+    runToDates(a, 188);
+    QCOMPARE(sheetPanel.count(), 2);
+    button(a, "ToolButton19")->click();
+    QCOMPARE(page(a), QStringLiteral("GroupBox13"));
+    QVERIFY(button(a, "ToolButton37")->isEnabled()); // the type stays chosen
+    button(a, "ToolButton17")->click();
+    QCOMPARE(page(a), QStringLiteral("GroupBox10"));
+    QCOMPARE(sheetPanel.count(), 3);
+    button(a, "ToolButton14")->click();
+    QCOMPARE(page(a), QStringLiteral("GroupBox8"));
+    QCOMPARE(sheetPanel.count(), 4);
+    QVERIFY(button(a, "ToolButton33")->isEnabled()); // the format stays chosen
+    QVERIFY(a.wizardMode);
+    QVERIFY(a.form2().isVisible());
+    // Forward again to the dates: the kind's group is shown again.
+    button(a, "ToolButton33")->click();
+    button(a, "ToolButton35")->click();
+    button(a, "ToolButton37")->click();
+    QCOMPARE(page(a), QStringLiteral("GroupBox14"));
+    QVERIFY(wizard(a)->monthGroup()->isVisibleTo(wizard(a)));
+    QVERIFY(!wizard(a)->yearGroup()->isVisibleTo(wizard(a)));
+}
+
+void TestWizard::cancelEndsTheWizard_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("format") << 1 << "ToolButton3";
+    QTest::newRow("orientation") << 2 << "ToolButton10";
+    QTest::newRow("type") << 3 << "ToolButton16";
+    QTest::newRow("dates") << 4 << "ToolButton18";
+}
+
+void TestWizard::cancelEndsTheWizard() {
+    QFETCH(int, step);
+    QFETCH(QString, cancel);
+    AppFixture f;
+    App& a = *f.app;
+    const TObjectKind kindBefore = a.edit.currentKind;
+    startWizard(a);
+    if (step >= 2) {
+        sizeItem(a)->trigger();
+        button(a, "ToolButton33")->click();
+    }
+    if (step >= 3)
+        button(a, "ToolButton35")->click();
+    if (step >= 4) {
+        kindItem(a, 190)->trigger();
+        button(a, "ToolButton37")->click();
+    }
+    QCOMPARE(wizard(a)->step(), step);
+    const int before = a.tree.root()->childCount();
+    button(a, qPrintable(cancel))->click();
+    QVERIFY(!a.form2().isVisible());
+    QVERIFY(!a.wizardMode);
+    QCOMPARE(a.tree.root()->childCount(), before);              // nothing is built
+    QCOMPARE(a.edit.currentKind, step >= 4 ? 190 : kindBefore); // a chosen type stays
+}
+
+// What was done stays: the input panel and its area wait at the sheet's corner
+// and build as after a placement click.
+void TestWizard::cancelAfterTheTypeLeavesTheInputPanelAtTheCorner() {
+    AppFixture f;
+    App& a = *f.app;
+    runToDates(a, 192);
+    button(a, "ToolButton18")->click();
+    QVERIFY(!a.wizardMode);
+    CalendarInputPanel* input = a.form1().calendarInput();
+    QVERIFY(input->isVisibleTo(a.form1().sheetCanvas()));
+    QCOMPARE(input->pos(), QPoint(1, 1));
+    QVERIFY(input->findChild<QGroupBox*>("GroupBox20")->isVisibleTo(input));
+    QWidget* area = a.form1().calendarArea();
+    QVERIFY(area->isVisibleTo(a.form1().sheetCanvas()));
+    QCOMPARE(area->geometry(), QRect(1, 1, a.sheet.width() - 1, a.sheet.height() - 1));
+    input->fromInput()->setValue(2020);
+    input->toInput()->setValue(2021);
+    input->okButton()->click();
+    TObjectNode* cal = a.tree.selected();
+    QVERIFY(cal);
+    QCOMPARE(cal->kind, 192);
+    QVERIFY(input->isHidden());
+}
+
+// The main window's type menu goes to the wizard while it runs, not to placement.
+void TestWizard::typeMenuFeedsTheWizardWhileItIsOpen() {
+    AppFixture f;
+    App& a = *f.app;
+    startWizard(a);
+    QAction* item = kindItem(a, 185);
+    a.form1().popupMenu(QStringLiteral("PopupMenu3"))->aboutToShow();
+    item->trigger();
+    QVERIFY(!placing(a));
+    QCOMPARE(wizard(a)->kindField()->text(), item->text());
+    QCOMPARE(a.edit.currentKind, 185);
+    QCOMPARE(a.edit.newCaption, item->text());
+    QCOMPARE(page(a), QStringLiteral("GroupBox8")); // the step stays; the field waits for step 3
+    // Another type replaces it.
+    QAction* other = kindItem(a, 191);
+    other->trigger();
+    QCOMPARE(wizard(a)->kindField()->text(), other->text());
+    QVERIFY(a.form1()
+                .calendarInput()
+                ->findChild<QGroupBox*>("GroupBox19")
+                ->isVisibleTo(a.form1().calendarInput()));
+    // Closing the window with its close box ends it: the menu places again.
+    a.form2().close();
+    QVERIFY(!a.wizardMode);
+    kindItem(a, 180)->trigger();
+    QVERIFY(placing(a));
+    QCOMPARE(wizard(a)->kindField()->text(), other->text());
+}
+
+// A "from" after "to" is lowered to "to" as soon as either input changes.
+void TestWizard::fromAfterToIsLoweredAtOnce() {
+    AppFixture f;
+    App& a = *f.app;
+    runToDates(a, 193);
+    spin(a, "SpinEdit3")->setValue(2020); // to is 2015
+    QCOMPARE(spin(a, "SpinEdit3")->value(), 2015);
+    QCOMPARE(a.form1().calendarInput()->fromInput()->value(), 2015);
+    spin(a, "SpinEdit4")->setValue(2012);
+    QCOMPARE(spin(a, "SpinEdit3")->value(), 2012);
+    QCOMPARE(a.form1().calendarInput()->fromInput()->value(), 2012);
+    QCOMPARE(a.form1().calendarInput()->toInput()->value(), 2012);
+    spin(a, "SpinEdit4")->setValue(2014);
+    QCOMPARE(spin(a, "SpinEdit3")->value(), 2012); // a valid range stays as it is
+}
+
+// A span no letter table can show is said, and the wizard stays on its dates.
+void TestWizard::tooWideSpanStaysOnTheDatesStep() {
+    AppFixture f;
+    App& a = *f.app;
+    runToDates(a, 192);
+    spin(a, "SpinEdit3")->setValue(1);
+    spin(a, "SpinEdit4")->setValue(9999);
+    const int before = a.tree.root()->childCount();
+    button(a, "ToolButton39")->click();
+    QCOMPARE(a.tree.root()->childCount(), before);
+    QGroupBox* message = a.form2().currentPanel();
+    QCOMPARE(message->objectName(), QStringLiteral("GroupBox11"));
+    // The message's "Ок" gives the window back to the wizard, still on its dates.
+    message->findChild<QToolButton*>("ToolButton42")->click();
+    QVERIFY(a.form2().isVisible());
+    QCOMPARE(a.form2().currentPanel(), wizard(a));
+    QCOMPARE(page(a), QStringLiteral("GroupBox14"));
+    QVERIFY(a.wizardMode);
+    // A narrower span then builds.
+    spin(a, "SpinEdit3")->setValue(2000);
+    spin(a, "SpinEdit4")->setValue(2010);
+    button(a, "ToolButton39")->click();
+    QCOMPARE(a.tree.root()->childCount(), before + 1);
+    QCOMPARE(page(a), QStringLiteral("GroupBox15"));
+}
+
+void TestWizard::startSwitchStaysInStep_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("wizard check box") << "CheckBox2";
+    QTest::newRow("Сервис menu") << "Сервис";
+    QTest::newRow("settings drop-down") << "PopupMenu10";
+}
+
+// Switched off and on again from each place: the check box, the action and
+// the stored preference always agree, and the next start follows it.
+void TestWizard::startSwitchStaysInStep() {
+    QFETCH(QString, where);
+    QTemporaryDir home;
+    {
+        AppFixture f({}, home.path());
+        App& a = *f.app;
+        QAction* action = a.form1().action(QStringLiteral("Action105"));
+        QVERIFY(action->isChecked());
+        QCheckBox* box = wizard(a)->startSwitch();
+        QVERIFY(box->isChecked());
+        auto toggle = [&] {
+            if (where == "CheckBox2") {
+                box->click();
+                return;
+            }
+            // The item of that menu is the action itself.
+            QMenu* menu = where == "PopupMenu10" ? a.form1().popupMenu(where) : nullptr;
+            for (QMenu* m : a.form1().findChildren<QMenu*>())
+                if (!menu && m->title() == where)
+                    menu = m;
+            QVERIFY(menu);
+            QVERIFY(menu->actions().contains(action));
+            action->trigger();
+        };
+        for (bool expected : {false, true, false}) {
+            toggle();
+            QCOMPARE(action->isChecked(), expected);
+            QCOMPARE(box->isChecked(), expected);
+            QFile file(home.path() + "/Morvantile_CL/amaster.dat");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(decodePreference(file.readAll()), std::optional<QString>(preferenceText(expected)));
+        }
+        // A new run of the wizard shows the switch as it is.
+        startWizard(a);
+        QVERIFY(!box->isChecked());
+    }
+    AppFixture again({}, home.path());
+    QVERIFY(!again.app->form1().action(QStringLiteral("Action105"))->isChecked());
+    QVERIFY(!again.app->wizardMode);
+    QVERIFY(!again.app->form2().isVisible());
+}
+
+QTEST_MAIN(TestWizard)
+#include "tst_wizard.moc"

@@ -218,8 +218,12 @@ QWidget* buildCommandArea(App& app, ActionRegistry& actions, PopupMenus& popups,
         rows->setSpacing(1);
         rows->addLayout(buttonRow(def.top, app, actions, popups, box));
         rows->addLayout(buttonRow(def.bottom, app, actions, popups, box));
+        // Each box keeps the width of its buttons; the room left over stays at
+        // the band's end, so a panel opening or closing moves no box.
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         layout->addWidget(box);
     }
+    area->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return area;
 }
 
@@ -271,6 +275,8 @@ void CommandBand::settle(QWidget* commandArea) {
 
 void CommandBand::resizeEvent(QResizeEvent* e) {
     QScrollArea::resizeEvent(e);
+    // The theme picture covers the whole band, however wide and tall.
+    m_header->setGeometry(0, 0, std::max(4000, width()), height());
     fitButtons();
 }
 

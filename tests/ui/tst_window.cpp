@@ -121,6 +121,7 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<int>("width");
         QTest::newRow("text, wide window") << int(Kind::Text) << "GroupBox5" << 1400;
+        QTest::newRow("text, full-HD window") << int(Kind::Text) << "GroupBox5" << 1920;
         QTest::newRow("text, narrow window") << int(Kind::Text) << "GroupBox5" << 760;
         QTest::newRow("picture") << int(Kind::Image) << "GroupBox6" << 760;
         QTest::newRow("shape") << int(Kind::Rectangle) << "GroupBox7" << 760;

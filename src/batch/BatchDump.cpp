@@ -1,8 +1,8 @@
 #include "BatchDump.h"
 
+#include "base/ProgramError.h"
 #include "output/TreeJson.h"
 #include "persist/Container.h"
-#include "base/ProgramError.h"
 #include "persist/ProgramSettings.h"
 #include "persist/ProjectContent.h"
 
@@ -39,6 +39,9 @@ int runDumpCommand(const QStringList& arguments) {
             if (++i >= arguments.size())
                 return usage();
             key = arguments.at(i);
+        } else if (a.startsWith(QLatin1String("--"))) {
+            QTextStream(stderr) << QStringLiteral("Неизвестный параметр: %1\n").arg(a);
+            return usage();
         } else if (fileName.isEmpty()) {
             fileName = a;
         } else {

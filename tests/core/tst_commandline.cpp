@@ -20,6 +20,10 @@ private slots:
     void answersWithoutAWindow_data();
     void answersWithoutAWindow();
     void helpListsCommandsOptionsAndExitCodes();
+    void subcommandHelp_data();
+    void subcommandHelp();
+    void subcommandRefusesAnUnknownOption_data();
+    void subcommandRefusesAnUnknownOption();
     void manualFolder_data();
     void manualFolder();
 
@@ -147,11 +151,51 @@ void TestCommandLine::answersWithoutAWindow() {
 void TestCommandLine::helpListsCommandsOptionsAndExitCodes() {
     const QString help = commandLineHelp();
     for (const char* item :
-         {"morvantile -- ФАЙЛ", "calendar", "dump", "export", "--help", "--version", "--manual-path", "0  выполнено",
-          "1  файл не удалось прочитать или записать", "2  неверные аргументы"})
+         {"morvantile -- ФАЙЛ", "calendar", "dump", "export", "--help", "--version", "--manual-path",
+          "0  выполнено", "1  файл не удалось прочитать или записать", "2  неверные аргументы"})
         QVERIFY2(help.contains(QString::fromUtf8(item)), item);
     QVERIFY(!programVersion().isEmpty());
     QVERIFY(programVersion().front().isDigit());
+}
+
+// Each subcommand's --help (anywhere after its name) lists every option the
+// subcommand reads and the exit codes, on standard output, without a display.
+void TestCommandLine::subcommandHelp_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("options");
+    const QStringList calendar{"--kind",  "--year",  "--month", "--from", "--to",
+                               "--sheet", "--scale", "--at",    "--out",  "--json"};
+    QTest::newRow("calendar") << QStringList{"calendar", "--help"} << calendar;
+    QTest::newRow("calendar, -h after options") << QStringList{"calendar", "--kind", "180", "-h"} << calendar;
+    QTest::newRow("dump") << QStringList{"dump", "--help"} << QStringList{"--key"};
+    QTest::newRow("export") << QStringList{"export", "--help"} << QStringList{"--scale", "--key"};
+}
+
+void TestCommandLine::subcommandHelp() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, options);
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.startsWith(QStringLiteral("Использование: morvantile ") + arguments.first()),
+             qPrintable(r.out));
+    for (const QString& o : options + QStringList{"--help", "0  выполнено", "2  неверные аргументы"})
+        QVERIFY2(r.out.contains(o), qPrintable(o));
+}
+
+void TestCommandLine::subcommandRefusesAnUnknownOption_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("calendar") << QStringList{"calendar", "--kind",  "180",   "--year",
+                                             "2027",     "--bogus", "--json"};
+    QTest::newRow("dump") << QStringList{"dump", "x.morvcl", "--bogus"};
+    QTest::newRow("export") << QStringList{"export", "x.morvcl", "x.pdf", "--bogus"};
+}
+
+void TestCommandLine::subcommandRefusesAnUnknownOption() {
+    QFETCH(QStringList, arguments);
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.contains(QStringLiteral("--bogus")), qPrintable(r.err));
 }
 
 void TestCommandLine::manualFolder_data() {

@@ -39,7 +39,7 @@ private slots:
         QTest::newRow("A2") << "A2 (42x59,4)" << QSize(1890, 2673) << 4 << QSize(462, 653);
         QTest::newRow("12 cm is standard")
             << "CD Вставка (12,0x14,85)" << QSize(540, 668) << 1 << QSize(540, 668);
-        QTest::newRow("three line feeds after the size") << "CD Вкладыш в Slib Вох 4 полосы (24,0x12,0)\n\n\n"
+        QTest::newRow("three line feeds after the size") << "CD Вкладыш в Slim Вох 4 полосы (24,0x12,0)\n\n\n"
                                                          << QSize(1080, 540) << 1 << QSize(1080, 540);
         QTest::newRow("no space before the size")
             << "DVD Вох 9мм.(27,0x18,5)" << QSize(1215, 832) << 1 << QSize(1215, 832);

@@ -311,8 +311,8 @@ private slots:
         QTest::newRow("CD and DVD") << QStringList{"PopupMenu9", "CD-DVD обложки"} << QStringList{
             "CD Простая коробка (12,15x12,05)",
             "CD Вставка (15,0x14,85)",
-            "CD Вкладыш в Slib " + box + " 2 полосы (12,0x12,0)\n\n\n",
-            "CD Вкладыш в Slib " + box + " 4 полосы (24,0x12,0)\n\n\n",
+            "CD Вкладыш в Slim " + box + " 2 полосы (12,0x12,0)\n\n\n",
+            "CD Вкладыш в Slim " + box + " 4 полосы (24,0x12,0)\n\n\n",
             "CD Инлей Jewel " + box + " (15,1x11,8)",
             "-",
             "Мини CD Передняя (8,8x8,99)",
@@ -321,7 +321,7 @@ private slots:
             "DVD " + box + " 7мм. (26,8x18,5)",
             "DVD " + box + " 9мм.(27,0x18,5)",
             "DVD " + box + " 14мм.(27,5x18,5)",
-            "DVD Внутринний буклет (12,0x18,0)"};
+            "DVD Внутренний буклет (12,0x18,0)"};
         // В0 and В1 begin with the Cyrillic В, the rest of the series with the Latin B.
         QTest::newRow("series B") << QStringList{"PopupMenu9", "Форматы ряда B"} << QStringList{
             QStringLiteral("\u0412") + "0 (100x141,4)", QStringLiteral("\u0412") + "1 (70,7x100)",

@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,26 +20,11 @@ private slots:
     void badArguments();
 
 private:
-    struct Run {
-        int exitCode = -1;
-        QByteArray out, err;
-    };
-    static Run run(const QStringList& arguments, const QString& subcommand = QStringLiteral("calendar"));
+    using Run = ProgramRun;
+    static Run run(const QStringList& arguments, const QString& subcommand = QStringLiteral("calendar")) {
+        return runProgram(subcommand, arguments);
+    }
 };
-
-TestCalendarCli::Run TestCalendarCli::run(const QStringList& arguments, const QString& subcommand) {
-    QProcess p;
-    p.setProgram(QStringLiteral(MORVANTILE_EXE));
-    p.setArguments(QStringList{subcommand} + arguments);
-    p.start();
-    Run r;
-    if (!p.waitForFinished(120000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
 
 void TestCalendarCli::builds_data() {
     QTest::addColumn<QStringList>("arguments");

@@ -1,6 +1,7 @@
 // `morvantile export …` run as a program: the sheet of a project file as a
 // PDF, a picture or an HTML page, with the window's file-name rules; bad
 // arguments exit 2, an unreadable project 1, and no output is left half-written.
+#include "ProgramRun.h"
 #include "base/SaveFile.h"
 #include "batch/BatchExport.h"
 
@@ -29,11 +30,10 @@ private slots:
     void failedWriteLeavesTheOldFile();
 
 private:
-    struct Run {
-        int exitCode = -1;
-        QByteArray out, err;
-    };
-    static Run run(const QStringList& arguments, const QString& subcommand = QStringLiteral("export"));
+    using Run = ProgramRun;
+    static Run run(const QStringList& arguments, const QString& subcommand = QStringLiteral("export")) {
+        return runProgram(subcommand, arguments);
+    }
     QStringList outputFiles() const; // every file below the output folder, relative
     void clearOutput();
 
@@ -41,20 +41,6 @@ private:
     QString m_project; // a year calendar of 2015 on A4 at 1x1: 945 × 1336 pixels
     QString m_out;     // the output folder
 };
-
-TestExportCli::Run TestExportCli::run(const QStringList& arguments, const QString& subcommand) {
-    QProcess p;
-    p.setProgram(QStringLiteral(MORVANTILE_EXE));
-    p.setArguments(QStringList{subcommand} + arguments);
-    p.start();
-    Run r;
-    if (!p.waitForFinished(120000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
 
 QStringList TestExportCli::outputFiles() const {
     QStringList files;

@@ -23,6 +23,16 @@ CalendarFit CalendarFitDivisors(TObjectKind kind, int yearSpan) {
     return {};
 }
 
+QSize CalendarProbeSize(int fontSize) {
+    TPageObject probe(ObjectClass::Label);
+    probe.label.caption = QStringLiteral("999");
+    probe.label.alignment = TAlignment::taCenter;
+    probe.label.parentFont = false;
+    probe.label.font.style = fsBold;
+    probe.label.font.setSize(fontSize);
+    return measureLabel(probe);
+}
+
 void FitCalendarCells(CalendarLayout& layout, TObjectKind kind, int yearSpan, int availWidth,
                       int availHeight) {
     CalendarFit fit = CalendarFitDivisors(kind, yearSpan);
@@ -33,16 +43,8 @@ void FitCalendarCells(CalendarLayout& layout, TObjectKind kind, int yearSpan, in
     const int cellW = std::max(availWidth / fit.columns, 1);
     const int cellH = std::max(availHeight / fit.rows, 1);
 
-    TPageObject probe(ObjectClass::Label);
-    probe.label.caption = QStringLiteral("999");
-    probe.label.alignment = TAlignment::taCenter;
-    probe.label.parentFont = false;
-    probe.label.font.style = fsBold;
     int size = 2;
-    auto measured = [&] {
-        probe.label.font.setSize(size);
-        return measureLabel(probe);
-    };
+    auto measured = [&] { return CalendarProbeSize(size); };
 
     // The loops stop at MinCalendarFontSize, where an area too small for any
     // font leaves the smallest font, and at MaxCalendarFontSize, far above any

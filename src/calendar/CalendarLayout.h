@@ -4,6 +4,7 @@
 #include "base/Color.h"
 #include "page/ObjectKind.h"
 
+#include <QSize>
 #include <cstdint>
 
 class TObjectTree;
@@ -48,6 +49,9 @@ struct CalendarFit {
     int rows = 0;
 };
 CalendarFit CalendarFitDivisors(TObjectKind kind, int yearSpan);
+
+// The size of the bold "999" the fit measures cells with, at `fontSize` points.
+QSize CalendarProbeSize(int fontSize);
 
 // Derives the cell size and the font size from the free area: a bold "999"
 // probe grows until it fills the cell in the divided direction and shrinks

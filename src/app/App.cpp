@@ -32,6 +32,8 @@ void App::forgetReferencesInto(const TObjectNode* subtree) {
         edit.insertionParent = nullptr;
     if (edit.openNode && inside(edit.openNode))
         edit.openNode = nullptr;
+    if (edit.calendarForNewDates && inside(edit.calendarForNewDates))
+        edit.calendarForNewDates = nullptr;
     if (edit.currentObject) {
         TObjectTree::forEachIn(const_cast<TObjectNode*>(subtree), [this](TObjectNode* n) {
             if (n->object.get() == edit.currentObject)

@@ -49,6 +49,8 @@ struct EditingState {
     // The element whose panel and frame are shown. The tree's selection may move
     // (arrow keys) without opening anything; the frame and the name editor act on this one.
     TObjectNode* openNode = nullptr;
+    // The calendar the input panel asks new dates for; none while a new calendar is placed.
+    TObjectNode* calendarForNewDates = nullptr;
 };
 
 // What applying the selection frame does for the open element: the command

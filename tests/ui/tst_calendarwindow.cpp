@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "app/MessagePanel.h"
 #include "app/TForm2.h"
+#include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
@@ -132,6 +133,9 @@ private slots:
     void memo2RenamesTheCalendar();
     void panelPagesAndHints();
     void hiddenSizeActions();
+    void newDatesKeepTheCalendarsLook();
+    void newDatesCancelledChangeNothing();
+    void newDatesRefusedWithAReason();
 };
 
 void TestCalendarWindow::inputPanelShowsTheKindsInputs_data() {
@@ -673,6 +677,126 @@ void TestCalendarWindow::hiddenSizeActions() {
         for (QObject* o : action->associatedObjects())
             QVERIFY2(!qobject_cast<QToolButton*>(o) && !qobject_cast<QMenu*>(o), r.name);
     }
+}
+
+namespace {
+// A calendar restyled from its panel as a user would: dates bigger and to the
+// left, a green title, every label in another face.
+void restyleFromPanel(AppFixture& f, App& a) {
+    f.dialogs->colors.push_back(rgbToColor(0, 128, 0));
+    TFont serif;
+    serif.name = QStringLiteral("DejaVu Serif");
+    serif.style = fsItalic;
+    f.dialogs->fonts.push_back(serif);
+    for (const char* button : {"ToolButton106", "ToolButton106", "ToolButton109", "ToolButton109", "ToolButton114",
+                               "ToolButton95", "ToolButton118", "ToolButton49"})
+        panelButton(a, button)->click();
+}
+
+void compareLooks(const CalendarLook& now, const CalendarLook& before) {
+    QCOMPARE(now.cellWidth, before.cellWidth);
+    QCOMPARE(now.cellHeight, before.cellHeight);
+    QCOMPARE(now.fontSize, before.fontSize);
+    QCOMPARE(now.roles.size(), before.roles.size());
+    for (const auto& [role, r] : before.roles) {
+        const RoleLook& n = now.roles.at(role);
+        QCOMPARE(n.font.name, r.font.name);
+        QCOMPARE(n.font.style, r.font.style);
+        QCOMPARE(n.font.color, r.font.color);
+        QCOMPARE(n.sizeDelta, r.sizeDelta);
+        QCOMPARE(n.offset, r.offset);
+    }
+}
+} // namespace
+
+// "Даты" asks the next year where the calendar stands, and "Ok" builds it again
+// in place with every role looking as before; undo brings the old year back as it was.
+void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 181, CalendarDates{2026, 1, 2000, 2015});
+    restyleFromPanel(f, a);
+    const CalendarLook before = readCalendarLook(*cal, a.calendarNames);
+    QCOMPARE(before.roles.at(crTitle).font.color, rgbToColor(0, 128, 0));
+    QCOMPARE(before.roles.at(crDate).sizeDelta, 2);
+    QCOMPARE(before.roles.at(crDate).offset - before.roles.at(crMonthName).offset, QPoint(-2, -1)); // two steps left, one up
+
+    QToolButton* newDates = panelButton(a, "NewDatesButton");
+    QVERIFY(newDates);
+    QCOMPARE(newDates->text(), QStringLiteral("Даты"));
+    newDates->click();
+    QVERIFY(input(a)->isVisibleTo(a.form1().sheetCanvas()));
+    QVERIFY(!a.form1().calendarArea()->isVisibleTo(a.form1().sheetCanvas()));
+    QCOMPARE(input(a)->pos(), SubtreeBounds(cal, a.canvasSize()).rect().topLeft());
+    QCOMPARE(input(a)->yearInput()->value(), 2027);
+    const int calendars = a.tree.root()->childCount();
+    input(a)->okButton()->click();
+
+    QCOMPARE(a.tree.root()->childCount(), calendars);
+    QCOMPARE(a.tree.selected(), cal);
+    QVERIFY(!a.form1().calendarPanel()->isHidden());
+    QVERIFY(a.project.modified);
+    QCOMPARE(calendarDatesShown(*cal, a.calendarNames).year, 2027);
+    QCOMPARE(calendarLabels(cal, CalendarRoleGroup::Dates).size(), size_t(365 + 4 * 7)); // weekday names head each row of months
+    compareLooks(readCalendarLook(*cal, a.calendarNames), before);
+
+    // The step back is the restyled calendar of the old year, not the one first built.
+    auto shownYear = [&a] { return calendarDatesShown(*a.tree.root()->child(0), a.calendarNames).year; };
+    for (int i = 0; i < 3 && shownYear() != 2026; ++i)
+        a.Undo();
+    QCOMPARE(shownYear(), 2026);
+    compareLooks(readCalendarLook(*a.tree.root()->child(0), a.calendarNames), before);
+}
+
+// "Отмена" leaves the calendar as it is, and the next placed calendar is a new one.
+void TestCalendarWindow::newDatesCancelledChangeNothing() {
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 189, CalendarDates{2026, 3, 2000, 2015});
+    const int count = a.tree.count();
+    panelButton(a, "NewDatesButton")->click();
+    QCOMPARE(input(a)->monthYearInput()->value(), 2027);
+    QCOMPARE(input(a)->monthInput()->value(), 3);
+    input(a)->cancelButton()->click();
+    QCOMPARE(a.tree.count(), count);
+    QCOMPARE(calendarDatesShown(*cal, a.calendarNames).year, 2026);
+
+    a.SelectionCommand(SelectionCode::EndEdit);
+    TObjectNode* second = buildCalendar(a, 189, CalendarDates{2030, 5, 2000, 2015});
+    QVERIFY(second != cal);
+    QCOMPARE(calendarDatesShown(*cal, a.calendarNames).year, 2026);
+    QCOMPARE(calendarDatesShown(*second, a.calendarNames).month, 5);
+}
+
+// A calendar whose title was deleted cannot say its year: the user is told so
+// and no dates are asked. A span one table cannot hold is refused as for a new one.
+void TestCalendarWindow::newDatesRefusedWithAReason() {
+    AppFixture f;
+    App& a = *f.app;
+    auto* message = qobject_cast<MessagePanel*>(a.form2().panel(QStringLiteral("GroupBox11")));
+    QVERIFY(message);
+
+    TObjectNode* years = buildCalendar(a, 192, CalendarDates{2015, 1, 2070, 2080});
+    panelButton(a, "NewDatesButton")->click();
+    QCOMPARE(input(a)->fromInput()->value(), 2070);
+    QCOMPARE(input(a)->toInput()->value(), 2080);
+    input(a)->toInput()->setValue(2130);
+    input(a)->okButton()->click();
+    QVERIFY(!input(a)->isHidden());
+    QVERIFY2(message->message().contains(QStringLiteral("годы 2070–2099")), qPrintable(message->message()));
+    input(a)->toInput()->setValue(2099);
+    input(a)->okButton()->click();
+    QVERIFY(input(a)->isHidden());
+    QCOMPARE(calendarDatesShown(*years, a.calendarNames).toYear, 2099);
+
+    a.SelectionCommand(SelectionCode::EndEdit);
+    TObjectNode* cal = buildCalendar(a, 183, CalendarDates{});
+    for (TPageObject* title : calendarLabels(cal, CalendarRoleGroup::Titles))
+        a.tree.remove(a.tree.findByObject(title));
+    panelButton(a, "NewDatesButton")->click();
+    QVERIFY(input(a)->isHidden());
+    QVERIFY2(message->message().contains(QStringLiteral("в его заголовке нет года")),
+             qPrintable(message->message()));
 }
 
 QTEST_MAIN(TestCalendarWindow)

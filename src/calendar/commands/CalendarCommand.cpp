@@ -3,9 +3,11 @@
 #include "app/TForm1.h"
 #include "base/ProgramError.h"
 #include "calendar/CalendarBuilder.h"
+#include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
+#include "page/SubtreeOperations.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ObjectTreeModel.h"
 #include "page/widgets/SheetCanvas.h"
@@ -90,10 +92,23 @@ TObjectNode* openCalendar(const TObjectTree& tree) {
     TObjectNode* sel = tree.selected();
     return sel && isCalendarKind(sel->kind) ? sel : nullptr;
 }
+
+// The dates the input panel offers for a calendar built again: the next year,
+// the same month; a multi-year calendar offers the years it shows.
+CalendarDates nextDates(CalendarDates shown) {
+    shown.year = std::min(shown.year + 1, 9999);
+    return shown;
+}
+
+// The multi-year span refusal, for the kind the input panel asks dates for.
+QString spanError(TObjectKind kind, const CalendarDates& d) {
+    return kind >= 192 ? multiYearSpanError(d.fromYear, d.toYear) : QString();
+}
 } // namespace
 
 void App::CalendarCommand(CalendarCode code) {
-    if (code != CalendarCode::Open)
+    // Opening a calendar and asking it new dates change nothing yet.
+    if (code != CalendarCode::Open && code != CalendarCode::AskNewDates)
         HistoryCommand(HistoryCode::MarkModified);
     SheetCanvas* sheetCanvas = form1().sheetCanvas();
     switch (code) {
@@ -113,12 +128,10 @@ void App::CalendarCommand(CalendarCode code) {
         if (!isCalendarKind(edit.currentKind))
             break;
         const CalendarDates dates = form1().calendarInput()->dates(edit.currentKind);
-        if (edit.currentKind >= 192) {
-            if (dates.fromYear > dates.toYear)
-                break;
-            if (const QString why = multiYearSpanError(dates.fromYear, dates.toYear); !why.isEmpty())
-                throw ProgramError(why);
-        }
+        if (edit.currentKind >= 192 && dates.fromYear > dates.toYear)
+            break;
+        if (const QString why = spanError(edit.currentKind, dates); !why.isEmpty())
+            throw ProgramError(why);
         // A large multi-year calendar takes a moment: the pointer says so, and the
         // sheet shows the finished calendar once.
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -232,6 +245,43 @@ void App::CalendarCommand(CalendarCode code) {
         }
         break;
     }
+    case CalendarCode::AskNewDates: {
+        TObjectNode* calendar = openCalendar(tree);
+        if (!calendar)
+            break;
+        // A calendar whose dates or grid cannot be read says so before any dates are asked.
+        const CalendarLook look = readCalendarLook(*calendar, calendarNames);
+        edit.calendarForNewDates = calendar;
+        CalendarInputPanel* panel = form1().calendarInput();
+        panel->setDates(nextDates(look.dates));
+        form1().calendarArea()->hide();
+        panel->showFor(calendar->kind, SubtreeBounds(calendar, canvasSize()).rect().topLeft());
+        break;
+    }
+    case CalendarCode::BuildForNewDates: {
+        TObjectNode* calendar = edit.calendarForNewDates;
+        edit.calendarForNewDates = nullptr;
+        if (!calendar)
+            break;
+        const CalendarDates dates = form1().calendarInput()->dates(calendar->kind);
+        if (calendar->kind >= 192 && dates.fromYear > dates.toYear)
+            break;
+        if (const QString why = spanError(calendar->kind, dates); !why.isEmpty())
+            throw ProgramError(why);
+        const CalendarLook look = readCalendarLook(*calendar, calendarNames);
+        // The restyled calendar as it was is one undo step back.
+        HistoryCommand(HistoryCode::Checkpoint);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        {
+            HiddenSheet hidden(sheetCanvas);
+            rebuildCalendar(tree, calendar, look, dates, calendarNames);
+        }
+        tree.select(calendar);
+        ElementTreeView* view = form1().treeView();
+        view->collapse(view->elementModel()->indexOf(calendar));
+        break;
+    }
     default:
         warnUnknownCode("CalendarCommand", code);
         break;
@@ -239,6 +289,7 @@ void App::CalendarCommand(CalendarCode code) {
 }
 
 void App::ShowCalendarInput() {
+    edit.calendarForNewDates = nullptr;
     CalendarInputPanel* panel = form1().calendarInput();
     const QPoint at = edit.placePoint;
     // Shape9 marks the free area the calendar will be fitted into, under the panel.
@@ -256,21 +307,21 @@ void App::SpinEdit3Change() {
 
 void App::BitBtn1Click() {
     CalendarInputPanel* panel = form1().calendarInput();
+    const bool newDates = edit.calendarForNewDates != nullptr;
+    const TObjectKind kind = newDates ? edit.calendarForNewDates->kind : edit.currentKind;
     // A span one table cannot show is said at once, and the panel stays for a new range.
-    if (edit.currentKind >= 192) {
-        const CalendarDates d = panel->dates(edit.currentKind);
-        if (const QString why = multiYearSpanError(d.fromYear, d.toYear); !why.isEmpty()) {
-            WindowCommand(WindowCode::Error, why);
-            return;
-        }
+    if (const QString why = spanError(kind, panel->dates(kind)); !why.isEmpty()) {
+        WindowCommand(WindowCode::Error, why);
+        return;
     }
     panel->hide();
     form1().calendarArea()->hide();
-    CalendarCommand(CalendarCode::Build);
+    CalendarCommand(newDates ? CalendarCode::BuildForNewDates : CalendarCode::Build);
     CalendarCommand(CalendarCode::Open);
 }
 
 void App::BitBtn2Click() {
+    edit.calendarForNewDates = nullptr;
     form1().calendarInput()->hide();
     form1().calendarArea()->hide();
 }

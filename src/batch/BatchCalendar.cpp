@@ -1,11 +1,13 @@
 #include "BatchCalendar.h"
 
+#include "BatchProject.h"
+#include "base/ProgramError.h"
 #include "calendar/CalendarKinds.h"
+#include "calendar/CalendarLook.h"
 #include "calendar/CalendarRequest.h"
 #include "output/TreeJson.h"
 #include "page/ObjectNames.h"
 #include "page/ObjectTree.h"
-#include "base/ProgramError.h"
 #include "persist/ProgramSettings.h"
 #include "persist/ProjectContent.h"
 
@@ -16,21 +18,23 @@ namespace {
 
 const QString TProjectTitle = QStringLiteral("Morvantile_CL");
 
+// What the subcommand writes: a project tree, its title and its sheet.
+struct Result {
+    std::unique_ptr<TObjectTree> tree = std::make_unique<TObjectTree>();
+    QString title = TProjectTitle;
+    TSheet sheet;
+};
 
-} // namespace
+// A mistake in what was asked, said with the exit code for wrong arguments.
+struct Refusal {
+    QString message;
+};
 
-int runCalendarCommand(const QStringList& arguments) {
-    QString error;
-    const std::optional<CalendarRequest> request = parseCalendarArguments(arguments, error);
-    if (!request) {
-        QTextStream(stderr) << "calendar: " << error << '\n';
-        return 2;
-    }
-    const CalendarRequest& r = *request;
-
-    // A new project with the calendar node under the project node, as the
-    // build command adds it; the labels go below it.
-    TObjectTree tree;
+// A new project with the calendar node under the project node, as the build
+// command adds it; the labels go below it.
+Result newCalendar(const CalendarRequest& r) {
+    Result out;
+    TObjectTree& tree = *out.tree;
     TObjectNode* project = tree.setRoot(QStringLiteral("Проект"), Kind::Project);
     project->stateNumber = CreationStamp();
     TObjectNode* calendar = tree.appendChild(project, QString(), r.kind);
@@ -43,26 +47,94 @@ int runCalendarCommand(const QStringList& arguments) {
     CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
     buildCalendar(build, r.kind, r.dates, r.sheetWidthPx() - r.origin.x(), r.sheetHeightPx() - r.origin.y());
 
+    out.sheet.rightEdge = TSheet::Origin + r.sheetWidthPx();
+    out.sheet.bottomEdge = TSheet::Origin + r.sheetHeightPx();
+    out.sheet.detailScale = r.detailScale;
+    return out;
+}
+
+TObjectNode* firstCalendar(const TObjectTree& tree) {
+    TObjectNode* found = nullptr;
+    tree.forEach([&](TObjectNode* n) {
+        if (!found && isCalendarKind(n->kind) && n->kind <= Kind::LastCalendarType)
+            found = n;
+    });
+    return found;
+}
+
+// The project's first calendar built again for the request's dates in its own
+// look; everything else in the project stays as it was. Throws ProgramError
+// when the project cannot be read, and Refusal when it cannot serve.
+Result calendarWithNewDates(CalendarRequest& r) {
+    ProjectContent content = readProjectForCommand(r.restyleFrom, r.key);
+    Result out;
+    out.tree = std::move(content.nodes.tree);
+    out.title = content.title;
+    out.sheet = sheetOf(content.sheet);
+    if (!out.tree->root() || out.tree->root()->kind != Kind::Project)
+        throw Refusal{QStringLiteral("«%1» — файл элемента, а не проекта").arg(r.restyleFrom)};
+    TObjectNode* calendar = firstCalendar(*out.tree);
+    if (!calendar)
+        throw Refusal{QStringLiteral("В проекте «%1» нет календаря").arg(r.restyleFrom)};
+    if (r.kind != 0 && r.kind != calendar->kind)
+        throw Refusal{QStringLiteral("Календарь «%1» в проекте вида %2, а не %3")
+                          .arg(calendar->text)
+                          .arg(calendar->kind)
+                          .arg(r.kind)};
+    r.kind = calendar->kind;
+    if (const QString problem = calendarDatesProblem(r.kind, r); !problem.isEmpty())
+        throw Refusal{problem};
+    try {
+        const CalendarLook look = readCalendarLook(*calendar, builtInCalendarNames());
+        rebuildCalendar(*out.tree, calendar, look, r.dates, builtInCalendarNames());
+    } catch (const ProgramError& e) {
+        throw Refusal{e.message()};
+    }
+    return out;
+}
+
+} // namespace
+
+int runCalendarCommand(const QStringList& arguments) {
+    QTextStream err(stderr);
+    QString error;
+    std::optional<CalendarRequest> request = parseCalendarArguments(arguments, error);
+    if (!request) {
+        err << "calendar: " << error << '\n';
+        return 2;
+    }
+    CalendarRequest& r = *request;
+
+    Result result;
+    try {
+        result = r.restyleFrom.isEmpty() ? newCalendar(r) : calendarWithNewDates(r);
+    } catch (const Refusal& refusal) {
+        err << "calendar: " << refusal.message << '\n';
+        return 2;
+    } catch (const ProgramError& e) {
+        err << "calendar: " << e.message() << '\n';
+        return 1;
+    }
+
     if (!r.outFile.isEmpty()) {
-        TSheet sheet;
-        sheet.rightEdge = TSheet::Origin + r.sheetWidthPx();
-        sheet.bottomEdge = TSheet::Origin + r.sheetHeightPx();
-        sheet.detailScale = r.detailScale;
-        // The key every installation opens files with unless a cipher is set.
-        const QByteArray key = ProgramSettings::load(settingsFolderPath()).initialKey.toUtf8();
+        // A project read with a cipher is written with it; otherwise with the
+        // key every installation opens files with unless a cipher is set.
+        const QByteArray key =
+            r.key ? r.key->toUtf8() : ProgramSettings::load(settingsFolderPath()).initialKey.toUtf8();
         try {
-            WriteProjectFile(r.outFile, TProjectTitle, tree, sheet, key);
+            WriteProjectFile(r.outFile, result.title, *result.tree, result.sheet, key);
         } catch (const ProgramError& e) {
-            QTextStream(stderr) << "calendar: " << e.message() << '\n';
+            err << "calendar: " << e.message() << '\n';
             return 1;
         }
     }
     if (!r.json)
         return 0;
-    const SheetInfo sheet{r.sheetWidthPx(), r.sheetHeightPx(), r.pixelsPerCm(), r.detailScale};
+    const TSheet& s = result.sheet;
+    const SheetInfo sheet{s.width(), s.height(), pixelsPerCmForScale(s.detailScale), s.detailScale};
     QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(treeToJson(tree, sheet)) < 0) {
-        QTextStream(stderr) << "calendar: не удалось записать результат\n";
+    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(treeToJson(*result.tree, sheet)) < 0) {
+        err << "calendar: не удалось записать результат\n";
         return 1;
     }
     return 0;

@@ -6,9 +6,7 @@
 #include "output/ImageExport.h"
 #include "output/PdfExport.h"
 #include "output/RenderSheet.h"
-#include "persist/Container.h"
-#include "persist/ProgramSettings.h"
-#include "persist/ProjectContent.h"
+#include "BatchProject.h"
 
 #include <QTextStream>
 #include <optional>
@@ -109,31 +107,13 @@ int runExportCommand(const QStringList& arguments) {
     QTextStream err(stderr);
     ProjectContent content;
     try {
-        // Without a cipher the file is read as the program reads it at start.
-        const QByteArray key =
-            a.key ? a.key->toUtf8() : ProgramSettings::load(settingsFolderPath()).initialKey.toUtf8();
-        const std::optional<QByteArray> bytes = ReadContainer(a.project, key);
-        if (!bytes) {
-            err << "export: "
-                << (a.key ? QStringLiteral("шифр не подходит к проекту «%1».")
-                          : QStringLiteral("проект «%1» зашифрован: укажите шифр параметром --key."))
-                       .arg(a.project)
-                << '\n';
-            return 1;
-        }
-        content = ReadProjectContent(*bytes);
+        content = readProjectForCommand(a.project, a.key);
     } catch (const ProgramError& e) {
         err << "export: " << e.message() << '\n';
         return 1;
     }
 
-    TSheet sheet;
-    sheet.rightEdge = content.sheet.rightEdge;
-    sheet.bottomEdge = content.sheet.bottomEdge;
-    sheet.detailScale = content.sheet.detailScale;
-    sheet.color = content.sheet.color;
-    sheet.backgroundVisible = content.sheet.backgroundVisible;
-    sheet.background = content.sheet.background;
+    const TSheet sheet = sheetOf(content.sheet);
     const int pixelsPerCm = pixelsPerCmForScale(sheet.detailScale);
     const TObjectTree& tree = *content.nodes.tree;
 

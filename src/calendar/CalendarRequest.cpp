@@ -14,8 +14,9 @@ constexpr int MaxYear = 9999;
 constexpr double MaxSheetCm = 1000.0; // the range of the sheet's size fields
 
 // Options that take a value, and the one that does not.
-const char* const ValueOptions[] = {"--kind",  "--year",  "--month", "--from", "--to",
-                                    "--sheet", "--scale", "--at",    "--out"};
+const char* const ValueOptions[] = {"--kind", "--year", "--month", "--from", "--to",           "--sheet",
+                                    "--scale", "--at",  "--out",   "--key",  "--restyle-from"};
+const char* const DateOptions[] = {"--year", "--month", "--from", "--to"};
 const char* const JsonOption = "--json";
 
 bool takesValue(const QString& option) {
@@ -74,6 +75,27 @@ std::optional<QSizeF> parseSheetSize(const QString& text) {
     return QSizeF(*w, *h);
 }
 
+QString calendarDatesProblem(TObjectKind kind, const CalendarRequest& r) {
+    // Which dates the kind reads; the others must not be given.
+    const bool multiYear = kind >= 192;
+    const bool oneMonth = kind >= 188 && kind <= 191;
+    const QStringList needed = multiYear  ? QStringList{QStringLiteral("--from"), QStringLiteral("--to")}
+                               : oneMonth ? QStringList{QStringLiteral("--year"), QStringLiteral("--month")}
+                                          : QStringList{QStringLiteral("--year")};
+    for (const char* name : DateOptions) {
+        const QString o = QLatin1String(name);
+        if (needed.contains(o) && !r.dateOptions.contains(o))
+            return QStringLiteral("Для вида %1 нужен параметр %2").arg(kind).arg(o);
+        if (!needed.contains(o) && r.dateOptions.contains(o))
+            return QStringLiteral("Параметр %1 не относится к виду %2").arg(o).arg(kind);
+    }
+    if (multiYear && r.dates.fromYear > r.dates.toYear)
+        return QStringLiteral("Начальный год больше конечного: %1 > %2").arg(r.dates.fromYear).arg(r.dates.toYear);
+    if (multiYear)
+        return multiYearSpanError(r.dates.fromYear, r.dates.toYear);
+    return QString();
+}
+
 std::optional<CalendarRequest> parseCalendarArguments(const QStringList& arguments, QString& error) {
     QMap<QString, QString> values;
     bool json = false;
@@ -110,35 +132,41 @@ std::optional<CalendarRequest> parseCalendarArguments(const QStringList& argumen
     }
 
     CalendarRequest r;
-    if (!values.contains(QStringLiteral("--kind"))) {
+    r.restyleFrom = values.value(QStringLiteral("--restyle-from"));
+    const bool restyling = values.contains(QStringLiteral("--restyle-from"));
+    if (restyling && r.restyleFrom.isEmpty()) {
+        error = QStringLiteral("Не указан файл проекта в --restyle-from");
+        return std::nullopt;
+    }
+    if (values.contains(QStringLiteral("--key"))) {
+        if (!restyling) {
+            error = QStringLiteral("Параметр --key нужен только с --restyle-from");
+            return std::nullopt;
+        }
+        r.key = values.value(QStringLiteral("--key"));
+    }
+    // The sheet and the place of a calendar built again are those of its project.
+    for (const QString& o : {QStringLiteral("--sheet"), QStringLiteral("--scale"), QStringLiteral("--at")})
+        if (restyling && values.contains(o)) {
+            error = QStringLiteral("Параметр %1 не сочетается с --restyle-from: лист и место календаря "
+                                   "берутся из проекта")
+                        .arg(o);
+            return std::nullopt;
+        }
+    if (!values.contains(QStringLiteral("--kind")) && !restyling) {
         error = QStringLiteral("Не указан вид календаря (--kind 180…193)");
         return std::nullopt;
     }
-    const std::optional<int> kind = integer(values.value(QStringLiteral("--kind")));
-    if (!kind || *kind < Kind::FirstCalendar || *kind > Kind::LastCalendarType) {
-        error = QStringLiteral("Неизвестный вид календаря: %1 (допустимы 180…193)")
-                    .arg(values.value(QStringLiteral("--kind")));
-        return std::nullopt;
+    if (values.contains(QStringLiteral("--kind"))) {
+        const std::optional<int> kind = integer(values.value(QStringLiteral("--kind")));
+        if (!kind || *kind < Kind::FirstCalendar || *kind > Kind::LastCalendarType) {
+            error = QStringLiteral("Неизвестный вид календаря: %1 (допустимы 180…193)")
+                        .arg(values.value(QStringLiteral("--kind")));
+            return std::nullopt;
+        }
+        r.kind = *kind;
     }
-    r.kind = *kind;
 
-    // Which dates the kind reads; the others must not be given.
-    const bool multiYear = r.kind >= 192;
-    const bool oneMonth = r.kind >= 188 && r.kind <= 191;
-    const QStringList needed = multiYear  ? QStringList{QStringLiteral("--from"), QStringLiteral("--to")}
-                               : oneMonth ? QStringList{QStringLiteral("--year"), QStringLiteral("--month")}
-                                          : QStringList{QStringLiteral("--year")};
-    for (const QString& o : {QStringLiteral("--year"), QStringLiteral("--month"), QStringLiteral("--from"),
-                             QStringLiteral("--to")}) {
-        if (needed.contains(o) && !values.contains(o)) {
-            error = QStringLiteral("Для вида %1 нужен параметр %2").arg(r.kind).arg(o);
-            return std::nullopt;
-        }
-        if (!needed.contains(o) && values.contains(o)) {
-            error = QStringLiteral("Параметр %1 не относится к виду %2").arg(o).arg(r.kind);
-            return std::nullopt;
-        }
-    }
     auto year = [&](const QString& option, int& target) {
         if (!values.contains(option))
             return true;
@@ -162,14 +190,12 @@ std::optional<CalendarRequest> parseCalendarArguments(const QStringList& argumen
         }
         r.dates.month = *m;
     }
-    if (multiYear && r.dates.fromYear > r.dates.toYear) {
-        error = QStringLiteral("Начальный год больше конечного: %1 > %2")
-                    .arg(r.dates.fromYear)
-                    .arg(r.dates.toYear);
-        return std::nullopt;
-    }
-    if (multiYear) {
-        error = multiYearSpanError(r.dates.fromYear, r.dates.toYear);
+    for (const char* o : DateOptions)
+        if (values.contains(QLatin1String(o)))
+            r.dateOptions.append(QLatin1String(o));
+    // A calendar built again takes its kind from the project: its dates are checked once it is read.
+    if (r.kind != 0) {
+        error = calendarDatesProblem(r.kind, r);
         if (!error.isEmpty())
             return std::nullopt;
     }

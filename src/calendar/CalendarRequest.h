@@ -13,6 +13,8 @@
 // A calendar to build without a window, as given on the command line:
 //   calendar --kind K (--year Y | --year Y --month M | --from Y1 --to Y2)
 //            [--sheet WxH] [--scale 1-4] [--at X,Y] --json
+// or, to build a project's calendar again for other dates in its own look,
+//   calendar --restyle-from FILE [--key KEY] [--kind K] DATES (--json | --out FILE)
 struct CalendarRequest {
     TObjectKind kind = 0;
     CalendarDates dates;
@@ -22,6 +24,9 @@ struct CalendarRequest {
     QPoint origin{1, 1}; // sheet pixels, as the wizard places a calendar
     bool json = false;
     QString outFile; // --out: the calendar is also written as a project file
+    QString restyleFrom;        // --restyle-from: the project whose first calendar is built again
+    std::optional<QString> key; // --key: the cipher of that project
+    QStringList dateOptions;    // the date options given, for the kind known only from the project
 
     int pixelsPerCm() const;
     int sheetWidthPx() const;
@@ -30,6 +35,9 @@ struct CalendarRequest {
 
 // Reads "21x29,7" (or "21x29.7"): width and height in centimetres, each above 0 and at most 1000.
 std::optional<QSizeF> parseSheetSize(const QString& text);
+
+// What is wrong with the dates given for `kind`; empty when they suit it.
+QString calendarDatesProblem(TObjectKind kind, const CalendarRequest& request);
 
 // Reads the arguments after the subcommand's name. On a mistake the result is
 // empty and `error` holds a message for the user.

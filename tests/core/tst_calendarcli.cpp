@@ -1,4 +1,13 @@
+#include "CalendarLookSupport.h"
 #include "ProgramRun.h"
+#include "base/Sheet.h"
+#include "calendar/CalendarBuilder.h"
+#include "calendar/CalendarLook.h"
+#include "persist/Container.h"
+#include "persist/ProgramSettings.h"
+#include "persist/ProjectContent.h"
+
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +27,10 @@ private slots:
     void writesAProjectFileThatDumpReads();
     void badArguments_data();
     void badArguments();
+    void restyleFromKeepsTheLookAndTheProject();
+    void restyleFromKeepsTheCipher();
+    void restyleFromRefusesWhatItCannotServe_data();
+    void restyleFromRefusesWhatItCannotServe();
 
 private:
     using Run = ProgramRun;
@@ -155,6 +168,9 @@ void TestCalendarCli::badArguments_data() {
     QTest::newRow("malformed size") << QStringList{"--kind",  "180",   "--year", "2015",
                                                    "--sheet", "21*29", "--json"};
     QTest::newRow("no arguments") << QStringList{};
+    QTest::newRow("a sheet for a calendar built again")
+        << QStringList{"--restyle-from", "old.morvcl", "--year", "2027", "--sheet", "9x5", "--json"};
+    QTest::newRow("a cipher without a project") << QStringList{"--kind", "180", "--year", "2027", "--key", "k", "--json"};
 }
 
 void TestCalendarCli::badArguments() {
@@ -167,5 +183,128 @@ void TestCalendarCli::badArguments() {
              r.err.constData());
 }
 
-QTEST_GUILESS_MAIN(TestCalendarCli)
+namespace {
+QByteArray fileKey() {
+    return ProgramSettings::load(settingsFolderPath()).initialKey.toUtf8();
+}
+
+// A project on A4 with a text and a restyled calendar of `kind` for `dates`
+// placed at (120, 90), written to `file` under `key`.
+void writeRestyledProject(const QString& file, TObjectKind kind, const CalendarDates& dates,
+                          const QByteArray& key = fileKey()) {
+    TObjectTree tree;
+    TObjectNode* project = tree.setRoot(QStringLiteral("Проект"), Kind::Project);
+    TObjectNode* text = tree.appendChild(project, QStringLiteral("Подпись"), Kind::Text);
+    text->object = std::make_unique<TPageObject>(ObjectClass::Label);
+    text->object->label.caption = QStringLiteral("Наш календарь");
+    TObjectNode* calendar = tree.appendChild(project, QStringLiteral("Календарь семьи"), kind);
+    CalendarLayout layout;
+    layout.originX = 120;
+    layout.originY = 90;
+    CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
+    buildCalendar(build, kind, dates, 945 - 120, 1336 - 90);
+    restyleCalendar(calendar);
+    TSheet sheet;
+    sheet.rightEdge = TSheet::Origin + 945;
+    sheet.bottomEdge = TSheet::Origin + 1336;
+    WriteProjectFile(file, QStringLiteral("Семья"), tree, sheet, key);
+}
+
+ProjectContent readProject(const QString& file) {
+    const std::optional<QByteArray> bytes = ReadContainer(file, fileKey());
+    if (!bytes)
+        return {};
+    return ReadProjectContent(*bytes);
+}
+} // namespace
+
+// The calendar of a saved project, built again by `calendar --restyle-from`
+// for the next year, is label for label the same restyling of a fresh build;
+// the project's other elements, title and sheet stay.
+void TestCalendarCli::restyleFromKeepsTheLookAndTheProject() {
+    QTemporaryDir dir;
+    const QString old = dir.filePath("семья 2026.morvcl");
+    const QString next = dir.filePath("семья 2027.morvcl");
+    writeRestyledProject(old, 183, CalendarDates{2026, 1, 2000, 2015});
+    const Run r = run({"--restyle-from", old, "--year", "2027", "--out", next});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+
+    const ProjectContent written = readProject(next);
+    QVERIFY(written.nodes.tree);
+    QCOMPARE(written.title, QStringLiteral("Семья"));
+    QCOMPARE(written.sheet.rightEdge, TSheet::Origin + 945);
+    TObjectNode* project = written.nodes.tree->root();
+    QCOMPARE(project->childCount(), 2);
+    QCOMPARE(project->child(0)->object->label.caption, QStringLiteral("Наш календарь"));
+    TObjectNode* calendar = project->child(1);
+    QCOMPARE(calendar->text, QStringLiteral("Календарь семьи"));
+
+    const QString expectedFile = dir.filePath("expected.morvcl");
+    writeRestyledProject(expectedFile, 183, CalendarDates{2027, 1, 2000, 2015});
+    const ProjectContent expected = readProject(expectedFile);
+    QCOMPARE(described(calendar), described(expected.nodes.tree->root()->child(1)));
+}
+
+// A project written with a cipher is read with --key, and the new one is
+// written with the same cipher, never in the open.
+void TestCalendarCli::restyleFromKeepsTheCipher() {
+    QTemporaryDir dir;
+    const QString old = dir.filePath("secret.morvcl");
+    const QString next = dir.filePath("secret-2031.morvcl");
+    writeRestyledProject(old, 189, CalendarDates{2030, 6, 2000, 2015}, "тайна");
+    QCOMPARE(run({"--restyle-from", old, "--year", "2031", "--month", "6", "--json"}).exitCode, 1);
+    const Run r = run({"--restyle-from", old, "--key", "тайна", "--year", "2031", "--month", "6", "--out", next});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY(!ReadContainer(next, fileKey()));
+    const std::optional<QByteArray> bytes = ReadContainer(next, QStringLiteral("тайна").toUtf8());
+    QVERIFY(bytes);
+    const ProjectContent c = ReadProjectContent(*bytes);
+    QCOMPARE(calendarDatesShown(*c.nodes.tree->root()->child(1), builtInCalendarNames()).year, 2031);
+}
+
+void TestCalendarCli::restyleFromRefusesWhatItCannotServe_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("another kind") << QStringList{"--kind", "181", "--year", "2027"} << "вида 183, а не 181";
+    QTest::newRow("dates of another kind") << QStringList{"--from", "2020", "--to", "2030"}
+                                           << "Для вида 183 нужен параметр --year";
+    QTest::newRow("a project without a calendar") << QStringList{"--year", "2027"} << "нет календаря";
+}
+
+void TestCalendarCli::restyleFromRefusesWhatItCannotServe() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("project.morvcl");
+    if (QTest::currentDataTag() == QLatin1String("a project without a calendar")) {
+        TObjectTree tree;
+        tree.setRoot(QStringLiteral("Проект"), Kind::Project);
+        WriteProjectFile(file, QStringLiteral("Пусто"), tree, TSheet{}, fileKey());
+    } else {
+        writeRestyledProject(file, 183, CalendarDates{});
+    }
+    const QByteArray before = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QString out = dir.filePath("out.morvcl");
+    const Run r = run(QStringList{"--restyle-from", file, "--out", out, "--json"} + arguments);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(r.err).contains(said), r.err.constData());
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFile::exists(out));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+
+    const Run missing = run({"--restyle-from", dir.filePath("нет такого.morvcl"), "--year", "2027", "--json"});
+    QCOMPARE(missing.exitCode, 1);
+}
+
+int main(int argc, char** argv) {
+    // The calendars this test builds itself measure their labels' fonts.
+    QGuiApplication app(argc, argv);
+    TestCalendarCli t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_calendarcli.moc"

@@ -1,3 +1,4 @@
+#include "CalendarLookSupport.h"
 #include "base/ProgramError.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
@@ -26,63 +27,6 @@ struct Calendar {
     }
     std::vector<TPageObject*> labels(CalendarRoleGroup group) const { return calendarLabels(node, group); }
 };
-
-TFont face(const char* name, int style) {
-    TFont f;
-    f.name = QString::fromLatin1(name);
-    f.style = style;
-    return f;
-}
-
-// What a user does on the calendar's panel: sizes, moves, colours and faces of
-// every role group, then a drag of the whole calendar.
-void restyle(const Calendar& c) {
-    using G = CalendarRoleGroup;
-    changeFontSizes(c.labels(G::Dates), 2);
-    changeFontSizes(c.labels(G::Titles), -1);
-    changeFontSizes(c.labels(G::MonthNames), 3);
-    setFontFace(c.labels(G::FontTarget), face("DejaVu Serif", fsItalic));
-    setFontFace(c.labels(G::Titles), face("DejaVu Sans Mono", fsBold | fsUnderline));
-    moveLabels(c.labels(G::Dates), -5, 0);
-    moveLabels(c.labels(G::Dates), -5, 5);
-    moveLabels(c.labels(G::MonthNames), 0, -10);
-    moveLabels(c.labels(G::Titles), 15, 0);
-    setFontColour(c.labels(G::Titles), rgbToColor(0, 128, 0));
-    setFontColour(c.labels(G::MonthNames), rgbToColor(128, 0, 128));
-    setFontColour(c.labels(G::Days), rgbToColor(40, 40, 40));
-    setFontColour(c.labels(G::Weekends), rgbToColor(200, 100, 0));
-    moveLabels(c.labels(G::All), 37, 23);
-}
-
-// Each label as one line: where it sits in the tree, its role, caption, box and font.
-QStringList described(const TObjectNode* calendar) {
-    QStringList out;
-    TObjectTree::forEachIn(const_cast<TObjectNode*>(calendar), [&](TObjectNode* n) {
-        if (n == calendar)
-            return;
-        QString path;
-        for (const TObjectNode* p = n->parent(); p && p != calendar; p = p->parent())
-            path.prepend(p->text + QLatin1Char('/'));
-        if (!n->object) {
-            out.append(path + n->text);
-            return;
-        }
-        const TPageObject& o = *n->object;
-        const TFont& f = o.label.font;
-        out.append(QStringLiteral("%1%2 role %3 at %4,%5 size %6x%7 font %8 %9 h%10 colour %11")
-                       .arg(path, o.label.caption)
-                       .arg(n->stateNumber)
-                       .arg(o.left)
-                       .arg(o.top)
-                       .arg(o.width)
-                       .arg(o.height)
-                       .arg(f.name)
-                       .arg(f.style)
-                       .arg(f.height)
-                       .arg(f.color));
-    });
-    return out;
-}
 
 CalendarDates year(int y) {
     CalendarDates d;
@@ -158,12 +102,12 @@ void TestCalendarLook::newDatesKeepEveryRolesLook() {
     QFETCH(QPoint, origin);
 
     Calendar old(kind, before, origin, sheet);
-    restyle(old);
+    restyleCalendar(old.node);
     const CalendarLook look = readCalendarLook(*old.node, builtInCalendarNames());
     rebuildCalendar(old.tree, old.node, look, after, builtInCalendarNames());
 
     Calendar expected(kind, after, origin, sheet);
-    restyle(expected);
+    restyleCalendar(expected.node);
     QCOMPARE(described(old.node), described(expected.node));
 }
 
@@ -196,7 +140,7 @@ void TestCalendarLook::datesShownAreReadBack() {
 // rest still restyled.
 void TestCalendarLook::deletedRoleStaysDeleted() {
     Calendar c(181, year(2026), QPoint(1, 1), A4);
-    restyle(c);
+    restyleCalendar(c.node);
     std::vector<TObjectNode*> names;
     TObjectTree::forEachIn(c.node, [&](TObjectNode* n) {
         if (n->object && (n->stateNumber == crWorkdayName || n->stateNumber == crWeekendName))
@@ -210,7 +154,7 @@ void TestCalendarLook::deletedRoleStaysDeleted() {
                     builtInCalendarNames());
 
     Calendar expected(181, year(2027), QPoint(1, 1), A4);
-    restyle(expected);
+    restyleCalendar(expected.node);
     std::vector<TObjectNode*> expectedNames;
     TObjectTree::forEachIn(expected.node, [&](TObjectNode* n) {
         if (n->object && (n->stateNumber == crWorkdayName || n->stateNumber == crWeekendName))
@@ -225,7 +169,7 @@ void TestCalendarLook::deletedRoleStaysDeleted() {
 // grid of cells and every role's font, and grows by its extra years.
 void TestCalendarLook::longerSpanKeepsGridAndFonts() {
     Calendar c(192, years(2000, 2015), QPoint(1, 1), Landscape);
-    restyle(c);
+    restyleCalendar(c.node);
     const CalendarLook look = readCalendarLook(*c.node, builtInCalendarNames());
     rebuildCalendar(c.tree, c.node, look, years(1990, 2017), builtInCalendarNames());
 
@@ -263,7 +207,7 @@ void TestCalendarLook::spreadCalendarKeepsItsPlaces() {
     QFETCH(int, kind);
     QFETCH(CalendarDates, dates);
     Calendar c(kind, dates, QPoint(1, 1), A4);
-    restyle(c);
+    restyleCalendar(c.node);
     const QRect before = SubtreeBounds(c.node, A4).rect();
     FitSubtreeToFrame(c.node, QRect(before.topLeft(), QSize(before.width() * 6 / 5, before.height() * 11 / 10)),
                       before, A4);

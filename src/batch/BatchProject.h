@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/Sheet.h"
+#include "persist/ProjectContent.h"
+
+#include <QString>
+#include <optional>
+
+// Reads a project file for a subcommand: with `key`, or without one as the
+// program reads files at start. Throws ProgramError with a message for the
+// user when the file cannot be read, is damaged or the key does not fit.
+ProjectContent readProjectForCommand(const QString& fileName, const std::optional<QString>& key);
+
+// The sheet a project file stores.
+TSheet sheetOf(const SheetValues& values);

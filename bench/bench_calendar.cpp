@@ -1,9 +1,16 @@
 // How long the calendar generator takes: every kind on an A4 sheet (the goal
 // is under 50 ms each), the widest multi-year table, and all years 0 … 9999
 // as the run of tables that holds them (over ten thousand labels).
+// Then a restyled calendar of each kind built again for the next year: reading
+// its look back and building it, as it stands and after its frame was
+// stretched (the grid no longer fits its labels exactly: the slowest read).
 // With a folder as argument the built calendars are also painted into PNG
 // files there, to look at.
+#include "BenchTiming.h"
 #include "calendar/CalendarBuilder.h"
+#include "calendar/CalendarLook.h"
+#include "calendar/CalendarStyling.h"
+#include "page/SubtreeOperations.h"
 #include "output/TreeJson.h"
 #include "page/ObjectPainter.h"
 #include "page/ObjectTree.h"
@@ -61,6 +68,29 @@ Result measure(TObjectKind kind, const CalendarDates& dates, int width, int heig
     return r;
 }
 
+// The restyle timings of one kind: the look read back and the new year built, best of three.
+void measureRestyle(TObjectKind kind, bool stretched) {
+    const CalendarDates dates{2026, 7, 2000, 2015};
+    TObjectTree tree;
+    buildOnce(tree, kind, dates, A4Width, A4Height);
+    TObjectNode* calendar = tree.root()->child(0);
+    changeFontSizes(calendarLabels(calendar, CalendarRoleGroup::Dates), 2);
+    moveLabels(calendarLabels(calendar, CalendarRoleGroup::Titles), 10, -4);
+    if (stretched) {
+        const QRect box = SubtreeBounds(calendar, QSize(A4Width, A4Height)).rect();
+        FitSubtreeToFrame(calendar, QRect(box.topLeft(), QSize(box.width() * 6 / 5, box.height() * 11 / 10)), box,
+                          QSize(A4Width, A4Height));
+    }
+    CalendarLook look;
+    const double read = bestMs(3, [&] { look = readCalendarLook(*calendar, builtInCalendarNames()); });
+    CalendarDates next = dates;
+    next.year += 1;
+    next.fromYear += 16;
+    next.toYear += 16;
+    const double rebuild = bestMs(3, [&] { rebuildCalendar(tree, calendar, look, next, builtInCalendarNames()); });
+    std::printf("%4d  %8.2f ms  %8.2f ms%s\n", kind, read, rebuild, stretched ? "   stretched 120 × 110 %" : "");
+}
+
 void savePicture(const TObjectTree& tree, int width, int height, const QString& file) {
     QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
@@ -113,5 +143,11 @@ int main(int argc, char** argv) {
         }
         std::printf(" 192  %6d   %8.2f ms   years 0-9999 as %d tables on A4\n", labels, msSince(t0), tables);
     }
+
+    std::printf("\nkind  read look    build next year   (restyled, on A4, best of 3)\n");
+    for (TObjectKind kind = 180; kind <= 193; ++kind)
+        measureRestyle(kind, false);
+    for (TObjectKind kind : {181, 186, 189, 192})
+        measureRestyle(kind, true);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "app/ProjectPanel.h"
 #include "app/QtDialogs.h"
 #include "app/TForm2.h"
+#include "calendar/widgets/CalendarPanel.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
@@ -33,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -188,6 +190,34 @@ private slots:
                  qPrintable(QString("%1 > %2").arg(seen.right()).arg(form.width())));
         // Its buttons keep their tooltips where their captions had to go.
         QCOMPARE(form.toolButton("ToolButton67")->toolTip(), QString("Создать изображение"));
+    }
+
+    // The calendar's panel, with "Даты" on its first page, shows whole at 1024
+    // pixels too, every button of every page inside it.
+    void calendarPanelFitsASmallScreen() {
+        AppFixture f;
+        App& a = *f.app;
+        showWindow(a, 1024, 700);
+        a.edit.currentKind = 181;
+        a.edit.placePoint = QPoint(1, 1);
+        a.CalendarCommand(CalendarCode::Build);
+        a.CalendarCommand(CalendarCode::Open);
+        QApplication::processEvents();
+        TForm1& form = a.form1();
+        QWidget* box = form.calendarPanel();
+        QVERIFY(box->isVisible());
+        QCOMPARE(form.width(), 1024);
+        QVERIFY2(placeIn(box).right() < form.width(), qPrintable(QString("%1 > %2").arg(placeIn(box).right()).arg(form.width())));
+        auto* notebook = box->findChild<QTabWidget*>(QStringLiteral("ExtendedNotebook1"));
+        for (int i = 0; i < notebook->count(); ++i) {
+            notebook->setCurrentIndex(i);
+            QApplication::processEvents();
+            QWidget* page = notebook->widget(i);
+            for (QToolButton* b : page->findChildren<QToolButton*>())
+                QVERIFY2(page->rect().contains(b->geometry()), qPrintable(b->objectName()));
+        }
+        notebook->setCurrentIndex(0);
+        QVERIFY(form.findChild<QToolButton*>(QStringLiteral("NewDatesButton"))->isVisible());
     }
 
     // A menu item's status tip shows beside the six panels; they stay shown

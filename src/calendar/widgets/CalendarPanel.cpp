@@ -103,9 +103,13 @@ CalendarPanel::CalendarPanel(QWidget* parent) : ToolPanel("GroupBox12", "ToolBut
     size_t pageIndex = 0;
     for (const PageRow& page : pages) {
         auto* w = new QWidget(m_notebook);
-        auto* row = new QHBoxLayout(w);
-        row->setContentsMargins(2, 0, 2, 0);
-        row->setSpacing(0);
+        // Two rows, filled column by column, so that the pairs (bigger and
+        // smaller, up and down, left and right) stand one above the other and
+        // the widest page still fits beside the command area of a small screen.
+        auto* grid = new QGridLayout(w);
+        grid->setContentsMargins(2, 0, 2, 0);
+        grid->setSpacing(0);
+        int placed = 0;
         for (const ButtonRow& b : page.buttons) {
             const QString hint = QString::fromUtf8(b.hint);
             QToolButton* button = nullptr;
@@ -121,13 +125,15 @@ CalendarPanel::CalendarPanel(QWidget* parent) : ToolPanel("GroupBox12", "ToolBut
                 connect(button, &QToolButton::clicked, this,
                         [this, code = b.code, dx = b.dx, dy = b.dy] { emit commandRequested(code, dx, dy); });
             }
-            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            row->addWidget(button);
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            grid->addWidget(button, placed % 2, placed / 2);
+            ++placed;
         }
         QToolButton* finish = pageIndex == 0 ? finishButton() : newToolButton(w, page.finishButton);
         finish->setParent(w);
         finish->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        row->addWidget(finish);
+        grid->addWidget(finish, 0, (placed + 1) / 2, 2, 1, Qt::AlignCenter);
         m_finishButtons[pageIndex++] = finish;
         m_notebook->addTab(w, QString::fromUtf8(page.title));
     }

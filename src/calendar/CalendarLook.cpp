@@ -25,7 +25,7 @@ void forEachLabel(const TObjectNode& calendar, const std::function<void(TObjectN
         });
 }
 
-// The most frequent value; the first seen of equally frequent ones.
+// The most frequent value; of equally frequent ones, the one that got there first.
 template <class T> std::optional<T> modeOf(const std::vector<T>& values) {
     std::optional<T> best;
     int bestCount = 0;
@@ -41,7 +41,7 @@ template <class T> std::optional<T> modeOf(const std::vector<T>& values) {
 }
 
 std::optional<int> firstNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("\\d{1,4}"));
+    static const QRegularExpression number(QStringLiteral("[0-9]{1,4}"));
     const QRegularExpressionMatch m = number.match(text);
     if (!m.hasMatch())
         return std::nullopt;

@@ -10,10 +10,10 @@
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
-#include "page/SubtreeOperations.h"
 #include "output/TreeJson.h"
 #include "page/ObjectPainter.h"
 #include "page/ObjectTree.h"
+#include "page/SubtreeOperations.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -78,8 +78,8 @@ void measureRestyle(TObjectKind kind, bool stretched) {
     moveLabels(calendarLabels(calendar, CalendarRoleGroup::Titles), 10, -4);
     if (stretched) {
         const QRect box = SubtreeBounds(calendar, QSize(A4Width, A4Height)).rect();
-        FitSubtreeToFrame(calendar, QRect(box.topLeft(), QSize(box.width() * 6 / 5, box.height() * 11 / 10)), box,
-                          QSize(A4Width, A4Height));
+        FitSubtreeToFrame(calendar, QRect(box.topLeft(), QSize(box.width() * 6 / 5, box.height() * 11 / 10)),
+                          box, QSize(A4Width, A4Height));
     }
     CalendarLook look;
     const double read = bestMs(3, [&] { look = readCalendarLook(*calendar, builtInCalendarNames()); });
@@ -87,8 +87,10 @@ void measureRestyle(TObjectKind kind, bool stretched) {
     next.year += 1;
     next.fromYear += 16;
     next.toYear += 16;
-    const double rebuild = bestMs(3, [&] { rebuildCalendar(tree, calendar, look, next, builtInCalendarNames()); });
-    std::printf("%4d  %8.2f ms  %8.2f ms%s\n", kind, read, rebuild, stretched ? "   stretched 120 × 110 %" : "");
+    const double rebuild =
+        bestMs(3, [&] { rebuildCalendar(tree, calendar, look, next, builtInCalendarNames()); });
+    std::printf("%4d  %8.2f ms  %8.2f ms%s\n", kind, read, rebuild,
+                stretched ? "   stretched 120 × 110 %" : "");
 }
 
 void savePicture(const TObjectTree& tree, int width, int height, const QString& file) {

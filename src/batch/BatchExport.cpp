@@ -1,12 +1,12 @@
 #include "BatchExport.h"
 
+#include "BatchProject.h"
 #include "base/ProgramError.h"
 #include "output/ExportNames.h"
 #include "output/HtmlPage.h"
 #include "output/ImageExport.h"
 #include "output/PdfExport.h"
 #include "output/RenderSheet.h"
-#include "BatchProject.h"
 
 #include <QTextStream>
 #include <optional>

@@ -9,9 +9,9 @@ ProjectContent readProjectForCommand(const QString& fileName, const std::optiona
         key ? key->toUtf8() : ProgramSettings::load(settingsFolderPath()).initialKey.toUtf8();
     const std::optional<QByteArray> bytes = ReadContainer(fileName, keyBytes);
     if (!bytes)
-        throw ProgramError(key ? QStringLiteral("шифр не подходит к проекту «%1».").arg(fileName)
-                               : QStringLiteral("проект «%1» зашифрован: укажите шифр параметром --key.")
-                                     .arg(fileName));
+        throw ProgramError(
+            key ? QStringLiteral("шифр не подходит к проекту «%1».").arg(fileName)
+                : QStringLiteral("проект «%1» зашифрован: укажите шифр параметром --key.").arg(fileName));
     return ReadProjectContent(*bytes);
 }
 

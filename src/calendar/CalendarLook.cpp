@@ -57,7 +57,8 @@ std::optional<int> monthNumber(const QString& text, const CalendarNames& names) 
 }
 
 [[noreturn]] void unreadable(const TObjectNode& calendar, const QString& what) {
-    throw ProgramError(QStringLiteral("Календарь «%1» нельзя построить заново: %2.").arg(calendar.text, what));
+    throw ProgramError(
+        QStringLiteral("Календарь «%1» нельзя построить заново: %2.").arg(calendar.text, what));
 }
 
 // The names of the groups between the calendar and a label, its role, its
@@ -182,7 +183,7 @@ struct Comparison {
     CalendarLayout grid;
     std::map<int, std::vector<std::pair<int, int>>> offsets; // by role, of each label both builds have
     std::map<int, std::vector<int>> deltas;                  // font size changes, the same way
-    std::map<int, int> freshSize;                             // the builder's size of each role
+    std::map<int, int> freshSize;                            // the builder's size of each role
     // How far, in pixels summed over the labels, each stands from its role's
     // most common offset: 0 when every role moved as one.
     qint64 scatter = 0;

@@ -21,8 +21,8 @@ struct RoleLook {
 
 struct CalendarLook {
     TObjectKind kind = 0;
-    CalendarDates dates;          // what the calendar shows now
-    int cellWidth = 0;            // the grid and the builder's font size of the calendar
+    CalendarDates dates; // what the calendar shows now
+    int cellWidth = 0;   // the grid and the builder's font size of the calendar
     int cellHeight = 0;
     int fontSize = 0;
     std::map<int, RoleLook> roles; // by TCalendarRole

@@ -14,8 +14,8 @@ constexpr int MaxYear = 9999;
 constexpr double MaxSheetCm = 1000.0; // the range of the sheet's size fields
 
 // Options that take a value, and the one that does not.
-const char* const ValueOptions[] = {"--kind", "--year", "--month", "--from", "--to",           "--sheet",
-                                    "--scale", "--at",  "--out",   "--key",  "--restyle-from"};
+const char* const ValueOptions[] = {"--kind",  "--year", "--month", "--from", "--to",          "--sheet",
+                                    "--scale", "--at",   "--out",   "--key",  "--restyle-from"};
 const char* const DateOptions[] = {"--year", "--month", "--from", "--to"};
 const char* const JsonOption = "--json";
 
@@ -90,7 +90,9 @@ QString calendarDatesProblem(TObjectKind kind, const CalendarRequest& r) {
             return QStringLiteral("Параметр %1 не относится к виду %2").arg(o).arg(kind);
     }
     if (multiYear && r.dates.fromYear > r.dates.toYear)
-        return QStringLiteral("Начальный год больше конечного: %1 > %2").arg(r.dates.fromYear).arg(r.dates.toYear);
+        return QStringLiteral("Начальный год больше конечного: %1 > %2")
+            .arg(r.dates.fromYear)
+            .arg(r.dates.toYear);
     if (multiYear)
         return multiYearSpanError(r.dates.fromYear, r.dates.toYear);
     return QString();

@@ -170,7 +170,8 @@ void TestCalendarCli::badArguments_data() {
     QTest::newRow("no arguments") << QStringList{};
     QTest::newRow("a sheet for a calendar built again")
         << QStringList{"--restyle-from", "old.morvcl", "--year", "2027", "--sheet", "9x5", "--json"};
-    QTest::newRow("a cipher without a project") << QStringList{"--kind", "180", "--year", "2027", "--key", "k", "--json"};
+    QTest::newRow("a cipher without a project")
+        << QStringList{"--kind", "180", "--year", "2027", "--key", "k", "--json"};
 }
 
 void TestCalendarCli::badArguments() {
@@ -253,7 +254,8 @@ void TestCalendarCli::restyleFromKeepsTheCipher() {
     const QString next = dir.filePath("secret-2031.morvcl");
     writeRestyledProject(old, 189, CalendarDates{2030, 6, 2000, 2015}, "тайна");
     QCOMPARE(run({"--restyle-from", old, "--year", "2031", "--month", "6", "--json"}).exitCode, 1);
-    const Run r = run({"--restyle-from", old, "--key", "тайна", "--year", "2031", "--month", "6", "--out", next});
+    const Run r =
+        run({"--restyle-from", old, "--key", "тайна", "--year", "2031", "--month", "6", "--out", next});
     QVERIFY2(r.exitCode == 0, r.err.constData());
     QVERIFY(!ReadContainer(next, fileKey()));
     const std::optional<QByteArray> bytes = ReadContainer(next, QStringLiteral("тайна").toUtf8());
@@ -266,8 +268,8 @@ void TestCalendarCli::restyleFromRefusesWhatItCannotServe_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("said");
     QTest::newRow("another kind") << QStringList{"--kind", "181", "--year", "2027"} << "вида 183, а не 181";
-    QTest::newRow("dates of another kind") << QStringList{"--from", "2020", "--to", "2030"}
-                                           << "Для вида 183 нужен параметр --year";
+    QTest::newRow("dates of another kind")
+        << QStringList{"--from", "2020", "--to", "2030"} << "Для вида 183 нужен параметр --year";
     QTest::newRow("a project without a calendar") << QStringList{"--year", "2027"} << "нет календаря";
 }
 
@@ -297,7 +299,8 @@ void TestCalendarCli::restyleFromRefusesWhatItCannotServe() {
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
 
-    const Run missing = run({"--restyle-from", dir.filePath("нет такого.morvcl"), "--year", "2027", "--json"});
+    const Run missing =
+        run({"--restyle-from", dir.filePath("нет такого.morvcl"), "--year", "2027", "--json"});
     QCOMPARE(missing.exitCode, 1);
 }
 

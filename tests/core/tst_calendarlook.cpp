@@ -46,8 +46,8 @@ CalendarDates years(int from, int to) {
     return d;
 }
 
-const QSize A4{1890, 2673};     // 21 × 29.7 cm at 90 pixels per centimetre
-const QSize Card{810, 450};     // a business card, 9 × 5 cm
+const QSize A4{1890, 2673}; // 21 × 29.7 cm at 90 pixels per centimetre
+const QSize Card{810, 450}; // a business card, 9 × 5 cm
 const QSize Landscape{2673, 1890};
 
 } // namespace
@@ -77,12 +77,14 @@ void TestCalendarLook::newDatesKeepEveryRolesLook_data() {
     QTest::addColumn<QSize>("sheet");
     QTest::addColumn<QPoint>("origin");
     for (int kind = 180; kind <= 187; ++kind) {
-        QTest::addRow("%d 2026 to 2027 on A4", kind) << kind << year(2026) << year(2027) << A4 << QPoint(1, 1);
+        QTest::addRow("%d 2026 to 2027 on A4", kind)
+            << kind << year(2026) << year(2027) << A4 << QPoint(1, 1);
         QTest::addRow("%d leap 2024 to 2025, landscape", kind)
             << kind << year(2024) << year(2025) << Landscape << QPoint(120, 80);
     }
     QTest::addRow("180 1999 to 2000 on a card") << 180 << year(1999) << year(2000) << Card << QPoint(1, 1);
-    QTest::addRow("185 2026 to 2026, nothing changes") << 185 << year(2026) << year(2026) << A4 << QPoint(1, 1);
+    QTest::addRow("185 2026 to 2026, nothing changes")
+        << 185 << year(2026) << year(2026) << A4 << QPoint(1, 1);
     for (int kind = 188; kind <= 191; ++kind) {
         QTest::addRow("%d February 2024 to 2025", kind)
             << kind << month(2024, 2) << month(2025, 2) << A4 << QPoint(1, 1);
@@ -209,7 +211,8 @@ void TestCalendarLook::spreadCalendarKeepsItsPlaces() {
     Calendar c(kind, dates, QPoint(1, 1), A4);
     restyleCalendar(c.node);
     const QRect before = SubtreeBounds(c.node, A4).rect();
-    FitSubtreeToFrame(c.node, QRect(before.topLeft(), QSize(before.width() * 6 / 5, before.height() * 11 / 10)),
+    FitSubtreeToFrame(c.node,
+                      QRect(before.topLeft(), QSize(before.width() * 6 / 5, before.height() * 11 / 10)),
                       before, A4);
     std::vector<QRect> places;
     for (TPageObject* o : c.labels(CalendarRoleGroup::All))
@@ -223,7 +226,10 @@ void TestCalendarLook::spreadCalendarKeepsItsPlaces() {
         QCOMPARE(labels[i]->bounds().size(), places[i].size());
         const QPoint off = labels[i]->bounds().topLeft() - places[i].topLeft();
         QVERIFY2(std::abs(off.x()) <= look.cellWidth / 4 && std::abs(off.y()) <= look.cellHeight / 4,
-                 qPrintable(QStringLiteral("«%1» moved by %2,%3").arg(labels[i]->label.caption).arg(off.x()).arg(off.y())));
+                 qPrintable(QStringLiteral("«%1» moved by %2,%3")
+                                .arg(labels[i]->label.caption)
+                                .arg(off.x())
+                                .arg(off.y())));
     }
 }
 
@@ -231,7 +237,8 @@ void TestCalendarLook::unreadableCalendarIsRefused_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("deletedRole");
     QTest::addColumn<QString>("why");
-    QTest::newRow("year without its title") << 183 << int(crTitle) << QStringLiteral("в его заголовке нет года");
+    QTest::newRow("year without its title")
+        << 183 << int(crTitle) << QStringLiteral("в его заголовке нет года");
     QTest::newRow("month without its dates") << 189 << int(crDate) << QStringLiteral("сетка клеток");
     QTest::newRow("multi-year without its years")
         << 193 << int(crMonthName) << QStringLiteral("не осталось ни одного года");
@@ -244,7 +251,8 @@ void TestCalendarLook::unreadableCalendarIsRefused() {
     Calendar c(kind, kind >= 192 ? years(2000, 2010) : month(2026, 3), QPoint(1, 1), A4);
     std::vector<TObjectNode*> gone;
     TObjectTree::forEachIn(c.node, [&](TObjectNode* n) {
-        if (n->object && (n->stateNumber == deletedRole || (deletedRole == crDate && n->stateNumber == crWeekendDate)))
+        if (n->object &&
+            (n->stateNumber == deletedRole || (deletedRole == crDate && n->stateNumber == crWeekendDate)))
             gone.push_back(n);
     });
     for (TObjectNode* n : gone)

@@ -64,4 +64,3 @@ inline QStringList described(const TObjectNode* calendar) {
     });
     return out;
 }
-

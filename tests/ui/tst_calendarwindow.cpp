@@ -688,8 +688,8 @@ void restyleFromPanel(AppFixture& f, App& a) {
     serif.name = QStringLiteral("DejaVu Serif");
     serif.style = fsItalic;
     f.dialogs->fonts.push_back(serif);
-    for (const char* button : {"ToolButton106", "ToolButton106", "ToolButton109", "ToolButton109", "ToolButton114",
-                               "ToolButton95", "ToolButton118", "ToolButton49"})
+    for (const char* button : {"ToolButton106", "ToolButton106", "ToolButton109", "ToolButton109",
+                               "ToolButton114", "ToolButton95", "ToolButton118", "ToolButton49"})
         panelButton(a, button)->click();
 }
 
@@ -719,7 +719,8 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     const CalendarLook before = readCalendarLook(*cal, a.calendarNames);
     QCOMPARE(before.roles.at(crTitle).font.color, rgbToColor(0, 128, 0));
     QCOMPARE(before.roles.at(crDate).sizeDelta, 2);
-    QCOMPARE(before.roles.at(crDate).offset - before.roles.at(crMonthName).offset, QPoint(-2, -1)); // two steps left, one up
+    QCOMPARE(before.roles.at(crDate).offset - before.roles.at(crMonthName).offset,
+             QPoint(-2, -1)); // two steps left, one up
 
     QToolButton* newDates = panelButton(a, "NewDatesButton");
     QVERIFY(newDates);
@@ -737,7 +738,8 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     QVERIFY(!a.form1().calendarPanel()->isHidden());
     QVERIFY(a.project.modified);
     QCOMPARE(calendarDatesShown(*cal, a.calendarNames).year, 2027);
-    QCOMPARE(calendarLabels(cal, CalendarRoleGroup::Dates).size(), size_t(365 + 4 * 7)); // weekday names head each row of months
+    QCOMPARE(calendarLabels(cal, CalendarRoleGroup::Dates).size(),
+             size_t(365 + 4 * 7)); // weekday names head each row of months
     compareLooks(readCalendarLook(*cal, a.calendarNames), before);
 
     // The step back is the restyled calendar of the old year, not the one first built.

@@ -207,7 +207,8 @@ private slots:
         QWidget* box = form.calendarPanel();
         QVERIFY(box->isVisible());
         QCOMPARE(form.width(), 1024);
-        QVERIFY2(placeIn(box).right() < form.width(), qPrintable(QString("%1 > %2").arg(placeIn(box).right()).arg(form.width())));
+        QVERIFY2(placeIn(box).right() < form.width(),
+                 qPrintable(QString("%1 > %2").arg(placeIn(box).right()).arg(form.width())));
         auto* notebook = box->findChild<QTabWidget*>(QStringLiteral("ExtendedNotebook1"));
         for (int i = 0; i < notebook->count(); ++i) {
             notebook->setCurrentIndex(i);

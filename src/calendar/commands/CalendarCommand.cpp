@@ -13,7 +13,6 @@
 #include "page/widgets/SheetCanvas.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 
 namespace {
 // The sheet stays hidden while a styling loop changes many labels, and shows the result once.
@@ -31,60 +30,50 @@ private:
     SheetCanvas* m_canvas;
 };
 
-CalendarRoleGroup sizeGroup(CalendarCode code) {
-    switch (code) {
-    case CalendarCode::DateFontsBigger:
-    case CalendarCode::DateFontsSmaller:
-        return CalendarRoleGroup::Dates;
-    case CalendarCode::TitleFontsBigger:
-    case CalendarCode::TitleFontsSmaller:
-        return CalendarRoleGroup::Titles;
-    case CalendarCode::MonthNameFontsBigger:
-    case CalendarCode::MonthNameFontsSmaller:
-        return CalendarRoleGroup::MonthNames;
-    default:
-        return CalendarRoleGroup::All;
-    }
+// A calendar build takes a moment: the pointer says so until the build ends, however it ends.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// The labels each styling command changes.
+constexpr std::pair<CalendarCode, CalendarRoleGroup> StyledGroups[] = {
+    {CalendarCode::AllFontsBigger, CalendarRoleGroup::All},
+    {CalendarCode::AllFontsSmaller, CalendarRoleGroup::All},
+    {CalendarCode::DateFontsBigger, CalendarRoleGroup::Dates},
+    {CalendarCode::DateFontsSmaller, CalendarRoleGroup::Dates},
+    {CalendarCode::TitleFontsBigger, CalendarRoleGroup::Titles},
+    {CalendarCode::TitleFontsSmaller, CalendarRoleGroup::Titles},
+    {CalendarCode::MonthNameFontsBigger, CalendarRoleGroup::MonthNames},
+    {CalendarCode::MonthNameFontsSmaller, CalendarRoleGroup::MonthNames},
+    {CalendarCode::MoveAll, CalendarRoleGroup::All},
+    {CalendarCode::MoveDates, CalendarRoleGroup::Dates},
+    {CalendarCode::MoveTitles, CalendarRoleGroup::Titles},
+    {CalendarCode::MoveMonthNames, CalendarRoleGroup::MonthNames},
+    {CalendarCode::TitleColor, CalendarRoleGroup::Titles},
+    {CalendarCode::MonthNameColor, CalendarRoleGroup::MonthNames},
+    {CalendarCode::DayColor, CalendarRoleGroup::Days},
+    {CalendarCode::WeekendColor, CalendarRoleGroup::Weekends},
+    {CalendarCode::AllFont, CalendarRoleGroup::FontTarget},
+    {CalendarCode::TitleFont, CalendarRoleGroup::Titles},
+    {CalendarCode::MonthNameFont, CalendarRoleGroup::MonthNames},
+    {CalendarCode::DateFont, CalendarRoleGroup::Dates},
+};
+
+CalendarRoleGroup styledGroup(CalendarCode code) {
+    for (const auto& [c, group] : StyledGroups)
+        if (c == code)
+            return group;
+    return CalendarRoleGroup::All;
 }
 
-CalendarRoleGroup moveGroup(CalendarCode code) {
-    switch (code) {
-    case CalendarCode::MoveDates:
-        return CalendarRoleGroup::Dates;
-    case CalendarCode::MoveTitles:
-        return CalendarRoleGroup::Titles;
-    case CalendarCode::MoveMonthNames:
-        return CalendarRoleGroup::MonthNames;
-    default:
-        return CalendarRoleGroup::All;
-    }
-}
-
-CalendarRoleGroup colourGroup(CalendarCode code) {
-    switch (code) {
-    case CalendarCode::TitleColor:
-        return CalendarRoleGroup::Titles;
-    case CalendarCode::MonthNameColor:
-        return CalendarRoleGroup::MonthNames;
-    case CalendarCode::DayColor:
-        return CalendarRoleGroup::Days;
-    default:
-        return CalendarRoleGroup::Weekends;
-    }
-}
-
-// Where a font command takes its preset from and which labels it changes.
-std::pair<CalendarRoleGroup, CalendarRoleGroup> fontGroups(CalendarCode code) {
-    switch (code) {
-    case CalendarCode::TitleFont:
-        return {CalendarRoleGroup::Titles, CalendarRoleGroup::Titles};
-    case CalendarCode::MonthNameFont:
-        return {CalendarRoleGroup::MonthNames, CalendarRoleGroup::MonthNames};
-    case CalendarCode::DateFont:
-        return {CalendarRoleGroup::Dates, CalendarRoleGroup::Dates};
-    default:
-        return {CalendarRoleGroup::FontSource, CalendarRoleGroup::FontTarget};
-    }
+// Where a font command takes the font the dialog starts from: the labels it
+// changes, except that "all labels" starts from the dates.
+CalendarRoleGroup fontPresetGroup(CalendarCode code) {
+    return code == CalendarCode::AllFont ? CalendarRoleGroup::FontSource : styledGroup(code);
 }
 
 // The open calendar: the selected node when it is a calendar.
@@ -111,16 +100,26 @@ void App::CalendarCommand(CalendarCode code) {
     if (code != CalendarCode::Open && code != CalendarCode::AskNewDates)
         HistoryCommand(HistoryCode::MarkModified);
     SheetCanvas* sheetCanvas = form1().sheetCanvas();
-    switch (code) {
-    case CalendarCode::ApplyFrame: { // a group's or calendar's frame was dragged: move and spread its objects
-        sheetCanvas->setUpdatesEnabled(false);
-        SelectionCommand(SelectionCode::FitSubtreeToFrame);
-        subtreeBox = SubtreeBounds(edit.openNode, canvasSize());
+    // The move frame and its handles around the whole calendar.
+    auto frameAround = [this](TObjectNode* calendar) {
+        subtreeBox = SubtreeBounds(calendar, canvasSize());
         groupRect = subtreeBox.rect();
         SelectionCommand(SelectionCode::ShowMoveFrame);
         SelectionCommand(SelectionCode::FitToSubtree);
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::PlaceHandles);
+    };
+    // A built calendar is selected, its thousands of labels folded away in the tree.
+    auto showFolded = [this](TObjectNode* calendar) {
+        tree.select(calendar);
+        ElementTreeView* view = form1().treeView();
+        view->collapse(view->elementModel()->indexOf(calendar));
+    };
+    switch (code) {
+    case CalendarCode::ApplyFrame: { // a group's or calendar's frame was dragged: move and spread its objects
+        sheetCanvas->setUpdatesEnabled(false);
+        SelectionCommand(SelectionCode::FitSubtreeToFrame);
+        frameAround(edit.openNode);
         sheetCanvas->setUpdatesEnabled(true);
         break;
     }
@@ -132,10 +131,8 @@ void App::CalendarCommand(CalendarCode code) {
             break;
         if (const QString why = spanError(edit.currentKind, dates); !why.isEmpty())
             throw ProgramError(why);
-        // A large multi-year calendar takes a moment: the pointer says so, and the
-        // sheet shows the finished calendar once.
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        // The sheet shows the finished calendar once.
+        BusyPointer busy;
         HiddenSheet hidden(sheetCanvas);
         edit.currentObject = nullptr;
         ElementCommand(ElementCode::AddContainer);
@@ -149,9 +146,7 @@ void App::CalendarCommand(CalendarCode code) {
         CalendarBuild build{tree, layout, calendarNames, calendar, nullptr};
         buildCalendar(build, edit.currentKind, dates, sheet.width() - layout.originX,
                       sheet.height() - layout.originY);
-        tree.select(calendar);
-        ElementTreeView* view = form1().treeView();
-        view->collapse(view->elementModel()->indexOf(calendar));
+        showFolded(calendar);
         break;
     }
     case CalendarCode::Open: {
@@ -168,12 +163,7 @@ void App::CalendarCommand(CalendarCode code) {
         if (!calendar->hasChildren())
             break;
         frameState.action0 = FrameApply::Composite;
-        subtreeBox = SubtreeBounds(calendar, canvasSize());
-        groupRect = subtreeBox.rect();
-        SelectionCommand(SelectionCode::ShowMoveFrame);
-        SelectionCommand(SelectionCode::FitToSubtree);
-        SelectionCommand(SelectionCode::ShowFrame);
-        SelectionCommand(SelectionCode::PlaceHandles);
+        frameAround(calendar);
         break;
     }
     case CalendarCode::AllFontsBigger:
@@ -184,7 +174,7 @@ void App::CalendarCommand(CalendarCode code) {
     case CalendarCode::TitleFontsSmaller:
     case CalendarCode::MonthNameFontsBigger:
     case CalendarCode::MonthNameFontsSmaller: {
-        const auto labels = calendarLabels(openCalendar(tree), sizeGroup(code));
+        const auto labels = calendarLabels(openCalendar(tree), styledGroup(code));
         if (labels.empty())
             break;
         HiddenSheet hidden(sheetCanvas);
@@ -197,21 +187,15 @@ void App::CalendarCommand(CalendarCode code) {
     case CalendarCode::MoveTitles:
     case CalendarCode::MoveMonthNames: {
         TObjectNode* calendar = openCalendar(tree);
-        const auto labels = calendarLabels(calendar, moveGroup(code));
+        const auto labels = calendarLabels(calendar, styledGroup(code));
         if (labels.empty())
             break;
         {
             HiddenSheet hidden(sheetCanvas);
             moveLabels(labels, moveDX, moveDY);
         }
-        if (code == CalendarCode::MoveAll) {
-            subtreeBox = SubtreeBounds(calendar, canvasSize());
-            groupRect = subtreeBox.rect();
-            SelectionCommand(SelectionCode::ShowMoveFrame);
-            SelectionCommand(SelectionCode::FitToSubtree);
-            SelectionCommand(SelectionCode::ShowFrame);
-            SelectionCommand(SelectionCode::PlaceHandles);
-        }
+        if (code == CalendarCode::MoveAll)
+            frameAround(calendar);
         break;
     }
     case CalendarCode::TitleColor:
@@ -219,7 +203,7 @@ void App::CalendarCommand(CalendarCode code) {
     case CalendarCode::DayColor:
     case CalendarCode::WeekendColor: {
         // A group whose labels were all deleted has nothing to recolour: nothing is asked.
-        const auto labels = calendarLabels(openCalendar(tree), colourGroup(code));
+        const auto labels = calendarLabels(openCalendar(tree), styledGroup(code));
         if (labels.empty())
             break;
         const TColor preset = labels.front()->label.font.color;
@@ -233,10 +217,9 @@ void App::CalendarCommand(CalendarCode code) {
     case CalendarCode::TitleFont:
     case CalendarCode::MonthNameFont:
     case CalendarCode::DateFont: {
-        const auto [sourceGroup, targetGroup] = fontGroups(code);
         TObjectNode* calendar = openCalendar(tree);
-        const auto source = calendarLabels(calendar, sourceGroup);
-        const auto target = calendarLabels(calendar, targetGroup);
+        const auto source = calendarLabels(calendar, fontPresetGroup(code));
+        const auto target = calendarLabels(calendar, styledGroup(code));
         if (source.empty() || target.empty())
             break;
         if (const auto font = dialogs().chooseFont(source.front()->label.font)) {
@@ -271,15 +254,12 @@ void App::CalendarCommand(CalendarCode code) {
         const CalendarLook look = readCalendarLook(*calendar, calendarNames);
         // The restyled calendar as it was is one undo step back.
         HistoryCommand(HistoryCode::Checkpoint);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        BusyPointer busy;
         {
             HiddenSheet hidden(sheetCanvas);
             rebuildCalendar(tree, calendar, look, dates, calendarNames);
         }
-        tree.select(calendar);
-        ElementTreeView* view = form1().treeView();
-        view->collapse(view->elementModel()->indexOf(calendar));
+        showFolded(calendar);
         break;
     }
     default:

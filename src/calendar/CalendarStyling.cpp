@@ -14,13 +14,14 @@ bool inRoleGroup(int role, CalendarRoleGroup group) {
     case CalendarRoleGroup::MonthNames:
         return role == crMonthName;
     case CalendarRoleGroup::Dates:
-        return role == 11 || role == 12 || role == 19 || role == 20 || role == 110 || role == 120;
+        return role == crWorkdayName || role == crDate || role == 19 || role == 20 || role == crWeekendName ||
+               role == crWeekendDate;
     case CalendarRoleGroup::Days:
         return role == crWorkdayName || role == crDate;
     case CalendarRoleGroup::Weekends:
         return role == crWeekendName || role == crWeekendDate;
     case CalendarRoleGroup::FontSource:
-        return role == 11 || role == 12 || role == 110 || role == 120;
+        return role == crWorkdayName || role == crDate || role == crWeekendName || role == crWeekendDate;
     case CalendarRoleGroup::FontTarget:
         return role == crTitle || role == crMonthName || inRoleGroup(role, CalendarRoleGroup::Dates);
     }

@@ -5,7 +5,9 @@
 #include "app/TForm1.h"
 #include "persist/PreferenceFile.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
@@ -112,3 +114,13 @@ struct AppFixture {
         return day;
     }
 };
+
+// The item of the calendar type menu that carries `kind`.
+inline QAction* calendarTypeItem(App& a, TObjectKind kind) {
+    QMenu* menu = a.form1().popupMenu(QStringLiteral("PopupMenu3"));
+    for (QMenu* sub : menu->findChildren<QMenu*>())
+        for (QAction* item : sub->actions())
+            if (item->data().toInt() == kind)
+                return item;
+    return nullptr;
+}

@@ -25,18 +25,8 @@
 #include <QtTest>
 
 namespace {
-// The item of the calendar type menu that carries `kind`.
-QAction* kindItem(App& a, TObjectKind kind) {
-    QMenu* menu = a.form1().popupMenu(QStringLiteral("PopupMenu3"));
-    for (QMenu* sub : menu->findChildren<QMenu*>())
-        for (QAction* item : sub->actions())
-            if (item->data().toInt() == kind)
-                return item;
-    return nullptr;
-}
-
 void chooseKind(App& a, TObjectKind kind) {
-    QAction* item = kindItem(a, kind);
+    QAction* item = calendarTypeItem(a, kind);
     QVERIFY(item);
     item->trigger();
 }

@@ -229,13 +229,17 @@ void TestOutputPanel::cancelledDialogsWriteNothing() {
     App& app = *f.app;
     makeBusinessCard(f);
     runOutput(app);
+    // A write of a cancelled choice would go to the working folder: make that an empty one.
     QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
     for (const char* action : {"Action49", "Action51", "ActionPdf"}) {
         const int asked = f.dialogs->asked;
         panelAction(app, action)->trigger(); // an empty script cancels
         QCOMPARE(f.dialogs->asked, asked + 1);
     }
-    QVERIFY(QDir(dir.path()).isEmpty());
+    QDir::setCurrent(before);
+    QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     QCOMPARE(app.form2().currentPanel()->objectName(), QString::fromLatin1(PanelName::Output));
 }
 

@@ -45,15 +45,6 @@ QString page(App& a) {
     return wizard(a)->findChild<QStackedWidget*>()->currentWidget()->objectName();
 }
 
-QAction* kindItem(App& a, TObjectKind kind) {
-    QMenu* menu = a.form1().popupMenu(QStringLiteral("PopupMenu3"));
-    for (QMenu* sub : menu->findChildren<QMenu*>())
-        for (QAction* item : sub->actions())
-            if (item->data().toInt() == kind)
-                return item;
-    return nullptr;
-}
-
 // The standard size `caption` of the menu behind the format button; the first one by default.
 QAction* sizeItem(App& a, const QString& caption = {}) {
     QMenu* menu = button(a, "ToolButton32")->menu();
@@ -74,7 +65,7 @@ void runToDates(App& a, TObjectKind kind) {
     sizeItem(a)->trigger();
     button(a, "ToolButton33")->click();
     button(a, "ToolButton35")->click();
-    kindItem(a, kind)->trigger();
+    calendarTypeItem(a, kind)->trigger();
     button(a, "ToolButton37")->click();
 }
 
@@ -235,7 +226,7 @@ void TestWizard::runsEndToEnd() {
     // Step 3: "Ok" waits for a type; the type prepares the main window's inputs at (1, 1).
     QCOMPARE(page(a), QStringLiteral("GroupBox13"));
     QVERIFY(!button(a, "ToolButton37")->isEnabled());
-    QAction* item = kindItem(a, kind);
+    QAction* item = calendarTypeItem(a, kind);
     item->trigger();
     QCOMPARE(wizard(a)->kindField()->text(), item->text());
     QVERIFY(button(a, "ToolButton37")->isEnabled());
@@ -297,7 +288,7 @@ void TestWizard::runsEndToEnd() {
     QVERIFY(!a.form2().isVisible());
     QVERIFY(!a.wizardMode);
     // Afterwards the type menu places calendars again.
-    kindItem(a, 180)->trigger();
+    calendarTypeItem(a, 180)->trigger();
     QVERIFY(placing(a));
 }
 
@@ -423,7 +414,7 @@ void TestWizard::cancelEndsTheWizard() {
     if (step >= 3)
         button(a, "ToolButton35")->click();
     if (step >= 4) {
-        kindItem(a, 190)->trigger();
+        calendarTypeItem(a, 190)->trigger();
         button(a, "ToolButton37")->click();
     }
     QCOMPARE(wizard(a)->step(), step);
@@ -464,7 +455,7 @@ void TestWizard::typeMenuFeedsTheWizardWhileItIsOpen() {
     AppFixture f;
     App& a = *f.app;
     startWizard(a);
-    QAction* item = kindItem(a, 185);
+    QAction* item = calendarTypeItem(a, 185);
     a.form1().popupMenu(QStringLiteral("PopupMenu3"))->aboutToShow();
     item->trigger();
     QVERIFY(!placing(a));
@@ -473,7 +464,7 @@ void TestWizard::typeMenuFeedsTheWizardWhileItIsOpen() {
     QCOMPARE(a.edit.newCaption, item->text());
     QCOMPARE(page(a), QStringLiteral("GroupBox8")); // the step stays; the field waits for step 3
     // Another type replaces it.
-    QAction* other = kindItem(a, 191);
+    QAction* other = calendarTypeItem(a, 191);
     other->trigger();
     QCOMPARE(wizard(a)->kindField()->text(), other->text());
     QVERIFY(a.form1()
@@ -483,7 +474,7 @@ void TestWizard::typeMenuFeedsTheWizardWhileItIsOpen() {
     // Closing the window with its close box ends it: the menu places again.
     a.form2().close();
     QVERIFY(!a.wizardMode);
-    kindItem(a, 180)->trigger();
+    calendarTypeItem(a, 180)->trigger();
     QVERIFY(placing(a));
     QCOMPARE(wizard(a)->kindField()->text(), other->text());
 }

@@ -3,6 +3,7 @@
 // photograph, rendered, exported as PNG and as PDF, beside the time of
 // encoding the same picture alone. The goal: the PNG export takes at most
 // twice as long as encoding the picture alone.
+#include "BenchTiming.h"
 #include "base/Sheet.h"
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarTables.h"
@@ -18,28 +19,9 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <vector>
 
 namespace {
-double msSince(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// The middle of three runs.
-template <typename F> double medianMs(F work) {
-    std::vector<double> runs;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        work();
-        runs.push_back(msSince(t0));
-    }
-    std::sort(runs.begin(), runs.end());
-    return runs[1];
-}
-
 // A photograph's worth of detail: smooth colour over the picture with noise
 // in every pixel, so that no encoder finds it easy.
 QImage noisyPhoto(int width, int height) {
@@ -93,17 +75,17 @@ int main(int argc, char** argv) {
                 sheet.width(), sheet.height(), pixelsPerCm, labels);
 
     QImage picture;
-    const double render = medianMs([&] { picture = RenderSheetPicture(tree, sheet, pixelsPerCm); });
+    const double render = bestMs(3, [&] { picture = RenderSheetPicture(tree, sheet, pixelsPerCm); });
     std::printf("render the output picture:          %8.1f ms\n", render);
 
     QByteArray encoded;
     const double encode =
-        medianMs([&] { encoded = encodeGraphicFile(picture, QStringLiteral("png"), QString()); });
+        bestMs(3, [&] { encoded = encodeGraphicFile(picture, QStringLiteral("png"), QString()); });
     std::printf("encode that picture alone as PNG:   %8.1f ms (%.1f MB)\n", encode, encoded.size() / 1e6);
 
     QTemporaryDir dir;
     const QString png = QDir(dir.path()).filePath(QStringLiteral("sheet.png"));
-    const double exportPng = medianMs([&] {
+    const double exportPng = bestMs(3, [&] {
         const QImage fresh = RenderSheetPicture(tree, sheet, pixelsPerCm);
         writeGraphicFile(fresh, png, QStringLiteral("png"));
     });
@@ -112,7 +94,7 @@ int main(int argc, char** argv) {
 
     const QString pdf = QDir(dir.path()).filePath(QStringLiteral("sheet.pdf"));
     const double exportPdf =
-        medianMs([&] { writeSheetPdf(pdf, tree, sheet, pixelsPerCm, QStringLiteral("Morvantile_CL")); });
+        bestMs(3, [&] { writeSheetPdf(pdf, tree, sheet, pixelsPerCm, QStringLiteral("Morvantile_CL")); });
     std::printf("PDF export (vector, photo embedded):%8.1f ms (%.1f MB)\n", exportPdf,
                 QFileInfo(pdf).size() / 1e6);
     return 0;

@@ -8,7 +8,6 @@
 #include "output/TreeJson.h"
 #include "page/ObjectNames.h"
 #include "page/ObjectTree.h"
-#include "persist/ProgramSettings.h"
 #include "persist/ProjectContent.h"
 
 #include <QFile>
@@ -117,12 +116,9 @@ int runCalendarCommand(const QStringList& arguments) {
     }
 
     if (!r.outFile.isEmpty()) {
-        // A project read with a cipher is written with it; otherwise with the
-        // key every installation opens files with unless a cipher is set.
-        const QByteArray key =
-            r.key ? r.key->toUtf8() : ProgramSettings::load(settingsFolderPath()).initialKey.toUtf8();
+        // A project read with a cipher is written with it.
         try {
-            WriteProjectFile(r.outFile, result.title, *result.tree, result.sheet, key);
+            WriteProjectFile(r.outFile, result.title, *result.tree, result.sheet, commandKey(r.key));
         } catch (const ProgramError& e) {
             err << "calendar: " << e.message() << '\n';
             return 1;

@@ -1,9 +1,10 @@
 #include "BatchDump.h"
 
+#include "BatchProject.h"
+
 #include "base/ProgramError.h"
 #include "output/TreeJson.h"
 #include "persist/Container.h"
-#include "persist/ProgramSettings.h"
 #include "persist/ProjectContent.h"
 
 #include <QFile>
@@ -55,9 +56,7 @@ int runDumpCommand(const QStringList& arguments) {
     try {
         // Without a cipher the file is read as the program reads it at start:
         // with the InitialKey setting, encryption switched off.
-        const QByteArray keyBytes =
-            key ? key->toUtf8() : ProgramSettings::load(settingsFolderPath()).initialKey.toUtf8();
-        const std::optional<QByteArray> bytes = ReadContainer(fileName, keyBytes);
+        const std::optional<QByteArray> bytes = ReadContainer(fileName, commandKey(key));
         if (!bytes) {
             err << (key ? QStringLiteral(
                               "Шифр проекта не соответствует включенному. Для доступа измените или "

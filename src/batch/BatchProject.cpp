@@ -4,10 +4,12 @@
 #include "persist/Container.h"
 #include "persist/ProgramSettings.h"
 
+QByteArray commandKey(const std::optional<QString>& cipher) {
+    return cipher ? cipher->toUtf8() : ProgramSettings::load(settingsFolderPath()).initialKey.toUtf8();
+}
+
 ProjectContent readProjectForCommand(const QString& fileName, const std::optional<QString>& key) {
-    const QByteArray keyBytes =
-        key ? key->toUtf8() : ProgramSettings::load(settingsFolderPath()).initialKey.toUtf8();
-    const std::optional<QByteArray> bytes = ReadContainer(fileName, keyBytes);
+    const std::optional<QByteArray> bytes = ReadContainer(fileName, commandKey(key));
     if (!bytes)
         throw ProgramError(
             key ? QStringLiteral("шифр не подходит к проекту «%1».").arg(fileName)

@@ -6,6 +6,10 @@
 #include <QString>
 #include <optional>
 
+// The key a subcommand reads and writes project files with: the cipher given,
+// or the one every installation opens files with unless a cipher is set.
+QByteArray commandKey(const std::optional<QString>& cipher);
+
 // Reads a project file for a subcommand: with `key`, or without one as the
 // program reads files at start. Throws ProgramError with a message for the
 // user when the file cannot be read, is damaged or the key does not fit.

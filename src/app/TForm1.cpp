@@ -143,6 +143,14 @@ const QStringList& TForm1::kindPanelNames() const {
 }
 
 void TForm1::buildKindPanels(QWidget* commandStrip) {
+    // The sheet's panel and its margins open together and are low: they stand
+    // one above the other, so that both fit beside the command area of a
+    // 1024-pixel window.
+    auto* sheetColumn = new QWidget(commandStrip);
+    sheetColumn->setObjectName(QStringLiteral("SheetColumn"));
+    auto* sheetColumnLayout = new QVBoxLayout(sheetColumn);
+    sheetColumnLayout->setContentsMargins(0, 0, 0, 0);
+    sheetColumnLayout->setSpacing(2);
     // Each kind fills its own panel with its controls; until then a panel is an empty named box.
     for (const QString& name : panelNames()) {
         QGroupBox* box = nullptr;
@@ -175,9 +183,16 @@ void TForm1::buildKindPanels(QWidget* commandStrip) {
             box->setObjectName(name);
         }
         box->hide();
-        commandStrip->layout()->addWidget(box);
+        if (box == m_sheetPanel || box == m_marginsBox) {
+            if (sheetColumnLayout->isEmpty())
+                commandStrip->layout()->addWidget(sheetColumn);
+            sheetColumnLayout->addWidget(box, 0, Qt::AlignLeft);
+        } else {
+            commandStrip->layout()->addWidget(box);
+        }
         m_kindPanels << box;
     }
+    sheetColumnLayout->addStretch(1);
 }
 
 QWidget* TForm1::buildLeftPanel() {

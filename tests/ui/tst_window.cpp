@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -219,6 +220,30 @@ private slots:
         }
         notebook->setCurrentIndex(0);
         QVERIFY(form.findChild<QToolButton*>(QStringLiteral("NewDatesButton"))->isVisible());
+    }
+
+    // The sheet's panel and its margins open together; at 1024 pixels both show
+    // whole, every size and margin field inside the window.
+    void sheetPanelsFitASmallScreen() {
+        AppFixture f;
+        App& a = *f.app;
+        showWindow(a, 1024, 700);
+        TForm1& form = a.form1();
+        form.action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        QApplication::processEvents();
+        QCOMPARE(form.width(), 1024);
+        for (const char* name : {"GroupBox9", "GroupBox10"}) {
+            QWidget* box = form.findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(box->isVisible(), name);
+            const QRect seen = placeIn(box);
+            QVERIFY2(seen.right() < form.width(),
+                     qPrintable(QString("%1 reaches %2").arg(name).arg(seen.right())));
+        }
+        const auto fields =
+            form.findChild<QWidget*>(QStringLiteral("GroupBox10"))->findChildren<QDoubleSpinBox*>();
+        QCOMPARE(fields.size(), 4);
+        for (QDoubleSpinBox* field : fields)
+            QVERIFY2(placeIn(field).right() < form.width(), qPrintable(field->objectName()));
     }
 
     // A menu item's status tip shows beside the six panels; they stay shown

@@ -321,6 +321,43 @@ private slots:
         QVERIFY(m_urls.opened.isEmpty());
     }
 
+    // With a manual on disk (installed, or beside the program in the build folder)
+    // the help window shows that copy, and its contents button comes back to it.
+    void helpShowsTheManualFoundOnDisk() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        auto write = [&folder](const char* name, const QByteArray& html) {
+            QFile page(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            page.write(html);
+        };
+        write("index.html", "<html><head><title>Руководство с диска</title></head>"
+                            "<body><p>Оглавление с диска</p><a href=\"page.html\">Дальше</a></body></html>");
+        write("page.html", "<html><body><p>Вторая страница</p></body></html>");
+        const QUrl contents = QUrl::fromLocalFile(folder.filePath(QStringLiteral("index.html")));
+        QWidget owner;
+        auto* help = new HelpWindow(&owner, folder.path());
+        QCOMPARE(help->contentsPage(), contents);
+        help->showContents();
+        QTextBrowser* browser = help->browser();
+        QCOMPARE(browser->source(), contents);
+        QCOMPARE(browser->documentTitle(), QString("Руководство с диска"));
+        QVERIFY(browser->toPlainText().contains("Оглавление с диска"));
+        QCOMPARE(help->windowTitle(), QString("Руководство с диска"));
+        // A relative link leads to the page beside it in the same folder.
+        browser->setSource(QUrl("page.html"));
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(folder.filePath(QStringLiteral("page.html"))));
+        QVERIFY(browser->toPlainText().contains("Вторая страница"));
+        QTest::mouseClick(help->findChild<QToolButton*>("HelpContents"), Qt::LeftButton);
+        QCOMPARE(browser->source(), contents);
+        // Without a manual folder the window keeps to the copy built into the program.
+        HelpWindow builtIn(&owner, QString());
+        QCOMPARE(builtIn.contentsPage(), HelpWindow::BuiltInContentsPage);
+        builtIn.showContents();
+        QCOMPARE(builtIn.browser()->source(), QUrl("qrc:/help/index.html"));
+        QCOMPARE(builtIn.browser()->documentTitle(), QString("Руководство Morvantile_CL"));
+    }
+
     void helpFileAndWebSiteAreOpenedByTheDesktop() {
         AppFixture f;
         App& a = *f.app;

@@ -358,6 +358,16 @@ private slots:
         QCOMPARE(builtIn.browser()->documentTitle(), QString("Руководство Morvantile_CL"));
     }
 
+    // Before any panel was asked for, showing the auxiliary window shows the output panel.
+    void theAuxiliaryWindowStartsOnTheOutputPanel() {
+        AppFixture f;
+        App& a = *f.app;
+        a.WindowCommand(WindowCode::ShowWindow);
+        QVERIFY(a.form2().isVisible());
+        QCOMPARE(a.form2().currentPanel()->objectName(), QString("GroupBox1"));
+        QCOMPARE(a.form2().currentPanel(), a.form2().panel("GroupBox1"));
+    }
+
     void helpFileAndWebSiteAreOpenedByTheDesktop() {
         AppFixture f;
         App& a = *f.app;

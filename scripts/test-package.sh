@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built tree, installs it on
-# this machine (as root) and checks what a user of the desktop meets: the menu
-# entry, the AppStream data, the project file type, the program on PATH, its
-# subcommands and its manual.
+# this machine (as root, or through sudo) and checks what a user of the desktop
+# meets: the menu entry, the AppStream data, the project file type, the program
+# on PATH, its subcommands and its manual.
 #   scripts/test-package.sh BUILD_DIR
 # Leaves the package installed; `apt-get remove -y morvantile` takes it away.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: scripts/test-package.sh BUILD_DIR}
+# Installing the package needs root: run as root, or through sudo as setup-deps.sh does.
+SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
-  echo "test-package: installs a package, run as root" >&2
-  exit 2
+  SUDO="sudo"
 fi
 
 fail() {
@@ -24,8 +25,9 @@ deb=$(ls "$build"/morvantile_*.deb)
 echo "== $deb"
 dpkg-deb --field "$deb" Package Version Depends
 
-export DEBIAN_FRONTEND=noninteractive
-apt-get install -y -q "./$deb"
+# apt installs a local file given by a path, not a bare name; realpath makes one
+# of a relative or an absolute build folder alike.
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$(realpath "$deb")"
 
 # Every dependency is installed (apt would have refused otherwise) and the
 # package's files are where the desktop looks for them.
@@ -68,7 +70,7 @@ grep -q '"text": "2027"' "$work/dump.json" || fail "dump of the year calendar do
 # The project file type, by the shared MIME database the package's trigger
 # refreshed; updated here once more so the check stands on its own. xdg-mime
 # asks GIO, which reads that database, when the desktop says it is GNOME.
-update-mime-database "$share/mime"
+$SUDO update-mime-database "$share/mime"
 cp "$work/y.morvcl" "$work/x.morvcl"
 type=$(XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$work/x.morvcl")
 echo "x.morvcl: $type"

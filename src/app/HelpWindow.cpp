@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-const QUrl HelpWindow::ContentsPage(QStringLiteral("qrc:/help/index.html"));
+const QUrl HelpWindow::BuiltInContentsPage(QStringLiteral("qrc:/help/index.html"));
 
 namespace {
 QToolButton* navigationButton(QWidget* parent, const char* name, const QString& caption, const QIcon& icon) {
@@ -23,7 +23,10 @@ QToolButton* navigationButton(QWidget* parent, const char* name, const QString& 
 }
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* parent, const QString& manualFolder)
+    : QWidget(parent, Qt::Window),
+      m_contents(manualFolder.isEmpty() ? BuiltInContentsPage
+                                        : QUrl::fromLocalFile(manualFolder + QStringLiteral("/index.html"))) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Справка Morvantile_CL"));
     resize(720, 560);
@@ -42,7 +45,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     forward->setEnabled(false);
     connect(back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
     connect(forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
-    connect(contents, &QToolButton::clicked, this, [this] { m_browser->setSource(ContentsPage); });
+    connect(contents, &QToolButton::clicked, this, [this] { m_browser->setSource(m_contents); });
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
@@ -64,7 +67,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void HelpWindow::showContents() {
     // Always the contents page, as a fresh start: the history of an earlier visit is dropped.
-    m_browser->setSource(ContentsPage);
+    m_browser->setSource(m_contents);
     m_browser->clearHistory();
     show();
     raise();

@@ -12,15 +12,20 @@ class QToolButton;
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    // The manual's contents page, inside the program's resources.
-    static const QUrl ContentsPage;
+    // The contents page of the copy of the manual inside the program's resources.
+    static const QUrl BuiltInContentsPage;
 
-    explicit HelpWindow(QWidget* parent);
+    // Shows the manual in `manualFolder` (see ManualFolder.h), or the built-in
+    // copy when that is empty.
+    HelpWindow(QWidget* parent, const QString& manualFolder);
 
     QTextBrowser* browser() const { return m_browser; }
+    // The manual's contents page: its index.html.
+    QUrl contentsPage() const { return m_contents; }
     // Shows the window on the contents page and brings it to the front.
     void showContents();
 
 private:
+    QUrl m_contents;
     QTextBrowser* m_browser;
 };

@@ -3,11 +3,11 @@
 #include "HandlerConnect.h"
 #include "ProjectPanel.h"
 #include "TForm1.h"
-#include "output/widgets/PrintPanel.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
-#include "output/widgets/OutputPanel.h"
 #include "calendar/widgets/WizardPanel.h"
+#include "output/widgets/OutputPanel.h"
+#include "output/widgets/PrintPanel.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ShapePanel.h"
@@ -201,10 +201,8 @@ void connectWizardPanel(App& app, WizardPanel& panel) {
                    [&app] { app.WizardCommand(WizardCode::StartSwitchEdited); });
     // After an orientation button the pair shows the sheet as it now is.
     for (const char* name : {ActionName::Landscape, ActionName::Portrait})
-        QObject::connect(app.form1().action(QString::fromLatin1(name)), &QAction::triggered, p, [&app, p] {
-            p->landscapeButton()->setDown(app.sheet.width() >= app.sheet.height());
-            p->portraitButton()->setDown(app.sheet.width() < app.sheet.height());
-        });
+        QObject::connect(app.form1().action(QString::fromLatin1(name)), &QAction::triggered, p,
+                         [&app, p] { p->showOrientation(app.sheet.width() >= app.sheet.height()); });
     // A standard size, from the wizard's button or the main window, names itself in
     // the format field once the sheet has taken it.
     QMenu* sizes = app.form1().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu));

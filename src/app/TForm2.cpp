@@ -6,9 +6,9 @@
 #include "PanelConnections.h"
 #include "PromptPanel.h"
 #include "TForm1.h"
-#include "output/widgets/PrintPanel.h"
-#include "output/widgets/OutputPanel.h"
 #include "calendar/widgets/WizardPanel.h"
+#include "output/widgets/OutputPanel.h"
+#include "output/widgets/PrintPanel.h"
 #include "persist/widgets/EncryptionPanel.h"
 #include "ui/ComponentNames.h"
 
@@ -30,16 +30,13 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
 
-    // Panels that a later command fills stay empty named boxes until then.
-    static const std::pair<const char*, const char*> placeholders[] = {
-        {PanelName::Output, "Вывод готового проекта"},
-        {PanelName::Print, "Вывод готового проекта на печать"},
-    };
-    for (const auto& [name, caption] : placeholders) {
-        auto* box = new QGroupBox(QString::fromUtf8(caption), m_stack);
-        box->setObjectName(QString::fromLatin1(name));
-        m_stack->addWidget(box);
-    }
+    // The output panels come first in the stack, as they always have.
+    auto* output = new OutputPanel(m_stack);
+    connectOutputPanel(app, *output);
+    addPanel(output);
+    auto* print = new PrintPanel(m_stack);
+    connectPrintPanel(app, *print);
+    addPanel(print);
     auto actions = [&app](std::initializer_list<const char*> names) {
         QList<QAction*> list;
         for (const char* name : names)
@@ -47,30 +44,24 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
         return list;
     };
     using namespace ActionName;
-    setPanel(new PromptPanel(
+    addPanel(new PromptPanel(
         QString::fromLatin1(PanelName::SavingPrompt), QStringLiteral("Сохранение проекта"),
         actions({SaveAndClose, SaveThenCloseDialog, ExitWithoutSaving, CancelPrompt}), m_stack));
-    setPanel(new PromptPanel(
+    addPanel(new PromptPanel(
         QString::fromLatin1(PanelName::ChangedPrompt), QStringLiteral("Открытый проект был изменен"),
         actions({SaveAndContinue, SaveThenContinueDialog, DiscardChanges, CancelPrompt}), m_stack));
-    setPanel(new MessagePanel(app, m_stack));
-    setPanel(new AboutPanel(app, m_stack));
+    addPanel(new MessagePanel(app, m_stack));
+    addPanel(new AboutPanel(app, m_stack));
     auto* encryption = new EncryptionPanel(m_stack);
     connectEncryptionPanel(app, *encryption);
-    setPanel(encryption);
-    auto* print = new PrintPanel(m_stack);
-    connectPrintPanel(app, *print);
-    setPanel(print);
-    auto* output = new OutputPanel(m_stack);
-    connectOutputPanel(app, *output);
-    setPanel(output);
+    addPanel(encryption);
     m_wizard = new WizardPanel(m_stack);
     m_wizard->bindMainWindow(app.form1().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu)),
                              app.form1().popupMenu(QString::fromLatin1(ControlName::CalendarMenu)),
                              app.form1().action(QString::fromLatin1(Landscape)),
                              app.form1().action(QString::fromLatin1(Portrait)));
     connectWizardPanel(app, *m_wizard);
-    setPanel(m_wizard);
+    addPanel(m_wizard);
 }
 
 QGroupBox* TForm2::panel(const QString& name) const {
@@ -80,15 +71,8 @@ QGroupBox* TForm2::panel(const QString& name) const {
     return nullptr;
 }
 
-void TForm2::setPanel(QGroupBox* box) {
-    if (QGroupBox* old = panel(box->objectName())) {
-        const int at = m_stack->indexOf(old);
-        m_stack->removeWidget(old);
-        old->deleteLater();
-        m_stack->insertWidget(at, box);
-    } else {
-        m_stack->addWidget(box);
-    }
+void TForm2::addPanel(QGroupBox* box) {
+    m_stack->addWidget(box);
 }
 
 QGroupBox* TForm2::currentPanel() const {

@@ -16,8 +16,6 @@ public:
     explicit TForm2(App& app);
 
     QGroupBox* panel(const QString& name) const;
-    // Puts `box` in place of the panel of the same objectName (or adds it).
-    void setPanel(QGroupBox* box);
     void showPanel(const QString& name);
     QGroupBox* currentPanel() const;
     // The theme backdrop under the panels (Image2).
@@ -29,6 +27,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void addPanel(QGroupBox* box);
+
     App& m_app;
     QLabel* m_backdrop;
     QStackedWidget* m_stack;

@@ -8,6 +8,7 @@
 #include "TForm1.h"
 #include "TForm2.h"
 #include "Themes.h"
+#include "base/ManualFolder.h"
 #include "output/RenderSheet.h"
 #include "persist/PreferenceFile.h"
 #include "ui/ComponentNames.h"
@@ -41,7 +42,9 @@ bool isChecked(TForm1& f, const char* action) {
 HelpWindow& helpWindow(TForm1& form) {
     if (auto* w = form.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly))
         return *w;
-    return *new HelpWindow(&form); // the main window owns it
+    // The manual on disk (installed, or beside the program in the build folder), as
+    // `morvantile --manual-path` names it; the built-in copy when there is none.
+    return *new HelpWindow(&form, manualFolder()); // the main window owns it
 }
 } // namespace
 

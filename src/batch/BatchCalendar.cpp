@@ -55,7 +55,7 @@ Result newCalendar(const CalendarRequest& r) {
 TObjectNode* firstCalendar(const TObjectTree& tree) {
     TObjectNode* found = nullptr;
     tree.forEach([&](TObjectNode* n) {
-        if (!found && isCalendarKind(n->kind) && n->kind <= Kind::LastCalendarType)
+        if (!found && isCalendarTypeKind(n->kind))
             found = n;
     });
     return found;

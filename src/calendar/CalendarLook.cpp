@@ -219,7 +219,7 @@ Comparison compareWithFresh(const CalendarLook& look, const QHash<QString, const
 
 CalendarDates calendarDatesShown(const TObjectNode& calendar, const CalendarNames& names) {
     const TObjectKind kind = calendar.kind;
-    if (!isCalendarKind(kind) || kind > Kind::LastCalendarType)
+    if (!isCalendarTypeKind(kind))
         unreadable(calendar, QStringLiteral("это не календарь"));
     CalendarDates d;
     std::vector<int> years;

@@ -161,7 +161,7 @@ std::optional<CalendarRequest> parseCalendarArguments(const QStringList& argumen
     }
     if (values.contains(QStringLiteral("--kind"))) {
         const std::optional<int> kind = integer(values.value(QStringLiteral("--kind")));
-        if (!kind || *kind < Kind::FirstCalendar || *kind > Kind::LastCalendarType) {
+        if (!kind || !isCalendarTypeKind(*kind)) {
             error = QStringLiteral("Неизвестный вид календаря: %1 (допустимы 180…193)")
                         .arg(values.value(QStringLiteral("--kind")));
             return std::nullopt;

@@ -51,6 +51,10 @@ constexpr bool isCompositeKind(TObjectKind k) {
 constexpr bool isCalendarKind(TObjectKind k) {
     return k >= 180 && k <= 200;
 }
+// A calendar of one of the types that are built (180 … 193), not one of the kinds above them.
+constexpr bool isCalendarTypeKind(TObjectKind k) {
+    return k >= Kind::FirstCalendar && k <= Kind::LastCalendarType;
+}
 constexpr bool isShapeKind(TObjectKind k) {
     return k >= Kind::FirstShape && k <= Kind::LastShape;
 }

@@ -46,6 +46,15 @@ class TestSelectionFrame : public QObject {
             QFAIL("the element did not open with its frame applying to the object");
     }
     static SelectionFrame& frameOf(App& a) { return *a.form1().selectionFrame(); }
+    // Counts the changes of stacking order the frame's parts are told of.
+    struct RestackCounter : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::ZOrderChange)
+                ++count;
+            return false;
+        }
+    };
     // A new text placed with a click at `at` and opened.
     static TPageObject& placeText(App& a, QPoint at) {
         a.edit.placePoint = at;
@@ -111,6 +120,50 @@ private slots:
         drag(frameOf(a).part(2), QPoint(0, 0), QPoint(120, 0));
         QCOMPARE(frameOf(a).rect().width(), 97 - 120);
         QCOMPARE(n->object->width, 97 - 120 - 4);
+    }
+
+    // While the frame is dragged the handles follow it; the parts are put in order
+    // again only when a handle comes inside the canvas's edge or goes back.
+    void aDragRestacksTheFrameOnlyWhenAHandleComesInside() {
+        AppFixture f;
+        App& a = *f.app;
+        openAsObject(a, f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 50, 70, 70)));
+        SelectionFrame& fr = frameOf(a);
+        QWidget* body = fr.part(1);
+        QWidget* topLeft = fr.part(2);
+        RestackCounter restacks;
+        for (int n : {1, 2, 3, 4, 5, 11, 12})
+            fr.part(n)->installEventFilter(&restacks);
+        QWidget* canvas = a.form1().sheetCanvas();
+        const QPoint grab(10, 10), start = body->pos() + grab;
+        send(body, QEvent::MouseButtonPress, grab);
+        for (int step = 1; step <= 5; ++step)
+            send(body, QEvent::MouseMove, start + QPoint(6 * step, 4 * step) - body->pos());
+        QCOMPARE(topLeft->pos(), QPoint(92 + 30, 42 + 20));
+        QCOMPARE(restacks.count, 0);
+        // The rectangle lies over the handle where they meet.
+        const QPoint corner = body->pos();
+        QVERIFY(topLeft->geometry().contains(corner));
+        QCOMPARE(canvas->childAt(corner), body);
+        // Past the left edge the top-left handle is shown inside, over the rectangle.
+        send(body, QEvent::MouseMove, start + QPoint(-1000, 20) - body->pos());
+        QCOMPARE(topLeft->pos().x(), 0);
+        QVERIFY(restacks.count > 0);
+        const QPoint inside(2, body->y());
+        QVERIFY(body->geometry().contains(inside) && topLeft->geometry().contains(inside));
+        QCOMPARE(canvas->childAt(inside), topLeft);
+        // Moves along the edge keep that order without putting it in order again.
+        restacks.count = 0;
+        send(body, QEvent::MouseMove, start + QPoint(-1000, 30) - body->pos());
+        QCOMPARE(restacks.count, 0);
+        QCOMPARE(canvas->childAt(QPoint(2, body->y())), topLeft);
+        // Back in the open, the rectangle lies over the handle again.
+        send(body, QEvent::MouseMove, start + QPoint(50, 0) - body->pos());
+        QVERIFY(topLeft->pos().x() > 0);
+        QVERIFY(restacks.count > 0);
+        QCOMPARE(canvas->childAt(body->pos()), body);
+        send(body, QEvent::MouseButtonRelease, start + QPoint(50, 0) - body->pos());
+        QVERIFY(!a.frameState.dragging);
     }
 
     void placementFollowsTheMouseAndCancels() {

@@ -321,6 +321,53 @@ private slots:
         QVERIFY(m_urls.opened.isEmpty());
     }
 
+    // With a manual on disk (installed, or beside the program in the build folder)
+    // the help window shows that copy, and its contents button comes back to it.
+    void helpShowsTheManualFoundOnDisk() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        auto write = [&folder](const char* name, const QByteArray& html) {
+            QFile page(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            page.write(html);
+        };
+        write("index.html", "<html><head><title>Руководство с диска</title></head>"
+                            "<body><p>Оглавление с диска</p><a href=\"page.html\">Дальше</a></body></html>");
+        write("page.html", "<html><body><p>Вторая страница</p></body></html>");
+        const QUrl contents = QUrl::fromLocalFile(folder.filePath(QStringLiteral("index.html")));
+        QWidget owner;
+        auto* help = new HelpWindow(&owner, folder.path());
+        QCOMPARE(help->contentsPage(), contents);
+        help->showContents();
+        QTextBrowser* browser = help->browser();
+        QCOMPARE(browser->source(), contents);
+        QCOMPARE(browser->documentTitle(), QString("Руководство с диска"));
+        QVERIFY(browser->toPlainText().contains("Оглавление с диска"));
+        QCOMPARE(help->windowTitle(), QString("Руководство с диска"));
+        // The other pages load from the same folder.
+        browser->setSource(contents.resolved(QUrl("page.html"))); // as the link followed
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(folder.filePath(QStringLiteral("page.html"))));
+        QVERIFY(browser->toPlainText().contains("Вторая страница"));
+        QTest::mouseClick(help->findChild<QToolButton*>("HelpContents"), Qt::LeftButton);
+        QCOMPARE(browser->source(), contents);
+        // Without a manual folder the window keeps to the copy built into the program.
+        HelpWindow builtIn(&owner, QString());
+        QCOMPARE(builtIn.contentsPage(), HelpWindow::BuiltInContentsPage);
+        builtIn.showContents();
+        QCOMPARE(builtIn.browser()->source(), QUrl("qrc:/help/index.html"));
+        QCOMPARE(builtIn.browser()->documentTitle(), QString("Руководство Morvantile_CL"));
+    }
+
+    // Before any panel was asked for, showing the auxiliary window shows the output panel.
+    void theAuxiliaryWindowStartsOnTheOutputPanel() {
+        AppFixture f;
+        App& a = *f.app;
+        a.WindowCommand(WindowCode::ShowWindow);
+        QVERIFY(a.form2().isVisible());
+        QCOMPARE(a.form2().currentPanel()->objectName(), QString("GroupBox1"));
+        QCOMPARE(a.form2().currentPanel(), a.form2().panel("GroupBox1"));
+    }
+
     void helpFileAndWebSiteAreOpenedByTheDesktop() {
         AppFixture f;
         App& a = *f.app;

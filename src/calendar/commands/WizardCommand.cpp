@@ -63,8 +63,7 @@ void App::WizardCommand(WizardCode code) {
         break;
     case WizardCode::OrientationStep:
         triggerAction(ActionName::SheetSettings);
-        w.landscapeButton()->setDown(sheet.width() >= sheet.height());
-        w.portraitButton()->setDown(sheet.width() < sheet.height());
+        w.showOrientation(sheet.width() >= sheet.height());
         w.showStep(OrientationPage);
         break;
     case WizardCode::KindStep:

@@ -255,6 +255,11 @@ int WizardPanel::step() const {
     return m_pages->currentIndex() + 1;
 }
 
+void WizardPanel::showOrientation(bool landscape) {
+    m_toolButton34->setDown(landscape);
+    m_toolButton15->setDown(!landscape);
+}
+
 void WizardPanel::setStartSwitch(bool on) {
     const QSignalBlocker quiet(m_checkBox2);
     m_checkBox2->setChecked(on);

@@ -33,6 +33,8 @@ public:
     QToolButton* kindOk() const { return m_toolButton37; }
     QToolButton* landscapeButton() const { return m_toolButton34; }
     QToolButton* portraitButton() const { return m_toolButton15; }
+    // Holds down the orientation button of the sheet as it is: landscape also for a square sheet.
+    void showOrientation(bool landscape);
     QCheckBox* startSwitch() const { return m_checkBox2; }
     // Sets the check box without reporting it as the user's change.
     void setStartSwitch(bool on);

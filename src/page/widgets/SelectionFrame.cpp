@@ -119,8 +119,18 @@ void SelectionFrame::placeHandles() {
         handle->shift = shown - at;
         handle->move(shown);
     }
-    if (handlesShown())
+    // A drag places the handles on every move of the mouse; the order only changes
+    // when a handle comes inside the canvas or goes back to its own place.
+    if (handlesShown() && shiftedHandles() != m_stackedShifts)
         stackParts();
+}
+
+int SelectionFrame::shiftedHandles() const {
+    int shifted = 0;
+    for (int i = 1; i < 5; ++i)
+        if (!static_cast<FramePart*>(m_parts[static_cast<size_t>(i)])->shift.isNull())
+            shifted |= 1 << i;
+    return shifted;
 }
 
 // The rectangle lies over the handles, so a tiny element can still be moved;
@@ -131,8 +141,9 @@ void SelectionFrame::stackParts() {
     for (int i = 1; i < 5; ++i)
         m_parts[static_cast<size_t>(i)]->raise();
     m_parts[0]->raise();
+    m_stackedShifts = shiftedHandles();
     for (int i = 1; i < 5; ++i)
-        if (!static_cast<FramePart*>(m_parts[static_cast<size_t>(i)])->shift.isNull())
+        if (m_stackedShifts & (1 << i))
             m_parts[static_cast<size_t>(i)]->raise();
 }
 
@@ -148,6 +159,7 @@ void SelectionFrame::showFull() {
 void SelectionFrame::showMoveOnly() {
     m_parts[0]->show();
     m_parts[0]->raise();
+    m_stackedShifts = NotStacked; // the rectangle now lies over any handle
     m_topMark->setVisible(m_marksShown);
     m_leftMark->setVisible(m_marksShown);
     m_topMark->lower();
@@ -172,6 +184,7 @@ void SelectionFrame::hideAll() {
         w->hide();
     m_topMark->hide();
     m_leftMark->hide();
+    m_stackedShifts = NotStacked;
 }
 
 bool SelectionFrame::isShown() const {

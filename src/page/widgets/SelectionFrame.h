@@ -47,10 +47,15 @@ signals:
 private:
     void placeBody();
     void stackParts();
+    int shiftedHandles() const; // a bit (1 << i) for each handle m_parts[i] shown moved inside
+
+    static constexpr int NotStacked = -1;
 
     QRect m_rect;
     std::array<QWidget*, 5> m_parts{}; // Shape1 … Shape5
     QWidget* m_topMark;
     QWidget* m_leftMark;
     bool m_marksShown = true;
+    // The handles shown moved inside when the parts were last put in order.
+    int m_stackedShifts = NotStacked;
 };

@@ -3,11 +3,11 @@
 #include "HandlerConnect.h"
 #include "ProjectPanel.h"
 #include "TForm1.h"
-#include "output/widgets/PrintPanel.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
-#include "output/widgets/OutputPanel.h"
 #include "calendar/widgets/WizardPanel.h"
+#include "output/widgets/OutputPanel.h"
+#include "output/widgets/PrintPanel.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ShapePanel.h"
@@ -148,10 +148,9 @@ void connectPrintPanel(App& app, PrintPanel& panel) {
         app.OutputCommand(OutputCode::Print);
         app.OutputCommand(OutputCode::ShowAgain);
     });
-    connectHandler(app, &panel, &PrintPanel::setupRequested, [&app] {
-        app.OutputCommand(OutputCode::PrinterSetupAndPreview);
-        app.OutputCommand(OutputCode::PrintPanel);
-    });
+    // The set-up lays the sample out again itself, only when the dialog is accepted.
+    connectHandler(app, &panel, &PrintPanel::setupRequested,
+                   [&app] { app.OutputCommand(OutputCode::PrinterSetupAndPreview); });
     connectHandler(app, &panel, &PrintPanel::cancelRequested,
                    [&app] { app.OutputCommand(OutputCode::ShowAgain); });
     connectHandler(app, &panel, &PrintPanel::orientationChosen,

@@ -148,10 +148,9 @@ void connectPrintPanel(App& app, PrintPanel& panel) {
         app.OutputCommand(OutputCode::Print);
         app.OutputCommand(OutputCode::ShowAgain);
     });
-    connectHandler(app, &panel, &PrintPanel::setupRequested, [&app] {
-        app.OutputCommand(OutputCode::PrinterSetupAndPreview);
-        app.OutputCommand(OutputCode::PrintPanel);
-    });
+    // The set-up lays the sample out again itself, only when the dialog is accepted.
+    connectHandler(app, &panel, &PrintPanel::setupRequested,
+                   [&app] { app.OutputCommand(OutputCode::PrinterSetupAndPreview); });
     connectHandler(app, &panel, &PrintPanel::cancelRequested,
                    [&app] { app.OutputCommand(OutputCode::ShowAgain); });
     connectHandler(app, &panel, &PrintPanel::orientationChosen,

@@ -8,7 +8,7 @@
 namespace {
 constexpr double CmPerInch = 2.54;
 
-constexpr int MaxCopiesAcross = 500;
+constexpr int MaxCopies = 500;
 
 int truncated(double v) {
     return static_cast<int>(std::trunc(v));
@@ -60,11 +60,19 @@ QList<QRect> sheetPlacements(const PageGeometry& page, QSizeF sheetCm, const Pri
     switch (fill) {
     case PageFill::Maximal: {
         // A sheet of a pixel or two would give millions of specks; no page holds
-        // more than MaxCopiesAcross copies in a row or a column.
-        const int nx = wa > 0 ? truncated(std::min(wa / sw, double(MaxCopiesAcross))) : 0;
-        const int ny = ha > 0 ? truncated(std::min(ha / sh, double(MaxCopiesAcross))) : 0;
-        if (nx < 1 || ny < 1)
+        // more than MaxCopies, in a grid of about the page's own shape.
+        const double fitX = wa > 0 ? std::trunc(wa / sw) : 0;
+        const double fitY = ha > 0 ? std::trunc(ha / sh) : 0;
+        if (fitX < 1 || fitY < 1)
             break; // one real-size copy, as the preview has always shown
+        int nx = truncated(std::min(fitX, double(MaxCopies)));
+        int ny = truncated(std::min(fitY, double(MaxCopies)));
+        if (fitX * fitY > MaxCopies) {
+            const double k = std::sqrt(MaxCopies / (fitX * fitY));
+            nx = std::clamp(roundHalfEven(fitX * k), 1, nx);
+            ny = std::min(ny, MaxCopies / nx);
+            nx = std::min(nx, MaxCopies / ny);
+        }
         QList<QRect> copies;
         copies.reserve(nx * ny);
         for (int i = 0; i < nx; ++i)

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QMimeData>
 #include <algorithm>
 
 TPicture loadPictureFile(const QString& path) {
@@ -67,4 +68,12 @@ QRect placedPictureBounds(QSize natural, QPoint at, QSize canvas) {
     topLeft.setX(std::max(0, std::min(at.x(), canvas.width() - s.width())));
     topLeft.setY(std::max(0, std::min(at.y(), canvas.height() - s.height())));
     return QRect(topLeft, s);
+}
+
+QImage pastedPicture(const QMimeData& data) {
+    QImage png;
+    if (data.hasFormat(QStringLiteral("image/png")) &&
+        png.loadFromData(data.data(QStringLiteral("image/png")), "PNG"))
+        return png;
+    return qvariant_cast<QImage>(data.imageData());
 }

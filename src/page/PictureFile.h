@@ -2,9 +2,12 @@
 
 #include "PageObject.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+class QMimeData;
 
 // Picture files of image objects.
 
@@ -14,6 +17,11 @@ TPicture loadPictureFile(const QString& path);
 // Writes the picture in the format the file name asks for (by its extension).
 // Throws ProgramError, leaving any old file intact, when it cannot.
 void savePictureFile(const TPicture& picture, const QString& path);
+
+// A pasted picture (an image or a sheet background): the PNG when one is
+// offered, since the plain image may have lost the alpha; a null image when
+// the data holds no picture.
+QImage pastedPicture(const QMimeData& data);
 
 // The bounds a new picture of natural size `natural` gets when placed at `at`
 // on the canvas: one that does not fit ends 5 pixels before the canvas's right

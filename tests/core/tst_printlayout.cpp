@@ -71,9 +71,17 @@ private slots:
         QTest::newRow("stretched: the area inside the margins")
             << false << QSizeF(9, 5) << 1.0 << PageFill::Stretched << 1 << QRect(236, 236, 4489, 6543)
             << QRect(236, 236, 4489, 6543);
-        QTest::newRow("maximal: a speck of a sheet stops at 500 a row")
-            << false << QSizeF(0.01, 0.01) << 0.0 << PageFill::Maximal << 500 * 500 << QRect(0, 0, 2, 2)
-            << QRect(0, 0, 1000, 1000);
+        // Each copy is painted anew, on the page and in the preview: a page holds 500 at most,
+        // the grid keeping about the page's shape.
+        QTest::newRow("maximal: a speck of a sheet stops at 500 copies, 19 x 26")
+            << false << QSizeF(0.01, 0.01) << 0.0 << PageFill::Maximal << 19 * 26 << QRect(0, 0, 2, 2)
+            << QRect(0, 0, 19 * 2, 26 * 2);
+        QTest::newRow("maximal: narrow strips stop at 500 copies, 2 x 250")
+            << false << QSizeF(10, 0.07) << 0.0 << PageFill::Maximal << 500 << QRect(0, 0, 2362, 17)
+            << QRect(0, 0, 2 * 2362, 250 * 17);
+        QTest::newRow("maximal: one column of strips stops at 500")
+            << false << QSizeF(20, 0.01) << 0.0 << PageFill::Maximal << 500 << QRect(0, 0, 4724, 2)
+            << QRect(0, 0, 4724, 500 * 2);
         QTest::newRow("margins wider than the page: nothing to stretch")
             << false << QSizeF(9, 5) << 11.0 << PageFill::Stretched << 0 << QRect() << QRect();
     }

@@ -5,6 +5,7 @@
 #include "PdfRaster.h"
 #include "app/MessagePanel.h"
 #include "app/TForm2.h"
+#include "base/ProgramError.h"
 #include "output/CalibrationPage.h"
 #include "output/PrinterCalibration.h"
 #include "output/commands/PrintSheet.h"
@@ -17,9 +18,12 @@
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
 
@@ -39,6 +43,71 @@ void printToPdf(QPrinter& printer, const QString& file) {
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+// A printer that takes the page and then fails at the job's end, as a printer
+// whose queue refuses the job does.
+class PrinterFailingAtTheEnd : public QPrinter {
+    class Engine : public QPaintEngine, public QPrintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return false; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        // The defaults of these two call each other for a plain line.
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        Type type() const override { return QPaintEngine::User; }
+
+        void setProperty(PrintEnginePropertyKey key, const QVariant& value) override {
+            m_values[key] = value;
+        }
+        QVariant property(PrintEnginePropertyKey key) const override {
+            switch (key) {
+            case PPK_QPageLayout:
+                return QVariant::fromValue(
+                    QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            case PPK_Resolution:
+                return 72;
+            default:
+                return m_values.value(key);
+            }
+        }
+        bool newPage() override { return true; }
+        bool abort() override { return true; }
+        int metric(QPaintDevice::PaintDeviceMetric m) const override {
+            switch (m) {
+            case QPaintDevice::PdmWidth:
+                return 595;
+            case QPaintDevice::PdmHeight:
+                return 842;
+            case QPaintDevice::PdmWidthMM:
+                return 210;
+            case QPaintDevice::PdmHeightMM:
+                return 297;
+            case QPaintDevice::PdmDepth:
+                return 32;
+            case QPaintDevice::PdmDevicePixelRatio:
+                return 1;
+            case QPaintDevice::PdmDevicePixelRatioScaled:
+                return int(QPaintDevice::devicePixelRatioFScale());
+            default:
+                return 72; // the resolutions and the colour count do not matter here
+            }
+        }
+        QPrinter::PrinterState printerState() const override { return QPrinter::Idle; }
+
+    private:
+        QHash<PrintEnginePropertyKey, QVariant> m_values;
+    };
+    Engine m_engine;
+
+public:
+    PrinterFailingAtTheEnd() {
+        setEngines(&m_engine, &m_engine);
+        m_engine.setProperty(QPrintEngine::PPK_PrinterName, QStringLiteral("refusing printer"));
+    }
+};
 } // namespace
 
 class TestPrinting : public QObject {
@@ -132,6 +201,53 @@ private slots:
         QCOMPARE(app().printer().pageLayout().orientation(), QPageLayout::Portrait);
     }
 
+    // "Параметры принтера" of the menus with the print panel shown: the panel follows
+    // the printer chosen, its page and the calibration numbers kept for it.
+    void menuSetupRefreshesThePanel() {
+        const PrinterCalibration kept{2, 1, 99, 98};
+        fx->dialogs->printerSetups.push_back([&](QPrinter& p) {
+            p.setPageOrientation(QPageLayout::Landscape);
+            kept.save(app().settingsFolder, p.printerName()); // as another printer's own numbers
+            return true;
+        });
+        app().OutputCommand(OutputCode::PrinterSetup);
+        QVERIFY(item("RadioGroup1", 1)->isChecked());
+        QCOMPARE(panel().preview()->paperRect().size(), QSize(170, 120));
+        QCOMPARE(panel().calibration(), kept);
+        // An edit now is kept on top of that printer's numbers, not of those shown before.
+        child<QDoubleSpinBox>("CalibrationOffsetY")->setValue(-1);
+        QCOMPARE(PrinterCalibration::load(app().settingsFolder, app().printer().printerName()),
+                 (PrinterCalibration{2, -1, 99, 98}));
+    }
+
+    // "Принтер" cancelled leaves the sample as it was: nothing lays it out again.
+    void cancelledSetupLeavesTheSample() {
+        const QList<QRect> before = panel().preview()->copies();
+        makeSheet(QSizeF(9, 5)); // a sheet the sample has not been given
+        child<QToolButton>("ToolButton6")->click();
+        QCOMPARE(fx->dialogs->asked, 1);
+        QCOMPARE(panel().preview()->copies(), before);
+    }
+
+    // A calibration number is kept when it is finished (Enter), not at each key.
+    void calibrationKeptWhenFinished() {
+        auto* field = child<QDoubleSpinBox>("CalibrationOffsetX");
+        const QString name = app().printer().printerName();
+        QSignalSpy edited(&panel(), &PrintPanel::calibrationEdited);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("1,5"));
+        QCOMPARE(edited.count(), 0);
+        QVERIFY(PrinterCalibration::load(app().settingsFolder, name).isNeutral());
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(PrinterCalibration::load(app().settingsFolder, name),
+                 (PrinterCalibration{1.5, 0, 100, 100}));
+        // Numbers the panel is given for a printer are no edit.
+        app().OutputCommand(OutputCode::PrintPanel);
+        QCOMPARE(edited.count(), 1);
+    }
+
     // A margin changed by 0.1 cm moves the sample's area at once.
     void marginUpdatesSample() {
         auto* left = child<QDoubleSpinBox>("FloatSpinEdit5");
@@ -220,6 +336,38 @@ private slots:
         auto* message =
             qobject_cast<MessagePanel*>(app().form2().panel(QString::fromLatin1(PanelName::Message)));
         QVERIFY(message->message().startsWith(QStringLiteral("Не удалось начать печать")));
+    }
+
+    // A sheet of no size is refused before a job starts: no empty page comes out.
+    void sheetOfNoSizeIsNotPrinted() {
+        app().sheet.rightEdge = TSheet::Origin;
+        QFile::remove(pdf(QStringLiteral("page"))); // an earlier test's print
+        child<QToolButton>("ToolButton29")->click();
+        auto* message =
+            qobject_cast<MessagePanel*>(app().form2().panel(QString::fromLatin1(PanelName::Message)));
+        QCOMPARE(message->message(), QStringLiteral("Лист не имеет размера: печатать нечего."));
+        QVERIFY(!QFile::exists(pdf(QStringLiteral("page"))));
+    }
+
+    // A job the printer fails to finish is reported, for the sheet and for the calibration page.
+    void printerFailingAtTheEnd() {
+        makeSheet(QSizeF(9, 5));
+        PrinterFailingAtTheEnd printer;
+        QCOMPARE(printerPage(printer).size, QSize(595, 842));
+        const QString expected =
+            QStringLiteral("Не удалось завершить печать на принтере «refusing printer».");
+        try {
+            printSheet(printer, app().tree, app().sheet, app().pixelsPerCm, {}, PageFill::Maximal, {});
+            QFAIL("the sheet's print was reported as done");
+        } catch (const ProgramError& e) {
+            QCOMPARE(e.message(), expected);
+        }
+        try {
+            printCalibrationPage(printer, {});
+            QFAIL("the calibration page was reported as printed");
+        } catch (const ProgramError& e) {
+            QCOMPARE(e.message(), expected);
+        }
     }
 
     // The calibration numbers are kept by printer name and come back with the panel.

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -128,6 +129,31 @@ private slots:
         QVERIFY(a.form1().sheetPanel()->landscapeShown());
     }
 
+    // At 180 px/cm two decimals of a centimetre cannot hold every pixel (1000 px reads
+    // 5,56 cm, which is 1001 px): turning the sheet, or typing the other side, keeps them.
+    void finePixelsSurviveTheFields() {
+        AppFixture f;
+        App& a = *f.app;
+        a.SetDetailScale(3, true);
+        QCOMPARE(a.pixelsPerCm, 180);
+        a.sheet.rightEdge = TSheet::Origin + 1201; // 6,67 cm
+        a.sheet.bottomEdge = TSheet::Origin + 1000;
+        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        SheetPanel* panel = a.form1().sheetPanel();
+        QCOMPARE(panel->heightCm(), 5.56);
+        a.SheetCommand(SheetCode::SwapOrientation);
+        QCOMPARE(sheetSize(a), QSize(1000, 1201));
+        QCOMPARE(panel->widthCm(), 5.56);
+        a.SheetCommand(SheetCode::SwapOrientation);
+        QCOMPARE(sheetSize(a), QSize(1201, 1000));
+        panel->widthField()->setValue(10);
+        QCOMPARE(sheetSize(a), QSize(1800, 1000));
+        QCOMPARE(panel->heightCm(), 5.56);
+        // A side whose field is typed anew takes the typed centimetres.
+        panel->heightField()->setValue(5.57);
+        QCOMPARE(sheetSize(a), QSize(1800, 1003));
+    }
+
     // "Параметры листа" shows the panel and the margins box with the sheet's figures.
     void thePanelShowsTheSheet() {
         AppFixture f;
@@ -233,6 +259,21 @@ private slots:
         a.form1().action(QString::fromLatin1(ActionName::BackgroundFromClipboard))->trigger();
         QVERIFY(a.sheet.backgroundVisible);
         QCOMPARE(a.sheet.background.image.pixelColor(0, 0), QColor(Qt::blue));
+
+        // Offered both, the background takes the PNG, which keeps the transparency
+        // the plain image has lost.
+        QImage see(4, 4, QImage::Format_ARGB32);
+        see.fill(QColor(255, 0, 0, 64));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(see.save(&buffer, "PNG"));
+        auto* offered = new QMimeData; // the clipboard takes it
+        offered->setImageData(see.convertToFormat(QImage::Format_RGB32));
+        offered->setData("image/png", png);
+        QApplication::clipboard()->setMimeData(offered);
+        a.form1().action(QString::fromLatin1(ActionName::BackgroundFromClipboard))->trigger();
+        QCOMPARE(a.sheet.background.image.pixelColor(0, 0), QColor(255, 0, 0, 64));
     }
 
     // A detail scale keeps the sheet's centimetres and the objects' pixels, and shows

@@ -72,7 +72,10 @@ void App::PrintCommand(OutputCode code) {
         break;
     }
     case OutputCode::PrinterSetup:
-        dialogs().printerSetup(printer());
+        // Another printer may have been chosen: the shown panel takes its name, calibration
+        // and page, so that a calibration edit is kept for the printer it belongs to.
+        if (dialogs().printerSetup(printer()) && form2().currentPanel() == &printPanel(*this))
+            previewLayout(*this);
         break;
     case OutputCode::CalibrationPage:
         printCalibrationPage(printer(), PrinterCalibration::load(settingsFolder, printer().printerName()));

@@ -9,16 +9,26 @@
 #include <QPrinter>
 
 namespace {
-// A one-page job: started here, ended when the painter goes. The painter
+// The printer as a message names it: a file printer by its file.
+QString printerLabel(const QPrinter& printer) {
+    return printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
+}
+
+// A one-page job: started here, ended by endJob (or by the painter's going). The painter
 // paints in the printer's dots from the printable area's corner, through the
 // printer's calibration.
 void beginJob(QPainter& painter, QPrinter& printer, const PrinterCalibration& calibration) {
-    if (!painter.begin(&printer)) {
-        const QString name =
-            printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
-        throw ProgramError(QStringLiteral("Не удалось начать печать на принтере «%1».").arg(name));
-    }
+    if (!painter.begin(&printer))
+        throw ProgramError(
+            QStringLiteral("Не удалось начать печать на принтере «%1».").arg(printerLabel(printer)));
     painter.setTransform(calibration.transform(printer.resolution(), printer.resolution()));
+}
+
+// Ends the job; a printer that could not take the page is reported, not passed off as printed.
+void endJob(QPainter& painter, const QPrinter& printer) {
+    if (!painter.end())
+        throw ProgramError(
+            QStringLiteral("Не удалось завершить печать на принтере «%1».").arg(printerLabel(printer)));
 }
 } // namespace
 
@@ -29,6 +39,9 @@ PageGeometry printerPage(const QPrinter& printer) {
 
 void printSheet(QPrinter& printer, const TObjectTree& tree, const TSheet& sheet, int pixelsPerCm,
                 const PrintMargins& margins, PageFill fill, const PrinterCalibration& calibration) {
+    // A sheet of no size would print an empty page.
+    if (sheet.width() <= 0 || sheet.height() <= 0 || pixelsPerCm <= 0)
+        throw ProgramError(QStringLiteral("Лист не имеет размера: печатать нечего."));
     const QSizeF sheetCm(double(sheet.width()) / pixelsPerCm, double(sheet.height()) / pixelsPerCm);
     const QList<QRect> copies = sheetPlacements(printerPage(printer), sheetCm, margins, fill);
     QPainter painter;
@@ -42,12 +55,12 @@ void printSheet(QPrinter& printer, const TObjectTree& tree, const TSheet& sheet,
         RenderSheet(painter, tree, sheet);
         painter.restore();
     }
-    painter.end();
+    endJob(painter, printer);
 }
 
 void printCalibrationPage(QPrinter& printer, const PrinterCalibration& calibration) {
     QPainter painter;
     beginJob(painter, printer, calibration);
     paintCalibrationPage(painter, printerPage(printer));
-    painter.end();
+    endJob(painter, printer);
 }

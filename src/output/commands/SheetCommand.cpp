@@ -31,16 +31,19 @@ QSizeF fieldsCm(TForm1& f) {
     return QSizeF(f.sheetPanel()->widthCm(), f.sheetPanel()->heightCm());
 }
 
+// The pixels of a side whose field reads `cm`: the sheet's own while the field
+// still reads what they show, since two decimals cannot hold every pixel at
+// the finer scales (1000 px at 180 px/cm reads 5,56 cm, which is 1001 px).
+int sidePixels(double cm, int current, int pixelsPerCm) {
+    if (qRound(cm * 100) == qRound(PxToCm(current, pixelsPerCm) * 100))
+        return current;
+    return CmToPx(cm, pixelsPerCm);
+}
+
 // The picture on the clipboard, when it holds one.
 QImage clipboardImage() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (!data)
-        return {};
-    if (data->hasImage())
-        return qvariant_cast<QImage>(data->imageData());
-    if (data->hasFormat(QStringLiteral("image/png")))
-        return QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
-    return {};
+    return data ? pastedPicture(*data) : QImage();
 }
 } // namespace
 
@@ -75,14 +78,16 @@ void App::SheetCommand(SheetCode code, const QString& text) {
         break;
     }
     case SheetCode::ResizeToFields:
-        setSheetSize(sheet, sheetPixels(fieldsCm(f), pixelsPerCm));
+        setSheetSize(sheet, QSize(sidePixels(panel.widthCm(), sheet.width(), pixelsPerCm),
+                                  sidePixels(panel.heightCm(), sheet.height(), pixelsPerCm)));
         SheetCommand(SheetCode::RefreshFields);
         break;
     case SheetCode::SwapOrientation:
         // Both orientations exchange the two; the buttons then show what results.
         // The sheet follows at once, so the exchange works without the panel (the wizard's buttons).
-        panel.setSizeCm(panel.heightCm(), panel.widthCm());
-        SheetCommand(SheetCode::ResizeToFields);
+        // The pixels themselves change places: the fields' centimetres would round them.
+        setSheetSize(sheet, sheetSize(sheet).transposed());
+        SheetCommand(SheetCode::RefreshFields);
         break;
     case SheetCode::BackgroundColor:
         if (const auto c = dialogs().chooseColor(sheet.color)) {

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -110,6 +111,9 @@ PrintPanel::PrintPanel(QWidget* parent)
                            PrinterCalibration::MaxScalePercent, 100, QStringLiteral(" %"));
     m_scaleY = numberField(calibrationBox, "CalibrationScaleY", PrinterCalibration::MinScalePercent,
                            PrinterCalibration::MaxScalePercent, 100, QStringLiteral(" %"));
+    // Each change is written to the printers' file: a finished number, not every key.
+    for (QDoubleSpinBox* number : {m_offsetX, m_offsetY, m_scaleX, m_scaleY})
+        number->setKeyboardTracking(false);
     auto* calibrationPage = newToolButton(calibrationBox, "ToolButtonCalibrationPage",
                                           QStringLiteral("Печать рамки с отметками через 1 см для измерения "
                                                          "смещения и масштаба принтера"),
@@ -152,10 +156,7 @@ PrintPanel::PrintPanel(QWidget* parent)
     for (QDoubleSpinBox* margin : {m_top, m_left, m_right, m_bottom})
         connect(margin, &QDoubleSpinBox::valueChanged, this, [this] { relayout(); });
     for (QDoubleSpinBox* number : {m_offsetX, m_offsetY, m_scaleX, m_scaleY})
-        connect(number, &QDoubleSpinBox::valueChanged, this, [this] {
-            if (!m_settingCalibration)
-                emit calibrationEdited();
-        });
+        connect(number, &QDoubleSpinBox::valueChanged, this, &PrintPanel::calibrationEdited);
     connect(calibrationPage, &QToolButton::clicked, this, &PrintPanel::calibrationPageRequested);
     relayout();
 }
@@ -187,12 +188,11 @@ void PrintPanel::setSheet(const QImage& picture, QSizeF sheetCm) {
 void PrintPanel::setPrinter(const QString& printerName, const PrinterCalibration& c) {
     m_printerName->setText(printerName.isEmpty() ? QStringLiteral("Печать в файл")
                                                  : QStringLiteral("Принтер: %1").arg(printerName));
-    m_settingCalibration = true;
+    const QSignalBlocker ox(m_offsetX), oy(m_offsetY), sx(m_scaleX), sy(m_scaleY);
     m_offsetX->setValue(c.offsetXMm);
     m_offsetY->setValue(c.offsetYMm);
     m_scaleX->setValue(c.scaleXPercent);
     m_scaleY->setValue(c.scaleYPercent);
-    m_settingCalibration = false;
 }
 
 PrinterCalibration PrintPanel::calibration() const {

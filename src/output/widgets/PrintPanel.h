@@ -63,5 +63,4 @@ private:
     QDoubleSpinBox* m_offsetY;
     QDoubleSpinBox* m_scaleX;
     QDoubleSpinBox* m_scaleY;
-    bool m_settingCalibration = false;
 };

@@ -30,15 +30,6 @@ QMimeData* clipboardPicture(const QImage& image) {
         data->setData(QStringLiteral("image/png"), png);
     return data;
 }
-
-// A pasted picture: the PNG when one is offered, since a bitmap may have lost the alpha.
-QImage pastedPicture(const QMimeData& data) {
-    QImage png;
-    if (data.hasFormat(QStringLiteral("image/png")) &&
-        png.loadFromData(data.data(QStringLiteral("image/png")), "PNG"))
-        return png;
-    return qvariant_cast<QImage>(data.imageData());
-}
 } // namespace
 
 void App::ImageCommand(ImageCode code) {

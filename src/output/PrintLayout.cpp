@@ -8,7 +8,7 @@
 namespace {
 constexpr double CmPerInch = 2.54;
 
-constexpr int MaxCopies = 500;
+constexpr int MaxCopies = 5000;
 
 int truncated(double v) {
     return static_cast<int>(std::trunc(v));

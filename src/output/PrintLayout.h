@@ -49,7 +49,8 @@ PageGeometry previewPaper(const PageGeometry& page);
 // the margins and the fill mode; the one layout the print and its preview share.
 // Copies come column by column (left to right, each top to bottom). When no
 // real-size copy fits for the maximal fill, the page holds one real-size copy as
-// for no fill. A sheet of no size, or an area with no room for the scaled fills,
+// for no fill; the maximal fill stops at 5000 copies, which even stickers of
+// half a centimetre on A4 stay below. A sheet of no size, or an area with no room for the scaled fills,
 // gives no copy.
 QList<QRect> sheetPlacements(const PageGeometry& page, QSizeF sheetCm, const PrintMargins& margins,
                              PageFill fill);

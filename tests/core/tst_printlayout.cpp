@@ -71,17 +71,20 @@ private slots:
         QTest::newRow("stretched: the area inside the margins")
             << false << QSizeF(9, 5) << 1.0 << PageFill::Stretched << 1 << QRect(236, 236, 4489, 6543)
             << QRect(236, 236, 4489, 6543);
-        // Each copy is painted anew, on the page and in the preview: a page holds 500 at most,
-        // the grid keeping about the page's shape.
-        QTest::newRow("maximal: a speck of a sheet stops at 500 copies, 19 x 26")
-            << false << QSizeF(0.01, 0.01) << 0.0 << PageFill::Maximal << 19 * 26 << QRect(0, 0, 2, 2)
-            << QRect(0, 0, 19 * 2, 26 * 2);
-        QTest::newRow("maximal: narrow strips stop at 500 copies, 2 x 250")
-            << false << QSizeF(10, 0.07) << 0.0 << PageFill::Maximal << 500 << QRect(0, 0, 2362, 17)
-            << QRect(0, 0, 2 * 2362, 250 * 17);
-        QTest::newRow("maximal: one column of strips stops at 500")
-            << false << QSizeF(20, 0.01) << 0.0 << PageFill::Maximal << 500 << QRect(0, 0, 4724, 2)
-            << QRect(0, 0, 4724, 500 * 2);
+        // Each copy is painted anew, on the page and in the preview: a page holds 5000 at most
+        // (stickers of half a centimetre fill A4 with 2478), the grid keeping about the page's shape.
+        QTest::newRow("maximal: a speck of a sheet stops at 5000 copies, 59 x 84")
+            << false << QSizeF(0.01, 0.01) << 0.0 << PageFill::Maximal << 59 * 84 << QRect(0, 0, 2, 2)
+            << QRect(0, 0, 59 * 2, 84 * 2);
+        QTest::newRow("maximal: stickers of half a centimetre all fit, 42 x 59")
+            << false << QSizeF(0.5, 0.5) << 0.0 << PageFill::Maximal << 42 * 59 << QRect(0, 0, 118, 118)
+            << QRect(0, 0, 42 * 118, 59 * 118);
+        QTest::newRow("maximal: narrow strips stop at 5000 copies, 2 x 2500")
+            << false << QSizeF(10, 0.01) << 0.0 << PageFill::Maximal << 5000 << QRect(0, 0, 2362, 2)
+            << QRect(0, 0, 2 * 2362, 2500 * 2);
+        QTest::newRow("maximal: one column of strips stops at 5000")
+            << false << QSizeF(20, 0.005) << 0.0 << PageFill::Maximal << 5000 << QRect(0, 0, 4724, 1)
+            << QRect(0, 0, 4724, 5000);
         QTest::newRow("margins wider than the page: nothing to stretch")
             << false << QSizeF(9, 5) << 11.0 << PageFill::Stretched << 0 << QRect() << QRect();
     }

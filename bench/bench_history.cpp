@@ -52,10 +52,10 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     App app;
     app.FormActivate();
-    app.sheet.rightEdge = TSheet::Origin + 945; // A4 at 45 pixels per centimetre
-    app.sheet.bottomEdge = TSheet::Origin + 1337;
+    app.document().sheet().rightEdge = TSheet::Origin + 945; // A4 at 45 pixels per centimetre
+    app.document().sheet().bottomEdge = TSheet::Origin + 1337;
 
-    TObjectTree& tree = app.tree;
+    TObjectTree& tree = app.document().tree();
     TObjectNode* root = tree.root();
     TObjectNode* photo = tree.appendChild(root, QString(), Kind::Image);
     NameNewElement(tree, photo, QStringLiteral("Изображение"));
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     const double decodeMs =
         onceMs([&] { photo->object->image.picture = decodePicture(QStringLiteral("TJpegImage"), jpeg); });
     photo->object->image.stretch = true;
-    photo->object->setBounds(QRect(0, 0, app.sheet.width(), app.sheet.height()));
+    photo->object->setBounds(QRect(0, 0, app.document().sheet().width(), app.document().sheet().height()));
 
     TObjectNode* calendar = tree.appendChild(root, QString(), 180);
     NameNewElement(tree, calendar, QStringLiteral("Календарь"));
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
     CalendarDates dates;
     dates.year = 2027;
-    buildCalendar(build, 180, dates, app.sheet.width(), app.sheet.height());
+    buildCalendar(build, 180, dates, app.document().sheet().width(), app.document().sheet().height());
     int labels = 0;
     tree.forEach([&](TObjectNode* n) { labels += n->object && n->kind == Kind::Text ? 1 : 0; });
     std::printf("project: %d nodes, %d calendar labels, photograph 4000x3000 (%lld KiB JPEG)\n", tree.count(),
@@ -80,11 +80,11 @@ int main(int argc, char** argv) {
 
     std::printf("decoding the photograph when it is first read: %.1f ms\n", decodeMs);
     const double previewMs =
-        bestMs(3, [&] { MakePreview(tree, app.sheet, QRect(0, 0, app.sheet.width(), app.sheet.height())); });
+        bestMs(3, [&] { MakePreview(tree, app.document().sheet(), QRect(0, 0, app.document().sheet().width(), app.document().sheet().height())); });
     std::printf("the stored preview picture alone: %.1f ms\n", previewMs);
     QByteArray content;
     const double contentMs =
-        bestMs(5, [&] { content = WriteProjectContent(QString(), *root, 0, app.preview, app.sheet); });
+        bestMs(5, [&] { content = WriteProjectContent(QString(), *root, 0, app.document().preview(), app.document().sheet()); });
     std::printf("  of which the project content: %.1f ms (%lld KiB)\n", contentMs,
                 static_cast<long long>(content.size() / 1024));
     const double encodeMs = bestMs(5, [&] { EncodeContainer(content, "k", 1); });
@@ -95,9 +95,9 @@ int main(int argc, char** argv) {
     });
     std::printf(
         "open an element (one checkpoint): %.1f ms, checkpoint file %lld KiB\n", openMs,
-        static_cast<long long>(QFileInfo(app.checkpointFile(app.history.checkpointIndex)).size() / 1024));
+        static_cast<long long>(QFileInfo(app.checkpointFile(app.document().history().checkpointIndex)).size() / 1024));
 
-    const QString last = app.checkpointFile(app.history.checkpointIndex);
+    const QString last = app.checkpointFile(app.document().history().checkpointIndex);
     std::optional<QByteArray> stored;
     const double readMs = bestMs(5, [&] { stored = ReadContainer(last, app.activeKey()); });
     std::printf("  reading a checkpoint file back: %.1f ms\n", readMs);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QWidget>
+#include <optional>
 
 using namespace ActionFlag;
 
@@ -41,24 +42,24 @@ int filterIndexOf(const QAction* action) {
     return index > 0 ? index : 1;
 }
 
-bool runOpenDialog(App& app, QAction* self, const char* filter) {
+// The chosen file's name; none when the dialog was cancelled. The filter the
+// user chose stays on the action, so the dialog offers it first next time.
+std::optional<QString> runOpenDialog(App& app, QAction* self, const char* filter) {
     const auto choice =
         app.dialogs().openFile(dialogTitle(self), QString::fromUtf8(filter), filterIndexOf(self));
     if (!choice)
-        return false;
-    setDialogFileName(self, choice->fileName);
+        return std::nullopt;
     self->setProperty(DialogFilterIndexProperty, choice->filterIndex);
-    return true;
+    return choice->fileName;
 }
 
-bool runSaveDialog(App& app, QAction* self, const char* filter, const char* defaultExt) {
+std::optional<QString> runSaveDialog(App& app, QAction* self, const char* filter, const char* defaultExt) {
     const auto choice = app.dialogs().saveFile(dialogTitle(self), QString::fromUtf8(filter),
                                                filterIndexOf(self), QString::fromLatin1(defaultExt));
     if (!choice)
-        return false;
-    setDialogFileName(self, choice->fileName);
+        return std::nullopt;
     self->setProperty(DialogFilterIndexProperty, choice->filterIndex);
-    return true;
+    return choice->fileName;
 }
 
 // The standard editing commands work on whichever text editor has the focus.
@@ -118,8 +119,8 @@ void editDelete(App&, QAction*) {
         });
 }
 
-// A file dialog action: its dialog asks for a file name, which stays on the
-// action, and accepting it runs the project routine with `code`.
+// A file dialog action: its dialog asks for a file name, and accepting it runs
+// the project routine with `code` on that file.
 struct FileDialogAction {
     enum Mode { Open, Save } mode;
     const char* filter;
@@ -128,11 +129,11 @@ struct FileDialogAction {
 };
 
 template <const FileDialogAction& dialog> void runFileDialog(App& app, QAction* self) {
-    const bool accepted = dialog.mode == FileDialogAction::Open
-                              ? runOpenDialog(app, self, dialog.filter)
-                              : runSaveDialog(app, self, dialog.filter, dialog.defaultExt);
-    if (accepted)
-        app.ProjectCommand(dialog.code);
+    const std::optional<QString> file = dialog.mode == FileDialogAction::Open
+                                            ? runOpenDialog(app, self, dialog.filter)
+                                            : runSaveDialog(app, self, dialog.filter, dialog.defaultExt);
+    if (file)
+        app.ProjectCommand(dialog.code, *file);
 }
 
 constexpr FileDialogAction OpenProject{
@@ -313,13 +314,4 @@ const ActionRow Rows[] = {
 
 std::span<const ActionRow> actionRows() {
     return Rows;
-}
-
-QString dialogFileName(const QAction* action) {
-    return action ? action->property(DialogFileNameProperty).toString() : QString();
-}
-
-void setDialogFileName(QAction* action, const QString& fileName) {
-    if (action)
-        action->setProperty(DialogFileNameProperty, fileName);
 }

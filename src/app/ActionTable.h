@@ -32,13 +32,6 @@ struct ActionRow {
 // Every action of the main window, in the order they are created.
 std::span<const ActionRow> actionRows();
 
-// The file dialog actions (FileOpen1, FileSaveAs1, FileSaveAs3) keep the name
-// chosen in their dialog on the action itself, the way the toolkit's dialog
-// actions keep it on their dialog: the routine that the accept runs
-// (ProjectCode Open, Save, SaveCopy) reads it from there, and a command that saves under
-// the known file name without asking writes it there first.
-inline constexpr char DialogFileNameProperty[] = "dialogFileName";
+// The filter a file dialog action's dialog last gave, kept on the action for the run.
 inline constexpr char DialogFilterIndexProperty[] = "dialogFilterIndex";
 
-QString dialogFileName(const QAction* action);
-void setDialogFileName(QAction* action, const QString& fileName);

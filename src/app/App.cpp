@@ -5,6 +5,7 @@
 #include "TForm2.h"
 #include "base/ProgramError.h"
 #include "page/widgets/SheetCanvas.h"
+#include "page/Units.h"
 #include "persist/CheckpointFolder.h"
 
 #include <QPrinter>
@@ -17,8 +18,8 @@ static void initResources() {
 App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments) : m_dialogs(std::move(dialogs)) {
     initResources();
     if (arguments.size() > 1)
-        commandLineFile = arguments.at(1);
-    tree.setRemovalHook([this](const TObjectNode* gone) { forgetReferencesInto(gone); });
+        run.commandLineFile = arguments.at(1);
+    document().tree().setRemovalHook([this](const TObjectNode* gone) { forgetReferencesInto(gone); });
     m_form1 = std::make_unique<TForm1>(*this);
     m_form2 = std::make_unique<TForm2>(*this);
     if (!m_dialogs)
@@ -46,7 +47,7 @@ App::~App() {
     // The windows go first: their views still observe the tree.
     m_form1.reset();
     m_form2.reset();
-    tree.setRemovalHook(nullptr);
+    document().tree().setRemovalHook(nullptr);
 }
 
 void App::setDialogs(std::unique_ptr<Dialogs> d) {
@@ -66,6 +67,19 @@ void App::handle(const std::function<void()>& work) {
     }
 }
 
-void App::refreshSheet() {
-    m_form1->sheetCanvas()->update();
+void App::documentChanged(DocumentChanges, const QRect& area) {
+    SheetCanvas* canvas = m_form1->sheetCanvas();
+    if (area.isEmpty())
+        canvas->update();
+    else
+        canvas->update(area);
+}
+
+void App::showModifiedMark(bool modified) {
+    const Document& d = document();
+    TForm1& f = form1();
+    f.setStatusText(1, modified ? QStringLiteral("*") : QString());
+    f.setStatusText(2, SizeText(d.sheet().width(), d.sheet().height(), d.pixelsPerCm()));
+    f.setStatusText(3, QString());
+    f.setStatusText(4, QString());
 }

@@ -6,6 +6,7 @@
 #include "calendar/CalendarTables.h"
 #include "page/ObjectTree.h"
 #include "page/SubtreeOperations.h"
+#include "persist/Document.h"
 #include "persist/ProgramSettings.h"
 // The codes of the command routines.
 #include "ShellCodes.h"
@@ -14,6 +15,7 @@
 #include "page/commands/PageCodes.h"
 #include "persist/commands/PersistCodes.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -26,32 +28,6 @@ class QPrinter;
 class TForm1;
 class TForm2;
 class QToolButton;
-
-// The open project.
-struct TProject {
-    QString title = QStringLiteral("Morvantile_CL");
-    QString fileName;
-    bool modified = false;
-    int pendingPrompt = 0;
-};
-
-// Which element is being edited and what the next new one will be.
-struct EditingState {
-    TObjectKind currentKind = 0;
-    TPageObject* currentObject = nullptr;
-    QString newCaption;
-    TObjectNode* insertionParent = nullptr;
-    QPoint placePoint;
-    QToolButton* pressedButton = nullptr;
-    bool styleChangeMode = false;
-    // A kind routine's new object waits here until ElementCode::AddNewObject gives it to its node.
-    std::unique_ptr<TPageObject> newObject;
-    // The element whose panel and frame are shown. The tree's selection may move
-    // (arrow keys) without opening anything; the frame and the name editor act on this one.
-    TObjectNode* openNode = nullptr;
-    // The calendar the input panel asks new dates for; none while a new calendar is placed.
-    TObjectNode* calendarForNewDates = nullptr;
-};
 
 // What applying the selection frame does for the open element: the command
 // that the frame-apply action Action0 runs.
@@ -71,11 +47,48 @@ struct FrameState {
     FrameApply action0 = FrameApply::None;
 };
 
-struct HistoryState {
-    int checkpointIndex = 0;
-    int checkpointHigh = 0;
-    bool redoing = false;
-    bool failureReported = false; // a checkpoint that could not be written is reported once a run
+// Which element is being edited and what the next new one will be.
+struct EditingState {
+    TObjectKind currentKind = 0;
+    TPageObject* currentObject = nullptr;
+    QString newCaption;
+    TObjectNode* insertionParent = nullptr;
+    QPoint placePoint;
+    QToolButton* pressedButton = nullptr;
+    bool styleChangeMode = false;
+    // A kind routine's new object waits here until ElementCode::AddNewObject gives it to its node.
+    std::unique_ptr<TPageObject> newObject;
+    // The element whose panel and frame are shown. The tree's selection may move
+    // (arrow keys) without opening anything; the frame and the name editor act on this one.
+    TObjectNode* openNode = nullptr;
+    // The calendar the input panel asks new dates for; none while a new calendar is placed.
+    TObjectNode* calendarForNewDates = nullptr;
+    FrameState frame;
+    SubtreeBox subtreeBox;
+    QRect groupRect;               // the open group's or calendar's objects
+    TColor keptBackColor = clGray; // the background a text gets back when it stops being transparent
+    // Dragging the sheet's corner handle SpeedButton1.
+    struct SheetDrag {
+        bool dragging = false;
+        QPoint pressAt;
+    } sheetDrag;
+};
+
+// What the program keeps for the whole run, apart from the project.
+struct RunState {
+    int theme = 89;
+    bool wizardMode = false;
+    bool firstActivationDone = false;
+    QString commandLineFile;
+    QString helpFile;
+    QString settingsFolder;
+    ProgramSettings settings;    // built-in values kept in the settings folder
+    CalendarNames calendarNames; // the calendar tables and names, loaded by ResetProject
+    bool preferencesFailureReported = false;
+    QByteArray elementClipboard; // the last cut or copied elements, kept for the run
+    QImage outputPicture;        // Image0: the sheet as the last OutputCode::Render rendered it
+    int outputFilterIndex = 1;   // the picture-save dialog's filter, kept for the run
+    int pendingPrompt = 0;       // which prompt asked about the changed project: what follows it
 };
 
 // A code no case of `routine` handles: nothing happens for the user, but the
@@ -105,30 +118,17 @@ public:
     // Runs an event handler's work: a ProgramError ends it and is shown as an error message.
     void handle(const std::function<void()>& work);
 
-    // --- state ---
-    TProject project;
-    TSheet sheet;
-    int pixelsPerCm = 45;
-    TObjectTree tree;
-    EditingState edit;
-    HistoryState history;
-    QByteArray elementClipboard; // the last cut or copied elements, kept for the run
-    FrameState frameState;
-    int styleChoice = 0; // the code of the last fill pattern or outline style chosen
-    SubtreeBox subtreeBox;
-    QRect groupRect;               // the open group's or calendar's objects
-    TColor keptBackColor = clGray; // the background a text gets back when it stops being transparent
-    int theme = 89;
-    bool wizardMode = false;
-    bool firstActivationDone = false;
-    QString commandLineFile;
-    QString helpFile;
-    QString settingsFolder;
-    ProgramSettings settings;    // built-in values kept in the settings folder
-    CalendarNames calendarNames; // the calendar tables and names, loaded by ResetProject
+    // The open project: tree, sheet, title, file name, key, preview and history.
+    Document& document() { return *m_document; }
+    const Document& document() const { return *m_document; }
+
+    // --- state beside the project ---
+    EditingState edit; // the element being edited, the frame, the placement
+    RunState run;      // what the program keeps for the run: settings, modes, the element clipboard
 
     // --- application shell ---
-    void ProjectCommand(ProjectCode code);
+    // Save, SaveThenClose, SaveThenOpenOrNew, Open and SaveCopy act on `fileName`.
+    void ProjectCommand(ProjectCode code, const QString& fileName = {});
     // "Открыть": false when the changed prompt asks first; otherwise the project
     // node is selected, so that the file dialog to come opens a whole project.
     bool PrepareOpen();
@@ -138,7 +138,6 @@ public:
     // Keeps a preference for the next run; a settings folder that cannot be
     // written is reported once and the program goes on.
     void SavePreference(const QString& name, const QString& text);
-    bool preferencesFailureReported = false;
     void HintCommand(HintCode code);
     void FormActivate();
     // True when the window may close now.
@@ -167,11 +166,13 @@ public:
     void CreateGroupByButton(QToolButton* button);
     void TreeDrop(TObjectNode* target);
     void SelectionCommand(SelectionCode code, int x = 0, int y = 0);
-    void PlacementCommand(PlacementCode code);
+    // FollowMouse: the placement overlay's pointer stands at `at`.
+    void PlacementCommand(PlacementCode code, QPoint at = {});
     void TextCommand(TextCode code);
     void TextEditorChanged(); // Memo3: the open label follows the editor
     void ImageCommand(ImageCode code);
-    void ShapeCommand(ShapeCode code);
+    // FillPattern and OutlineStyle apply the style of code `style`.
+    void ShapeCommand(ShapeCode code, int style = 0);
     void LineCommand(LineCode code);
     void GroupCommand(GroupCode code);
     void ChangeShapeKind(TObjectKind kind, const QString& caption);
@@ -185,9 +186,11 @@ public:
     void FrameRelease();
     void RunAction0();
     void ApplyFrameToObject(); // Action29
-    void PlaceClick();         // Action4: a click on the placement overlay
+    void PlaceClick(QPoint at); // Action4: a click on the placement overlay at `at`
     // The object being edited when it is of class `c`, otherwise null.
     TPageObject* openObject(ObjectClass c) const;
+    // `object` was edited in place (it stood at `before`): the document hears of it.
+    void objectEdited(const TPageObject* object, const QRect& before = {});
     // The status bar's element panels name the open element and its frame's size.
     void showOpenElementStatus();
     // Files a kind routine's new object: it becomes the current object and gets its node.
@@ -199,21 +202,25 @@ public:
     QSize canvasSize() const;
 
     // --- calendars ---
-    void CalendarCommand(CalendarCode code);
+    // The move commands move by `step` (−1, 0 or +1 on each axis).
+    void CalendarCommand(CalendarCode code, QPoint step = {});
     void WizardCommand(WizardCode code);
     void ShowCalendarInput();
     void SpinEdit3Change();                       // "Ok" is enabled exactly while to >= from
     void BitBtn1Click();                          // "Ok": build the calendar and open it
     void BitBtn2Click();                          // "Отмена": the input panel hides, nothing is built
     void CalendarNameEdited(const QString& name); // Memo2Change: the open calendar's new name
-    // The step of the calendar move commands, −1, 0 or +1 each; every move button sets both.
-    int moveDX = 0;
-    int moveDY = 0;
 
     // --- persistence ---
+    // OpenFile, InsertFile (into the selected node): `fileName`. WriteFile writes
+    // the selected node's subtree (the whole project when it is the root).
     void StorageCommand(StorageCode code, const QString& fileName = {});
-    // StorageCode::WriteFile: the selected subtree, or the whole project, to a file.
-    void WriteSelected(const QString& fileName, Durability durability);
+    // The subtree of `node`, or the whole project when it is the root, to a file.
+    void WriteSubtreeFile(const TObjectNode& node, const QString& fileName, Durability durability);
+    // WriteSubtree: the selected node's subtree into `stream`; ReadIntoNode,
+    // ReadAsChild, ReadAsSibling: the elements `stream` holds into the tree.
+    void TransferCommand(TransferCode code, QByteArray& stream);
+    // ProjectPreview, GroupPreview.
     void TransferCommand(TransferCode code);
     void HistoryCommand(HistoryCode code);
     void EncryptionCommand(EncryptionCode code);
@@ -222,14 +229,7 @@ public:
     // The file of checkpoint `index` in this program's own checkpoint folder.
     QString checkpointFile(int index);
 
-    // --- project files: the key in force, the preview, and what a load hands over ---
-    QByteArray projectKey;     // the cipher confirmed on the encryption panel; empty: the InitialKey setting
-    bool encryptionOn = false; // Action96's check mark
-    TPicture preview;          // what Image7 shows and every project file stores
-    QByteArray contentStream;  // written by TransferCode::WriteSubtree, read by the Read… codes
-    std::unique_ptr<TPageObject> loadedObject; // the object KindCode::Load gives the selected node
-    QByteArray activeKey() const;              // the key every project file is read and written with
-    void LoadObject();                         // KindCode::Load of every visual kind
+    QByteArray activeKey() const; // the key every project file is read and written with
     // CopyPicture, CopyShapeStyle, CopyLineStyle: from `source` to `target`.
     void TransferCommand(TransferCode code, const TPageObject& source, TPageObject& target);
 
@@ -240,24 +240,19 @@ public:
     void SheetCornerPress(QPoint pos);
     void SheetCornerMove(QPoint pos);
     void SheetCornerRelease();
-    struct SheetDrag {
-        bool dragging = false;
-        QPoint pressAt;
-    } sheetDrag;
     void OutputCommand(OutputCode code);
-    QImage outputPicture;      // Image0: the sheet as the last OutputCode::Render rendered it
-    int outputFilterIndex = 1; // the picture-save dialog's filter, kept for the run
     void PrintCommand(OutputCode code); // the printer's codes of OutputCommand
     QPrinter& printer();                // the printer of the run, made when first needed
 
-    // Repaints the sheet after its objects changed.
-    void refreshSheet();
-
 private:
+    // What follows from a change of the project: the repaint and the status bar.
+    void documentChanged(DocumentChanges what, const QRect& area);
+    void showModifiedMark(bool modified);
     void forgetReferencesInto(const TObjectNode* subtree);
     void TakeCheckpoint();
     void RestoreCheckpoint();
 
+    std::unique_ptr<Document> m_document;
     std::unique_ptr<CheckpointFolder> checkpoints;
     std::unique_ptr<QPrinter> m_printer;
 

@@ -85,12 +85,8 @@ void connectCalendarPanels(App& app, TForm1& form) {
     connectHandler(app, input, &CalendarInputPanel::cancelClicked, [&app] { app.BitBtn2Click(); });
     connectHandler(app, input, &CalendarInputPanel::rangeChanged, [&app] { app.SpinEdit3Change(); });
     CalendarPanel* panel = form.calendarPanel();
-    // A move button sets both steps before its command runs.
-    connectHandler(app, panel, &CalendarPanel::commandRequested, [&app](CalendarCode code, int dx, int dy) {
-        app.moveDX = dx;
-        app.moveDY = dy;
-        app.CalendarCommand(code);
-    });
+    connectHandler(app, panel, &CalendarPanel::commandRequested,
+                   [&app](CalendarCode code, int dx, int dy) { app.CalendarCommand(code, QPoint(dx, dy)); });
     connectHandler(app, panel, &CalendarPanel::nameEdited,
                    [&app](const QString& name) { app.CalendarNameEdited(name); });
 }
@@ -102,15 +98,10 @@ void connectShapePanel(App& app, ShapePanel* panel) {
                    [&app] { app.ShapeCommand(ShapeCode::ChooseFillColor); });
     connectHandler(app, panel, &ShapePanel::outlineColorRequested,
                    [&app] { app.ShapeCommand(ShapeCode::ChooseOutlineColor); });
-    // The chosen style's code is kept for the routine, which applies it at once.
-    connectHandler(app, panel, &ShapePanel::fillPatternChosen, [&app](int code) {
-        app.styleChoice = code;
-        app.ShapeCommand(ShapeCode::FillPattern);
-    });
-    connectHandler(app, panel, &ShapePanel::outlineStyleChosen, [&app](int code) {
-        app.styleChoice = code;
-        app.ShapeCommand(ShapeCode::OutlineStyle);
-    });
+    connectHandler(app, panel, &ShapePanel::fillPatternChosen,
+                   [&app](int code) { app.ShapeCommand(ShapeCode::FillPattern, code); });
+    connectHandler(app, panel, &ShapePanel::outlineStyleChosen,
+                   [&app](int code) { app.ShapeCommand(ShapeCode::OutlineStyle, code); });
     connectHandler(app, panel, &ShapePanel::outlineWidthChanged,
                    [&app](int) { app.ShapeCommand(ShapeCode::OutlineWidth); });
 }
@@ -201,7 +192,7 @@ void connectWizardPanel(App& app, WizardPanel& panel) {
     // After an orientation button the pair shows the sheet as it now is.
     for (const char* name : {ActionName::Landscape, ActionName::Portrait})
         QObject::connect(app.form1().action(QString::fromLatin1(name)), &QAction::triggered, p,
-                         [&app, p] { p->showOrientation(app.sheet.width() >= app.sheet.height()); });
+                         [&app, p] { p->showOrientation(app.document().sheet().width() >= app.document().sheet().height()); });
     // A standard size, from the wizard's button or the main window, names itself in
     // the format field once the sheet has taken it.
     QMenu* sizes = app.form1().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu));

@@ -18,11 +18,11 @@ bool isTheme(const QString& text) {
 
 void App::SavePreference(const QString& name, const QString& text) {
     try {
-        WritePreference(settingsFolder, name, text);
+        WritePreference(run.settingsFolder, name, text);
     } catch (const ProgramError& e) {
         // The program goes on with the choice made; it is only not kept for the next run.
-        if (!preferencesFailureReported) {
-            preferencesFailureReported = true;
+        if (!run.preferencesFailureReported) {
+            run.preferencesFailureReported = true;
             WindowCommand(WindowCode::Error, e.message());
         }
     }
@@ -31,7 +31,7 @@ void App::SavePreference(const QString& name, const QString& text) {
 void App::PreferencesCommand(PreferencesCode code) {
     TForm1& f = form1();
     auto action = [&f](const char* name) { return f.action(QString::fromLatin1(name)); };
-    const QString& dir = settingsFolder;
+    const QString& dir = run.settingsFolder;
     auto readSwitch = [&](const char* file) {
         return preferenceBool(
             ReadPreference(dir, QString::fromLatin1(file), QStringLiteral("-1"), isPreferenceNumber));
@@ -52,7 +52,7 @@ void App::PreferencesCommand(PreferencesCode code) {
         WindowCommand(WindowCode::ObjectTreeMark);
         break;
     case PreferencesCode::Write:
-        SavePreference(QStringLiteral("interface.dat"), QString::number(theme));
+        SavePreference(QStringLiteral("interface.dat"), QString::number(run.theme));
         SavePreference(QStringLiteral("assistent.dat"),
                        preferenceText(action(ActionName::AssistantSwitch)->isChecked()));
         SavePreference(QStringLiteral("amaster.dat"),

@@ -13,27 +13,22 @@
 #include <QDir>
 
 namespace {
-QString dialogFile(App& app, const char* action) {
-    QAction* a = app.form1().action(QString::fromLatin1(action));
-    return a ? dialogFileName(a) : QString();
-}
-
 void showTitle(App& app) {
-    app.form1().setWindowTitle(app.project.fileName.isEmpty()
-                                   ? app.project.title
-                                   : app.project.title + QStringLiteral(": ") + app.project.fileName);
+    app.form1().setWindowTitle(app.document().fileName().isEmpty()
+                                   ? app.document().title()
+                                   : app.document().title() + QStringLiteral(": ") + app.document().fileName());
 }
 } // namespace
 
 void App::FormActivate() {
-    if (firstActivationDone)
+    if (run.firstActivationDone)
         return;
-    firstActivationDone = true;
+    run.firstActivationDone = true;
     ProjectCommand(ProjectCode::StartUp);
 }
 
 bool App::FormClose() {
-    if (!project.modified)
+    if (!document().isModified())
         return true;
     WindowCommand(WindowCode::SavingPrompt); // the saving prompt decides
     return false;
@@ -45,12 +40,12 @@ void App::triggerAction(const char* name) {
 }
 
 bool App::PrepareOpen() {
-    if (project.modified) {
+    if (document().isModified()) {
         WindowCommand(WindowCode::ChangedPromptOpen);
         return false;
     }
-    if (tree.root())
-        tree.select(tree.root());
+    if (document().tree().root())
+        document().tree().select(document().tree().root());
     return true;
 }
 
@@ -59,33 +54,32 @@ void App::OpenProjectFile(const QString& fileName) {
     StorageCommand(StorageCode::OpenFile, fileName);
     // Only a file that was read becomes the project's file: "Сохранить " must
     // never write the open project over a file that failed to open.
-    project.fileName = fileName;
+    document().setFileName(fileName);
     showTitle(*this);
-    tree.select(tree.root());
+    document().tree().select(document().tree().root());
     form1().treeView()->showRootLevel();
 }
 
 void App::SaveProject(const QString& fileName) {
     SelectionCommand(SelectionCode::EndEdit);
-    tree.select(tree.root());
-    StorageCommand(StorageCode::WriteFile, fileName);
-    project.fileName = fileName;
+    WriteSubtreeFile(*document().tree().root(), fileName, Durability::Flushed);
+    document().setFileName(fileName);
     showTitle(*this);
     HistoryCommand(HistoryCode::MarkSaved);
 }
 
-void App::ProjectCommand(ProjectCode code) {
+void App::ProjectCommand(ProjectCode code, const QString& fileName) {
     switch (code) {
     case ProjectCode::StartUp: {
         SetDetailScale(1, true);
-        helpFile = QStringLiteral("Morvantile_cl.chm");
-        elementClipboard.clear();
+        run.helpFile = QStringLiteral("Morvantile_cl.chm");
+        run.elementClipboard.clear();
         ResetProject();
         PreferencesCommand(PreferencesCode::ReadAndApply);
         HintCommand(HintCode::StartHint);
-        if (!commandLineFile.isEmpty()) {
+        if (!run.commandLineFile.isEmpty()) {
             handle([this] {
-                OpenProjectFile(commandLineFile);
+                OpenProjectFile(run.commandLineFile);
                 HistoryCommand(HistoryCode::Checkpoint);
             });
             HistoryCommand(HistoryCode::MarkSaved);
@@ -100,40 +94,40 @@ void App::ProjectCommand(ProjectCode code) {
         break;
     }
     case ProjectCode::Save:
-        SaveProject(dialogFile(*this, ActionName::SaveAsDialog));
+        SaveProject(fileName);
         break;
     case ProjectCode::SaveThenClose:
-        SaveProject(dialogFile(*this, ActionName::SaveThenCloseDialog));
+        SaveProject(fileName);
         form2().hide();
         form1().close();
         break;
     case ProjectCode::SaveThenOpenOrNew:
-        SaveProject(dialogFile(*this, ActionName::SaveThenContinueDialog));
+        SaveProject(fileName);
         ContinueAfterChangedPrompt();
         break;
     case ProjectCode::Open: {
-        const QString file = dialogFile(*this, ActionName::OpenDialog);
-        TObjectNode* x = tree.selected();
+        TObjectNode* x = document().tree().selected();
         if (x && x->kind != Kind::Project) {
             SelectionCommand(SelectionCode::EndEdit);
-            tree.select(x);
-            StorageCommand(StorageCode::InsertFile, file);
+            document().tree().select(x);
+            StorageCommand(StorageCode::InsertFile, fileName);
         } else {
-            OpenProjectFile(file);
+            OpenProjectFile(fileName);
         }
         HistoryCommand(HistoryCode::Checkpoint);
         HistoryCommand(HistoryCode::MarkSaved);
         break;
     }
     case ProjectCode::New:
-        if (project.modified)
+        if (document().isModified())
             WindowCommand(WindowCode::ChangedPromptNew);
         else
             ResetProject();
         break;
     case ProjectCode::SaveCopy:
+        // The selected element alone, or the whole project.
         SelectionCommand(SelectionCode::EndEdit);
-        StorageCommand(StorageCode::WriteFile, dialogFile(*this, ActionName::SaveCopyDialog));
+        StorageCommand(StorageCode::WriteFile, fileName);
         break;
     default:
         warnUnknownCode("ProjectCommand", code);
@@ -142,9 +136,9 @@ void App::ProjectCommand(ProjectCode code) {
 }
 
 void App::ContinueAfterChangedPrompt() {
-    if (tree.root())
-        tree.select(tree.root());
-    if (project.pendingPrompt == 4) {
+    if (document().tree().root())
+        document().tree().select(document().tree().root());
+    if (run.pendingPrompt == 4) {
         triggerAction(ActionName::OpenDialog);
     } else {
         WindowCommand(WindowCode::EndEditAndHide);
@@ -153,24 +147,24 @@ void App::ContinueAfterChangedPrompt() {
 }
 
 void App::ExitWithoutSaving() {
-    project.modified = false;
+    document().setModified(false);
     form2().hide();
     form1().close();
 }
 
 void App::ResetProject() {
-    settingsFolder = settingsFolderPath();
-    QDir().mkpath(settingsFolder); // failure shows later, when a file is written there
-    settings = ProgramSettings::load(settingsFolder);
+    run.settingsFolder = settingsFolderPath();
+    QDir().mkpath(run.settingsFolder); // failure shows later, when a file is written there
+    run.settings = ProgramSettings::load(run.settingsFolder);
 
-    project.fileName.clear();
-    if (!tree.isEmpty())
+    document().setFileName({});
+    if (!document().tree().isEmpty())
         ElementCommand(ElementCode::ClearTree);
     ProjectNodeCommand(ProjectNodeCode::Create);
     ProjectNodeCommand(ProjectNodeCode::Open);
     HistoryCommand(HistoryCode::MarkSaved);
-    tree.select(tree.root());
+    document().tree().select(document().tree().root());
     ElementCommand(ElementCode::Open);
-    form1().setWindowTitle(project.title);
-    LoadCalendarTables(calendarNames);
+    form1().setWindowTitle(document().title());
+    LoadCalendarTables(run.calendarNames);
 }

@@ -64,16 +64,10 @@ void connectSheet(App& app, TForm1& form) {
                    [&app](int part, QPoint pos) { app.FrameMove(part, pos); });
     connectHandler(app, frame, &SelectionFrame::partReleased, [&app](int) { app.FrameRelease(); });
 
-    // The placing routines read the pointer's place from the editing state.
     PlacementOverlay* overlay = form.placementOverlay();
-    connectHandler(app, overlay, &PlacementOverlay::pointerMoved, [&app](QPoint pos) {
-        app.edit.placePoint = pos;
-        app.PlacementCommand(PlacementCode::FollowMouse);
-    });
-    connectHandler(app, overlay, &PlacementOverlay::placeClicked, [&app](QPoint pos) {
-        app.edit.placePoint = pos;
-        app.PlaceClick();
-    });
+    connectHandler(app, overlay, &PlacementOverlay::pointerMoved,
+                   [&app](QPoint pos) { app.PlacementCommand(PlacementCode::FollowMouse, pos); });
+    connectHandler(app, overlay, &PlacementOverlay::placeClicked, [&app](QPoint pos) { app.PlaceClick(pos); });
     // Escape cancels as a second press of the creation button does.
     connectHandler(app, overlay, &PlacementOverlay::cancelled,
                    [&app] { app.PlacementCommand(PlacementCode::Stop); });
@@ -81,12 +75,12 @@ void connectSheet(App& app, TForm1& form) {
     ElementTreeView* view = form.treeView();
     // Moving the current row only selects; a click opens the element (Action25).
     connectHandler(app, view, &ElementTreeView::currentElementChanged,
-                   [&app](TObjectNode* node) { app.tree.select(node); });
+                   [&app](TObjectNode* node) { app.document().tree().select(node); });
     connectHandler(app, view, &ElementTreeView::elementClicked,
                    [&app] { app.ElementCommand(ElementCode::Open); });
     // A highlight moved by the keys opens its element; on no element, the edit ends.
     connectHandler(app, view, &ElementTreeView::currentMovedByKeys, [&app] {
-        if (app.tree.selected())
+        if (app.document().tree().selected())
             app.ElementCommand(ElementCode::Open);
         else
             app.WindowCommand(WindowCode::EndEditAndHide);

@@ -226,7 +226,7 @@ QWidget* TForm1::buildLeftPanel() {
     hintLayout->addWidget(hintScroll);
     hintBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    m_treeView = new ElementTreeView(m_app.tree, panel);
+    m_treeView = new ElementTreeView(m_app.document().tree(), panel);
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -236,7 +236,7 @@ QWidget* TForm1::buildLeftPanel() {
 }
 
 QWidget* TForm1::buildCanvasArea() {
-    m_sheetArea = new SheetArea(m_app.tree, m_app.sheet, this);
+    m_sheetArea = new SheetArea(m_app.document().tree(), m_app.document().sheet(), this);
     m_panel1 = m_sheetArea->canvas();
     m_selectionFrame = new SelectionFrame(m_panel1);
     m_placementOverlay = new PlacementOverlay(m_panel1);
@@ -246,7 +246,7 @@ QWidget* TForm1::buildCanvasArea() {
 }
 
 void TForm1::layoutSheet() {
-    m_sheetArea->layoutSheet(m_app.pixelsPerCm);
+    m_sheetArea->layoutSheet(m_app.document().pixelsPerCm());
 }
 
 void TForm1::buildStatusBar() {

@@ -88,7 +88,7 @@ void TForm2::showPanel(const QString& name) {
 }
 
 void TForm2::closeEvent(QCloseEvent* e) {
-    m_app.wizardMode = false;
+    m_app.run.wizardMode = false;
     QWidget::closeEvent(e);
 }
 

@@ -26,10 +26,10 @@ namespace {
 
 // The sheet as it will be printed, for the prompts' pictures.
 QImage sheetPicture(const App& app) {
-    QImage image(std::max(1, app.sheet.width()), std::max(1, app.sheet.height()), QImage::Format_RGB32);
+    QImage image(std::max(1, app.document().sheet().width()), std::max(1, app.document().sheet().height()), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    RenderSheet(painter, app.tree, app.sheet);
+    RenderSheet(painter, app.document().tree(), app.document().sheet());
     return image;
 }
 
@@ -55,7 +55,7 @@ void App::WindowCommand(WindowCode code, const QString& text) {
     case WindowCode::Hide:
         // A message during the calendar wizard gives the window back to the wizard,
         // which would otherwise go on running out of sight.
-        if (code == WindowCode::Hide && wizardMode) {
+        if (code == WindowCode::Hide && run.wizardMode) {
             form2().showPanel(QString::fromLatin1(PanelName::Wizard));
             break;
         }
@@ -73,44 +73,39 @@ void App::WindowCommand(WindowCode code, const QString& text) {
     case WindowCode::ChangedPromptOpen:
     case WindowCode::ChangedPromptNew: {
         if (code != WindowCode::SavingPrompt)
-            project.pendingPrompt = static_cast<int>(code);
+            run.pendingPrompt = static_cast<int>(code);
         SelectionCommand(SelectionCode::EndEdit);
         const QString name = QString::fromLatin1(code == WindowCode::SavingPrompt ? PanelName::SavingPrompt
                                                                                   : PanelName::ChangedPrompt);
         if (auto* prompt = qobject_cast<PromptPanel*>(form2().panel(name))) {
             prompt->setSheetPicture(sheetPicture(*this));
-            prompt->setSaveAsOffered(!project.fileName.isEmpty());
+            prompt->setSaveAsOffered(!document().fileName().isEmpty());
         }
         form2().showPanel(name);
         break;
     }
     case WindowCode::SaveFromSavingPrompt:
-        if (project.fileName.isEmpty()) {
+        if (document().fileName().isEmpty()) {
             triggerAction(ActionName::SaveThenCloseDialog);
         } else {
-            setDialogFileName(f.action(QString::fromLatin1(ActionName::SaveThenCloseDialog)),
-                              project.fileName);
-            ProjectCommand(ProjectCode::SaveThenClose);
+            ProjectCommand(ProjectCode::SaveThenClose, document().fileName());
         }
         form2().hide();
         break;
     case WindowCode::SaveFromChangedPrompt:
-        if (project.fileName.isEmpty()) {
+        if (document().fileName().isEmpty()) {
             triggerAction(ActionName::SaveThenContinueDialog);
         } else {
             form2().hide();
-            setDialogFileName(f.action(QString::fromLatin1(ActionName::SaveThenContinueDialog)),
-                              project.fileName);
-            ProjectCommand(ProjectCode::SaveThenOpenOrNew);
+            ProjectCommand(ProjectCode::SaveThenOpenOrNew, document().fileName());
         }
         break;
     case WindowCode::Save:
-        if (project.fileName.isEmpty()) {
+        if (document().fileName().isEmpty()) {
             triggerAction(ActionName::SaveAsDialog);
         } else {
             form2().hide();
-            setDialogFileName(f.action(QString::fromLatin1(ActionName::SaveAsDialog)), project.fileName);
-            ProjectCommand(ProjectCode::Save);
+            ProjectCommand(ProjectCode::Save, document().fileName());
         }
         break;
     case WindowCode::Information:
@@ -123,12 +118,12 @@ void App::WindowCommand(WindowCode code, const QString& text) {
         form2().showPanel(QString::fromLatin1(PanelName::About));
         break;
     case WindowCode::WebSite:
-        QDesktopServices::openUrl(QUrl(settings.webSite));
+        QDesktopServices::openUrl(QUrl(run.settings.webSite));
         break;
     case WindowCode::Help: {
         // The help file of that name in the current folder wins, opened by the
         // desktop; otherwise the manual shows in the program's own help window.
-        const QFileInfo local(helpFile);
+        const QFileInfo local(run.helpFile);
         if (local.exists())
             QDesktopServices::openUrl(QUrl::fromLocalFile(local.absoluteFilePath()));
         else
@@ -155,12 +150,12 @@ void App::WindowCommand(WindowCode code, const QString& text) {
                 l->setPixmap(pm);
             (code == WindowCode::ThemeModernBlue ? blue : gray)->setPixmap(pm);
         }
-        // The corner picture stays in every theme; only the backdrops go.
+        // The corner picture stays in every run.theme; only the backdrops go.
         header->setVisible(code != WindowCode::ThemeStandard);
         blue->setVisible(code == WindowCode::ThemeModernBlue);
         gray->setVisible(code == WindowCode::ThemeModernGray);
         form2().backdrop()->setVisible(code != WindowCode::ThemeStandard);
-        theme = static_cast<int>(code); // the preferences keep the theme by its code
+        run.theme = static_cast<int>(code); // the preferences keep the theme by its code
         PreferencesCommand(PreferencesCode::Write);
         break;
     }
@@ -172,7 +167,7 @@ void App::WindowCommand(WindowCode code, const QString& text) {
     }
     case WindowCode::RulersMark: {
         const bool on = isChecked(f, ActionName::Rulers);
-        SetDetailScale(sheet.detailScale, on);
+        SetDetailScale(document().sheet().detailScale, on);
         SavePreference(QStringLiteral("sline.dat"), preferenceText(on));
         break;
     }

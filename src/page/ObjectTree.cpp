@@ -164,14 +164,14 @@ bool TObjectTree::move(TObjectNode* node, TObjectNode* newParent, int row) {
 }
 
 void TObjectTree::setText(TObjectNode* node, const QString& text) {
-    if (!node)
+    if (!node || node->text == text)
         return;
     node->text = text;
     notifyChanged(node);
 }
 
 void TObjectTree::setKind(TObjectNode* node, TObjectKind kind) {
-    if (!node)
+    if (!node || node->kind == kind)
         return;
     node->kind = kind;
     notifyChanged(node);

@@ -101,14 +101,14 @@ struct AppFixture {
             a.edit.currentObject = nullptr;
             a.ElementCommand(ElementCode::AddContainer);
         }
-        return a.tree.selected();
+        return a.document().tree().selected();
     }
 
     // A calendar with one month group and one day label at `bounds`; returns the label.
     TObjectNode* addCalendarLabel(QRect bounds) {
         TObjectNode* cal = add(180, QStringLiteral("Календарь"));
-        TObjectNode* month = app->tree.appendChild(cal, QStringLiteral("Январь"), Kind::Group);
-        TObjectNode* day = app->tree.appendChild(month, QStringLiteral("15"), Kind::Text);
+        TObjectNode* month = app->document().tree().appendChild(cal, QStringLiteral("Январь"), Kind::Group);
+        TObjectNode* day = app->document().tree().appendChild(month, QStringLiteral("15"), Kind::Text);
         day->object = std::make_unique<TPageObject>(ObjectClass::Label);
         day->object->setBounds(bounds);
         return day;

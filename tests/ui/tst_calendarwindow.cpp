@@ -48,7 +48,7 @@ TObjectNode* buildCalendar(App& a, TObjectKind kind, const CalendarDates& dates)
     placeCalendar(a, kind, QPoint(1, 1));
     input(a)->setDates(dates);
     input(a)->okButton()->click();
-    return a.tree.selected();
+    return a.document().tree().selected();
 }
 
 QToolButton* panelButton(App& a, const char* name) {
@@ -154,7 +154,7 @@ void TestCalendarWindow::inputPanelShowsTheKindsInputs() {
     QWidget* area = a.form1().calendarArea();
     QCOMPARE(area->objectName(), QStringLiteral("Shape9"));
     QVERIFY(area->isVisibleTo(a.form1().sheetCanvas()));
-    QCOMPARE(area->geometry(), QRect(30, 40, a.sheet.width() - 30, a.sheet.height() - 40));
+    QCOMPARE(area->geometry(), QRect(30, 40, a.document().sheet().width() - 30, a.document().sheet().height() - 40));
     QCOMPARE(panel->okButton()->text(), QStringLiteral("Ok"));
     QCOMPARE(panel->cancelButton()->text(), QStringLiteral("Отмена"));
     QVERIFY(panel->okButton()->isEnabled()); // the defaults 2000–2015 make a valid range
@@ -194,11 +194,11 @@ void TestCalendarWindow::okBuildsWithTheValuesAtThatMoment() {
     input(a)->okButton()->click();
     QVERIFY(input(a)->isHidden());
     QVERIFY(a.form1().calendarArea()->isHidden());
-    TObjectNode* cal = a.tree.selected();
+    TObjectNode* cal = a.document().tree().selected();
     QVERIFY(cal);
     QCOMPARE(cal->kind, 188);
     QCOMPARE(cal->text, QStringLiteral("Обычный (табличный) вертикальный_1"));
-    QCOMPARE(cal->parent(), a.tree.root());
+    QCOMPARE(cal->parent(), a.document().tree().root());
     const auto titles = calendarLabels(cal, CalendarRoleGroup::Titles);
     QCOMPARE(titles.size(), size_t(1));
     QCOMPARE(titles[0]->label.caption, QStringLiteral("2016"));
@@ -207,12 +207,12 @@ void TestCalendarWindow::okBuildsWithTheValuesAtThatMoment() {
     for (TPageObject* o : calendarLabels(cal, CalendarRoleGroup::Dates))
         dates += o->label.caption.size() <= 2 && o->label.caption.at(0).isDigit() ? 1 : 0;
     QCOMPARE(dates, 29); // February 2016
-    QVERIFY(a.project.modified);
+    QVERIFY(a.document().isModified());
     QVERIFY(!a.form1().calendarPanel()->isHidden());
     QCOMPARE(a.form1().calendarPanel()->title(), QStringLiteral("Календарь"));
     QCOMPARE(a.form1().calendarPanel()->name(), cal->text);
     QCOMPARE(a.edit.openNode, cal);
-    QCOMPARE(a.frameState.action0, FrameApply::Composite);
+    QCOMPARE(a.edit.frame.action0, FrameApply::Composite);
     QCOMPARE(a.frameRect(), Frame::around(SubtreeBounds(cal, a.canvasSize()).rect()));
     QVERIFY(a.form1().selectionFrame()->isShown());
     QVERIFY(a.form1().selectionFrame()->handlesShown());
@@ -238,12 +238,12 @@ void TestCalendarWindow::okDisabledWhileFromIsAfterTo() {
 void TestCalendarWindow::cancelBuildsNothing() {
     AppFixture f;
     App& a = *f.app;
-    const int before = a.tree.count();
+    const int before = a.document().tree().count();
     placeCalendar(a, 180, QPoint(1, 1));
     input(a)->cancelButton()->click();
     QVERIFY(input(a)->isHidden());
     QVERIFY(a.form1().calendarArea()->isHidden());
-    QCOMPARE(a.tree.count(), before);
+    QCOMPARE(a.document().tree().count(), before);
     QCOMPARE(a.edit.currentKind, 180);
 }
 
@@ -266,20 +266,20 @@ void TestCalendarWindow::sameTypeAgainCancelsPlacement() {
 void TestCalendarWindow::tooWideSpanIsSaidAndNotBuilt() {
     AppFixture f;
     App& a = *f.app;
-    const int before = a.tree.count();
+    const int before = a.document().tree().count();
     placeCalendar(a, 192, QPoint(1, 1));
     input(a)->fromInput()->setValue(2090);
     input(a)->toInput()->setValue(2130);
     input(a)->okButton()->click();
-    QCOMPARE(a.tree.count(), before);
+    QCOMPARE(a.document().tree().count(), before);
     QVERIFY(!input(a)->isHidden()); // the range can be corrected at once
     auto* message = qobject_cast<MessagePanel*>(a.form2().panel(QStringLiteral("GroupBox11")));
     QVERIFY(message);
     QVERIFY2(message->message().contains(QStringLiteral("годы 2090–2117")), qPrintable(message->message()));
     input(a)->toInput()->setValue(2117);
     input(a)->okButton()->click();
-    QCOMPARE(a.tree.selected()->kind, 192);
-    QCOMPARE(calendarLabels(a.tree.selected(), CalendarRoleGroup::MonthNames).size(),
+    QCOMPARE(a.document().tree().selected()->kind, 192);
+    QCOMPARE(calendarLabels(a.document().tree().selected(), CalendarRoleGroup::MonthNames).size(),
              size_t(2117 - 2090 + 1 + 12 + 7));
 }
 
@@ -287,9 +287,9 @@ void TestCalendarWindow::buildShowsBusyPointer() {
     AppFixture f;
     App& a = *f.app;
     CursorWatch watch;
-    a.tree.addObserver(&watch);
+    a.document().tree().addObserver(&watch);
     buildCalendar(a, 192, CalendarDates{2015, 1, 1901, 2099});
-    a.tree.removeObserver(&watch);
+    a.document().tree().removeObserver(&watch);
     QVERIFY(watch.busy > 0);
     QVERIFY(QApplication::overrideCursor() == nullptr); // and it is given back
 }
@@ -299,14 +299,14 @@ void TestCalendarWindow::buildCanBeUndone() {
     App& a = *f.app;
     f.add(Kind::Text, QStringLiteral("Текст"));
     a.ElementCommand(ElementCode::Open); // history exists
-    const int before = a.tree.count();
+    const int before = a.document().tree().count();
     TObjectNode* cal = buildCalendar(a, 180, CalendarDates{});
     QVERIFY(cal && cal->kind == 180);
-    QVERIFY(a.tree.count() > before + 365);
+    QVERIFY(a.document().tree().count() > before + 365);
     QVERIFY(a.form1().action(QStringLiteral("Action58"))->isEnabled()); // "Отменить"
-    for (int i = 0; i < 3 && a.tree.count() != before; ++i)
+    for (int i = 0; i < 3 && a.document().tree().count() != before; ++i)
         a.Undo();
-    QCOMPARE(a.tree.count(), before);
+    QCOMPARE(a.document().tree().count(), before);
 }
 
 void TestCalendarWindow::clickOnALabelOpensTheCalendar() {
@@ -317,7 +317,7 @@ void TestCalendarWindow::clickOnALabelOpensTheCalendar() {
     QVERIFY(a.form1().calendarPanel()->isHidden());
     TPageObject* letter = calendarLabels(cal, CalendarRoleGroup::Days).back();
     a.ObjectClicked(letter);
-    QCOMPARE(a.tree.selected(), cal);
+    QCOMPARE(a.document().tree().selected(), cal);
     QVERIFY(!a.form1().calendarPanel()->isHidden());
     QCOMPARE(a.frameRect(), Frame::around(SubtreeBounds(cal, a.canvasSize()).rect()));
 }
@@ -360,15 +360,15 @@ void TestCalendarWindow::newElementsNeverGoIntoACalendar() {
     AppFixture f;
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, 193, CalendarDates{2015, 1, 2000, 2010});
-    TObjectNode* deep = a.tree.findByObject(calendarLabels(cal, CalendarRoleGroup::Days).front());
+    TObjectNode* deep = a.document().tree().findByObject(calendarLabels(cal, CalendarRoleGroup::Days).front());
     int depth = 0;
     for (TObjectNode* n = deep; n != cal; n = n->parent())
         ++depth;
     QVERIFY(depth >= 3);
-    a.tree.select(deep);
+    a.document().tree().select(deep);
     TObjectNode* text = f.add(Kind::Text, QStringLiteral("Подпись"));
     QCOMPARE(text->parent(), cal->parent());
-    a.tree.select(deep);
+    a.document().tree().select(deep);
     TObjectNode* group = f.add(Kind::Group, QStringLiteral("Группа"));
     QCOMPARE(group->parent(), cal->parent());
 }
@@ -388,7 +388,7 @@ void TestCalendarWindow::dateSizesIncludeWeekdayNames() {
     QVERIFY(weekdayNames >= 12);
     a.HistoryCommand(HistoryCode::MarkSaved);
     panelButton(a, "ToolButton106")->click();
-    QVERIFY(a.project.modified);
+    QVERIFY(a.document().isModified());
     const auto grown = sizes(dates);
     for (size_t i = 0; i < dates.size(); ++i)
         QCOMPARE(grown[i], dateSizes[i] + 1);
@@ -567,8 +567,8 @@ void TestCalendarWindow::deletedGroupAsksNothing() {
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, 188, CalendarDates{});
     for (TPageObject* o : calendarLabels(cal, CalendarRoleGroup::Titles))
-        a.tree.remove(a.tree.findByObject(o));
-    a.tree.select(cal);
+        a.document().tree().remove(a.document().tree().findByObject(o));
+    a.document().tree().select(cal);
     QVERIFY(calendarLabels(cal, CalendarRoleGroup::Titles).empty());
     const auto all = calendarLabels(cal, CalendarRoleGroup::All);
     const auto before = sizes(all);
@@ -580,8 +580,8 @@ void TestCalendarWindow::deletedGroupAsksNothing() {
     QCOMPARE(sizes(all), before);
     QCOMPARE(positions(all), placed);
     // A calendar with no labels at all: nothing for any command either.
-    TObjectNode* empty = a.tree.appendChild(a.tree.root(), QStringLiteral("Пустой"), 180);
-    a.tree.select(empty);
+    TObjectNode* empty = a.document().tree().appendChild(a.document().tree().root(), QStringLiteral("Пустой"), 180);
+    a.document().tree().select(empty);
     for (CalendarCode c :
          {CalendarCode::AllFont, CalendarCode::DayColor, CalendarCode::AllFontsBigger, CalendarCode::MoveAll})
         a.CalendarCommand(c);
@@ -597,7 +597,7 @@ void TestCalendarWindow::memo2RenamesTheCalendar() {
     QVERIFY(memo);
     memo->setPlainText(QStringLiteral("Мой календарь"));
     QCOMPARE(cal->text, QStringLiteral("Мой календарь"));
-    QVERIFY(a.project.modified);
+    QVERIFY(a.document().isModified());
 }
 
 void TestCalendarWindow::panelPagesAndHints() {
@@ -706,7 +706,7 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, 181, CalendarDates{2026, 1, 2000, 2015});
     restyleFromPanel(f, a);
-    const CalendarLook before = readCalendarLook(*cal, a.calendarNames);
+    const CalendarLook before = readCalendarLook(*cal, a.run.calendarNames);
     QCOMPARE(before.roles.at(crTitle).font.color, rgbToColor(0, 128, 0));
     QCOMPARE(before.roles.at(crDate).sizeDelta, 2);
     QCOMPARE(before.roles.at(crDate).offset - before.roles.at(crMonthName).offset,
@@ -720,24 +720,24 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     QVERIFY(!a.form1().calendarArea()->isVisibleTo(a.form1().sheetCanvas()));
     QCOMPARE(input(a)->pos(), SubtreeBounds(cal, a.canvasSize()).rect().topLeft());
     QCOMPARE(input(a)->yearInput()->value(), 2027);
-    const int calendars = a.tree.root()->childCount();
+    const int calendars = a.document().tree().root()->childCount();
     input(a)->okButton()->click();
 
-    QCOMPARE(a.tree.root()->childCount(), calendars);
-    QCOMPARE(a.tree.selected(), cal);
+    QCOMPARE(a.document().tree().root()->childCount(), calendars);
+    QCOMPARE(a.document().tree().selected(), cal);
     QVERIFY(!a.form1().calendarPanel()->isHidden());
-    QVERIFY(a.project.modified);
-    QCOMPARE(calendarDatesShown(*cal, a.calendarNames).year, 2027);
+    QVERIFY(a.document().isModified());
+    QCOMPARE(calendarDatesShown(*cal, a.run.calendarNames).year, 2027);
     QCOMPARE(calendarLabels(cal, CalendarRoleGroup::Dates).size(),
              size_t(365 + 4 * 7)); // weekday names head each row of months
-    compareLooks(readCalendarLook(*cal, a.calendarNames), before);
+    compareLooks(readCalendarLook(*cal, a.run.calendarNames), before);
 
     // The step back is the restyled calendar of the old year, not the one first built.
-    auto shownYear = [&a] { return calendarDatesShown(*a.tree.root()->child(0), a.calendarNames).year; };
+    auto shownYear = [&a] { return calendarDatesShown(*a.document().tree().root()->child(0), a.run.calendarNames).year; };
     for (int i = 0; i < 3 && shownYear() != 2026; ++i)
         a.Undo();
     QCOMPARE(shownYear(), 2026);
-    compareLooks(readCalendarLook(*a.tree.root()->child(0), a.calendarNames), before);
+    compareLooks(readCalendarLook(*a.document().tree().root()->child(0), a.run.calendarNames), before);
 }
 
 // "Отмена" leaves the calendar as it is, and the next placed calendar is a new one.
@@ -745,19 +745,19 @@ void TestCalendarWindow::newDatesCancelledChangeNothing() {
     AppFixture f;
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, 189, CalendarDates{2026, 3, 2000, 2015});
-    const int count = a.tree.count();
+    const int count = a.document().tree().count();
     panelButton(a, "NewDatesButton")->click();
     QCOMPARE(input(a)->monthYearInput()->value(), 2027);
     QCOMPARE(input(a)->monthInput()->value(), 3);
     input(a)->cancelButton()->click();
-    QCOMPARE(a.tree.count(), count);
-    QCOMPARE(calendarDatesShown(*cal, a.calendarNames).year, 2026);
+    QCOMPARE(a.document().tree().count(), count);
+    QCOMPARE(calendarDatesShown(*cal, a.run.calendarNames).year, 2026);
 
     a.SelectionCommand(SelectionCode::EndEdit);
     TObjectNode* second = buildCalendar(a, 189, CalendarDates{2030, 5, 2000, 2015});
     QVERIFY(second != cal);
-    QCOMPARE(calendarDatesShown(*cal, a.calendarNames).year, 2026);
-    QCOMPARE(calendarDatesShown(*second, a.calendarNames).month, 5);
+    QCOMPARE(calendarDatesShown(*cal, a.run.calendarNames).year, 2026);
+    QCOMPARE(calendarDatesShown(*second, a.run.calendarNames).month, 5);
 }
 
 // A calendar whose title was deleted cannot say its year: the user is told so
@@ -779,12 +779,12 @@ void TestCalendarWindow::newDatesRefusedWithAReason() {
     input(a)->toInput()->setValue(2099);
     input(a)->okButton()->click();
     QVERIFY(input(a)->isHidden());
-    QCOMPARE(calendarDatesShown(*years, a.calendarNames).toYear, 2099);
+    QCOMPARE(calendarDatesShown(*years, a.run.calendarNames).toYear, 2099);
 
     a.SelectionCommand(SelectionCode::EndEdit);
     TObjectNode* cal = buildCalendar(a, 183, CalendarDates{});
     for (TPageObject* title : calendarLabels(cal, CalendarRoleGroup::Titles))
-        a.tree.remove(a.tree.findByObject(title));
+        a.document().tree().remove(a.document().tree().findByObject(title));
     panelButton(a, "NewDatesButton")->click();
     QVERIFY(input(a)->isHidden());
     QVERIFY2(message->message().contains(QStringLiteral("в его заголовке нет года")),

@@ -28,9 +28,9 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
-        QCOMPARE(outlineOf(a.tree), QStringList{"Проект"});
-        QCOMPARE(a.tree.selected(), a.tree.root());
-        QCOMPARE(a.edit.insertionParent, a.tree.root());
+        QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});
+        QCOMPARE(a.document().tree().selected(), a.document().tree().root());
+        QCOMPARE(a.edit.insertionParent, a.document().tree().root());
         QVERIFY(!a.form1().projectPanel()->isHidden());
         QCOMPARE(a.form1().projectPanel()->title(), QString("Проект"));
         for (const char* name : {"Action65", "Action66", "Action68", "Action69"})
@@ -43,15 +43,15 @@ private slots:
         // A second activation does not reset anything.
         f.add(Kind::Text, "Текст");
         a.FormActivate();
-        QCOMPARE(a.tree.count(), 2);
+        QCOMPARE(a.document().tree().count(), 2);
     }
 
     void newElementsAreNamedByTheirAbsoluteIndex() {
         AppFixture f;
         App& a = *f.app;
         QCOMPARE(f.add(Kind::Text, "Текст")->text, QString("Текст_1"));
-        QCOMPARE(a.tree.selected()->object->label.caption, QString("Текст_1"));
-        QVERIFY(a.tree.selected()->stateNumber != 0);
+        QCOMPARE(a.document().tree().selected()->object->label.caption, QString("Текст_1"));
+        QVERIFY(a.document().tree().selected()->stateNumber != 0);
         // With an object selected the next one goes next to it.
         QCOMPARE(f.add(Kind::Rectangle, "Прямоугольник")->text, QString("Прямоугольник_2"));
         TObjectNode* group = f.add(Kind::Group, "Группа");
@@ -65,10 +65,10 @@ private slots:
         for (int i = 0; i < 4; ++i)
             f.add(Kind::Ellipse, "Эллипс");
         // Ten nodes; a text added as the project's last child gets index 10.
-        a.tree.select(a.tree.root());
-        QCOMPARE(a.tree.count(), 10);
+        a.document().tree().select(a.document().tree().root());
+        QCOMPARE(a.document().tree().count(), 10);
         QCOMPARE(f.add(Kind::Text, "Текст")->text, QString("Текст_10"));
-        QCOMPARE(a.tree.root()->lastChild()->text, QString("Текст_10"));
+        QCOMPARE(a.document().tree().root()->lastChild()->text, QString("Текст_10"));
     }
 
     void elementsNeverGoIntoACalendar() {
@@ -76,9 +76,9 @@ private slots:
         App& a = *f.app;
         TObjectNode* label = f.addCalendarLabel(QRect(0, 0, 10, 10));
         TObjectNode* cal = label->parent()->parent();
-        a.tree.select(label);
+        a.document().tree().select(label);
         TObjectNode* text = f.add(Kind::Text, "Текст");
-        QCOMPARE(text->parent(), a.tree.root());
+        QCOMPARE(text->parent(), a.document().tree().root());
         QCOMPARE(text->previousSibling(), cal);
     }
 
@@ -101,15 +101,15 @@ private slots:
         a.edit.newCaption = "Круг";
         a.edit.placePoint = QPoint(10, 10);
         a.PlaceClick();
-        TObjectNode* circle = a.tree.selected();
+        TObjectNode* circle = a.document().tree().selected();
         QCOMPARE(circle->kind, Kind::Circle);
         QCOMPARE(a.edit.openNode, circle);
         a.form1().show();
         a.WindowCommand(WindowCode::ShowWindow);
         TObjectNode* target = highlighted == "circle"      ? circle
                               : highlighted == "rectangle" ? rectangle
-                                                           : a.tree.root();
-        a.tree.select(target); // as the arrow keys move the highlight
+                                                           : a.document().tree().root();
+        a.document().tree().select(target); // as the arrow keys move the highlight
         ElementTreeView* view = a.form1().treeView();
         const QPoint empty(5, view->viewport()->height() - 3);
         QVERIFY(!view->nodeAt(empty));
@@ -125,11 +125,11 @@ private slots:
         App& a = *f.app;
         TObjectNode* cal = f.addCalendarLabel(QRect(200, 100, 30, 20))->parent()->parent();
         TObjectNode* loose = f.add(Kind::Rectangle, "Прямоугольник", QRect(300, 100, 40, 40));
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
 
         SheetCanvas* sheet = a.form1().sheetCanvas();
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(320, 120));
-        QCOMPARE(a.tree.selected(), loose);
+        QCOMPARE(a.document().tree().selected(), loose);
         QCOMPARE(a.edit.currentObject, loose->object.get());
         QVERIFY(a.form1().selectionFrame()->isShown());
         QVERIFY(!a.form1().shapePanel()->isHidden());
@@ -137,7 +137,7 @@ private slots:
         // the rectangle's edit ends, its panel goes, and the calendar's panel and
         // a frame around all its labels show.
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(210, 110));
-        QCOMPARE(a.tree.selected(), cal);
+        QCOMPARE(a.document().tree().selected(), cal);
         QCOMPARE(a.edit.openNode, cal);
         QCOMPARE(a.edit.currentKind, 180);
         QCOMPARE(a.edit.currentObject, nullptr);
@@ -148,10 +148,10 @@ private slots:
                 QVERIFY2(panel->isHidden() == (name != QLatin1String("GroupBox12")), qPrintable(name));
         QVERIFY(!a.form2().isVisible());
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(320, 120));
-        QCOMPARE(a.tree.selected(), loose);
+        QCOMPARE(a.document().tree().selected(), loose);
         // The empty sheet ends the edit; the selection stays.
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(5, 300));
-        QCOMPARE(a.tree.selected(), loose);
+        QCOMPARE(a.document().tree().selected(), loose);
     }
 
     void sheetPaintsInTreeOrder() {
@@ -159,17 +159,17 @@ private slots:
         App& a = *f.app;
         TObjectNode* red = f.add(Kind::Rectangle, "Прямоугольник", QRect(20, 20, 60, 60));
         red->object->shape.brushColor = clRed;
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         TObjectNode* yellow = f.add(Kind::Rectangle, "Прямоугольник", QRect(40, 40, 60, 60));
         yellow->object->shape.brushColor = clYellow;
         auto colorAt = [&](QPoint p) { return a.form1().sheetCanvas()->grab().toImage().pixelColor(p); };
         QCOMPARE(colorAt(QPoint(60, 60)), QColor(Qt::yellow));
         QCOMPARE(colorAt(QPoint(30, 30)), QColor(Qt::red));
-        a.tree.select(red);
+        a.document().tree().select(red);
         a.form1().action("Action61")->trigger(); // to the front
         QCOMPARE(colorAt(QPoint(60, 60)), QColor(Qt::red));
-        QCOMPARE(a.tree.root()->lastChild(), red);
-        QCOMPARE(a.tree.selected(), red);
+        QCOMPARE(a.document().tree().root()->lastChild(), red);
+        QCOMPARE(a.document().tree().selected(), red);
         QCOMPARE(statusOf(a, 1), QString("*"));
     }
 
@@ -181,22 +181,22 @@ private slots:
         TObjectNode* inner = f.add(Kind::Group, "Группа");
         QCOMPARE(inner->parent(), group);
         f.add(Kind::Ellipse, "Эллипс");
-        QCOMPARE(a.tree.count(), 5);
-        a.tree.select(group);
+        QCOMPARE(a.document().tree().count(), 5);
+        a.document().tree().select(group);
         a.ElementCommand(ElementCode::Open); // opening an element enables the element actions
         QVERIFY(a.form1().action("Action69")->isEnabled());
         a.form1().action("Action69")->trigger();
-        QCOMPARE(outlineOf(a.tree), QStringList{"Проект"});
-        QCOMPARE(a.tree.selected(), a.tree.root());
+        QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});
+        QCOMPARE(a.document().tree().selected(), a.document().tree().root());
         QVERIFY(!a.edit.currentObject);
         QVERIFY(a.form1().projectPanel()->isHidden()); // selected, not opened
         QVERIFY(!a.form1().action("Action69")->isEnabled());
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
         // The project node itself is never deleted, and trying changes nothing.
         a.HistoryCommand(HistoryCode::MarkSaved);
         a.ElementCommand(ElementCode::Delete);
-        QCOMPARE(a.tree.count(), 1);
-        QVERIFY(!a.project.modified);
+        QCOMPARE(a.document().tree().count(), 1);
+        QVERIFY(!a.document().isModified());
     }
 
     void visibilityTogglesAndMarksTheProjectChanged() {
@@ -206,11 +206,11 @@ private slots:
         TObjectNode* t = f.add(Kind::Text, "Текст");
         TObjectNode* s = f.add(Kind::Square, "Квадрат");
         s->object->visible = false;
-        a.tree.select(group);
+        a.document().tree().select(group);
         a.form1().action("Action79")->trigger();
         QVERIFY(!t->object->visible);
         QVERIFY(s->object->visible);
-        QVERIFY(a.project.modified); // what is shown is saved with the project
+        QVERIFY(a.document().isModified()); // what is shown is saved with the project
     }
 
     // "Видимость" hides an element on the sheet; its row greys, with a dimmed
@@ -221,7 +221,7 @@ private slots:
         TObjectNode* group = f.add(Kind::Group, "Группа");
         TObjectNode* circle = f.add(Kind::Circle, "Круг");
         TObjectNode* square = f.add(Kind::Square, "Квадрат");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         TObjectNode* text = f.add(Kind::Text, "Текст");
         ObjectTreeModel* model = a.form1().treeView()->elementModel();
         auto iconOf = [&](TObjectNode* n) {
@@ -240,16 +240,16 @@ private slots:
                    iconOf(n) == morvIcon(n->kind).pixmap(16).toImage();
         };
         auto toggle = [&](TObjectNode* n) {
-            a.tree.select(n);
+            a.document().tree().select(n);
             a.form1().action("Action79")->trigger();
         };
-        for (TObjectNode* n : {a.tree.root(), group, circle, square, text})
+        for (TObjectNode* n : {a.document().tree().root(), group, circle, square, text})
             QVERIFY(shown(n));
 
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
         toggle(text);
         QVERIFY(hidden(text));
-        QVERIFY(shown(a.tree.root()));
+        QVERIFY(shown(a.document().tree().root()));
         bool textRepainted = false;
         for (const QList<QVariant>& args : changed)
             textRepainted = textRepainted || args.at(0).toModelIndex() == model->indexOf(text);
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(shown(group));
         toggle(square);
         QVERIFY(hidden(group));
-        QVERIFY(shown(a.tree.root())); // the project is never an element to hide
+        QVERIFY(shown(a.document().tree().root())); // the project is never an element to hide
 
         // Shown again, the rows look as before.
         toggle(group);
@@ -275,15 +275,15 @@ private slots:
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
         a.HistoryCommand(HistoryCode::MarkSaved);
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         a.form1().action("Action62")->trigger();
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
         QCOMPARE(statusOf(a, 1), QString("*"));
-        QCOMPARE(a.tree.count(), 2);
+        QCOMPARE(a.document().tree().count(), 2);
         a.HistoryCommand(HistoryCode::MarkSaved);
-        a.tree.select(nullptr);
+        a.document().tree().select(nullptr);
         a.ElementCommand(ElementCode::StepForward);
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
     }
 
     void dropInTheTreeFollowsTheElementRules() {
@@ -291,17 +291,17 @@ private slots:
         App& a = *f.app;
         TObjectNode* group = f.add(Kind::Group, "Группа");
         TObjectNode* member = f.add(Kind::Text, "Текст");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         TObjectNode* loose = f.add(Kind::Ellipse, "Эллипс");
         ElementTreeView* view = a.form1().treeView();
-        a.tree.select(group);
+        a.document().tree().select(group);
         QVERIFY(!view->canDropOn(member)); // not below itself
         QVERIFY(view->canDropOn(group));   // onto itself: accepted
-        a.tree.select(loose);
+        a.document().tree().select(loose);
         QVERIFY(view->canDropOn(group));
         a.TreeDrop(group);
         QCOMPARE(group->firstChild(), loose);
-        QCOMPARE(a.tree.selected(), loose);
+        QCOMPARE(a.document().tree().selected(), loose);
         QCOMPARE(a.edit.currentObject, loose->object.get()); // re-opened
         QCOMPARE(view->currentIndex(), view->elementModel()->indexOf(loose));
     }
@@ -335,8 +335,8 @@ private slots:
         a.form1().show();
         QVERIFY(QTest::qWaitForWindowExposed(&a.form1()));
         view->expandAll();
-        const QStringList before = outlineOf(a.tree);
-        TObjectNode* opened = findNode(a.tree, clicked);
+        const QStringList before = outlineOf(a.document().tree());
+        TObjectNode* opened = findNode(a.document().tree(), clicked);
         const QPoint row = view->visualRect(view->elementModel()->indexOf(opened)).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
         QCOMPARE(a.edit.openNode, opened);
@@ -346,9 +346,9 @@ private slots:
         view->setFocus();
         QTest::keyClick(view, Qt::Key(key));
         TObjectNode* highlighted = ObjectTreeModel::nodeOf(view->currentIndex());
-        QCOMPARE(highlighted, a.tree.selected());
+        QCOMPARE(highlighted, a.document().tree().selected());
         if (framed.isEmpty()) {
-            QCOMPARE(highlighted, a.tree.root());
+            QCOMPARE(highlighted, a.document().tree().root());
             QVERIFY(!frame->isShown()); // the project panel instead of a frame
         } else {
             QCOMPARE(highlighted->text, framed);
@@ -363,12 +363,12 @@ private slots:
         QStringList expected = before;
         if (action == "Action69" && !framed.isEmpty())
             expected.removeAll("  " + framed);
-        QCOMPARE(outlineOf(a.tree), expected);
+        QCOMPARE(outlineOf(a.document().tree()), expected);
         // The element the click opened is left as it was.
-        QVERIFY(findNode(a.tree, clicked));
-        QVERIFY(findNode(a.tree, clicked)->object->visible);
+        QVERIFY(findNode(a.document().tree(), clicked));
+        QVERIFY(findNode(a.document().tree(), clicked)->object->visible);
         if (action == "Action79")
-            QVERIFY(!findNode(a.tree, framed)->object->visible);
+            QVERIFY(!findNode(a.document().tree(), framed)->object->visible);
     }
 
     // Whatever removes nodes, the editing state never keeps pointing into them.
@@ -394,32 +394,32 @@ private slots:
         else if (how == "clearTree")
             a.ElementCommand(ElementCode::ClearTree);
         else if (how == "delete") {
-            a.tree.select(outer);
+            a.document().tree().select(outer);
             a.ElementCommand(ElementCode::Delete);
         } else if (how == "removeChildren")
-            a.tree.removeChildren(a.tree.root());
+            a.document().tree().removeChildren(a.document().tree().root());
         else
             a.ResetProject();
-        QVERIFY(!a.edit.currentObject || a.tree.findByObject(a.edit.currentObject));
-        QVERIFY(!a.edit.insertionParent || a.tree.absoluteIndex(a.edit.insertionParent) >= 0);
+        QVERIFY(!a.edit.currentObject || a.document().tree().findByObject(a.edit.currentObject));
+        QVERIFY(!a.edit.insertionParent || a.document().tree().absoluteIndex(a.edit.insertionParent) >= 0);
         // Adding under the insertion parent afterwards is safe (the sanitizers watch).
         a.ElementCommand(ElementCode::AddToInsertionParent, Kind::Group, "Группа");
         f.add(Kind::Text, "Текст");
-        QVERIFY(linksConsistent(a.tree));
+        QVERIFY(linksConsistent(a.document().tree()));
     }
 
     void dropMarksTheProjectChangedOnlyWhenItMovesSomething() {
         AppFixture f;
         App& a = *f.app;
         TObjectNode* group = f.add(Kind::Group, "Группа");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         TObjectNode* loose = f.add(Kind::Ellipse, "Эллипс");
         a.HistoryCommand(HistoryCode::MarkSaved);
-        a.tree.select(loose);
+        a.document().tree().select(loose);
         a.TreeDrop(loose);
-        QVERIFY(!a.project.modified);
+        QVERIFY(!a.document().isModified());
         a.TreeDrop(group);
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
         QCOMPARE(statusOf(a, 1), QString("*"));
     }
 
@@ -433,16 +433,16 @@ private slots:
         f.add(Kind::Text, "Текст");
         f.add(Kind::Group, "Группа");
         f.add(Kind::Square, "Квадрат");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         TObjectNode* e = f.add(Kind::Ellipse, "Эллипс");
         a.form1().treeView()->expandAll();
         for (const char* act :
              {"Action64", "Action64", "Action64", "Action63", "Action63", "Action61", "Action62"})
             a.form1().action(act)->trigger();
         a.TreeDrop(g->firstChild());
-        a.tree.select(g);
+        a.document().tree().select(g);
         a.TreeDrop(e);
-        QVERIFY(linksConsistent(a.tree));
+        QVERIFY(linksConsistent(a.document().tree()));
         a.form1().action("Action79")->trigger();
         a.ElementCommand(ElementCode::Open);
         a.form1().action("Action69")->trigger();
@@ -462,34 +462,34 @@ private slots:
         QCOMPARE(statusOf(a, 1), QString("*"));
         QCOMPARE(statusOf(a, 3), QString());
         QCOMPARE(statusOf(a, 4), QString());
-        a.history.redoing = true; // nothing at all happens while a redo loads
+        a.document().history().redoing = true; // nothing at all happens while a redo loads
         a.HistoryCommand(HistoryCode::MarkSaved);
-        QVERIFY(a.project.modified);
-        a.history.redoing = false;
+        QVERIFY(a.document().isModified());
+        a.document().history().redoing = false;
         a.HistoryCommand(HistoryCode::MarkSaved);
-        QVERIFY(!a.project.modified);
+        QVERIFY(!a.document().isModified());
         QCOMPARE(statusOf(a, 1), QString());
     }
 
     void renamingFromTheNameEditor() {
         AppFixture f;
         App& a = *f.app;
-        QVERIFY(!a.project.modified); // filling the editor renamed nothing
+        QVERIFY(!a.document().isModified()); // filling the editor renamed nothing
         a.form1().projectPanel()->findChild<QPlainTextEdit*>("Memo1")->setPlainText("Мой календарь");
-        QCOMPARE(a.tree.root()->text, QString("Мой календарь"));
-        QVERIFY(a.project.modified);
+        QCOMPARE(a.document().tree().root()->text, QString("Мой календарь"));
+        QVERIFY(a.document().isModified());
     }
 
     void newProjectKeepsTheSheetAndRemovesObjects() {
         AppFixture f;
         App& a = *f.app;
-        a.sheet.rightEdge = 970;
-        a.sheet.color = clYellow;
+        a.document().sheet().rightEdge = 970;
+        a.document().sheet().color = clYellow;
         f.add(Kind::Text, "Текст");
         a.ResetProject();
-        QCOMPARE(outlineOf(a.tree), QStringList{"Проект"});
-        QCOMPARE(a.sheet.rightEdge, 970);
-        QCOMPARE(a.sheet.color, clYellow);
+        QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});
+        QCOMPARE(a.document().sheet().rightEdge, 970);
+        QCOMPARE(a.document().sheet().color, clYellow);
     }
 };
 

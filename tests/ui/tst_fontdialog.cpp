@@ -116,7 +116,7 @@ private slots:
         a.edit.newCaption = "Текст";
         a.edit.placePoint = QPoint(20, 20);
         a.PlaceClick();
-        TObjectNode* n = a.tree.selected();
+        TObjectNode* n = a.document().tree().selected();
         QVERIFY(n && n->object);
         const TFont before = n->object->label.font;
         const TFont chosen = labelFont("DejaVu Serif", fsItalic | fsUnderline, -24);
@@ -125,7 +125,7 @@ private slots:
         a.HistoryCommand(HistoryCode::MarkSaved);
         emit a.form1().textPanel()->fontRequested();
         QCOMPARE(n->object->label.font, accepted ? chosen : before);
-        QCOMPARE(a.project.modified, accepted);
+        QCOMPARE(a.document().isModified(), accepted);
     }
 };
 

@@ -843,7 +843,7 @@ private slots:
     void openAsksFirstWhenModified() {
         QFETCH(bool, modified);
         QFETCH(int, dialogs);
-        m_app->project.modified = modified;
+        m_app->document().isModified() = modified;
         action("Action76")->trigger();
         QCOMPARE(m_dialogs->openAsked, dialogs);
     }
@@ -920,7 +920,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, action);
         QFETCH(int, triggered);
-        m_app->firstActivationDone = true; // the window only has to take keys
+        m_app->run.firstActivationDone = true; // the window only has to take keys
         form().show();
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));

@@ -20,10 +20,10 @@ namespace {
 // A business card of 9 × 5 cm at 2x1 with a red rectangle at (10, 10, 50, 40).
 void makeBusinessCard(AppFixture& f) {
     App& app = *f.app;
-    app.sheet.detailScale = 2;
-    app.pixelsPerCm = 90;
-    app.sheet.rightEdge = TSheet::Origin + 810;
-    app.sheet.bottomEdge = TSheet::Origin + 450;
+    app.document().sheet().detailScale = 2;
+    app.document().pixelsPerCm() = 90;
+    app.document().sheet().rightEdge = TSheet::Origin + 810;
+    app.document().sheet().bottomEdge = TSheet::Origin + 450;
     TObjectNode* shape = f.add(64, QStringLiteral("Прямоугольник"));
     shape->object->shape.brushColor = clRed;
     shape->object->shape.penColor = clRed;
@@ -124,12 +124,12 @@ void TestOutputPanel::outputShowsTheRenderedSheet() {
     QVERIFY(app.form2().isVisible());
     QCOMPARE(app.form2().currentPanel()->objectName(), QString::fromLatin1(PanelName::Output));
     // 9 × 5 cm at 2x1.
-    QCOMPARE(app.outputPicture.size(), QSize(810, 450));
-    QCOMPARE(app.outputPicture.dotsPerMeterX(), 9000);
-    QCOMPARE(app.outputPicture.pixel(30, 30), qRgb(255, 0, 0));
-    QCOMPARE(app.outputPicture.pixel(100, 100), qRgb(255, 255, 255));
+    QCOMPARE(app.run.outputPicture.size(), QSize(810, 450));
+    QCOMPARE(app.run.outputPicture.dotsPerMeterX(), 9000);
+    QCOMPARE(app.run.outputPicture.pixel(30, 30), qRgb(255, 0, 0));
+    QCOMPARE(app.run.outputPicture.pixel(100, 100), qRgb(255, 255, 255));
     // Nothing of the selection frame or the canvas around the sheet.
-    QCOMPARE(app.outputPicture.pixel(0, 0), qRgb(255, 255, 255));
+    QCOMPARE(app.run.outputPicture.pixel(0, 0), qRgb(255, 255, 255));
 
     OutputPanel* panel = outputPanel(app);
     QCOMPARE(panel->picture().size(), QSize(810, 450));
@@ -147,10 +147,10 @@ void TestOutputPanel::outputShowsTheRenderedSheet() {
 
     // Code 2 shows the panel again without rendering.
     app.form2().hide();
-    const qint64 key = app.outputPicture.cacheKey();
+    const qint64 key = app.run.outputPicture.cacheKey();
     app.OutputCommand(OutputCode::ShowAgain);
     QVERIFY(app.form2().isVisible());
-    QCOMPARE(app.outputPicture.cacheKey(), key);
+    QCOMPARE(app.run.outputPicture.cacheKey(), key);
 }
 
 void TestOutputPanel::clipboardGetsTheBitmap() {

@@ -38,9 +38,9 @@ class TestPicturesAndShapes : public QObject {
         a.edit.currentKind = kind;
         a.edit.newCaption = caption;
         a.edit.placePoint = at;
-        const int before = a.tree.count();
+        const int before = a.document().tree().count();
         a.PlaceClick();
-        return a.tree.count() > before ? a.tree.selected() : nullptr;
+        return a.document().tree().count() > before ? a.document().tree().selected() : nullptr;
     }
 
 private slots:
@@ -93,8 +93,8 @@ private slots:
     void aBigPictureIsSqueezedToTheCanvas() {
         AppFixture f;
         App& a = *f.app;
-        a.sheet.rightEdge = 25 + 945;
-        a.sheet.bottomEdge = 25 + 1336;
+        a.document().sheet().rightEdge = 25 + 945;
+        a.document().sheet().bottomEdge = 25 + 1336;
         a.form1().layoutSheet();
         f.dialogs->pictures.push_back(pictureFile("big.png", QSize(2000, 1500)));
         TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(100, 100));
@@ -125,7 +125,7 @@ private slots:
         }
         f.dialogs->pictures.push_back(path);
         a.handle([&] { place(a, Kind::Image, "Изображение", QPoint(10, 10)); });
-        QCOMPARE(a.tree.count(), 1);
+        QCOMPARE(a.document().tree().count(), 1);
         QVERIFY(a.form2().isVisible()); // the message
         // A bad file for an existing picture keeps the old one.
         a.form2().hide();
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(a.form1().linePanel()->preview()->object.bevel.shape, n->object->bevel.shape);
         QCOMPARE(a.frameRect().size(), expected + QSize(4, 4));
         // The file stores the kind, the name and the size, so the project is changed.
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
     }
 
     // The highlight moved by the keyboard opens nothing; a kind change still
@@ -296,13 +296,13 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TObjectNode* other = highlighted == Kind::Project
-                                 ? a.tree.root()
+                                 ? a.document().tree().root()
                                  : f.add(highlighted, "Другой", QRect(200, 200, 40, 40));
         const QString otherText = other->text;
         TObjectNode* open = place(a, openKind, "Открытый", QPoint(10, 10));
         QCOMPARE(a.edit.openNode, open);
         a.HistoryCommand(HistoryCode::MarkSaved);
-        a.tree.select(other); // as the arrow keys move it
+        a.document().tree().select(other); // as the arrow keys move it
         if (isShapeKind(openKind)) {
             a.form1().shapePanel()->findChild<QToolButton*>("ToolButton32")->click();
             QMenu* shapes = a.form1().popupMenu("PopupMenu4");
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(other->text, otherText);
         if (other->object)
             QCOMPARE(other->object->objectClass, *objectClassOfKind(highlighted));
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
         QCOMPARE(a.form1().statusText(3), open->text);
     }
 
@@ -347,7 +347,7 @@ private slots:
         a.form1().shapePanel()->findChild<QToolButton*>(button)->click();
         if (QMenu* shapes = a.form1().popupMenu("PopupMenu4"))
             shapes->hide();
-        QCOMPARE(a.project.modified, picked);
+        QCOMPARE(a.document().isModified(), picked);
         const bool colourChanged =
             n->object->shape.brushColor != fillBefore || n->object->shape.penColor != outlineBefore;
         QCOMPARE(colourChanged, picked);
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(panel->preview()->object.shape.shape, TShapeType::stSquare);
         QCOMPARE(n->object->bounds(), QRect(10, 10, 70, 70));
         // The file stores the shape's kind and name, so the project is changed.
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
         QVERIFY(!a.edit.styleChangeMode);
         QVERIFY(!a.placementActive());
     }

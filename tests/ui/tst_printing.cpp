@@ -131,13 +131,13 @@ class TestPrinting : public QObject {
     }
     // A sheet of `cm`: red, with a blue square of a ninth of its width in its top-left corner.
     void makeSheet(QSizeF cm) {
-        app().sheet.rightEdge = TSheet::Origin + CmToPx(cm.width(), app().pixelsPerCm);
-        app().sheet.bottomEdge = TSheet::Origin + CmToPx(cm.height(), app().pixelsPerCm);
+        app().document().sheet().rightEdge = TSheet::Origin + CmToPx(cm.width(), app().document().pixelsPerCm());
+        app().document().sheet().bottomEdge = TSheet::Origin + CmToPx(cm.height(), app().document().pixelsPerCm());
         QImage picture(90, qMax(1, qRound(90 * cm.height() / cm.width())), QImage::Format_RGB32);
         picture.fill(Qt::red);
         QPainter(&picture).fillRect(0, 0, 10, 10, Qt::blue);
-        app().sheet.background = pictureFromImage(picture);
-        app().sheet.backgroundVisible = true;
+        app().document().sheet().background = pictureFromImage(picture);
+        app().document().sheet().backgroundVisible = true;
     }
     QString pdf(const QString& name) { return out.filePath(name + QStringLiteral(".pdf")); }
 
@@ -207,7 +207,7 @@ private slots:
         const PrinterCalibration kept{2, 1, 99, 98};
         fx->dialogs->printerSetups.push_back([&](QPrinter& p) {
             p.setPageOrientation(QPageLayout::Landscape);
-            kept.save(app().settingsFolder, p.printerName()); // as another printer's own numbers
+            kept.save(app().run.settingsFolder, p.printerName()); // as another printer's own numbers
             return true;
         });
         app().OutputCommand(OutputCode::PrinterSetup);
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(panel().calibration(), kept);
         // An edit now is kept on top of that printer's numbers, not of those shown before.
         child<QDoubleSpinBox>("CalibrationOffsetY")->setValue(-1);
-        QCOMPARE(PrinterCalibration::load(app().settingsFolder, app().printer().printerName()),
+        QCOMPARE(PrinterCalibration::load(app().run.settingsFolder, app().printer().printerName()),
                  (PrinterCalibration{2, -1, 99, 98}));
     }
 
@@ -238,10 +238,10 @@ private slots:
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("1,5"));
         QCOMPARE(edited.count(), 0);
-        QVERIFY(PrinterCalibration::load(app().settingsFolder, name).isNeutral());
+        QVERIFY(PrinterCalibration::load(app().run.settingsFolder, name).isNeutral());
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(edited.count(), 1);
-        QCOMPARE(PrinterCalibration::load(app().settingsFolder, name),
+        QCOMPARE(PrinterCalibration::load(app().run.settingsFolder, name),
                  (PrinterCalibration{1.5, 0, 100, 100}));
         // Numbers the panel is given for a printer are no edit.
         app().OutputCommand(OutputCode::PrintPanel);
@@ -340,7 +340,7 @@ private slots:
 
     // A sheet of no size is refused before a job starts: no empty page comes out.
     void sheetOfNoSizeIsNotPrinted() {
-        app().sheet.rightEdge = TSheet::Origin;
+        app().document().sheet().rightEdge = TSheet::Origin;
         QFile::remove(pdf(QStringLiteral("page"))); // an earlier test's print
         child<QToolButton>("ToolButton29")->click();
         auto* message =
@@ -357,7 +357,7 @@ private slots:
         const QString expected =
             QStringLiteral("Не удалось завершить печать на принтере «refusing printer».");
         try {
-            printSheet(printer, app().tree, app().sheet, app().pixelsPerCm, {}, PageFill::Maximal, {});
+            printSheet(printer, app().document().tree(), app().document().sheet(), app().document().pixelsPerCm(), {}, PageFill::Maximal, {});
             QFAIL("the sheet's print was reported as done");
         } catch (const ProgramError& e) {
             QCOMPARE(e.message(), expected);
@@ -375,11 +375,11 @@ private slots:
         child<QDoubleSpinBox>("CalibrationOffsetX")->setValue(1.5);
         child<QDoubleSpinBox>("CalibrationScaleY")->setValue(98);
         const QString name = app().printer().printerName();
-        QCOMPARE(PrinterCalibration::load(app().settingsFolder, name), (PrinterCalibration{1.5, 0, 100, 98}));
+        QCOMPARE(PrinterCalibration::load(app().run.settingsFolder, name), (PrinterCalibration{1.5, 0, 100, 98}));
         QVERIFY(
-            PrinterCalibration::load(app().settingsFolder, QStringLiteral("another printer")).isNeutral());
+            PrinterCalibration::load(app().run.settingsFolder, QStringLiteral("another printer")).isNeutral());
         child<QDoubleSpinBox>("CalibrationOffsetX")->setValue(0); // as the user left it
-        PrinterCalibration{3, 4, 97, 96}.save(app().settingsFolder, name);
+        PrinterCalibration{3, 4, 97, 96}.save(app().run.settingsFolder, name);
         app().OutputCommand(OutputCode::PrintPanel);
         QCOMPARE(panel().calibration(), (PrinterCalibration{3, 4, 97, 96}));
     }

@@ -85,7 +85,7 @@ std::optional<QColor> previewShown(App& a) {
 QStringList expandedRows(App& a) {
     ElementTreeView* view = a.form1().treeView();
     QStringList out;
-    a.tree.forEach([&](TObjectNode* n) {
+    a.document().tree().forEach([&](TObjectNode* n) {
         if (n->childCount() > 0 && view->isExpanded(view->elementModel()->indexOf(n)))
             out << n->text;
     });
@@ -95,7 +95,7 @@ QStringList expandedRows(App& a) {
 // The names of the elements that have children.
 QStringList containers(App& a) {
     QStringList out;
-    a.tree.forEach([&](TObjectNode* n) {
+    a.document().tree().forEach([&](TObjectNode* n) {
         if (n->childCount() > 0)
             out << n->text;
     });
@@ -104,7 +104,7 @@ QStringList containers(App& a) {
 
 int objectCount(App& a) {
     int objects = 0;
-    a.tree.forEach([&](TObjectNode* n) { objects += n->object ? 1 : 0; });
+    a.document().tree().forEach([&](TObjectNode* n) { objects += n->object ? 1 : 0; });
     return objects;
 }
 
@@ -115,30 +115,30 @@ void fillProject(AppFixture& f) {
     text->object->label.parentFont = false;
     text->object->label.font.setSize(14);
     text->object->label.font.style = fsBold;
-    a.tree.select(a.tree.root());
+    a.document().tree().select(a.document().tree().root());
     TObjectNode* group = f.add(Kind::Group, QStringLiteral("Группа"));
     TObjectNode* pic = f.add(Kind::Image, QStringLiteral("Изображение"), QRect(100, 20, 40, 40));
     pic->object->image.picture = decodePicture(QStringLiteral("TPortableNetworkGraphic"), pngBytes());
-    a.tree.select(group);
+    a.document().tree().select(group);
     TObjectNode* inner = f.add(Kind::Group, QStringLiteral("Вложенная"));
-    a.tree.select(inner);
+    a.document().tree().select(inner);
     TObjectNode* shape = f.add(Kind::Ellipse, QStringLiteral("Эллипс"), QRect(200, 200, 30, 60));
     shape->object->shape.brushColor = clYellow;
     shape->object->shape.shape = TShapeType::stEllipse;
-    a.tree.select(a.tree.root());
+    a.document().tree().select(a.document().tree().root());
     TObjectNode* line = f.add(Kind::FrameRaised, QStringLiteral("Рамка"), QRect(0, 300, 400, 4));
     line->object->bevel.style = TBevelStyle::bsRaised;
-    a.sheet.color = 0x00EEEEEE;
-    a.sheet.background = solidPicture(Qt::green, QSize(8, 5));
-    a.sheet.backgroundVisible = true;
+    a.document().sheet().color = 0x00EEEEEE;
+    a.document().sheet().background = solidPicture(Qt::green, QSize(8, 5));
+    a.document().sheet().backgroundVisible = true;
     a.SetDetailScale(2, true);
-    a.project.title = QStringLiteral("Мой календарь");
+    a.document().title() = QStringLiteral("Мой календарь");
 }
 
 // Everything a file stores about the tree, objects by their properties.
 QStringList snapshot(App& a) {
-    QStringList out = outlineOf(a.tree);
-    a.tree.forEach([&](TObjectNode* n) {
+    QStringList out = outlineOf(a.document().tree());
+    a.document().tree().forEach([&](TObjectNode* n) {
         QString s = QStringLiteral("%1 %2 %3").arg(n->kind).arg(n->stateNumber).arg(n->text);
         if (n->object) {
             const TPageObject& o = *n->object;
@@ -157,17 +157,17 @@ QStringList snapshot(App& a) {
         }
         out << s;
     });
-    out << a.project.title << QString::number(a.sheet.rightEdge) << QString::number(a.sheet.bottomEdge)
-        << QString::number(a.sheet.color) << QString::number(a.sheet.detailScale)
-        << QString::number(a.pixelsPerCm) << QString::number(a.sheet.backgroundVisible)
-        << a.sheet.background.formatClass << QString::fromLatin1(a.sheet.background.data.toHex())
-        << a.preview.formatClass << QString::fromLatin1(a.preview.data.toHex());
+    out << a.document().title() << QString::number(a.document().sheet().rightEdge) << QString::number(a.document().sheet().bottomEdge)
+        << QString::number(a.document().sheet().color) << QString::number(a.document().sheet().detailScale)
+        << QString::number(a.document().pixelsPerCm()) << QString::number(a.document().sheet().backgroundVisible)
+        << a.document().sheet().background.formatClass << QString::fromLatin1(a.document().sheet().background.data.toHex())
+        << a.document().preview().formatClass << QString::fromLatin1(a.document().preview().data.toHex());
     return out;
 }
 
 QStringList objectNames(App& a) {
     QStringList names;
-    a.tree.forEach([&](TObjectNode* n) {
+    a.document().tree().forEach([&](TObjectNode* n) {
         if (n->object)
             names << n->object->name;
     });
@@ -213,29 +213,29 @@ private slots:
         const QStringList namesBefore = objectNames(a);
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         QVERIFY(QFile::exists(file));
         QCOMPARE(objectNames(a), namesBefore); // writing renames nothing
-        QVERIFY(!a.preview.isEmpty());         // saving the root refreshes the preview
+        QVERIFY(!a.document().preview().isEmpty());         // saving the root refreshes the preview
 
         const QStringList saved = snapshot(a); // with the preview the save made
         QVERIFY(saved != before);
         a.ResetProject();
-        a.project.title = QStringLiteral("другой");
-        a.sheet.color = clWhite;
-        a.sheet.background = solidPicture(Qt::red);
-        a.sheet.backgroundVisible = false;
+        a.document().title() = QStringLiteral("другой");
+        a.document().sheet().color = clWhite;
+        a.document().sheet().background = solidPicture(Qt::red);
+        a.document().sheet().backgroundVisible = false;
         a.SetDetailScale(4, true);
-        a.preview = solidPicture(Qt::blue);
-        a.form1().projectPanel()->setPreview(a.preview.image);
+        a.document().preview() = solidPicture(Qt::blue);
+        a.form1().projectPanel()->setPreview(a.document().preview().image);
         QCOMPARE(previewShown(a), QColor(Qt::blue));
         a.form1().treeView()->collapseAll();
-        QCOMPARE(a.tree.count(), 1);
+        QCOMPARE(a.document().tree().count(), 1);
         QVERIFY(snapshot(a) != saved);
         a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
         QCOMPARE(snapshot(a), saved);
-        QCOMPARE(a.pixelsPerCm, 90);
+        QCOMPARE(a.document().pixelsPerCm(), 90);
         QVERIFY(previewShown(a) && *previewShown(a) != QColor(Qt::blue)); // the stored preview shows
         QCOMPARE(expandedRows(a), containers(a));                         // the whole tree is unfolded
         const QStringList namesAfter = objectNames(a);
@@ -244,9 +244,9 @@ private slots:
             QVERIFY(n.startsWith(QLatin1String("ID")) && n.size() == 34);
             QVERIFY(!namesBefore.contains(n));
         }
-        QCOMPARE(a.tree.selected(), a.tree.root());
-        QCOMPARE(a.edit.insertionParent, a.tree.root());
-        QVERIFY(a.project.modified); // loading objects counts as editing
+        QCOMPARE(a.document().tree().selected(), a.document().tree().root());
+        QCOMPARE(a.edit.insertionParent, a.document().tree().root());
+        QVERIFY(a.document().isModified()); // loading objects counts as editing
     }
 
     // An element file saved from a group opens as a project named like the group.
@@ -254,22 +254,22 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         fillProject(f);
-        TObjectNode* group = findNode(a.tree, QStringLiteral("Группа_2"));
+        TObjectNode* group = findNode(a.document().tree(), QStringLiteral("Группа_2"));
         QVERIFY(group);
         QTemporaryDir dir;
         const QString file = dir.filePath("g.morvcl");
-        a.preview = decodePicture(QStringLiteral("TPortableNetworkGraphic"), pngBytes());
-        a.tree.select(group);
+        a.document().preview() = decodePicture(QStringLiteral("TPortableNetworkGraphic"), pngBytes());
+        a.document().tree().select(group);
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         // A group is saved with the preview as it shows, not a fresh one of the sheet.
-        QCOMPARE(ReadProjectContent(ReadContainer(file, a.activeKey()).value()).preview.data, a.preview.data);
-        a.tree.select(a.tree.root());
+        QCOMPARE(ReadProjectContent(ReadContainer(file, a.activeKey()).value()).preview.data, a.document().preview().data);
+        a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, dir.filePath("p.morvcl")); });
-        QCOMPARE(a.preview.formatClass, QStringLiteral("TBitmap")); // the root's save makes it anew
+        QCOMPARE(a.document().preview().formatClass, QStringLiteral("TBitmap")); // the root's save makes it anew
         a.ResetProject();
         a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
-        QCOMPARE(a.tree.root()->kind, Kind::Project);
-        QCOMPARE(outlineOf(a.tree),
+        QCOMPARE(a.document().tree().root()->kind, Kind::Project);
+        QCOMPARE(outlineOf(a.document().tree()),
                  (QStringList{"Группа_2", "  Изображение_3", "  Вложенная_4", "    Эллипс_5"}));
     }
 
@@ -279,24 +279,24 @@ private slots:
         fillProject(f);
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         a.ResetProject();
-        a.project.title = QStringLiteral("Прежний");
-        a.sheet.rightEdge = 500;
+        a.document().title() = QStringLiteral("Прежний");
+        a.document().sheet().rightEdge = 500;
         TObjectNode* g = f.add(Kind::Group, QStringLiteral("Старая"));
-        a.tree.select(g);
+        a.document().tree().select(g);
         f.add(Kind::Text, QStringLiteral("Уйдёт"));
-        a.tree.select(g);
+        a.document().tree().select(g);
         a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(g->kind, Kind::Group);
         QCOMPARE(g->text, QStringLiteral("Проект"));
-        QCOMPARE(outlineOf(a.tree),
+        QCOMPARE(outlineOf(a.document().tree()),
                  (QStringList{"Проект", "  Проект", "    Текст_1", "    Группа_2", "      Изображение_3",
                               "      Вложенная_4", "        Эллипс_5", "    Рамка_6"}));
-        QCOMPARE(a.sheet.rightEdge, 500); // the sheet keeps its settings
-        QCOMPARE(a.project.title, QStringLiteral("Прежний"));
-        QCOMPARE(a.edit.insertionParent, a.tree.root());
+        QCOMPARE(a.document().sheet().rightEdge, 500); // the sheet keeps its settings
+        QCOMPARE(a.document().title(), QStringLiteral("Прежний"));
+        QCOMPARE(a.edit.insertionParent, a.document().tree().root());
     }
 
     // A visual node that takes a file becomes a group and lets go of its object.
@@ -306,16 +306,16 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
         f.add(Kind::Rectangle, QStringLiteral("Прямоугольник"));
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
-        a.tree.select(t);
+        a.document().tree().select(t);
         a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(t->kind, Kind::Group);
         QVERIFY(!t->object);
         QCOMPARE(t->childCount(), 1);
         int objects = 0;
-        a.tree.forEach([&](TObjectNode* n) { objects += n->object ? 1 : 0; });
+        a.document().tree().forEach([&](TObjectNode* n) { objects += n->object ? 1 : 0; });
         QCOMPARE(objects, 2); // the first rectangle and the inserted one
     }
 
@@ -329,7 +329,7 @@ private slots:
         photo->object->image.picture = solidPicture(Qt::darkRed, QSize(200, 150), true);
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         accept(f, file);
         trigger(a, "FileSaveAs1");
         const qsizetype size = ReadContainer(file, a.activeKey()).value().size();
@@ -341,7 +341,7 @@ private slots:
         accept(f, file);
         trigger(a, "FileSaveAs1");
         QCOMPARE(message(a), QString());
-        QVERIFY(!a.project.modified);
+        QVERIFY(!a.document().isModified());
         QCOMPARE(ReadContainer(file, a.activeKey()).value().size(), size);
         const QStringList saved = snapshot(a);
         a.ResetProject();
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(snapshot(a), saved);
 
         const QByteArray kept = bytesOf(file);
-        a.project.title += QLatin1Char('!'); // one byte more
+        a.document().title() += QLatin1Char('!'); // one byte more
         a.HistoryCommand(HistoryCode::MarkModified);
         accept(f, file);
         trigger(a, "FileSaveAs1");
@@ -359,7 +359,7 @@ private slots:
         QVERIFY(message(a).startsWith(QStringLiteral("Файл «%1» не записан").arg(file)));
         QCOMPARE(bytesOf(file), kept);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.morvcl"});
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
     }
 
     // The smallest and the largest sheet the size fields give save and open
@@ -381,25 +381,25 @@ private slots:
         f.add(Kind::Text, QStringLiteral("Текст"));
         // The scale first: a change of scale keeps the sheet's centimetres, not these edges.
         a.SetDetailScale(scale, true);
-        a.sheet.rightEdge = rightEdge;
-        a.sheet.bottomEdge = bottomEdge;
+        a.document().sheet().rightEdge = rightEdge;
+        a.document().sheet().bottomEdge = bottomEdge;
         QTemporaryDir dir;
         const QString file = dir.filePath("s.morvcl");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         accept(f, file);
         trigger(a, "FileSaveAs1");
         QCOMPARE(message(a), QString());
         a.ResetProject();
         a.SetDetailScale(1, true);
-        a.sheet.rightEdge = 682;
-        a.sheet.bottomEdge = 434;
+        a.document().sheet().rightEdge = 682;
+        a.document().sheet().bottomEdge = 434;
         accept(f, file);
         trigger(a, "FileOpen1");
         QCOMPARE(message(a), QString());
-        QCOMPARE(a.sheet.rightEdge, rightEdge);
-        QCOMPARE(a.sheet.bottomEdge, bottomEdge);
-        QCOMPARE(a.sheet.detailScale, scale);
-        QCOMPARE(outlineOf(a.tree), (QStringList{"Проект", "  Текст_1"}));
+        QCOMPARE(a.document().sheet().rightEdge, rightEdge);
+        QCOMPARE(a.document().sheet().bottomEdge, bottomEdge);
+        QCOMPARE(a.document().sheet().detailScale, scale);
+        QCOMPARE(outlineOf(a.document().tree()), (QStringList{"Проект", "  Текст_1"}));
         QCOMPARE(a.form1().statusText(2), SizeText(rightEdge - TSheet::Origin, bottomEdge - TSheet::Origin,
                                                    pixelsPerCmForScale(scale)));
     }
@@ -410,21 +410,21 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
-        a.tree.select(t);
+        a.document().tree().select(t);
         a.ElementCommand(ElementCode::Open); // checkpoint 1: the standard sheet
         const QString standard = SizeText(682 - 25, 434 - 25, 45);
         a.SetDetailScale(2, true);
-        a.sheet.rightEdge = TSheet::Origin + 945;
-        a.sheet.bottomEdge = TSheet::Origin + 1336;
+        a.document().sheet().rightEdge = TSheet::Origin + 945;
+        a.document().sheet().bottomEdge = TSheet::Origin + 1336;
         a.SheetCommand(SheetCode::RefreshFields);
         a.HistoryCommand(HistoryCode::MarkModified);
         const QString a4 = SizeText(945, 1336, 90);
         QCOMPARE(a.form1().statusText(2), a4);
         trigger(a, "Action58");
-        QCOMPARE(a.sheet.rightEdge, 682);
+        QCOMPARE(a.document().sheet().rightEdge, 682);
         QCOMPARE(a.form1().statusText(2), standard);
         a.HistoryCommand(HistoryCode::Redo); // what "Вернуть" runs
-        QCOMPARE(a.sheet.rightEdge, TSheet::Origin + 945);
+        QCOMPARE(a.document().sheet().rightEdge, TSheet::Origin + 945);
         QCOMPARE(a.form1().statusText(2), a4);
     }
 
@@ -436,19 +436,19 @@ private slots:
         fillProject(f);
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         a.ResetProject();
         TObjectNode* folded = f.add(Kind::Group, QStringLiteral("Свёрнутая"));
-        a.tree.select(folded);
+        a.document().tree().select(folded);
         f.add(Kind::Text, QStringLiteral("Внутри"));
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         TObjectNode* target = f.add(Kind::Group, QStringLiteral("Цель"));
         a.form1().treeView()->showRootLevel();
         QCOMPARE(expandedRows(a), QStringList{"Проект"});
-        a.tree.select(target);
+        a.document().tree().select(target);
         a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
-        QCOMPARE(outlineOf(a.tree), (QStringList{"Проект", "  Свёрнутая_1", "    Внутри_2", "  Проект",
+        QCOMPARE(outlineOf(a.document().tree()), (QStringList{"Проект", "  Свёрнутая_1", "    Внутри_2", "  Проект",
                                                  "    Текст_1", "    Группа_2", "      Изображение_3",
                                                  "      Вложенная_4", "        Эллипс_5", "    Рамка_6"}));
         QCOMPARE(expandedRows(a), (QStringList{"Проект", "Проект", "Группа_2", "Вложенная_4"}));
@@ -467,24 +467,24 @@ private slots:
         QFETCH(bool, stored);
         AppFixture f;
         App& a = *f.app;
-        QFile blocker(a.settingsFolder + "/chk_files");
+        QFile blocker(a.run.settingsFolder + "/chk_files");
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
-        a.preview = stored ? solidPicture(Qt::magenta) : TPicture();
+        a.document().preview() = stored ? solidPicture(Qt::magenta) : TPicture();
         QTemporaryDir dir;
         const QString file = dir.filePath("t.morvcl");
-        a.tree.select(t);
+        a.document().tree().select(t);
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
-        a.preview = solidPicture(Qt::blue);
-        a.form1().projectPanel()->setPreview(a.preview.image);
-        a.tree.select(a.tree.root());
+        a.document().preview() = solidPicture(Qt::blue);
+        a.form1().projectPanel()->setPreview(a.document().preview().image);
+        a.document().tree().select(a.document().tree().root());
         TObjectNode* g = f.add(Kind::Group, QStringLiteral("Группа"));
-        a.tree.select(g);
+        a.document().tree().select(g);
         a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(g->kind, Kind::Group);
         QCOMPARE(g->childCount(), 0);
-        QCOMPARE(a.preview.data, stored ? solidPicture(Qt::magenta).data : QByteArray());
+        QCOMPARE(a.document().preview().data, stored ? solidPicture(Qt::magenta).data : QByteArray());
         QCOMPARE(previewShown(a), stored ? std::optional(QColor(Qt::magenta)) : std::nullopt);
     }
 
@@ -496,32 +496,32 @@ private slots:
         fillProject(f);
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         a.ResetProject();
         f.add(Kind::Text, QStringLiteral("Уйдёт"));
-        a.project.title = QStringLiteral("Прежний");
+        a.document().title() = QStringLiteral("Прежний");
         a.SetDetailScale(1, true);
-        a.sheet.rightEdge = 500;
-        a.sheet.bottomEdge = 300;
-        a.sheet.color = clWhite;
-        a.sheet.background = {};
-        a.sheet.backgroundVisible = false;
-        a.tree.select(a.tree.root());
+        a.document().sheet().rightEdge = 500;
+        a.document().sheet().bottomEdge = 300;
+        a.document().sheet().color = clWhite;
+        a.document().sheet().background = {};
+        a.document().sheet().backgroundVisible = false;
+        a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(message(a), QString());
-        QCOMPARE(outlineOf(a.tree), (QStringList{"Проект", "  Текст_1", "  Группа_2", "    Изображение_3",
+        QCOMPARE(outlineOf(a.document().tree()), (QStringList{"Проект", "  Текст_1", "  Группа_2", "    Изображение_3",
                                                  "    Вложенная_4", "      Эллипс_5", "  Рамка_6"}));
-        QCOMPARE(a.tree.root()->kind, Kind::Project);
-        QVERIFY(!a.tree.root()->object);
-        QCOMPARE(a.project.title, QStringLiteral("Прежний"));
-        QCOMPARE(a.sheet.rightEdge, 500);
-        QCOMPARE(a.sheet.bottomEdge, 300);
-        QCOMPARE(a.sheet.color, clWhite);
-        QVERIFY(a.sheet.background.isEmpty());
-        QVERIFY(!a.sheet.backgroundVisible);
-        QCOMPARE(a.sheet.detailScale, 1);
-        QCOMPARE(a.edit.insertionParent, a.tree.root());
+        QCOMPARE(a.document().tree().root()->kind, Kind::Project);
+        QVERIFY(!a.document().tree().root()->object);
+        QCOMPARE(a.document().title(), QStringLiteral("Прежний"));
+        QCOMPARE(a.document().sheet().rightEdge, 500);
+        QCOMPARE(a.document().sheet().bottomEdge, 300);
+        QCOMPARE(a.document().sheet().color, clWhite);
+        QVERIFY(a.document().sheet().background.isEmpty());
+        QVERIFY(!a.document().sheet().backgroundVisible);
+        QCOMPARE(a.document().sheet().detailScale, 1);
+        QCOMPARE(a.edit.insertionParent, a.document().tree().root());
     }
 
     // A copy that fails midway, at an element that cannot be written, keeps
@@ -530,27 +530,27 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TObjectNode* kept = f.add(Kind::Ellipse, QStringLiteral("Эллипс"), QRect(5, 6, 7, 8));
-        a.tree.select(kept);
+        a.document().tree().select(kept);
         a.ElementCommand(ElementCode::Open);
         trigger(a, "Action66");
-        const QByteArray clipboard = a.elementClipboard;
+        const QByteArray clipboard = a.run.elementClipboard;
         QVERIFY(!clipboard.isEmpty());
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         TObjectNode* group = f.add(Kind::Group, QStringLiteral("Группа"));
-        a.tree.select(group);
+        a.document().tree().select(group);
         f.add(Kind::Text, QStringLiteral("Записывается"));
-        a.tree.select(group);
+        a.document().tree().select(group);
         TObjectNode* broken = f.add(Kind::Text, QStringLiteral("Без объекта"));
-        a.tree.select(group);
+        a.document().tree().select(group);
         a.ElementCommand(ElementCode::Open);
         broken->object.reset(); // it cannot be written
         trigger(a, "Action66");
         QCOMPARE(message(a), QStringLiteral("У элемента «%1» нет объекта.").arg(broken->text));
         QVERIFY(a.contentStream.size() > 4); // the copy broke off after some elements
-        QCOMPARE(a.elementClipboard, clipboard);
-        a.edit.insertionParent = a.tree.root();
+        QCOMPARE(a.run.elementClipboard, clipboard);
+        a.edit.insertionParent = a.document().tree().root();
         trigger(a, "Action67");
-        TObjectNode* pasted = a.tree.root()->child(a.tree.root()->childCount() - 1);
+        TObjectNode* pasted = a.document().tree().root()->child(a.document().tree().root()->childCount() - 1);
         QCOMPARE(pasted->kind, Kind::Ellipse);
         QCOMPARE(pasted->object->bounds(), QRect(5, 6, 7, 8));
     }
@@ -563,13 +563,13 @@ private slots:
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"), QRect(3, 4, 50, 20));
         QTemporaryDir dir;
         const QString file = dir.filePath("t.morvcl");
-        a.tree.select(t);
+        a.document().tree().select(t);
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         a.ResetProject();
         a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
-        QCOMPARE(outlineOf(a.tree), QStringList{"Текст_1"});
-        QCOMPARE(a.tree.root()->kind, Kind::Project);
-        QVERIFY(!a.tree.root()->object);
+        QCOMPARE(outlineOf(a.document().tree()), QStringList{"Текст_1"});
+        QCOMPARE(a.document().tree().root()->kind, Kind::Project);
+        QVERIFY(!a.document().tree().root()->object);
         QCOMPARE(objectCount(a), 0);
         QVERIFY(!a.edit.currentObject);
     }
@@ -582,23 +582,23 @@ private slots:
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
         QTemporaryDir dir;
         const QString file = dir.filePath("t.morvcl");
-        a.preview = {};
-        a.sheet.background = {};
-        a.tree.select(t); // an element's file stores the preview as it is: none
+        a.document().preview() = {};
+        a.document().sheet().background = {};
+        a.document().tree().select(t); // an element's file stores the preview as it is: none
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         const ProjectContent stored = ReadProjectContent(ReadContainer(file, a.activeKey()).value());
         QVERIFY(stored.preview.isEmpty() && stored.sheet.background.isEmpty());
-        a.preview = solidPicture(Qt::blue);
-        a.form1().projectPanel()->setPreview(a.preview.image);
-        a.sheet.background = solidPicture(Qt::green);
-        a.sheet.backgroundVisible = true;
+        a.document().preview() = solidPicture(Qt::blue);
+        a.form1().projectPanel()->setPreview(a.document().preview().image);
+        a.document().sheet().background = solidPicture(Qt::green);
+        a.document().sheet().backgroundVisible = true;
         a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
         // The opened project node shows a preview made anew from its sheet.
-        QCOMPARE(a.preview.data,
-                 MakePreview(a.tree, a.sheet, QRect(0, 0, a.sheet.width(), a.sheet.height())).data);
+        QCOMPARE(a.document().preview().data,
+                 MakePreview(a.document().tree(), a.document().sheet(), QRect(0, 0, a.document().sheet().width(), a.document().sheet().height())).data);
         QVERIFY(previewShown(a) && *previewShown(a) != QColor(Qt::blue));
-        QVERIFY(a.sheet.background.isEmpty());
-        QVERIFY(!a.sheet.backgroundVisible);
+        QVERIFY(a.document().sheet().background.isEmpty());
+        QVERIFY(!a.document().sheet().backgroundVisible);
     }
 
     void wrongKey_data() {
@@ -620,34 +620,34 @@ private slots:
         fillProject(f);
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); }); // under InitialKey
-        a.project.modified = false;
+        a.document().isModified() = false;
         confirmEncryption(a, QStringLiteral("секрет"), switchOn);
         QCOMPARE(a.form1().action(QStringLiteral("Action96"))->isChecked(), switchOn);
         QCOMPARE(a.activeKey(), switchOn ? QStringLiteral("секрет").toUtf8() : QByteArray("plomindaxo"));
         const QStringList before = snapshot(a);
-        const int checkpoint = a.history.checkpointIndex;
+        const int checkpoint = a.document().history().checkpointIndex;
         // Opened from the window with the project node selected, and inserted
         // with a group selected: a sound file would leave a checkpoint either way.
-        for (TObjectNode* x : {a.tree.root(), findNode(a.tree, QStringLiteral("Группа_2"))}) {
+        for (TObjectNode* x : {a.document().tree().root(), findNode(a.document().tree(), QStringLiteral("Группа_2"))}) {
             a.WindowCommand(WindowCode::Error, QString());
-            a.tree.select(x);
+            a.document().tree().select(x);
             accept(f, file);
             trigger(a, "FileOpen1");
             QCOMPARE(message(a), expected);
             QCOMPARE(snapshot(a), before);
-            QCOMPARE(a.history.checkpointIndex, checkpoint);
+            QCOMPARE(a.document().history().checkpointIndex, checkpoint);
         }
-        QVERIFY(!a.project.modified);
+        QVERIFY(!a.document().isModified());
         // Under the key it was written with, it opens again, and the open
         // leaves its checkpoint.
-        a.projectKey.clear();
-        a.tree.select(a.tree.root());
+        a.document().key().clear();
+        a.document().tree().select(a.document().tree().root());
         accept(f, file);
         trigger(a, "FileOpen1");
         QCOMPARE(snapshot(a), before);
-        QCOMPARE(a.history.checkpointIndex, checkpoint + 1);
+        QCOMPARE(a.document().history().checkpointIndex, checkpoint + 1);
     }
 
     void encryptionPanelRules() {
@@ -739,8 +739,8 @@ private slots:
         QCOMPARE(p.CheckBox1->isEnabled(), cipher == repetition);
         // Called directly, the confirmation obeys the same rule.
         a.EncryptionCommand(EncryptionCode::Confirm);
-        QCOMPARE(a.projectKey, !ok ? QByteArray() : on ? cipher.toUtf8() : QByteArray("plomindaxo"));
-        QCOMPARE(a.encryptionOn, ok && on);
+        QCOMPARE(a.document().key(), !ok ? QByteArray() : on ? cipher.toUtf8() : QByteArray("plomindaxo"));
+        QCOMPARE(a.document().encryptionOn(), ok && on);
     }
 
     // The empty cipher cannot be confirmed while encryption is checked.
@@ -753,8 +753,8 @@ private slots:
         p.CheckBox1->setChecked(true);
         QVERIFY(!p.ToolButton40->isEnabled());
         a.EncryptionCommand(EncryptionCode::Confirm); // even called directly, nothing happens
-        QVERIFY(a.projectKey.isEmpty());
-        QVERIFY(!a.encryptionOn);
+        QVERIFY(a.document().key().isEmpty());
+        QVERIFY(!a.document().encryptionOn());
         p.CheckBox1->setChecked(false);
         QVERIFY(p.ToolButton40->isEnabled());
         p.ToolButton40->click();
@@ -776,12 +776,12 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Text, QStringLiteral("Текст"));
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         f.add(Kind::Group, QStringLiteral("Группа"));
         f.add(Kind::Square, QStringLiteral("Квадрат"));
         QTemporaryDir dir;
         const QString good = dir.filePath("good.morvcl");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, good); });
         QFile gf(good);
         QVERIFY(gf.open(QIODevice::ReadOnly));
@@ -801,8 +801,8 @@ private slots:
             if (!m.isEmpty())
                 return m.startsWith(QStringLiteral("Файл проекта повреждён")) && snapshot(a) == before ? 0
                                                                                                        : -1;
-            bool sound = linksConsistent(a.tree);
-            a.tree.forEach(
+            bool sound = linksConsistent(a.document().tree());
+            a.document().tree().forEach(
                 [&](TObjectNode* n) { sound = sound && isVisualKind(n->kind) == bool(n->object); });
             return sound ? 1 : -1;
         };
@@ -841,14 +841,14 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TObjectNode* g = f.add(Kind::Group, QStringLiteral("Группа"));
-        a.tree.select(g);
+        a.document().tree().select(g);
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"), QRect(10, 20, 30, 40));
-        a.tree.select(g);
+        a.document().tree().select(g);
         a.TransferCommand(TransferCode::WriteSubtree);
-        a.tree.select(g);
+        a.document().tree().select(g);
         a.TransferCommand(TransferCode::ReadAsSibling);
-        QCOMPARE(a.tree.root()->childCount(), 2);
-        TObjectNode* copy = a.tree.root()->child(1);
+        QCOMPARE(a.document().tree().root()->childCount(), 2);
+        TObjectNode* copy = a.document().tree().root()->child(1);
         QCOMPARE(copy->text, g->text);
         QCOMPARE(copy->kind, Kind::Group);
         const QRect original = t->object->bounds();

@@ -52,7 +52,7 @@ QStringList captionsInFile(App& a, const QString& file) {
 
 QStringList captionsShown(App& a) {
     QStringList out;
-    a.tree.forEach([&](TObjectNode* n) {
+    a.document().tree().forEach([&](TObjectNode* n) {
         if (n->object)
             out << n->object->label.caption;
     });
@@ -62,7 +62,7 @@ QStringList captionsShown(App& a) {
 // The element whose name begins with `name` ("A" finds "A_1").
 TObjectNode* nodeNamed(App& a, const QString& name) {
     TObjectNode* found = nullptr;
-    a.tree.forEach([&](TObjectNode* n) {
+    a.document().tree().forEach([&](TObjectNode* n) {
         if (!found && n->text.startsWith(name + QLatin1Char('_')))
             found = n;
     });
@@ -73,7 +73,7 @@ TObjectNode* nodeNamed(App& a, const QString& name) {
 
 // A click on the element's row: it becomes the open element.
 void click(App& a, TObjectNode* n) {
-    a.tree.select(n);
+    a.document().tree().select(n);
     a.ElementCommand(ElementCode::Open);
 }
 
@@ -87,7 +87,7 @@ QString savedProjectWithTwoTexts(AppFixture& f, const QString& dir) {
     App& a = *f.app;
     TObjectNode* ta = f.add(Kind::Text, QStringLiteral("A"), QRect(10, 10, 40, 20));
     ta->object->label.caption = QStringLiteral("a0");
-    a.tree.select(a.tree.root());
+    a.document().tree().select(a.document().tree().root());
     TObjectNode* tb = f.add(Kind::Text, QStringLiteral("B"), QRect(10, 50, 40, 20));
     tb->object->label.caption = QStringLiteral("b0");
     const QString file = dir + QStringLiteral("/two.morvcl");
@@ -122,8 +122,8 @@ private slots:
             bool redoEnabled;
         };
         auto check = [&](const char* what, const Step& s) {
-            QVERIFY2(a.history.checkpointIndex == s.index, what);
-            QVERIFY2(a.history.checkpointHigh == s.high, what);
+            QVERIFY2(a.document().history().checkpointIndex == s.index, what);
+            QVERIFY2(a.document().history().checkpointHigh == s.high, what);
             QVERIFY2(captionsShown(a) == s.shown, what);
             QVERIFY2(redo->isEnabled() == s.redoEnabled, what);
         };
@@ -133,13 +133,13 @@ private slots:
         check("open S0", {1, 1, s0, false});
         QCOMPARE(captionsInFile(a, a.checkpointFile(1)), s0);
 
-        a.tree.select(nodeNamed(a, "A"));
+        a.document().tree().select(nodeNamed(a, "A"));
         a.ElementCommand(ElementCode::Open);
         check("open A", {2, 2, s0, false});
         QCOMPARE(captionsInFile(a, a.checkpointFile(2)), s0);
 
         type(a, "a1");
-        a.tree.select(nodeNamed(a, "B"));
+        a.document().tree().select(nodeNamed(a, "B"));
         a.ElementCommand(ElementCode::Open);
         check("edit A, open B", {3, 3, s1, false});
         QCOMPARE(captionsInFile(a, a.checkpointFile(3)), s1);
@@ -149,7 +149,7 @@ private slots:
         trigger(a, "Action58");
         check("edit B, undo", {2, 4, s1, false});
         QCOMPARE(captionsInFile(a, a.checkpointFile(4)), s2);
-        QVERIFY(a.project.modified); // an undo that restores objects marks the project changed
+        QVERIFY(a.document().isModified()); // an undo that restores objects marks the project changed
 
         trigger(a, "Action58");
         check("undo", {1, 4, s0, true});
@@ -161,7 +161,7 @@ private slots:
         a.HistoryCommand(HistoryCode::MarkSaved);
         trigger(a, "Action59");
         check("redo", {2, 4, s0, true});
-        QVERIFY(!a.project.modified); // a redo never changes the mark
+        QVERIFY(!a.document().isModified()); // a redo never changes the mark
         trigger(a, "Action59");
         check("redo", {3, 4, s1, true});
         trigger(a, "Action59");
@@ -176,8 +176,8 @@ private slots:
         App& a = *f.app;
         f.add(Kind::Text, "Текст")->object->label.caption = "x";
         trigger(a, "Action58");
-        QCOMPARE(a.history.checkpointIndex, 0);
-        QCOMPARE(a.history.checkpointHigh, 1);
+        QCOMPARE(a.document().history().checkpointIndex, 0);
+        QCOMPARE(a.document().history().checkpointHigh, 1);
         QCOMPARE(captionsInFile(a, a.checkpointFile(1)), QStringList{"x"});
         QCOMPARE(captionsShown(a), QStringList{"x"});
         QVERIFY(a.checkpointFile(10).endsWith("/10.morvcl"));
@@ -190,19 +190,19 @@ private slots:
         App& a = *f.app;
         TObjectNode* t = f.add(Kind::Text, "Текст");
         // A file where the checkpoint folder would be made.
-        QFile blocker(a.settingsFolder + "/chk_files");
+        QFile blocker(a.run.settingsFolder + "/chk_files");
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        a.tree.select(t);
+        a.document().tree().select(t);
         a.ElementCommand(ElementCode::Open);
-        QCOMPARE(a.history.checkpointIndex, 0);
+        QCOMPARE(a.document().history().checkpointIndex, 0);
         QVERIFY(message(a).startsWith("Точка отката не записана"));
         QVERIFY(!a.form1().textPanel()->isHidden()); // the text opened all the same
         a.WindowCommand(WindowCode::Hide);
-        a.tree.select(t);
+        a.document().tree().select(t);
         a.ElementCommand(ElementCode::Open);
         QVERIFY(!a.form2().isVisible()); // not said again
-        QCOMPARE(a.history.checkpointIndex, 0);
+        QCOMPARE(a.document().history().checkpointIndex, 0);
     }
 
     void openOnAModifiedProjectAsksFirst() {
@@ -210,21 +210,21 @@ private slots:
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
         a.HistoryCommand(HistoryCode::MarkModified);
-        const QStringList before = outlineOf(a.tree);
+        const QStringList before = outlineOf(a.document().tree());
         trigger(a, "Action76");
         QCOMPARE(shownPrompt(a), QString("GroupBox7"));
-        QCOMPARE(a.project.pendingPrompt, 4);
+        QCOMPARE(a.run.pendingPrompt, 4);
         QCOMPARE(f.dialogs->asked, 0);
         // "Не сохранять" shows the open dialog; cancelling leaves everything as it was.
         trigger(a, "Action75");
         QCOMPARE(f.dialogs->asked, 1);
         QCOMPARE(shownPrompt(a), QString("GroupBox7"));
-        QCOMPARE(outlineOf(a.tree), before);
-        QVERIFY(a.project.modified);
+        QCOMPARE(outlineOf(a.document().tree()), before);
+        QVERIFY(a.document().isModified());
         // "Отмена" hides the prompt and changes nothing else.
         trigger(a, "Action74");
         QVERIFY(!a.form2().isVisible());
-        QCOMPARE(outlineOf(a.tree), before);
+        QCOMPARE(outlineOf(a.document().tree()), before);
     }
 
     void newProjectSavesToItsFileWithoutAsking() {
@@ -233,20 +233,20 @@ private slots:
         App& a = *f.app;
         const QString file = savedProjectWithTwoTexts(f, dir.path());
         QCOMPARE(a.form1().windowTitle(), "Morvantile_CL: " + file);
-        a.tree.select(nodeNamed(a, "A"));
+        a.document().tree().select(nodeNamed(a, "A"));
         a.ElementCommand(ElementCode::Delete);
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
         const int asked = f.dialogs->asked;
         trigger(a, "Action1");
         QCOMPARE(shownPrompt(a), QString("GroupBox7"));
-        QCOMPARE(a.project.pendingPrompt, 5);
+        QCOMPARE(a.run.pendingPrompt, 5);
         trigger(a, "Action77");
         QCOMPARE(f.dialogs->asked, asked);
         QCOMPARE(captionsInFile(a, file), QStringList{"b0"});
-        QCOMPARE(outlineOf(a.tree), QStringList{"Проект"});
+        QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});
         QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
-        QVERIFY(a.project.fileName.isEmpty());
-        QVERIFY(!a.project.modified);
+        QVERIFY(a.document().fileName().isEmpty());
+        QVERIFY(!a.document().isModified());
         QVERIFY(!a.form2().isVisible());
     }
 
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(shownPrompt(a), QString("GroupBox5"));
         auto* prompt = qobject_cast<PromptPanel*>(a.form2().panel("GroupBox5"));
         QVERIFY(prompt && !prompt->sheetPicture().isNull());
-        QCOMPARE(prompt->sheetPicture().size(), QSize(a.sheet.width(), a.sheet.height()));
+        QCOMPARE(prompt->sheetPicture().size(), QSize(a.document().sheet().width(), a.document().sheet().height()));
         // No file name yet: "Сохранить в другом файле" is not offered.
         QVERIFY(prompt->findChild<QToolButton*>("FileSaveAs4Button")->isHidden());
         const QString file = dir.filePath("closed.morvcl");
@@ -328,8 +328,8 @@ private slots:
         trigger(a, "FileSaveAs3");
         QVERIFY(QFile::exists(copy));
         QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
-        QVERIFY(a.project.fileName.isEmpty());
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().fileName().isEmpty());
+        QVERIFY(a.document().isModified());
     }
 
     void saveFromTheFileMenuUsesTheKnownName() {
@@ -343,7 +343,7 @@ private slots:
         a.WindowCommand(WindowCode::Save);
         QCOMPARE(f.dialogs->asked, asked);
         QCOMPARE(captionsInFile(a, file), (QStringList{"changed", "b0"}));
-        QVERIFY(!a.project.modified);
+        QVERIFY(!a.document().isModified());
     }
 
     // Ctrl+O with an element selected: its file goes into that element.
@@ -357,13 +357,13 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TObjectNode* group = f.add(Kind::Group, "Группа");
-        a.tree.select(group);
+        a.document().tree().select(group);
         accept(f, file);
         trigger(a, "FileOpen1");
         QCOMPARE(group->childCount(), 2);
-        QVERIFY(a.project.fileName.isEmpty());
+        QVERIFY(a.document().fileName().isEmpty());
         QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
-        QVERIFY(!a.project.modified);
+        QVERIFY(!a.document().isModified());
     }
 
     // A file that fails to open leaves the open project as it was, and its
@@ -388,18 +388,18 @@ private slots:
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(kind == "damaged" ? QByteArray(300, '\x07') : QByteArray("просто текст\r\n"));
         }
-        const QStringList tree = outlineOf(a.tree);
+        const QStringList tree = outlineOf(a.document().tree());
         const QString title = a.form1().windowTitle();
-        const int index = a.history.checkpointIndex;
+        const int index = a.document().history().checkpointIndex;
         accept(f, bad);
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         trigger(a, "FileOpen1");
         QVERIFY(a.form2().isVisible());
         QVERIFY(!message(a).isEmpty());
-        QCOMPARE(a.project.fileName, good);
+        QCOMPARE(a.document().fileName(), good);
         QCOMPARE(a.form1().windowTitle(), title);
-        QCOMPARE(outlineOf(a.tree), tree);
-        QCOMPARE(a.history.checkpointIndex, index);
+        QCOMPARE(outlineOf(a.document().tree()), tree);
+        QCOMPARE(a.document().history().checkpointIndex, index);
         const QByteArray badBytes = [&] {
             QFile in(bad);
             return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
@@ -436,16 +436,16 @@ private slots:
         }
         AppFixture f({"morvantile", file});
         App& a = *f.app;
-        QVERIFY(!a.project.modified);
+        QVERIFY(!a.document().isModified());
         if (kind == "good") {
             QCOMPARE(a.form1().windowTitle(), "Morvantile_CL: " + file);
-            QCOMPARE(a.project.fileName, file);
+            QCOMPARE(a.document().fileName(), file);
             QCOMPARE(captionsShown(a), (QStringList{"a0", "b0"}));
-            QCOMPARE(a.history.checkpointIndex, 1);
+            QCOMPARE(a.document().history().checkpointIndex, 1);
         } else {
             QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
-            QVERIFY(a.project.fileName.isEmpty());
-            QCOMPARE(outlineOf(a.tree), QStringList{"Проект"});
+            QVERIFY(a.document().fileName().isEmpty());
+            QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});
             QVERIFY(a.form2().isVisible());
             QVERIFY(!message(a).isEmpty());
         }
@@ -473,10 +473,10 @@ private slots:
         App& a = *f.app;
         QAction* paste = a.form1().action("Action67");
         QVERIFY(!paste->isEnabled());
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         a.StorageCommand(StorageCode::Copy); // the project node is never copied
         QVERIFY(!paste->isEnabled());
-        QVERIFY(a.elementClipboard.isEmpty());
+        QVERIFY(a.run.elementClipboard.isEmpty());
         click(a, f.add(Kind::Text, "Текст"));
         trigger(a, "Action66");
         QVERIFY(paste->isEnabled());
@@ -487,22 +487,22 @@ private slots:
         App& a = *f.app;
         TObjectNode* group = f.add(Kind::Group, "Группа");
         f.add(Kind::Rectangle, "Прямоугольник", QRect(1, 2, 30, 10));
-        a.tree.select(group);
+        a.document().tree().select(group);
         f.add(Kind::Ellipse, "Эллипс", QRect(40, 50, 20, 20));
-        a.tree.select(group);
+        a.document().tree().select(group);
         f.add(Kind::Image, "Изображение", QRect(70, 80, 10, 10));
         click(a, group);
         trigger(a, "Action66");
-        a.edit.insertionParent = a.tree.root();
+        a.edit.insertionParent = a.document().tree().root();
         a.HistoryCommand(HistoryCode::MarkSaved);
         trigger(a, "Action67");
-        QVERIFY(a.project.modified);
-        a.edit.insertionParent = a.tree.root();
+        QVERIFY(a.document().isModified());
+        a.edit.insertionParent = a.document().tree().root();
         trigger(a, "Action67");
-        QCOMPARE(a.tree.root()->childCount(), 3);
+        QCOMPARE(a.document().tree().root()->childCount(), 3);
         QStringList names;
         for (int g = 0; g < 3; ++g) {
-            TObjectNode* copy = a.tree.root()->child(g);
+            TObjectNode* copy = a.document().tree().root()->child(g);
             QCOMPARE(copy->childCount(), 3);
             QCOMPARE(copy->child(0)->object->bounds(), QRect(1, 2, 30, 10));
             QCOMPARE(copy->child(1)->object->bounds(), QRect(40, 50, 20, 20));
@@ -513,7 +513,7 @@ private slots:
         names.removeDuplicates();
         QCOMPARE(names.size(), 6); // every pasted object has a name of its own
         QVERIFY(names.first().startsWith("ID"));
-        QCOMPARE(a.tree.selected(), a.tree.root()->child(2));
+        QCOMPARE(a.document().tree().selected(), a.document().tree().root()->child(2));
     }
 
     void cutThenPasteRestoresAtTheOldPlace() {
@@ -524,10 +524,10 @@ private slots:
         const QString oldName = s->object->name;
         click(a, s);
         trigger(a, "Action65");
-        QCOMPARE(a.tree.count(), 2);
-        a.edit.insertionParent = a.tree.root();
+        QCOMPARE(a.document().tree().count(), 2);
+        a.edit.insertionParent = a.document().tree().root();
         trigger(a, "Action67");
-        TObjectNode* back = a.tree.root()->child(1);
+        TObjectNode* back = a.document().tree().root()->child(1);
         QCOMPARE(back->kind, Kind::Square);
         QCOMPARE(back->object->bounds(), QRect(30, 40, 20, 20));
         QVERIFY(back->object->name != oldName);
@@ -538,21 +538,21 @@ private slots:
         App& a = *f.app;
         TObjectNode* day = f.addCalendarLabel(QRect(100, 100, 20, 10));
         TObjectNode* calendar = day->parent()->parent();
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         TObjectNode* text = f.add(Kind::Text, "Текст", QRect(5, 5, 10, 10));
         click(a, text);
         trigger(a, "Action66");
         click(a, calendar);
         trigger(a, "Action68");
-        TObjectNode* copy = a.tree.root()->child(2);
+        TObjectNode* copy = a.document().tree().root()->child(2);
         QCOMPARE(copy->kind, calendar->kind);
         QCOMPARE(copy->child(0)->child(0)->object->bounds(), QRect(110, 110, 20, 10));
         QCOMPARE(day->object->bounds(), QRect(100, 100, 20, 10));
         // A paste still inserts the copied text.
-        a.edit.insertionParent = a.tree.root();
+        a.edit.insertionParent = a.document().tree().root();
         trigger(a, "Action67");
-        QCOMPARE(a.tree.root()->child(3)->kind, Kind::Text);
-        QCOMPARE(a.tree.root()->child(3)->object->bounds(), text->object->bounds());
+        QCOMPARE(a.document().tree().root()->child(3)->kind, Kind::Text);
+        QCOMPARE(a.document().tree().root()->child(3)->object->bounds(), text->object->bounds());
     }
 
     void aShortCopyAfterALongOnePastesOnlyItself() {
@@ -560,20 +560,20 @@ private slots:
         App& a = *f.app;
         TObjectNode* group = f.add(Kind::Group, "Группа");
         for (int i = 0; i < 5; ++i) {
-            a.tree.select(group);
+            a.document().tree().select(group);
             f.add(Kind::Text, "Текст");
         }
         click(a, group);
         trigger(a, "Action66");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         TObjectNode* single = f.add(Kind::Ellipse, "Эллипс");
         click(a, single);
         trigger(a, "Action66");
-        const int before = a.tree.count();
-        a.edit.insertionParent = a.tree.root();
+        const int before = a.document().tree().count();
+        a.edit.insertionParent = a.document().tree().root();
         trigger(a, "Action67");
-        QCOMPARE(a.tree.count(), before + 1);
-        QCOMPARE(a.tree.selected()->kind, single->kind);
+        QCOMPARE(a.document().tree().count(), before + 1);
+        QCOMPARE(a.document().tree().selected()->kind, single->kind);
     }
 
     // Every kind of edit marks the project changed, so closing asks before it is lost.
@@ -590,7 +590,7 @@ private slots:
         a.form1().show();
         auto open = [&](TObjectKind kind) {
             TObjectNode* n = f.add(kind, "Элемент", QRect(40, 40, 30, 30));
-            a.tree.select(n);
+            a.document().tree().select(n);
             a.ElementCommand(ElementCode::Open);
             return n;
         };
@@ -632,12 +632,12 @@ private slots:
             else if (edit == "order")
                 a.ElementCommand(ElementCode::StepBack);
             else if (edit == "paste") {
-                a.edit.insertionParent = a.tree.root();
+                a.edit.insertionParent = a.document().tree().root();
                 trigger(a, "Action67");
             } else if (edit == "duplicate")
                 trigger(a, "Action68");
         }
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
         QVERIFY(!a.form1().close());
         QCOMPARE(shownPrompt(a), QString("GroupBox5"));
     }

@@ -39,10 +39,10 @@ class TestSelectionFrame : public QObject {
     // Opens an image, shape or line the way its panel does: frame and frame-apply.
     // Opens an element as a click on its tree row does; the kind routine binds the frame.
     static void openAsObject(App& a, TObjectNode* n) {
-        a.tree.select(n);
+        a.document().tree().select(n);
         a.ElementCommand(ElementCode::Open);
         if (a.edit.openNode != n || a.edit.currentObject != n->object.get() ||
-            a.frameState.action0 != FrameApply::Object)
+            a.edit.frame.action0 != FrameApply::Object)
             QFAIL("the element did not open with its frame applying to the object");
     }
     static SelectionFrame& frameOf(App& a) { return *a.form1().selectionFrame(); }
@@ -61,7 +61,7 @@ class TestSelectionFrame : public QObject {
         a.edit.currentKind = Kind::Text;
         a.edit.newCaption = "Текст";
         a.PlaceClick();
-        return *a.tree.selected()->object;
+        return *a.document().tree().selected()->object;
     }
 
 private slots:
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(frameOf(a).rect(), QRect(object.left() - 2, object.top() - 2, 74, 74));
         QCOMPARE(frameOf(a).part(4)->pos(), QPoint(object.left() + 71, object.top() + 71));
         QCOMPARE(a.form1().statusText(4), QString("1,64x1,64см.")); // refreshed by the release
-        QVERIFY(!a.frameState.dragging);
+        QVERIFY(!a.edit.frame.dragging);
     }
 
     void handlesResize() {
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(restacks.count > 0);
         QCOMPARE(canvas->childAt(body->pos()), body);
         send(body, QEvent::MouseButtonRelease, start + QPoint(50, 0) - body->pos());
-        QVERIFY(!a.frameState.dragging);
+        QVERIFY(!a.edit.frame.dragging);
     }
 
     void placementFollowsTheMouseAndCancels() {
@@ -183,7 +183,7 @@ private slots:
         text->click(); // the same button again cancels
         QVERIFY(!a.placementActive());
         QVERIFY(!text->isDown());
-        QCOMPARE(a.tree.count(), 1);
+        QCOMPARE(a.document().tree().count(), 1);
     }
 
     // Escape cancels placing as a second press of the button does, wherever the
@@ -212,7 +212,7 @@ private slots:
         QVERIFY(!text->isDown());
         QVERIFY(a.form1().placementOverlay()->caption()->isHidden());
         QTest::mouseClick(a.form1().sheetCanvas(), Qt::LeftButton, {}, QPoint(30, 40));
-        QCOMPARE(a.tree.count(), 1);
+        QCOMPARE(a.document().tree().count(), 1);
         // The button starts placing again at its next press.
         QTest::mouseClick(text, Qt::LeftButton);
         QVERIFY(a.placementActive());
@@ -224,7 +224,7 @@ private slots:
         a.form1().toolButton("ToolButton68")->click();
         send(a.form1().placementOverlay(), QEvent::MouseButtonPress, QPoint(30, 40));
         send(a.form1().placementOverlay(), QEvent::MouseButtonRelease, QPoint(30, 40));
-        TObjectNode* n = a.tree.selected();
+        TObjectNode* n = a.document().tree().selected();
         QCOMPARE(n->text, QString("Текст_1"));
         TPageObject& label = *n->object;
         QCOMPARE(label.label.caption, QString("Текст_1"));
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(panel->findChild<QToolButton*>("ToolButton57")->isChecked());
         QCOMPARE(panel->findChild<QPlainTextEdit*>("Memo3")->toPlainText(), QString("Текст_1"));
         QCOMPARE(frameOf(a).rect(), QRect(28, 38, label.width + 4, label.height + 4));
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
         QVERIFY(!a.form1().toolButton("ToolButton68")->isDown());
         // Typing changes the label and the frame follows.
         panel->findChild<QPlainTextEdit*>("Memo3")->setPlainText("Длинный текст\nв две строки");
@@ -278,7 +278,7 @@ private slots:
         a.HistoryCommand(HistoryCode::MarkSaved);
         panel->findChild<QToolButton*>("ToolButton56")->click();
         QCOMPARE(label.label.font.color, clDefault);
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
         // The alignment buttons are exclusive and apply at once.
         panel->findChild<QToolButton*>("ToolButton60")->click();
         QCOMPARE(label.label.alignment, TAlignment::taRightJustify);
@@ -304,7 +304,7 @@ private slots:
             QCOMPARE(panel->checkedAlignment(), o->label.alignment);
             QCOMPARE(panel->findChild<QToolButton*>("ToolButton59")->isChecked(), o == &centred);
             QCOMPARE(panel->isTransparentChecked(), o == &left);
-            QVERIFY(!a.project.modified);
+            QVERIFY(!a.document().isModified());
         }
     }
 
@@ -340,17 +340,17 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         a.form1().toolButton("ToolButton17")->click();
-        TObjectNode* group = a.tree.selected();
+        TObjectNode* group = a.document().tree().selected();
         QCOMPARE(group->text, QString("Группа_1"));
         QCOMPARE(a.form1().projectPanel()->title(), QString("Группа"));
         QVERIFY(!a.form1().projectPanel()->isHidden());
         QVERIFY(!frameOf(a).isShown()); // an empty group shows no frame
-        QVERIFY(!a.project.modified);
+        QVERIFY(!a.document().isModified());
         TObjectNode* first = f.add(Kind::Text, "Текст", QRect(10, 10, 50, 20));
         QCOMPARE(first->parent(), group);
         // A group made while an object of another group is selected nests inside it.
         a.form1().toolButton("ToolButton17")->click();
-        QCOMPARE(a.tree.selected()->parent(), group);
+        QCOMPARE(a.document().tree().selected()->parent(), group);
     }
 
     // A group holding only an empty group has an inverted box: its frame has no
@@ -359,44 +359,44 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TObjectNode* text = f.add(Kind::Rectangle, "Прямоугольник", QRect(50, 50, 40, 40));
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         a.form1().toolButton("ToolButton17")->click();
-        TObjectNode* group = a.tree.selected();
+        TObjectNode* group = a.document().tree().selected();
         a.form1().toolButton("ToolButton17")->click(); // an empty group inside it
-        a.tree.select(group);
+        a.document().tree().select(group);
         a.ElementCommand(ElementCode::Open);
         QVERIFY(frameOf(a).rect().width() < 0);
         QCOMPARE(a.form1().sheetCanvas()->childAt(60, 60), nullptr);
         QTest::mouseClick(a.form1().sheetCanvas(), Qt::LeftButton, {}, QPoint(60, 60));
-        QCOMPARE(a.tree.selected(), text);
+        QCOMPARE(a.document().tree().selected(), text);
     }
 
     void movingAGroupFrameMovesItsMembers() {
         AppFixture f;
         App& a = *f.app;
         TObjectNode* outside = f.add(Kind::Ellipse, "Эллипс", QRect(300, 300, 20, 20));
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         a.form1().toolButton("ToolButton17")->click();
-        TObjectNode* group = a.tree.selected();
+        TObjectNode* group = a.document().tree().selected();
         TObjectNode* m1 = f.add(Kind::Rectangle, "Прямоугольник", QRect(10, 10, 50, 20));
         TObjectNode* m2 = f.add(Kind::Circle, "Круг", QRect(100, 40, 30, 30));
-        a.tree.select(group);
+        a.document().tree().select(group);
         a.ElementCommand(ElementCode::Open);
-        QCOMPARE(a.subtreeBox, (SubtreeBox{10, 10, 130, 70}));
+        QCOMPARE(a.edit.subtreeBox, (SubtreeBox{10, 10, 130, 70}));
         QCOMPARE(frameOf(a).rect(), QRect(8, 8, 124, 64));
         QVERIFY(frameOf(a).isShown());
         QVERIFY(!frameOf(a).handlesShown());
         a.HistoryCommand(HistoryCode::MarkSaved);
         // Moving the tree's selection (as the arrow keys do) opens nothing: the
         // frame still belongs to the open group.
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         drag(frameOf(a).part(1), QPoint(20, 20), QPoint(10, 0));
         QCOMPARE(outside->object->bounds(), QRect(300, 300, 20, 20));
         QCOMPARE(m1->object->bounds(), QRect(20, 10, 50, 20));
         QCOMPARE(m2->object->bounds(), QRect(110, 40, 30, 30));
         QVERIFY(frameOf(a).handlesShown());
         QCOMPARE(frameOf(a).rect(), QRect(18, 8, 124, 64));
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
         // Twice as wide spreads the positions; sizes stay.
         drag(frameOf(a).part(4), QPoint(0, 0), QPoint(124, 0));
         QCOMPARE(m1->object->bounds().size(), QSize(50, 20));

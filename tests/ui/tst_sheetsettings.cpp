@@ -42,7 +42,7 @@ class TestSheetSettings : public QObject {
         }
         return nullptr;
     }
-    static QSize sheetSize(const App& a) { return QSize(a.sheet.width(), a.sheet.height()); }
+    static QSize sheetSize(const App& a) { return QSize(a.document().sheet().width(), a.document().sheet().height()); }
     static QAction* menuItem(App& a, const char* menu, const char* name) {
         QMenu* m = a.form1().popupMenu(QString::fromLatin1(menu));
         return m ? m->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
@@ -81,19 +81,19 @@ private slots:
         App& a = *f.app;
         QAction* item = sizeItem(a, caption);
         QVERIFY(item);
-        QVERIFY(!a.project.modified);
+        QVERIFY(!a.document().isModified());
         item->trigger();
-        QCOMPARE(a.sheet.detailScale, scale);
-        QCOMPARE(a.pixelsPerCm, pixelsPerCmForScale(scale));
+        QCOMPARE(a.document().sheet().detailScale, scale);
+        QCOMPARE(a.document().pixelsPerCm(), pixelsPerCmForScale(scale));
         QCOMPARE(sheetSize(a), pixels);
-        const auto cm = [&](int px) { return std::round(PxToCm(px, a.pixelsPerCm) * 100) / 100; };
+        const auto cm = [&](int px) { return std::round(PxToCm(px, a.document().pixelsPerCm()) * 100) / 100; };
         QCOMPARE(a.form1().sheetPanel()->widthCm(), cm(pixels.width()));
         QCOMPARE(a.form1().sheetPanel()->heightCm(), cm(pixels.height()));
         QCOMPARE(a.form1().sheetPanel()->landscapeShown(), landscape);
-        QCOMPARE(a.form1().horizontalRuler()->pixelsPerCm(), a.pixelsPerCm);
+        QCOMPARE(a.form1().horizontalRuler()->pixelsPerCm(), a.document().pixelsPerCm());
         QCOMPARE(a.form1().sheetCanvas()->size(), pixels);
-        QCOMPARE(a.form1().statusText(2), SizeText(pixels.width(), pixels.height(), a.pixelsPerCm));
-        QVERIFY(a.project.modified);
+        QCOMPARE(a.form1().statusText(2), SizeText(pixels.width(), pixels.height(), a.document().pixelsPerCm()));
+        QVERIFY(a.document().isModified());
     }
 
     // The wizard resizes and turns the sheet from code, with the sheet panel never opened.
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(sheetSize(a), QSize(225, 405));
         QVERIFY(!a.form1().sheetPanel()->landscapeShown());
         QVERIFY(a.form1().sheetPanel()->isHidden());
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
     }
 
     // "Альбомная" on a landscape sheet exchanges width and height all the same.
@@ -135,9 +135,9 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         a.SetDetailScale(3, true);
-        QCOMPARE(a.pixelsPerCm, 180);
-        a.sheet.rightEdge = TSheet::Origin + 1201; // 6,67 cm
-        a.sheet.bottomEdge = TSheet::Origin + 1000;
+        QCOMPARE(a.document().pixelsPerCm(), 180);
+        a.document().sheet().rightEdge = TSheet::Origin + 1201; // 6,67 cm
+        a.document().sheet().bottomEdge = TSheet::Origin + 1000;
         a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
         SheetPanel* panel = a.form1().sheetPanel();
         QCOMPARE(panel->heightCm(), 5.56);
@@ -177,9 +177,9 @@ private slots:
         a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
         a.HistoryCommand(HistoryCode::MarkSaved);
         a.form1().sheetPanel()->widthField()->setValue(10);
-        QCOMPARE(a.sheet.width(), 450);
+        QCOMPARE(a.document().sheet().width(), 450);
         QCOMPARE(a.form1().sheetCanvas()->width(), 450);
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
     }
 
     // Trimming brings the sheet's edges to the objects; margins leave room around them.
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(one->object->bounds(), QRect(0, 0, 40, 30));
         QCOMPARE(two->object->bounds(), QRect(100, 70, 60, 60));
         QCOMPARE(sheetSize(a), QSize(160, 130));
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
         QVERIFY(a.form1().sheetCanvas()->updatesEnabled());
 
         // One centimetre on the left: everything moves right and the sheet grows by it.
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(one->object->bounds(), QRect(45, 0, 40, 30));
         QCOMPARE(sheetSize(a), QSize(205, 130));
         QCOMPARE(a.form1().marginsBox()->marginsCm().left(), 1.0);
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
     }
 
     // Margins on an empty sheet enlarge it by the margins each time.
@@ -224,14 +224,14 @@ private slots:
         App& a = *f.app;
         f.dialogs->colors.push_back(TColor(0x0000FF)); // red as 0x00BBGGRR
         a.form1().action(QString::fromLatin1(ActionName::BackgroundColor))->trigger();
-        QCOMPARE(a.sheet.color, TColor(0x0000FF));
+        QCOMPARE(a.document().sheet().color, TColor(0x0000FF));
         QCOMPARE(a.form1().sheetCanvas()->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
 
         // A cancelled dialog changes nothing, yet the project counts as changed.
         a.HistoryCommand(HistoryCode::MarkSaved);
         a.form1().action(QString::fromLatin1(ActionName::BackgroundColor))->trigger();
-        QCOMPARE(a.sheet.color, TColor(0x0000FF));
-        QVERIFY(a.project.modified);
+        QCOMPARE(a.document().sheet().color, TColor(0x0000FF));
+        QVERIFY(a.document().isModified());
 
         QTemporaryDir dir;
         QImage green(8, 8, QImage::Format_RGB32);
@@ -240,25 +240,25 @@ private slots:
         QVERIFY(green.save(file));
         f.dialogs->pictures.push_back(file);
         a.form1().action(QString::fromLatin1(ActionName::BackgroundPicture))->trigger();
-        QVERIFY(a.sheet.backgroundVisible);
-        QCOMPARE(a.sheet.background.image.pixelColor(0, 0), QColor(Qt::green));
+        QVERIFY(a.document().sheet().backgroundVisible);
+        QCOMPARE(a.document().sheet().background.image.pixelColor(0, 0), QColor(Qt::green));
         QCOMPARE(a.form1().sheetCanvas()->grab().toImage().pixelColor(100, 100), QColor(Qt::green));
 
         a.form1().action(QString::fromLatin1(ActionName::DefaultBackground))->trigger();
-        QCOMPARE(a.sheet.color, clWhite);
-        QVERIFY(!a.sheet.backgroundVisible);
-        QVERIFY(!a.sheet.background.isEmpty()); // kept, but not shown
+        QCOMPARE(a.document().sheet().color, clWhite);
+        QVERIFY(!a.document().sheet().backgroundVisible);
+        QVERIFY(!a.document().sheet().background.isEmpty()); // kept, but not shown
 
         // The clipboard without a picture changes nothing; with one, it becomes the background.
         QApplication::clipboard()->setText("no picture");
         a.form1().action(QString::fromLatin1(ActionName::BackgroundFromClipboard))->trigger();
-        QVERIFY(!a.sheet.backgroundVisible);
+        QVERIFY(!a.document().sheet().backgroundVisible);
         QImage blue(4, 4, QImage::Format_RGB32);
         blue.fill(Qt::blue);
         QApplication::clipboard()->setImage(blue);
         a.form1().action(QString::fromLatin1(ActionName::BackgroundFromClipboard))->trigger();
-        QVERIFY(a.sheet.backgroundVisible);
-        QCOMPARE(a.sheet.background.image.pixelColor(0, 0), QColor(Qt::blue));
+        QVERIFY(a.document().sheet().backgroundVisible);
+        QCOMPARE(a.document().sheet().background.image.pixelColor(0, 0), QColor(Qt::blue));
 
         // Offered both, the background takes the PNG, which keeps the transparency
         // the plain image has lost.
@@ -273,7 +273,7 @@ private slots:
         offered->setData("image/png", png);
         QApplication::clipboard()->setMimeData(offered);
         a.form1().action(QString::fromLatin1(ActionName::BackgroundFromClipboard))->trigger();
-        QCOMPARE(a.sheet.background.image.pixelColor(0, 0), QColor(255, 0, 0, 64));
+        QCOMPARE(a.document().sheet().background.image.pixelColor(0, 0), QColor(255, 0, 0, 64));
     }
 
     // A detail scale keeps the sheet's centimetres and the objects' pixels, and shows
@@ -284,17 +284,17 @@ private slots:
         TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(45, 90, 90, 45));
         a.form1().action(QString::fromLatin1(ActionName::Rulers))->trigger(); // rulers off
         QVERIFY(a.form1().horizontalRuler()->isHidden());
-        const QSizeF cm(PxToCm(a.sheet.width(), 45), PxToCm(a.sheet.height(), 45));
+        const QSizeF cm(PxToCm(a.document().sheet().width(), 45), PxToCm(a.document().sheet().height(), 45));
         a.HistoryCommand(HistoryCode::MarkSaved);
         menuItem(a, ControlName::DetailScaleMenu, "MenuItem9")->trigger(); // 2x1
-        QCOMPARE(a.pixelsPerCm, 90);
-        QCOMPARE(a.sheet.detailScale, 2);
+        QCOMPARE(a.document().pixelsPerCm(), 90);
+        QCOMPARE(a.document().sheet().detailScale, 2);
         QCOMPARE(n->object->bounds(), QRect(45, 90, 90, 45));
         QCOMPARE(sheetSize(a), QSize(CmToPx(14.6, 90), CmToPx(9.09, 90)));
-        QVERIFY(qAbs(PxToCm(a.sheet.width(), 90) - cm.width()) < 0.01);
+        QVERIFY(qAbs(PxToCm(a.document().sheet().width(), 90) - cm.width()) < 0.01);
         QVERIFY(!a.form1().horizontalRuler()->isHidden() && !a.form1().verticalRuler()->isHidden());
         QCOMPARE(a.form1().verticalRuler()->pixelsPerCm(), 90);
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
         menuItem(a, ControlName::DetailScaleMenu, "MenuItem15")->trigger(); // back to 1x1
         QCOMPARE(n->object->bounds(), QRect(45, 90, 90, 45));
         QCOMPARE(sheetSize(a), QSize(657, 409));
@@ -314,9 +314,9 @@ private slots:
         QCOMPARE(sheetSize(a), QSize(405, 225));
         QCOMPARE(n->object->bounds(), QRect(90, 90, 180, 90));
         a.OpenProjectFile(file);
-        QCOMPARE(a.sheet.detailScale, 2);
+        QCOMPARE(a.document().sheet().detailScale, 2);
         QCOMPARE(sheetSize(a), QSize(810, 450));
-        QCOMPARE(a.tree.root()->child(0)->object->bounds(), QRect(90, 90, 180, 90));
+        QCOMPARE(a.document().tree().root()->child(0)->object->bounds(), QRect(90, 90, 180, 90));
         QCOMPARE(a.form1().sheetPanel()->widthCm(), 9.0);
     }
 
@@ -340,7 +340,7 @@ private slots:
         QTest::mouseRelease(corner, Qt::LeftButton, {}, QPoint(14, 4));
         QVERIFY(!a.form1().sheetArea()->edgesHighlighted());
         QCOMPARE(a.form1().sheetPanel()->widthCm(), std::round(PxToCm(before.width() + 30, 45) * 100) / 100);
-        QVERIFY(a.project.modified);
+        QVERIFY(a.document().isModified());
     }
 
     // The detail-scale button in the rulers' corner takes the click under every theme.
@@ -431,7 +431,7 @@ private slots:
         scroll->verticalScrollBar()->setValue(0);
 
         TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 100, 50, 50));
-        a.tree.select(n);
+        a.document().tree().select(n);
         a.ElementCommand(ElementCode::Open);
         QVERIFY(a.form1().selectionFrame()->part(11)->isVisible());
         const QPoint sheetAt = a.form1().sheetCanvas()->mapTo(&a.form1(), QPoint());

@@ -31,18 +31,18 @@ Q_DECLARE_METATYPE(RoutineCall)
 
 // What a command could change: the tree, the editing state, the frame, the windows.
 static QStringList routineState(App& a) {
-    QStringList s = outlineOf(a.tree);
-    a.tree.forEach([&](TObjectNode* n) {
+    QStringList s = outlineOf(a.document().tree());
+    a.document().tree().forEach([&](TObjectNode* n) {
         s << QString::number(n->kind);
         if (n->object)
             s << QStringLiteral("%1 %2")
                      .arg(n->object->visible)
                      .arg(QVariant(n->object->bounds()).toString());
     });
-    s << (a.tree.selected() ? a.tree.selected()->text : QString("<none>"))
+    s << (a.document().tree().selected() ? a.document().tree().selected()->text : QString("<none>"))
       << (a.edit.insertionParent ? a.edit.insertionParent->text : QString("<none>"))
       << QString::number(a.edit.currentKind) << QString::number(a.edit.currentObject != nullptr)
-      << QString::number(a.project.modified) << QString::number(a.form2().isVisible())
+      << QString::number(a.document().isModified()) << QString::number(a.form2().isVisible())
       << QString::number(a.form1().selectionFrame()->isShown())
       << QString::number(a.form1().selectionFrame()->handlesShown())
       << QVariant(a.form1().selectionFrame()->rect()).toString() << a.form1().hintLabel()->text()
@@ -108,13 +108,13 @@ private slots:
         QVERIFY(!w.statusBar()->isHidden());
         QVERIFY(!w.horizontalRuler()->isHidden() && !w.verticalRuler()->isHidden());
         QVERIFY(!w.leftPanel()->isHidden());
-        QCOMPARE(a.theme, 89);
+        QCOMPARE(a.run.theme, 89);
         QVERIFY(w.action("Action89")->isChecked());
         QVERIFY(!w.picture("Image8")->isHidden());
         QCOMPARE(visibleBackdrops(a), 1);
         QVERIFY(w.action("Action105")->isChecked());
         // Start-up's last step: the wizard starts, on its first page.
-        QVERIFY(a.wizardMode);
+        QVERIFY(a.run.wizardMode);
         QCOMPARE(a.form2().currentPanel()->objectName(), QStringLiteral("GroupBox12"));
     }
 
@@ -161,7 +161,7 @@ private slots:
             QCOMPARE(w.action("Action45")->isChecked(), checked);
         }
         // Start-up went on to its end whatever the file held: its last step starts the wizard.
-        QVERIFY(f.app->wizardMode);
+        QVERIFY(f.app->run.wizardMode);
         QCOMPARE(f.app->form2().currentPanel()->objectName(), QStringLiteral("GroupBox12"));
         QVERIFY(decodePreference(bytesOf(prefsDir(home) + "/" + file)).has_value());
     }
@@ -197,7 +197,7 @@ private slots:
                 {"Action44", 91}, {"Action90", 90}, {"Action89", 89}, {"Action44", 91}};
             for (const auto& [action, code] : steps) {
                 a.form1().action(action)->trigger();
-                QCOMPARE(a.theme, code);
+                QCOMPARE(a.run.theme, code);
                 QCOMPARE(visibleBackdrops(a), code == 90 ? 0 : 1);
                 QCOMPARE(a.form1().picture("Image10")->isHidden(), code != 91);
                 QCOMPARE(a.form1().picture("Image4")->isHidden(), code == 90);
@@ -210,7 +210,7 @@ private slots:
             }
         }
         AppFixture again({}, home.path());
-        QCOMPARE(again.app->theme, 91);
+        QCOMPARE(again.app->run.theme, 91);
         QVERIFY(again.app->form1().action("Action44")->isChecked());
         QVERIFY(!again.app->form1().picture("Image10")->pixmap().isNull());
     }
@@ -218,10 +218,10 @@ private slots:
     void barsHideAndStore() {
         AppFixture f;
         App& a = *f.app;
-        const double widthCm = a.sheet.width() / double(a.pixelsPerCm);
+        const double widthCm = a.document().sheet().width() / double(a.document().pixelsPerCm());
         a.form1().action("Action94")->trigger();
         QVERIFY(a.form1().horizontalRuler()->isHidden() && a.form1().verticalRuler()->isHidden());
-        QCOMPARE(a.sheet.width() / double(a.pixelsPerCm), widthCm);
+        QCOMPARE(a.document().sheet().width() / double(a.document().pixelsPerCm()), widthCm);
         QCOMPARE(bytesOf(prefsDir(f.config) + "/sline.dat"), QByteArray::fromHex("0100000030"));
         a.form1().action("Action95")->trigger();
         QVERIFY(a.form1().leftPanel()->isHidden());
@@ -277,10 +277,10 @@ private slots:
         about->findChild<QPushButton*>("BitBtn6")->click();
         QVERIFY(!a.form2().isVisible());
         // Closing the window with its close box clears the wizard's mode.
-        a.wizardMode = true;
+        a.run.wizardMode = true;
         a.WindowCommand(WindowCode::About);
         a.form2().close();
-        QVERIFY(!a.wizardMode);
+        QVERIFY(!a.run.wizardMode);
     }
 
     // The manual shows in the program's own help window, on its contents page,
@@ -383,7 +383,7 @@ private slots:
         QDir::setCurrent(before);
         QCOMPARE(QFileInfo(m_urls.opened.last().toLocalFile()).fileName(), QString("Morvantile_cl.chm"));
         a.WindowCommand(WindowCode::WebSite);
-        QCOMPARE(m_urls.opened.last(), QUrl(a.settings.webSite));
+        QCOMPARE(m_urls.opened.last(), QUrl(a.run.settings.webSite));
     }
 
     // A code no routine knows is a wiring mistake: it does nothing, but says so.

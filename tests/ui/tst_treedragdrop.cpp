@@ -67,20 +67,20 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         f.add(Kind::Group, "Группа");
         f.add(Kind::Ellipse, "Эллипс");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         f.add(Kind::Square, "Квадрат");
         a.form1().show();
         ElementTreeView* view = a.form1().treeView();
         view->expandAll();
         QTest::qWait(20);
-        drag(view, findNode(a.tree, dragged), findNode(a.tree, target));
-        QCOMPARE(outlineOf(a.tree), expected);
-        QCOMPARE(a.tree.selected()->text, highlighted);
-        QCOMPARE(ObjectTreeModel::nodeOf(view->currentIndex()), a.tree.selected());
-        QVERIFY(linksConsistent(a.tree));
+        drag(view, findNode(a.document().tree(), dragged), findNode(a.document().tree(), target));
+        QCOMPARE(outlineOf(a.document().tree()), expected);
+        QCOMPARE(a.document().tree().selected()->text, highlighted);
+        QCOMPARE(ObjectTreeModel::nodeOf(view->currentIndex()), a.document().tree().selected());
+        QVERIFY(linksConsistent(a.document().tree()));
     }
 
     // A refused drop leaves the highlight on the open element, so the red
@@ -91,7 +91,7 @@ private slots:
         TObjectNode* day = f.addCalendarLabel(QRect(0, 0, 10, 10));
         TObjectNode* month = day->parent();
         TObjectNode* calendar = month->parent();
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         TObjectNode* text = f.add(Kind::Text, "Текст", QRect(100, 100, 40, 20));
         a.form1().show();
         ElementTreeView* view = a.form1().treeView();
@@ -100,18 +100,18 @@ private slots:
         const QPoint row = view->visualRect(view->elementModel()->indexOf(text)).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
         QCOMPARE(a.edit.openNode, text);
-        const QStringList before = outlineOf(a.tree);
+        const QStringList before = outlineOf(a.document().tree());
         const QString textName = text->text;
 
         drag(view, calendar, month);
-        QCOMPARE(outlineOf(a.tree), before);
-        QCOMPARE(a.tree.selected(), text);
+        QCOMPARE(outlineOf(a.document().tree()), before);
+        QCOMPARE(a.document().tree().selected(), text);
         QCOMPARE(ObjectTreeModel::nodeOf(view->currentIndex()), text);
         QCOMPARE(a.edit.openNode, text);
 
         a.form1().action("Action69")->trigger();
-        QVERIFY(!findNode(a.tree, textName));
-        QCOMPARE(a.tree.root()->firstChild(), calendar);
+        QVERIFY(!findNode(a.document().tree(), textName));
+        QCOMPARE(a.document().tree().root()->firstChild(), calendar);
         QCOMPARE(calendar->firstChild(), month);
     }
 };

@@ -139,7 +139,7 @@ private slots:
         TObjectNode* n = f.add(kind, "Элемент", QRect(100, 100, 80, 40));
         if (kind == Kind::Text)
             n->object->label.caption = QStringLiteral("Текст");
-        a.tree.select(a.tree.root());
+        a.document().tree().select(a.document().tree().root());
         a.ElementCommand(ElementCode::Open); // the project panel, as after start-up
         showWindow(a, width, 600);
         TForm1& form = a.form1();
@@ -370,7 +370,7 @@ private slots:
 
         QVERIFY(!form.statusText(4).isEmpty());
         QTest::mouseClick(form.toolButton("ToolButton6"), Qt::LeftButton); // the red cross
-        QVERIFY(!findNode(a.tree, "Рамка приподнятая"));
+        QVERIFY(!findNode(a.document().tree(), "Рамка приподнятая"));
         QCOMPARE(form.statusText(3), QString());
         QCOMPARE(form.statusText(4), QString());
     }

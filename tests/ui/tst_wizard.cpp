@@ -176,7 +176,7 @@ void TestWizard::startsWithTheProgramWhenSwitchedOn() {
     AppFixture f({}, {}, switchedOn ? WizardAtStart::AsStored : WizardAtStart::Off);
     App& a = *f.app;
     QCOMPARE(a.form1().action(QStringLiteral("Action105"))->isChecked(), switchedOn);
-    QCOMPARE(a.wizardMode, switchedOn);
+    QCOMPARE(a.run.wizardMode, switchedOn);
     QCOMPARE(a.form2().isVisible(), switchedOn);
     if (!switchedOn)
         return;
@@ -204,7 +204,7 @@ void TestWizard::runsEndToEnd() {
     App& a = *f.app;
     a.HistoryCommand(HistoryCode::MarkSaved);
     startWizard(a);
-    QVERIFY(a.wizardMode);
+    QVERIFY(a.run.wizardMode);
     QVERIFY(a.form2().isVisible());
     QCOMPARE(page(a), QStringLiteral("GroupBox8"));
     QVERIFY(!button(a, "ToolButton33")->isEnabled());
@@ -257,22 +257,22 @@ void TestWizard::runsEndToEnd() {
     QCOMPARE(input->monthInput()->value(), 7);
     QCOMPARE(input->fromInput()->value(), 2010);
     QCOMPARE(input->toInput()->value(), 2020);
-    const int before = a.tree.root()->childCount();
+    const int before = a.document().tree().root()->childCount();
     button(a, "ToolButton39")->click();
 
     // Built and opened: the input panel and the area are hidden again.
-    QCOMPARE(a.tree.root()->childCount(), before + 1);
-    TObjectNode* cal = a.tree.selected();
+    QCOMPARE(a.document().tree().root()->childCount(), before + 1);
+    TObjectNode* cal = a.document().tree().selected();
     QVERIFY(cal);
     QCOMPARE(cal->kind, kind);
     QVERIFY(cal->childCount() > 0);
     QVERIFY(input->isHidden());
     QVERIFY(a.form1().calendarArea()->isHidden());
-    QVERIFY(a.project.modified);
+    QVERIFY(a.document().isModified());
     QCOMPARE(a.edit.openNode, cal);
     const QRect box = SubtreeBounds(cal, a.canvasSize()).rect();
     QVERIFY2(box.left() >= 1 && box.top() >= 1, qPrintable(QString("%1,%2").arg(box.left()).arg(box.top())));
-    QVERIFY(box.right() <= a.sheet.width() && box.bottom() <= a.sheet.height());
+    QVERIFY(box.right() <= a.document().sheet().width() && box.bottom() <= a.document().sheet().height());
     if (kind != 192) {
         const QString year = QString::number(kind == 189 ? 2032 : 2031);
         bool titled = false;
@@ -283,10 +283,10 @@ void TestWizard::runsEndToEnd() {
 
     // Step 5, then its "Ok" closes the window and ends the wizard.
     QCOMPARE(page(a), QStringLiteral("GroupBox15"));
-    QVERIFY(a.wizardMode);
+    QVERIFY(a.run.wizardMode);
     button(a, "ToolButton41")->click();
     QVERIFY(!a.form2().isVisible());
-    QVERIFY(!a.wizardMode);
+    QVERIFY(!a.run.wizardMode);
     // Afterwards the type menu places calendars again.
     calendarTypeItem(a, 180)->trigger();
     QVERIFY(placing(a));
@@ -327,8 +327,8 @@ void TestWizard::orientationButtonsShowTheSheet() {
     AppFixture f;
     App& a = *f.app;
     startWizard(a);
-    a.sheet.rightEdge = TSheet::Origin + size.width();
-    a.sheet.bottomEdge = TSheet::Origin + size.height();
+    a.document().sheet().rightEdge = TSheet::Origin + size.width();
+    a.document().sheet().bottomEdge = TSheet::Origin + size.height();
     a.WizardCommand(WizardCode::OrientationStep);
     QCOMPARE(page(a), QStringLiteral("GroupBox10"));
     QCOMPARE(button(a, "ToolButton34")->isDown(), landscape);
@@ -350,16 +350,16 @@ void TestWizard::orientationButtonsRunTheSheetCommands() {
     QVERIFY(button(a, "ToolButton34")->isDown());
     // The pair then shows the sheet as the command left it (here set beforehand:
     // the sheet commands themselves are tested with the sheet).
-    std::swap(a.sheet.rightEdge, a.sheet.bottomEdge);
+    std::swap(a.document().sheet().rightEdge, a.document().sheet().bottomEdge);
     button(a, "ToolButton15")->click();
     QCOMPARE(portrait.count(), 1);
-    QCOMPARE(button(a, "ToolButton15")->isDown(), a.sheet.width() < a.sheet.height());
-    QCOMPARE(button(a, "ToolButton34")->isDown(), a.sheet.width() >= a.sheet.height());
-    std::swap(a.sheet.rightEdge, a.sheet.bottomEdge);
+    QCOMPARE(button(a, "ToolButton15")->isDown(), a.document().sheet().width() < a.document().sheet().height());
+    QCOMPARE(button(a, "ToolButton34")->isDown(), a.document().sheet().width() >= a.document().sheet().height());
+    std::swap(a.document().sheet().rightEdge, a.document().sheet().bottomEdge);
     button(a, "ToolButton34")->click();
     QCOMPARE(landscape.count(), 1);
-    QCOMPARE(button(a, "ToolButton34")->isDown(), a.sheet.width() >= a.sheet.height());
-    QCOMPARE(button(a, "ToolButton15")->isDown(), a.sheet.width() < a.sheet.height());
+    QCOMPARE(button(a, "ToolButton34")->isDown(), a.document().sheet().width() >= a.document().sheet().height());
+    QCOMPARE(button(a, "ToolButton15")->isDown(), a.document().sheet().width() < a.document().sheet().height());
     QCOMPARE(page(a), QStringLiteral("GroupBox10"));
 }
 
@@ -380,7 +380,7 @@ void TestWizard::backGoesOneStep() {
     QCOMPARE(page(a), QStringLiteral("GroupBox8"));
     QCOMPARE(sheetPanel.count(), 4);
     QVERIFY(button(a, "ToolButton33")->isEnabled()); // the format stays chosen
-    QVERIFY(a.wizardMode);
+    QVERIFY(a.run.wizardMode);
     QVERIFY(a.form2().isVisible());
     // Forward again to the dates: the kind's group is shown again.
     button(a, "ToolButton33")->click();
@@ -418,11 +418,11 @@ void TestWizard::cancelEndsTheWizard() {
         button(a, "ToolButton37")->click();
     }
     QCOMPARE(wizard(a)->step(), step);
-    const int before = a.tree.root()->childCount();
+    const int before = a.document().tree().root()->childCount();
     button(a, qPrintable(cancel))->click();
     QVERIFY(!a.form2().isVisible());
-    QVERIFY(!a.wizardMode);
-    QCOMPARE(a.tree.root()->childCount(), before);              // nothing is built
+    QVERIFY(!a.run.wizardMode);
+    QCOMPARE(a.document().tree().root()->childCount(), before);              // nothing is built
     QCOMPARE(a.edit.currentKind, step >= 4 ? 190 : kindBefore); // a chosen type stays
 }
 
@@ -433,18 +433,18 @@ void TestWizard::cancelAfterTheTypeLeavesTheInputPanelAtTheCorner() {
     App& a = *f.app;
     runToDates(a, 192);
     button(a, "ToolButton18")->click();
-    QVERIFY(!a.wizardMode);
+    QVERIFY(!a.run.wizardMode);
     CalendarInputPanel* input = a.form1().calendarInput();
     QVERIFY(input->isVisibleTo(a.form1().sheetCanvas()));
     QCOMPARE(input->pos(), QPoint(1, 1));
     QVERIFY(input->findChild<QGroupBox*>("GroupBox20")->isVisibleTo(input));
     QWidget* area = a.form1().calendarArea();
     QVERIFY(area->isVisibleTo(a.form1().sheetCanvas()));
-    QCOMPARE(area->geometry(), QRect(1, 1, a.sheet.width() - 1, a.sheet.height() - 1));
+    QCOMPARE(area->geometry(), QRect(1, 1, a.document().sheet().width() - 1, a.document().sheet().height() - 1));
     input->fromInput()->setValue(2020);
     input->toInput()->setValue(2021);
     input->okButton()->click();
-    TObjectNode* cal = a.tree.selected();
+    TObjectNode* cal = a.document().tree().selected();
     QVERIFY(cal);
     QCOMPARE(cal->kind, 192);
     QVERIFY(input->isHidden());
@@ -473,7 +473,7 @@ void TestWizard::typeMenuFeedsTheWizardWhileItIsOpen() {
                 ->isVisibleTo(a.form1().calendarInput()));
     // Closing the window with its close box ends it: the menu places again.
     a.form2().close();
-    QVERIFY(!a.wizardMode);
+    QVERIFY(!a.run.wizardMode);
     calendarTypeItem(a, 180)->trigger();
     QVERIFY(placing(a));
     QCOMPARE(wizard(a)->kindField()->text(), other->text());
@@ -502,9 +502,9 @@ void TestWizard::tooWideSpanStaysOnTheDatesStep() {
     runToDates(a, 192);
     spin(a, "SpinEdit3")->setValue(1);
     spin(a, "SpinEdit4")->setValue(9999);
-    const int before = a.tree.root()->childCount();
+    const int before = a.document().tree().root()->childCount();
     button(a, "ToolButton39")->click();
-    QCOMPARE(a.tree.root()->childCount(), before);
+    QCOMPARE(a.document().tree().root()->childCount(), before);
     QGroupBox* message = a.form2().currentPanel();
     QCOMPARE(message->objectName(), QStringLiteral("GroupBox11"));
     // The message's "Ок" gives the window back to the wizard, still on its dates.
@@ -512,12 +512,12 @@ void TestWizard::tooWideSpanStaysOnTheDatesStep() {
     QVERIFY(a.form2().isVisible());
     QCOMPARE(a.form2().currentPanel(), wizard(a));
     QCOMPARE(page(a), QStringLiteral("GroupBox14"));
-    QVERIFY(a.wizardMode);
+    QVERIFY(a.run.wizardMode);
     // A narrower span then builds.
     spin(a, "SpinEdit3")->setValue(2000);
     spin(a, "SpinEdit4")->setValue(2010);
     button(a, "ToolButton39")->click();
-    QCOMPARE(a.tree.root()->childCount(), before + 1);
+    QCOMPARE(a.document().tree().root()->childCount(), before + 1);
     QCOMPARE(page(a), QStringLiteral("GroupBox15"));
 }
 
@@ -568,7 +568,7 @@ void TestWizard::startSwitchStaysInStep() {
     }
     AppFixture again({}, home.path());
     QVERIFY(!again.app->form1().action(QStringLiteral("Action105"))->isChecked());
-    QVERIFY(!again.app->wizardMode);
+    QVERIFY(!again.app->run.wizardMode);
     QVERIFY(!again.app->form2().isVisible());
 }
 

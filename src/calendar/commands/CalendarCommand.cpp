@@ -95,22 +95,20 @@ QString spanError(TObjectKind kind, const CalendarDates& d) {
 }
 } // namespace
 
-void App::CalendarCommand(CalendarCode code) {
-    // Opening a calendar and asking it new dates change nothing yet.
-    if (code != CalendarCode::Open && code != CalendarCode::AskNewDates)
-        HistoryCommand(HistoryCode::MarkModified);
+void App::CalendarCommand(CalendarCode code, QPoint step) {
+    TObjectTree& tree = document().tree();
     SheetCanvas* sheetCanvas = form1().sheetCanvas();
     // The move frame and its handles around the whole calendar.
     auto frameAround = [this](TObjectNode* calendar) {
-        subtreeBox = SubtreeBounds(calendar, canvasSize());
-        groupRect = subtreeBox.rect();
+        edit.subtreeBox = SubtreeBounds(calendar, canvasSize());
+        edit.groupRect = edit.subtreeBox.rect();
         SelectionCommand(SelectionCode::ShowMoveFrame);
         SelectionCommand(SelectionCode::FitToSubtree);
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::PlaceHandles);
     };
     // A built calendar is selected, its thousands of labels folded away in the tree.
-    auto showFolded = [this](TObjectNode* calendar) {
+    auto showFolded = [this, &tree](TObjectNode* calendar) {
         tree.select(calendar);
         ElementTreeView* view = form1().treeView();
         view->collapse(view->elementModel()->indexOf(calendar));
@@ -143,9 +141,9 @@ void App::CalendarCommand(CalendarCode code) {
         CalendarLayout layout;
         layout.originX = edit.placePoint.x();
         layout.originY = edit.placePoint.y();
-        CalendarBuild build{tree, layout, calendarNames, calendar, nullptr};
-        buildCalendar(build, edit.currentKind, dates, sheet.width() - layout.originX,
-                      sheet.height() - layout.originY);
+        CalendarBuild build{tree, layout, run.calendarNames, calendar, nullptr};
+        buildCalendar(build, edit.currentKind, dates, document().sheet().width() - layout.originX,
+                      document().sheet().height() - layout.originY);
         showFolded(calendar);
         break;
     }
@@ -162,7 +160,7 @@ void App::CalendarCommand(CalendarCode code) {
         panel->show();
         if (!calendar->hasChildren())
             break;
-        frameState.action0 = FrameApply::Composite;
+        edit.frame.action0 = FrameApply::Composite;
         frameAround(calendar);
         break;
     }
@@ -180,6 +178,7 @@ void App::CalendarCommand(CalendarCode code) {
         HiddenSheet hidden(sheetCanvas);
         // The odd codes make the fonts bigger, the even ones smaller.
         changeFontSizes(labels, static_cast<int>(code) % 2 == 1 ? 1 : -1);
+        document().objectsChanged(openCalendar(tree));
         break;
     }
     case CalendarCode::MoveAll:
@@ -192,7 +191,8 @@ void App::CalendarCommand(CalendarCode code) {
             break;
         {
             HiddenSheet hidden(sheetCanvas);
-            moveLabels(labels, moveDX, moveDY);
+            moveLabels(labels, step.x(), step.y());
+            document().objectsChanged(calendar);
         }
         if (code == CalendarCode::MoveAll)
             frameAround(calendar);
@@ -210,6 +210,7 @@ void App::CalendarCommand(CalendarCode code) {
         if (const auto colour = dialogs().chooseColor(preset == clDefault ? clBlack : preset)) {
             HiddenSheet hidden(sheetCanvas);
             setFontColour(labels, *colour);
+            document().objectsChanged(openCalendar(tree));
         }
         break;
     }
@@ -225,6 +226,7 @@ void App::CalendarCommand(CalendarCode code) {
         if (const auto font = dialogs().chooseFont(source.front()->label.font)) {
             HiddenSheet hidden(sheetCanvas);
             setFontFace(target, *font);
+            document().objectsChanged(calendar);
         }
         break;
     }
@@ -233,7 +235,7 @@ void App::CalendarCommand(CalendarCode code) {
         if (!calendar)
             break;
         // A calendar whose dates or grid cannot be read says so before any dates are asked.
-        const CalendarLook look = readCalendarLook(*calendar, calendarNames);
+        const CalendarLook look = readCalendarLook(*calendar, run.calendarNames);
         edit.calendarForNewDates = calendar;
         CalendarInputPanel* panel = form1().calendarInput();
         panel->setDates(nextDates(look.dates));
@@ -251,13 +253,13 @@ void App::CalendarCommand(CalendarCode code) {
             break;
         if (const QString why = spanError(calendar->kind, dates); !why.isEmpty())
             throw ProgramError(why);
-        const CalendarLook look = readCalendarLook(*calendar, calendarNames);
+        const CalendarLook look = readCalendarLook(*calendar, run.calendarNames);
         // The restyled calendar as it was is one undo step back.
         HistoryCommand(HistoryCode::Checkpoint);
         BusyPointer busy;
         {
             HiddenSheet hidden(sheetCanvas);
-            rebuildCalendar(tree, calendar, look, dates, calendarNames);
+            rebuildCalendar(tree, calendar, look, dates, run.calendarNames);
         }
         showFolded(calendar);
         break;
@@ -274,7 +276,7 @@ void App::ShowCalendarInput() {
     const QPoint at = edit.placePoint;
     // Shape9 marks the free area the calendar will be fitted into, under the panel.
     QWidget* area = form1().calendarArea();
-    area->setGeometry(at.x(), at.y(), sheet.width() - at.x(), sheet.height() - at.y());
+    area->setGeometry(at.x(), at.y(), document().sheet().width() - at.x(), document().sheet().height() - at.y());
     area->show();
     area->raise();
     panel->showFor(edit.currentKind, at);
@@ -307,8 +309,6 @@ void App::BitBtn2Click() {
 }
 
 void App::CalendarNameEdited(const QString& name) {
-    if (TObjectNode* calendar = openCalendar(tree)) {
-        tree.setText(calendar, name);
-        HistoryCommand(HistoryCode::MarkModified);
-    }
+    if (TObjectNode* calendar = openCalendar(document().tree()))
+        document().tree().setText(calendar, name);
 }

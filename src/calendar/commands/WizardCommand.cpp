@@ -52,10 +52,10 @@ void App::WizardCommand(WizardCode code) {
     switch (code) {
     case WizardCode::Close:
         form2().close();    // closing ends the wizard mode
-        wizardMode = false; // also when the window was not shown
+        run.wizardMode = false; // also when the window was not shown
         break;
     case WizardCode::FormatStep:
-        wizardMode = true;
+        run.wizardMode = true;
         triggerAction(ActionName::SheetSettings);
         w.showStep(FormatPage);
         w.formatOk()->setEnabled(!w.formatField()->text().isEmpty());
@@ -63,7 +63,7 @@ void App::WizardCommand(WizardCode code) {
         break;
     case WizardCode::OrientationStep:
         triggerAction(ActionName::SheetSettings);
-        w.showOrientation(sheet.width() >= sheet.height());
+        w.showOrientation(document().sheet().width() >= document().sheet().height());
         w.showStep(OrientationPage);
         break;
     case WizardCode::KindStep:

@@ -26,34 +26,34 @@ void App::OutputCommand(OutputCode code) {
     case OutputCode::ShowAgain: {
         form2().showPanel(QString::fromLatin1(PanelName::Output));
         if (code == OutputCode::Render) {
-            outputPicture = RenderSheetPicture(tree, sheet, pixelsPerCm);
+            run.outputPicture = RenderSheetPicture(document().tree(), document().sheet(), document().pixelsPerCm());
             // A sheet of no size gives no picture quietly; one too large for memory is told.
-            if (outputPicture.isNull() && sheet.width() > 0 && sheet.height() > 0)
+            if (run.outputPicture.isNull() && document().sheet().width() > 0 && document().sheet().height() > 0)
                 throw ProgramError(QStringLiteral("Лист %1 × %2 пикселей слишком велик для вывода рисунком. "
                                                   "Уменьшите масштаб детализации или выведите лист в PDF.")
-                                       .arg(sheet.width())
-                                       .arg(sheet.height()));
+                                       .arg(document().sheet().width())
+                                       .arg(document().sheet().height()));
         }
         if (OutputPanel* panel = outputPanel(*this))
-            panel->setPicture(outputPicture);
+            panel->setPicture(run.outputPicture);
         WindowCommand(WindowCode::ShowWindow);
         break;
     }
     case OutputCode::ToClipboard:
-        if (!outputPicture.isNull())
-            QApplication::clipboard()->setImage(outputPicture);
+        if (!run.outputPicture.isNull())
+            QApplication::clipboard()->setImage(run.outputPicture);
         break;
     case OutputCode::ToFile: {
         const QString filter = QString::fromUtf8(GraphicFileFilter);
         // No default extension: the filter's own is appended below, and only to a name without one.
         const auto choice =
-            dialogs().saveFile(QStringLiteral("Сохранить как..."), filter, outputFilterIndex, QString());
+            dialogs().saveFile(QStringLiteral("Сохранить как..."), filter, run.outputFilterIndex, QString());
         if (!choice)
             break;
-        outputFilterIndex = choice->filterIndex;
+        run.outputFilterIndex = choice->filterIndex;
         const GraphicTarget target =
             graphicTarget(choice->fileName, filterExtension(filter, choice->filterIndex));
-        writeGraphicFile(outputPicture, target.fileName, target.format);
+        writeGraphicFile(run.outputPicture, target.fileName, target.format);
         break;
     }
     case OutputCode::ToHtmlPage: {
@@ -61,7 +61,7 @@ void App::OutputCommand(OutputCode code) {
             dialogs().saveFile(QStringLiteral("Сохранить как..."), QString::fromUtf8(HtmlPageFilter), 1,
                                QString::fromLatin1(HtmlPageExtension));
         if (choice)
-            writeHtmlPage(choice->fileName, outputPicture);
+            writeHtmlPage(choice->fileName, run.outputPicture);
         break;
     }
     case OutputCode::ToPdf: {
@@ -69,7 +69,7 @@ void App::OutputCommand(OutputCode code) {
         const auto choice = dialogs().saveFile(QStringLiteral("Сохранить как..."),
                                                QString::fromUtf8(PdfFileFilter), 1, QStringLiteral("pdf"));
         if (choice)
-            writeSheetPdf(choice->fileName, tree, sheet, pixelsPerCm, project.title);
+            writeSheetPdf(choice->fileName, document().tree(), document().sheet(), document().pixelsPerCm(), document().title());
         break;
     }
     case OutputCode::PrintPanel:

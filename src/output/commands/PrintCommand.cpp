@@ -18,7 +18,7 @@ PrintPanel& printPanel(App& app) {
 
 // The sheet as the sample shows it: small, since the sample's paper is 170 pixels high.
 QImage samplePicture(const App& app) {
-    const QSize full(app.sheet.width(), app.sheet.height());
+    const QSize full(app.document().sheet().width(), app.document().sheet().height());
     if (full.isEmpty())
         return {};
     const QSize size = full.scaled(QSize(340, 340), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
@@ -27,7 +27,7 @@ QImage samplePicture(const App& app) {
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(double(size.width()) / full.width(), double(size.height()) / full.height());
-    RenderSheet(p, app.tree, app.sheet);
+    RenderSheet(p, app.document().tree(), app.document().sheet());
     return picture;
 }
 
@@ -37,10 +37,10 @@ void previewLayout(App& app) {
     QPrinter& printer = app.printer();
     panel.showOrientation(printer.pageLayout().orientation() == QPageLayout::Landscape);
     panel.setPage(printerPage(printer));
-    const double ppc = app.pixelsPerCm;
-    panel.setSheet(samplePicture(app), QSizeF(app.sheet.width() / ppc, app.sheet.height() / ppc));
+    const double ppc = app.document().pixelsPerCm();
+    panel.setSheet(samplePicture(app), QSizeF(app.document().sheet().width() / ppc, app.document().sheet().height() / ppc));
     panel.setPrinter(printer.printerName(),
-                     PrinterCalibration::load(app.settingsFolder, printer.printerName()));
+                     PrinterCalibration::load(app.run.settingsFolder, printer.printerName()));
 }
 } // namespace
 
@@ -67,8 +67,8 @@ void App::PrintCommand(OutputCode code) {
         break;
     case OutputCode::Print: {
         const PrintPanel& panel = printPanel(*this);
-        printSheet(printer(), tree, sheet, pixelsPerCm, panel.margins(), panel.fill(),
-                   PrinterCalibration::load(settingsFolder, printer().printerName()));
+        printSheet(printer(), document().tree(), document().sheet(), document().pixelsPerCm(), panel.margins(), panel.fill(),
+                   PrinterCalibration::load(run.settingsFolder, printer().printerName()));
         break;
     }
     case OutputCode::PrinterSetup:
@@ -78,10 +78,10 @@ void App::PrintCommand(OutputCode code) {
             previewLayout(*this);
         break;
     case OutputCode::CalibrationPage:
-        printCalibrationPage(printer(), PrinterCalibration::load(settingsFolder, printer().printerName()));
+        printCalibrationPage(printer(), PrinterCalibration::load(run.settingsFolder, printer().printerName()));
         break;
     case OutputCode::CalibrationEdited:
-        printPanel(*this).calibration().save(settingsFolder, printer().printerName());
+        printPanel(*this).calibration().save(run.settingsFolder, printer().printerName());
         break;
     default:
         warnUnknownCode("PrintCommand", code);

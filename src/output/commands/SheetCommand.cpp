@@ -50,10 +50,16 @@ QImage clipboardImage() {
 void App::SheetCommand(SheetCode code, const QString& text) {
     TForm1& f = form1();
     SheetPanel& panel = *f.sheetPanel();
-    // Whatever follows changes what a project file keeps of the sheet (a
-    // cancelled dialog included); refreshing the fields changes nothing.
-    if (static_cast<int>(code) > static_cast<int>(SheetCode::OpenPanel) && code != SheetCode::RefreshFields)
-        HistoryCommand(HistoryCode::MarkModified);
+    Document& d = document();
+    const TSheet& sheet = d.sheet();
+    const int pixelsPerCm = d.pixelsPerCm();
+    // The sheet's edges for `size` pixels; a size it already has is no change.
+    auto resize = [&d](QSize size) {
+        TSheet resized = d.sheet();
+        setSheetSize(resized, size);
+        if (resized.rightEdge != d.sheet().rightEdge || resized.bottomEdge != d.sheet().bottomEdge)
+            d.changeSheet([&resized](TSheet& s) { s = resized; });
+    };
     switch (code) {
     case SheetCode::OpenPanel:
     case SheetCode::RefreshFields: {
@@ -61,7 +67,7 @@ void App::SheetCommand(SheetCode code, const QString& text) {
         panel.setSizeCm(PxToCm(w, pixelsPerCm), PxToCm(h, pixelsPerCm));
         panel.setLandscape(w >= h);
         f.layoutSheet(); // the corner handle goes to the sheet's corner
-        const QMargins m = objectMargins(objectsBox(tree, sheetSize(sheet)), sheetSize(sheet));
+        const QMargins m = objectMargins(objectsBox(document().tree(), sheetSize(sheet)), sheetSize(sheet));
         f.marginsBox()->setMarginsCm(QMarginsF(PxToCm(m.left(), pixelsPerCm), PxToCm(m.top(), pixelsPerCm),
                                                PxToCm(m.right(), pixelsPerCm),
                                                PxToCm(m.bottom(), pixelsPerCm)));
@@ -78,42 +84,43 @@ void App::SheetCommand(SheetCode code, const QString& text) {
         break;
     }
     case SheetCode::ResizeToFields:
-        setSheetSize(sheet, QSize(sidePixels(panel.widthCm(), sheet.width(), pixelsPerCm),
-                                  sidePixels(panel.heightCm(), sheet.height(), pixelsPerCm)));
+        resize(QSize(sidePixels(panel.widthCm(), sheet.width(), pixelsPerCm),
+                     sidePixels(panel.heightCm(), sheet.height(), pixelsPerCm)));
         SheetCommand(SheetCode::RefreshFields);
         break;
     case SheetCode::SwapOrientation:
         // Both orientations exchange the two; the buttons then show what results.
         // The sheet follows at once, so the exchange works without the panel (the wizard's buttons).
         // The pixels themselves change places: the fields' centimetres would round them.
-        setSheetSize(sheet, sheetSize(sheet).transposed());
+        resize(sheetSize(sheet).transposed());
         SheetCommand(SheetCode::RefreshFields);
         break;
     case SheetCode::BackgroundColor:
-        if (const auto c = dialogs().chooseColor(sheet.color)) {
-            sheet.color = *c;
-            refreshSheet();
-        }
+        if (const auto c = dialogs().chooseColor(sheet.color))
+            d.changeSheet([c](TSheet& s) { s.color = *c; });
         break;
     case SheetCode::BackgroundFromFile:
         if (const auto name = dialogs().openPicture()) {
-            sheet.backgroundVisible = true;
-            sheet.background = loadPictureFile(*name); // a bad file reports and keeps the old picture
-            refreshSheet();
+            TPicture picture = loadPictureFile(*name); // a bad file reports and keeps the old picture
+            d.changeSheet([&picture](TSheet& s) {
+                s.backgroundVisible = true;
+                s.background = std::move(picture);
+            });
         }
         break;
     case SheetCode::BackgroundFromClipboard:
-        if (const QImage pasted = clipboardImage(); !pasted.isNull()) {
-            sheet.background = pictureFromImage(pasted);
-            sheet.backgroundVisible = true;
-            refreshSheet();
-        }
+        if (const QImage pasted = clipboardImage(); !pasted.isNull())
+            d.changeSheet([&pasted](TSheet& s) {
+                s.background = pictureFromImage(pasted);
+                s.backgroundVisible = true;
+            });
         break;
     case SheetCode::DefaultBackground:
         // The picture stays; only a new one shows a background again.
-        sheet.color = clWhite;
-        sheet.backgroundVisible = false;
-        refreshSheet();
+        d.changeSheet([](TSheet& s) {
+            s.color = clWhite;
+            s.backgroundVisible = false;
+        });
         break;
     case SheetCode::Trim:
     case SheetCode::Margins: {
@@ -125,16 +132,18 @@ void App::SheetCommand(SheetCode code, const QString& text) {
             m = QMargins(CmToPx(cm.left(), pixelsPerCm), CmToPx(cm.top(), pixelsPerCm),
                          CmToPx(cm.right(), pixelsPerCm), CmToPx(cm.bottom(), pixelsPerCm));
         }
-        const SheetFit fit = fitSheetToObjects(objectsBox(tree, sheetSize(sheet)), m);
-        MoveSubtree(tree.root(), fit.shift.x(), fit.shift.y());
-        setSheetSize(sheet, fit.size);
+        const SheetFit fit = fitSheetToObjects(objectsBox(document().tree(), sheetSize(sheet)), m);
+        if (!fit.shift.isNull()) {
+            MoveSubtree(d.tree().root(), fit.shift.x(), fit.shift.y());
+            d.everythingChanged();
+        }
+        resize(fit.size);
         SheetCommand(SheetCode::RefreshFields);
-        refreshSheet();
         break;
     }
     case SheetCode::StandardSize:
         if (const auto cm = sizeInCaption(text)) {
-            setSheetSize(sheet, sheetPixels(*cm, pixelsPerCm));
+            resize(sheetPixels(*cm, pixelsPerCm));
             SheetCommand(SheetCode::RefreshFields); // the fields follow, with or without the menu's refresh
         }
         break;
@@ -149,46 +158,45 @@ void App::SheetCommand(SheetCode code, const QString& text) {
 
 void App::SetDetailScale(int scale, bool rulersVisible) {
     form1().setRulersVisible(rulersVisible);
+    Document& d = document();
     if (scale >= 1 && scale <= 4) {
-        const int before = pixelsPerCm;
-        pixelsPerCm = pixelsPerCmForScale(scale);
-        if (sheet.detailScale != scale)
-            HistoryCommand(HistoryCode::MarkModified);
-        sheet.detailScale = scale;
-        if (pixelsPerCm != before) {
+        const int before = d.pixelsPerCm();
+        d.setDetailScale(scale);
+        if (d.pixelsPerCm() != before) {
             // The sheet keeps the centimetres its fields show; its objects keep
             // their pixels, so at a finer scale they cover less of the sheet.
-            setSheetSize(sheet, sheetPixels(fieldsCm(form1()), pixelsPerCm));
+            const QSize size = sheetPixels(fieldsCm(form1()), d.pixelsPerCm());
+            d.changeSheet([size](TSheet& s) { setSheetSize(s, size); });
             if (form1().selectionFrame()->isShown())
                 SelectionCommand(SelectionCode::EndEdit);
-            refreshSheet();
         }
     }
     SheetCommand(SheetCode::RefreshFields);
 }
 
 void App::SheetCornerPress(QPoint pos) {
-    sheetDrag.dragging = true;
+    edit.sheetDrag.dragging = true;
     triggerAction(ActionName::SheetSettings);
-    sheetDrag.pressAt = pos;
+    edit.sheetDrag.pressAt = pos;
     form1().sheetArea()->setEdgesHighlighted(true);
     HintCommand(HintCode::SheetResizeHint);
 }
 
 void App::SheetCornerMove(QPoint pos) {
-    if (!sheetDrag.dragging)
+    if (!edit.sheetDrag.dragging)
         return;
-    const QPoint by = pos - sheetDrag.pressAt;
+    const QPoint by = pos - edit.sheetDrag.pressAt;
     if (by.isNull())
         return;
-    HistoryCommand(HistoryCode::MarkModified);
-    setSheetSize(sheet, QSize(std::max(0, sheet.width() + by.x()), std::max(0, sheet.height() + by.y())));
+    document().changeSheet([by](TSheet& s) {
+        setSheetSize(s, QSize(std::max(0, s.width() + by.x()), std::max(0, s.height() + by.y())));
+    });
     // The handle moves to the new corner, so the next move adds only the pointer's further motion.
     SheetCommand(SheetCode::RefreshFields);
 }
 
 void App::SheetCornerRelease() {
-    sheetDrag.dragging = false;
+    edit.sheetDrag.dragging = false;
     form1().sheetArea()->setEdgesHighlighted(false);
     HintCommand(HintCode::IdleHint);
 }

@@ -6,6 +6,7 @@
 #include "page/ElementOperations.h"
 #include "page/ObjectNames.h"
 #include "page/ObjectPainter.h"
+#include "page/widgets/SheetCanvas.h"
 #include "ui/ComponentNames.h"
 
 #include <QAction>
@@ -54,6 +55,7 @@ static_assert(static_cast<int>(CalendarCode::Open) == static_cast<int>(KindCode:
 } // namespace
 
 void App::ElementCommand(ElementCode code, int value, const QString& text) {
+    TObjectTree& tree = document().tree();
     TObjectNode* sel = tree.selected();
     switch (code) {
     case ElementCode::NewRoot:
@@ -95,7 +97,6 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
                 autoSizeLabel(*n->object);
             }
         }
-        refreshSheet();
         break;
     }
     case ElementCode::Open:
@@ -108,12 +109,11 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
         break;
     case ElementCode::Repaint:
         // The sheet always paints in the tree's pre-order; repainting re-establishes it.
-        refreshSheet();
+        form1().sheetCanvas()->update();
         break;
     case ElementCode::Delete: {
         if (!sel || sel->kind == Kind::Project)
             break;
-        HistoryCommand(HistoryCode::MarkModified);
         TObjectNode* parent = sel->parent();
         edit.insertionParent = parent;
         SelectionCommand(SelectionCode::EndEdit);
@@ -123,18 +123,15 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
         HideObjectPanels();
         if (parent && parent->kind == Kind::Project)
             enableElementActions(form1(), false);
-        refreshSheet();
         break;
     }
     case ElementCode::ToggleVisibility:
         if (sel) {
-            HistoryCommand(HistoryCode::MarkModified);
             toggleVisibility(sel);
             // The tree greys hidden rows: the element's, its members' and its containers'.
-            TObjectTree::forEachIn(sel, [this](TObjectNode* n) { tree.notifyChanged(n); });
+            TObjectTree::forEachIn(sel, [&tree](TObjectNode* n) { tree.notifyChanged(n); });
             for (TObjectNode* p = sel->parent(); p; p = p->parent())
                 tree.notifyChanged(p);
-            refreshSheet();
         }
         break;
     case ElementCode::ClearTree:
@@ -142,13 +139,11 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
         tree.clear();
         edit.currentObject = nullptr;
         edit.insertionParent = nullptr;
-        refreshSheet();
         break;
     case ElementCode::ToBack:
     case ElementCode::ToFront:
     case ElementCode::StepBack:
     case ElementCode::StepForward:
-        HistoryCommand(HistoryCode::MarkModified);
         if (!sel || sel->kind == Kind::Project)
             break;
         if (moveElement(tree, sel, static_cast<OrderMove>(code))) {
@@ -163,19 +158,20 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
 }
 
 void App::TreeDrop(TObjectNode* target) {
+    TObjectTree& tree = document().tree();
     TObjectNode* dragged = tree.selected();
     if (!dropAccepted(dragged, target))
         return;
     // A drop re-arranges the sheet like an order move does, so it marks the
     // project changed as well; otherwise closing would lose it without a prompt.
-    if (dropElement(tree, dragged, target))
-        HistoryCommand(HistoryCode::MarkModified);
+    dropElement(tree, dragged, target);
     tree.select(dragged);
     ElementCommand(ElementCode::Repaint);
     ElementCommand(ElementCode::Open);
 }
 
 void App::KindCommand(KindCode code) {
+    TObjectTree& tree = document().tree();
     const TObjectKind k = edit.currentKind;
     if (code == KindCode::Open)
         edit.openNode = tree.selected();
@@ -200,6 +196,7 @@ void App::KindCommand(KindCode code) {
 }
 
 void App::ProjectNodeCommand(ProjectNodeCode code) {
+    TObjectTree& tree = document().tree();
     switch (code) {
     case ProjectNodeCode::Create:
         ElementCommand(ElementCode::NewRoot, Kind::Project, QStringLiteral("Проект"));
@@ -231,6 +228,7 @@ void App::HideObjectPanels() {
 }
 
 void App::ObjectClicked(TPageObject* object) {
+    TObjectTree& tree = document().tree();
     TObjectNode* node = elementForClick(tree, object);
     if (!node)
         return;

@@ -3,6 +3,5 @@
 
 void App::RenameOpenElement(const QString& name) {
     // The open element, or the selected one while nothing is open.
-    tree.setText(edit.openNode ? edit.openNode : tree.selected(), name);
-    HistoryCommand(HistoryCode::MarkModified);
+    document().tree().setText(edit.openNode ? edit.openNode : document().tree().selected(), name);
 }

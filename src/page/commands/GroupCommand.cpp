@@ -8,10 +8,10 @@ void App::GroupCommand(GroupCode code) {
     case GroupCode::Create:
         edit.currentObject = nullptr;
         ElementCommand(ElementCode::AddContainer);
-        edit.insertionParent = tree.selected(); // the next new elements go into it
+        edit.insertionParent = document().tree().selected(); // the next new elements go into it
         break;
     case GroupCode::Open: {
-        TObjectNode* group = tree.selected();
+        TObjectNode* group = document().tree().selected();
         if (!group)
             break;
         HistoryCommand(HistoryCode::Checkpoint);
@@ -22,9 +22,9 @@ void App::GroupCommand(GroupCode code) {
         panel->loadName(group->text);
         if (!group->hasChildren())
             break; // no frame and no preview for an empty group
-        frameState.action0 = FrameApply::Composite;
-        subtreeBox = SubtreeBounds(group, canvasSize());
-        groupRect = subtreeBox.rect();
+        edit.frame.action0 = FrameApply::Composite;
+        edit.subtreeBox = SubtreeBounds(group, canvasSize());
+        edit.groupRect = edit.subtreeBox.rect();
         TransferCommand(TransferCode::GroupPreview);
         SelectionCommand(SelectionCode::ShowMoveFrame);
         SelectionCommand(SelectionCode::FitToSubtree);

@@ -33,9 +33,6 @@ QMimeData* clipboardPicture(const QImage& image) {
 } // namespace
 
 void App::ImageCommand(ImageCode code) {
-    // Creating marks the project changed only once a picture is chosen; opening never.
-    if (code > ImageCode::Open)
-        HistoryCommand(HistoryCode::MarkModified);
     ImagePanel& panel = *form1().imagePanel();
     TPageObject* image = openObject(ObjectClass::Image);
     switch (code) {
@@ -45,7 +42,6 @@ void App::ImageCommand(ImageCode code) {
             break; // nothing is created; the click is spent
         // The picture is read first: a file that cannot be read creates nothing.
         TPicture picture = loadPictureFile(*file);
-        HistoryCommand(HistoryCode::MarkModified);
         auto o = std::make_unique<TPageObject>(ObjectClass::Image);
         o->image.stretch = true;
         o->setBounds(placedPictureBounds(picture.image.size(), edit.placePoint, canvasSize()));
@@ -62,19 +58,17 @@ void App::ImageCommand(ImageCode code) {
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
         break;
-    case ImageCode::Load:
-        LoadObject();
-        break;
     case ImageCode::LoadFile: {
         const QString name = panel.fileToOpen();
         if (!image || name.isEmpty())
             break;
         TPicture picture = loadPictureFile(name); // a bad file keeps the old picture
+        const QRect before = image->bounds();
         image->image.picture = std::move(picture);
         image->width = image->image.picture.image.width();
         image->height = image->image.picture.image.height();
+        objectEdited(image, before);
         refreshPreview(*this, *image);
-        refreshSheet();
         SelectionCommand(SelectionCode::FitToObject);
         break;
     }
@@ -91,6 +85,7 @@ void App::ImageCommand(ImageCode code) {
         // it has transparent parts; the clipboard gets both an image and a PNG,
         // so other programs and a paste here keep the alpha.
         image->image.picture = pictureFromImage(image->image.picture.image);
+        objectEdited(image);
         QApplication::clipboard()->setMimeData(clipboardPicture(image->image.picture.image));
         refreshPreview(*this, *image);
         break;
@@ -103,17 +98,17 @@ void App::ImageCommand(ImageCode code) {
             if (!pasted.isNull()) {
                 image->image.picture = pictureFromImage(pasted);
                 image->image.transparent = true;
+                objectEdited(image);
             }
         }
         refreshPreview(*this, *image);
-        refreshSheet();
         SelectionCommand(SelectionCode::FitToObject);
         break;
     case ImageCode::ProportionalButton:
         if (!image)
             break;
         image->image.proportional = panel.isProportionalChecked();
-        refreshSheet();
+        objectEdited(image);
         SelectionCommand(SelectionCode::FitToObject);
         break;
     default:

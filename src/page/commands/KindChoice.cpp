@@ -34,7 +34,7 @@ void App::ChooseKindByMenuItem(int imageIndex, const QString& caption) {
     }
     edit.currentKind = imageIndex;
     edit.newCaption = caption;
-    if (wizardMode)
+    if (run.wizardMode)
         WizardCommand(WizardCode::KindChosen);
     else
         PlacementCommand(PlacementCode::Start);

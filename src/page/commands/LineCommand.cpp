@@ -6,8 +6,6 @@
 #include "page/widgets/ObjectPreview.h"
 
 void App::LineCommand(LineCode code) {
-    if (code != LineCode::Open)
-        HistoryCommand(HistoryCode::MarkModified);
     LinePanel& panel = *form1().linePanel();
     TPageObject* line = openObject(ObjectClass::Bevel);
     switch (code) {
@@ -24,17 +22,14 @@ void App::LineCommand(LineCode code) {
         break;
     }
     case LineCode::Open:
-        if (!line || !tree.selected())
+        if (!line || !document().tree().selected())
             break;
         ShowObjectPanel(&panel, FrameApply::Object);
         TransferCommand(TransferCode::CopyLineStyle, *line, panel.preview()->object);
         panel.preview()->refresh();
-        panel.showKind(tree.selected()->kind);
+        panel.showKind(document().tree().selected()->kind);
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
-        break;
-    case LineCode::Load:
-        LoadObject();
         break;
     default:
         warnUnknownCode("LineCommand", code);
@@ -48,8 +43,8 @@ void App::ChangeLineKind(TObjectKind kind, const QString& text) {
     TPageObject* line = openObject(ObjectClass::Bevel);
     if (!node || !line || node->object.get() != line)
         return;
-    HistoryCommand(HistoryCode::MarkModified); // the file stores the kind, the name and the size
-    tree.setText(node, text);
+    const QRect before = line->bounds();
+    document().tree().setText(node, text);
     const QSize size = adaptedLineSize(node->kind, kind, QSize(line->width, line->height));
     line->width = size.width();
     line->height = size.height();
@@ -61,9 +56,9 @@ void App::ChangeLineKind(TObjectKind kind, const QString& text) {
     line->bevel.shape = preview.object.bevel.shape = bevelShapeForKind(kind);
     line->bevel.style = preview.object.bevel.style = bevelStyleForKind(kind);
     preview.refresh();
-    tree.setKind(node, kind);
+    document().tree().setKind(node, kind);
     edit.currentKind = kind;
     SelectionCommand(SelectionCode::FitToObject);
+    objectEdited(line, before);
     showOpenElementStatus();
-    refreshSheet();
 }

@@ -16,7 +16,7 @@ QRect App::frameRect() const {
 }
 
 QSize App::canvasSize() const {
-    return QSize(sheet.width(), sheet.height());
+    return QSize(document().sheet().width(), document().sheet().height());
 }
 
 void App::SelectionCommand(SelectionCode code, int x, int y) {
@@ -25,7 +25,7 @@ void App::SelectionCommand(SelectionCode code, int x, int y) {
     SelectionFrame& frame = *form1().selectionFrame();
     switch (code) {
     case SelectionCode::EndEdit:
-        frameState.compositeDrag = false;
+        edit.frame.compositeDrag = false;
         frame.hideAll();
         HideObjectPanels();
         HintCommand(HintCode::IdleHint);
@@ -47,18 +47,21 @@ void App::SelectionCommand(SelectionCode code, int x, int y) {
         frame.showMoveOnly();
         break;
     case SelectionCode::FitToSubtree:
-        frame.setRect(Frame::around(subtreeBox.rect()));
+        frame.setRect(Frame::around(edit.subtreeBox.rect()));
         break;
     case SelectionCode::MoveSubtree: {
-        const QRect now = frame.rect();
-        MoveSubtree(edit.openNode, now.left() - frameState.frameAtPress.left(),
-                    now.top() - frameState.frameAtPress.top());
-        refreshSheet();
+        const QPoint by = frame.rect().topLeft() - edit.frame.frameAtPress.topLeft();
+        if (edit.openNode && !by.isNull()) {
+            MoveSubtree(edit.openNode, by.x(), by.y());
+            document().objectsChanged(edit.openNode, edit.frame.frameAtPress);
+        }
         break;
     }
     case SelectionCode::FitSubtreeToFrame:
-        FitSubtreeToFrame(edit.openNode, frame.rect(), frameState.frameAtPress, canvasSize());
-        refreshSheet();
+        if (edit.openNode && frame.rect() != edit.frame.frameAtPress) {
+            FitSubtreeToFrame(edit.openNode, frame.rect(), edit.frame.frameAtPress, canvasSize());
+            document().objectsChanged(edit.openNode, edit.frame.frameAtPress);
+        }
         break;
     default:
         warnUnknownCode("SelectionCommand", code);
@@ -68,20 +71,20 @@ void App::SelectionCommand(SelectionCode code, int x, int y) {
 
 void App::FramePress(int handle, QPoint pos) {
     (void)handle;
-    frameState.dragging = true;
-    frameState.dragStart = pos;
+    edit.frame.dragging = true;
+    edit.frame.dragStart = pos;
     form1().selectionFrame()->setHatched(true);
-    frameState.frameAtPress = frameRect();
+    edit.frame.frameAtPress = frameRect();
     if (edit.openNode && edit.openNode->kind >= Kind::Group)
-        frameState.compositeDrag = true;
+        edit.frame.compositeDrag = true;
 }
 
 void App::FrameMove(int handle, QPoint pos) {
-    if (!frameState.dragging)
+    if (!edit.frame.dragging)
         return;
     SelectionFrame& frame = *form1().selectionFrame();
     if (handle == Frame::Body) {
-        frame.setRect(Frame::moved(frame.rect(), pos - frameState.dragStart, canvasSize()));
+        frame.setRect(Frame::moved(frame.rect(), pos - edit.frame.dragStart, canvasSize()));
         frame.placeHandles();
         return;
     }
@@ -95,15 +98,15 @@ void App::FrameMove(int handle, QPoint pos) {
 
 void App::FrameRelease() {
     form1().selectionFrame()->setHatched(false);
-    if (frameState.compositeDrag)
+    if (edit.frame.compositeDrag)
         CalendarCommand(CalendarCode::ApplyFrame);
     RunAction0();
-    frameState.compositeDrag = false;
-    frameState.dragging = false;
+    edit.frame.compositeDrag = false;
+    edit.frame.dragging = false;
 }
 
 void App::RunAction0() {
-    switch (frameState.action0) {
+    switch (edit.frame.action0) {
     case FrameApply::Text:
         TextCommand(TextCode::ApplyFrame);
         break;
@@ -112,7 +115,7 @@ void App::RunAction0() {
         break;
     case FrameApply::Composite:
         // After a drag the composite frame-apply has already moved the objects.
-        if (!frameState.compositeDrag)
+        if (!edit.frame.compositeDrag)
             SelectionCommand(SelectionCode::MoveSubtree);
         break;
     case FrameApply::None:
@@ -124,14 +127,15 @@ void App::ApplyFrameToObject() {
     if (!edit.currentObject)
         return;
     const QRect bounds = Frame::inside(frameRect());
-    if (bounds != edit.currentObject->bounds())
-        HistoryCommand(HistoryCode::MarkModified);
-    edit.currentObject->setBounds(bounds);
-    refreshSheet();
+    const QRect before = edit.currentObject->bounds();
+    if (bounds != before) {
+        edit.currentObject->setBounds(bounds);
+        objectEdited(edit.currentObject, before);
+    }
     HistoryCommand(HistoryCode::ElementStatus);
 }
 
-void App::PlacementCommand(PlacementCode code) {
+void App::PlacementCommand(PlacementCode code, QPoint at) {
     PlacementOverlay& overlay = *form1().placementOverlay();
     switch (code) {
     case PlacementCode::Start:
@@ -139,6 +143,7 @@ void App::PlacementCommand(PlacementCode code) {
         HintCommand(HintCode::PlacementHint);
         break;
     case PlacementCode::FollowMouse:
+        edit.placePoint = at;
         overlay.moveCaption(edit.placePoint + QPoint(20, 10));
         break;
     case PlacementCode::Stop:
@@ -161,11 +166,18 @@ TPageObject* App::openObject(ObjectClass c) const {
     return (o && o->objectClass == c) ? o : nullptr;
 }
 
+void App::objectEdited(const TPageObject* object, const QRect& before) {
+    TObjectNode* node = edit.openNode && edit.openNode->object.get() == object
+                            ? edit.openNode
+                            : document().tree().findByObject(object);
+    document().objectsChanged(node, before);
+}
+
 void App::showOpenElementStatus() {
     if (!edit.openNode)
         return;
     form1().setStatusText(3, edit.openNode->text);
-    form1().setStatusText(4, SizeText(frameRect().width(), frameRect().height(), pixelsPerCm));
+    form1().setStatusText(4, SizeText(frameRect().width(), frameRect().height(), document().pixelsPerCm()));
 }
 
 void App::AddNewObject(std::unique_ptr<TPageObject> object) {
@@ -179,12 +191,13 @@ void App::ShowObjectPanel(QWidget* panel, FrameApply frameApply) {
     HistoryCommand(HistoryCode::Checkpoint);
     HideObjectPanels();
     if (auto* box = qobject_cast<QGroupBox*>(panel))
-        box->setTitle(tree.selected() ? tree.selected()->text : QString());
+        box->setTitle(document().tree().selected() ? document().tree().selected()->text : QString());
     panel->show();
-    frameState.action0 = frameApply;
+    edit.frame.action0 = frameApply;
 }
 
-void App::PlaceClick() {
+void App::PlaceClick(QPoint at) {
+    edit.placePoint = at;
     PlacementCommand(PlacementCode::Stop);
     KindCommand(KindCode::Create);
     if (edit.currentKind < Kind::FirstCalendar)

@@ -10,12 +10,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-void App::ShapeCommand(ShapeCode code) {
-    // A dialog or menu changes the project only once the user has chosen something.
-    const bool asksFirst = code == ShapeCode::ChooseFillColor || code == ShapeCode::ChooseOutlineColor ||
-                           code == ShapeCode::ChooseShape;
-    if (code != ShapeCode::Open && !asksFirst)
-        HistoryCommand(HistoryCode::MarkModified);
+void App::ShapeCommand(ShapeCode code, int style) {
     ShapePanel& panel = *form1().shapePanel();
     ObjectPreview& preview = *panel.preview();
     TPageObject* shape = openObject(ObjectClass::Shape);
@@ -37,9 +32,6 @@ void App::ShapeCommand(ShapeCode code) {
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
         break;
-    case ShapeCode::Load:
-        LoadObject();
-        break;
     case ShapeCode::ChooseShape:
         edit.styleChangeMode = true;
         if (QMenu* shapes = form1().popupMenu(QString::fromLatin1(ControlName::ShapeMenu)))
@@ -52,27 +44,31 @@ void App::ShapeCommand(ShapeCode code) {
         const bool fill = code == ShapeCode::ChooseFillColor;
         TColor& target = fill ? shape->shape.brushColor : shape->shape.penColor;
         if (const auto c = dialogs().chooseColor(target)) {
-            HistoryCommand(HistoryCode::MarkModified);
             target = *c;
             (fill ? preview.object.shape.brushColor : preview.object.shape.penColor) = *c;
+            objectEdited(shape);
         }
         break;
     }
     case ShapeCode::FillPattern: // a code outside the patterns only copies the shape's own to the preview
         if (shape) {
-            brushStyleForCode(styleChoice, shape->shape.brushStyle);
+            if (brushStyleForCode(style, shape->shape.brushStyle))
+                objectEdited(shape);
             preview.object.shape.brushStyle = shape->shape.brushStyle;
         }
         break;
     case ShapeCode::OutlineStyle:
         if (shape) {
-            penStyleForCode(styleChoice, shape->shape.penStyle);
+            if (penStyleForCode(style, shape->shape.penStyle))
+                objectEdited(shape);
             preview.object.shape.penStyle = shape->shape.penStyle;
         }
         break;
     case ShapeCode::OutlineWidth:
-        if (shape)
+        if (shape && shape->shape.penWidth != panel.outlineWidth()) {
             shape->shape.penWidth = panel.outlineWidth();
+            objectEdited(shape);
+        }
         preview.object.shape.penWidth = panel.outlineWidth();
         break;
     default:
@@ -80,7 +76,6 @@ void App::ShapeCommand(ShapeCode code) {
         break;
     }
     preview.refresh();
-    refreshSheet();
 }
 
 void App::ChangeShapeKind(TObjectKind kind, const QString& caption) {
@@ -90,10 +85,10 @@ void App::ChangeShapeKind(TObjectKind kind, const QString& caption) {
     TPageObject* shape = openObject(ObjectClass::Shape);
     if (!node || !shape || node->object.get() != shape)
         return;
-    HistoryCommand(HistoryCode::MarkModified); // the file stores the kind and the name
-    tree.setText(node, caption);
-    tree.setKind(node, kind);
+    document().tree().setText(node, caption);
+    document().tree().setKind(node, kind);
     shape->shape.shape = shapeTypeForKind(kind);
+    objectEdited(shape);
     ShapePanel& panel = *form1().shapePanel();
     panel.setTitle(node->text); // the panel is captioned with the element's name, as the tree shows it
     ObjectPreview& preview = *panel.preview();
@@ -103,7 +98,6 @@ void App::ChangeShapeKind(TObjectKind kind, const QString& caption) {
     if (QToolButton* b = form1().toolButton(QString::fromLatin1(ControlName::ShapeButton)))
         b->setDown(false);
     showOpenElementStatus();
-    refreshSheet();
 }
 
 void App::EndShapeKindChange() {

@@ -13,17 +13,14 @@ void App::TextEditorChanged() {
     const QString caption = captionFromEditor(form1().textPanel()->editorText());
     if (caption == label->label.caption)
         return; // the editor was filled when the text opened
-    HistoryCommand(HistoryCode::MarkModified);
+    const QRect before = label->bounds();
     label->label.caption = caption;
     autoSizeLabel(*label);
-    refreshSheet();
+    objectEdited(label, before);
     SelectionCommand(SelectionCode::FitToObject);
 }
 
 void App::TextCommand(TextCode code) {
-    // The font dialog changes the project only when the user accepts it.
-    if (code != TextCode::Open && code != TextCode::ChooseFont)
-        HistoryCommand(HistoryCode::MarkModified);
     TextPanel& panel = *form1().textPanel();
     TPageObject* label = openObject(ObjectClass::Label);
     switch (code) {
@@ -37,31 +34,30 @@ void App::TextCommand(TextCode code) {
         panel.setEditorText(editorFromCaption(label->label.caption));
         const bool transparent = !label->label.isOpaque();
         panel.setTransparentChecked(transparent);
-        keptBackColor = transparent ? rgbToColor(128, 128, 128) : label->label.color;
+        edit.keptBackColor = transparent ? rgbToColor(128, 128, 128) : label->label.color;
         panel.setCheckedAlignment(label->label.alignment);
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
         break;
     }
-    case TextCode::Load:
-        LoadObject();
-        break;
-    case TextCode::ApplyFrame:
+    case TextCode::ApplyFrame: {
         if (!label)
             break;
+        const QRect before = label->bounds();
         applyFrameToLabel(*label, frameRect());
-        refreshSheet();
+        objectEdited(label, before);
         SelectionCommand(SelectionCode::FitToObject);
         break;
+    }
     case TextCode::ChooseFont:
         if (!label)
             break;
         if (const auto font = dialogs().chooseFont(label->label.font)) {
-            HistoryCommand(HistoryCode::MarkModified);
+            const QRect before = label->bounds();
             label->label.font = *font; // face, size, style and colour as a whole
             label->label.parentFont = false;
             autoSizeLabel(*label);
-            refreshSheet();
+            objectEdited(label, before);
             SelectionCommand(SelectionCode::FitToObject);
         }
         break;
@@ -87,7 +83,7 @@ void App::TextCommand(TextCode code) {
                 label->label.font.color == clDefault ? clBlack : label->label.font.color)) {
             label->label.font.color = *c;
             label->label.parentFont = false;
-            refreshSheet();
+            objectEdited(label);
         }
         break;
     case TextCode::ChooseBackColor:
@@ -97,8 +93,8 @@ void App::TextCommand(TextCode code) {
             label->label.color = *c;
             label->label.transparent = false;
             label->label.parentColor = false;
-            keptBackColor = *c;
-            refreshSheet();
+            edit.keptBackColor = *c;
+            objectEdited(label);
         }
         break;
     case TextCode::TransparencyButton:
@@ -108,17 +104,17 @@ void App::TextCommand(TextCode code) {
             label->label.color = clNone;
             label->label.transparent = true;
         } else {
-            label->label.color = keptBackColor;
+            label->label.color = edit.keptBackColor;
             label->label.transparent = false;
             label->label.parentColor = false;
         }
-        refreshSheet();
+        objectEdited(label);
         break;
     case TextCode::AlignmentButtons:
         if (!label)
             break;
         label->label.alignment = panel.checkedAlignment();
-        refreshSheet();
+        objectEdited(label);
         break;
     default:
         warnUnknownCode("TextCommand", code);

@@ -29,8 +29,7 @@ void App::EncryptionCommand(EncryptionCode code) {
         const bool on = panel->encryptionChecked();
         if (!panel->canConfirm())
             break; // "Ок" is disabled; a direct call is refused alike
-        projectKey = on ? panel->cipher().toUtf8() : settings.offKey.toUtf8();
-        encryptionOn = on;
+        document().setKey(on ? panel->cipher().toUtf8() : run.settings.offKey.toUtf8(), on);
         if (QAction* mark = form1().action(QString::fromLatin1(ActionName::Encryption)))
             mark->setChecked(on);
         WindowCommand(WindowCode::EndEditAndHide);
@@ -38,7 +37,7 @@ void App::EncryptionCommand(EncryptionCode code) {
     }
     case EncryptionCode::ReportWrongKey:
         WindowCommand(WindowCode::Error,
-                      encryptionOn
+                      document().encryptionOn()
                           ? QStringLiteral("Шифр проекта не соответствует включенному. Для доступа "
                                            "измените или отключите шифрование проекта")
                           : QStringLiteral("Проект зашифрован. Для доступа включите шифрование проекта"));

@@ -10,43 +10,40 @@
 
 #include <QAction>
 #include <QScopeGuard>
+#include <optional>
 
 namespace {
 void enableHistoryActions(App& app) {
     TForm1& f = app.form1();
+    const HistoryState& h = app.document().history();
     if (QAction* undo = f.action(ActionName::Undo))
-        undo->setEnabled(app.history.checkpointIndex > 0);
+        undo->setEnabled(h.checkpointIndex > 0);
     if (QAction* redo = f.action(ActionName::Redo))
-        redo->setEnabled(app.history.checkpointIndex < app.history.checkpointHigh);
+        redo->setEnabled(h.checkpointIndex < h.checkpointHigh);
 }
 } // namespace
 
 QString App::checkpointFile(int index) {
     if (!checkpoints)
-        checkpoints = std::make_unique<CheckpointFolder>(settingsFolder);
+        checkpoints = std::make_unique<CheckpointFolder>(run.settingsFolder);
     return checkpoints->fileName(index);
 }
 
 void App::TakeCheckpoint() {
-    const int next = history.checkpointIndex + 1;
-    TObjectNode* remembered = tree.selected();
-    auto reselect = qScopeGuard([&] {
-        if (remembered)
-            tree.select(remembered);
-    });
+    HistoryState& h = document().history();
+    const int next = h.checkpointIndex + 1;
     const QString file = checkpointFile(next);
     try {
         if (file.isEmpty())
             throw ProgramError(QStringLiteral("Не удалось создать папку точек отката в папке настроек «%1».")
-                                   .arg(settingsFolder));
-        tree.select(tree.root());
+                                   .arg(run.settingsFolder));
         // A checkpoint lives only as long as the program: it does not wait for the disk.
-        WriteSelected(file, Durability::Scratch);
+        WriteSubtreeFile(*document().tree().root(), file, Durability::Scratch);
     } catch (const ProgramError& e) {
         // The edit goes on without this checkpoint; the counters keep pointing at
         // files that exist. Said once a run, not at every element opened.
-        if (!history.failureReported) {
-            history.failureReported = true;
+        if (!h.failureReported) {
+            h.failureReported = true;
             WindowCommand(WindowCode::Error,
                           QStringLiteral("Точка отката не записана, отмена изменений может быть "
                                          "неполной. %1")
@@ -54,38 +51,42 @@ void App::TakeCheckpoint() {
         }
         return;
     }
-    history.checkpointIndex = next;
-    history.checkpointHigh = std::max(history.checkpointHigh, next);
+    h.checkpointIndex = next;
+    h.checkpointHigh = std::max(h.checkpointHigh, next);
 }
 
 void App::RestoreCheckpoint() {
+    HistoryState& h = document().history();
     SheetCanvas* canvas = form1().sheetCanvas();
     canvas->setUpdatesEnabled(false); // the rebuild is shown once, not piece by piece
     auto show = qScopeGuard([&] {
-        history.redoing = false;
+        h.redoing = false;
         canvas->setUpdatesEnabled(true);
     });
-    StorageCommand(StorageCode::OpenFile, checkpointFile(history.checkpointIndex));
-    history.redoing = false;
+    {
+        // A redo leaves the modified mark as it is; an undo that brings objects back marks it.
+        std::optional<Document::Quiet> quiet;
+        if (h.redoing)
+            quiet.emplace(document());
+        StorageCommand(StorageCode::OpenFile, checkpointFile(h.checkpointIndex));
+    }
+    h.redoing = false;
     form1().treeView()->showRootLevel();
 }
 
 void App::HistoryCommand(HistoryCode code) {
-    if (history.redoing)
+    HistoryState& h = document().history();
+    if (h.redoing)
         return;
     TForm1& f = form1();
     switch (code) {
     case HistoryCode::MarkModified:
     case HistoryCode::MarkSaved:
-        project.modified = (code == HistoryCode::MarkModified);
-        f.setStatusText(1, project.modified ? QStringLiteral("*") : QString());
-        f.setStatusText(2, SizeText(sheet.width(), sheet.height(), pixelsPerCm));
-        f.setStatusText(3, QString());
-        f.setStatusText(4, QString());
+        document().setModified(code == HistoryCode::MarkModified);
         break;
     case HistoryCode::ElementStatus:
-        f.setStatusText(3, tree.selected() ? tree.selected()->text : QString());
-        f.setStatusText(4, SizeText(frameRect().width(), frameRect().height(), pixelsPerCm));
+        f.setStatusText(3, document().tree().selected() ? document().tree().selected()->text : QString());
+        f.setStatusText(4, SizeText(frameRect().width(), frameRect().height(), document().pixelsPerCm()));
         break;
     case HistoryCode::ElementTouched:
         break; // sent on purpose; nothing follows from it
@@ -94,17 +95,17 @@ void App::HistoryCommand(HistoryCode code) {
         enableHistoryActions(*this);
         break;
     case HistoryCode::Restore:
-        if (history.checkpointIndex == 0)
+        if (h.checkpointIndex == 0)
             break;
         RestoreCheckpoint();
-        if (history.checkpointIndex > 1)
-            history.checkpointIndex -= 1;
+        if (h.checkpointIndex > 1)
+            h.checkpointIndex -= 1;
         break;
     case HistoryCode::Redo:
-        if (history.checkpointIndex >= history.checkpointHigh)
+        if (h.checkpointIndex >= h.checkpointHigh)
             break;
-        history.redoing = true;
-        history.checkpointIndex += 1;
+        h.redoing = true;
+        h.checkpointIndex += 1;
         RestoreCheckpoint();
         break;
     default:
@@ -115,7 +116,7 @@ void App::HistoryCommand(HistoryCode code) {
 
 void App::Undo() {
     HistoryCommand(HistoryCode::Checkpoint);
-    if (history.checkpointIndex > 0)
-        history.checkpointIndex -= 1;
+    if (document().history().checkpointIndex > 0)
+        document().history().checkpointIndex -= 1;
     HistoryCommand(HistoryCode::Restore);
 }

@@ -12,6 +12,7 @@
 #include "persist/Bytes.h"
 #include "persist/Container.h"
 #include "persist/ProjectContent.h"
+#include "persist/SubtreeTransfer.h"
 #include "ui/ComponentNames.h"
 
 #include <QAction>
@@ -38,55 +39,6 @@ std::optional<QByteArray> readFile(App& app, const QString& fileName) {
     return ReadContainer(fileName, app.activeKey());
 }
 
-// Rebuilds a subtree read completely beforehand into the element tree, node by
-// node as the element commands add them. ReadIntoNode: the first record
-// describes `x` itself; ReadAsChild: it becomes the last child of
-// InsertionParent; ReadAsSibling: the last sibling of `x` with every object
-// moved 10 pixels right and down.
-TObjectNode* rebuild(App& app, TransferCode code, Subtree& subtree, TObjectNode* x) {
-    TObjectTree& tree = app.tree;
-    tree.select(x);
-    if (code == TransferCode::ReadAsChild)
-        app.ElementCommand(ElementCode::AddToInsertionParent);
-    else if (code == TransferCode::ReadAsSibling)
-        app.ElementCommand(ElementCode::AddSibling);
-    TObjectNode* first = tree.selected();
-    if (!first || (code != TransferCode::ReadIntoNode && first == x))
-        return nullptr;
-
-    auto take = [&](TObjectNode* node, TObjectNode* stored) {
-        tree.setKind(node, stored->kind);
-        node->stateNumber = stored->stateNumber;
-        tree.setText(node, stored->text);
-        if (stored->object) {
-            app.loadedObject = std::move(stored->object);
-            if (code == TransferCode::ReadAsSibling)
-                app.loadedObject->setBounds(app.loadedObject->bounds().translated(10, 10));
-            app.edit.currentKind = stored->kind;
-            app.KindCommand(KindCode::Load);
-        }
-    };
-    take(first, subtree.tree->root());
-    std::vector<std::pair<TObjectNode*, TObjectNode*>> stack; // stored node, the node it goes under
-    auto pushChildren = [&](TObjectNode* stored, TObjectNode* under) {
-        for (int i = stored->childCount() - 1; i >= 0; --i)
-            stack.emplace_back(stored->child(i), under);
-    };
-    pushChildren(subtree.tree->root(), first);
-    while (!stack.empty()) {
-        const auto [stored, under] = stack.back();
-        stack.pop_back();
-        tree.select(under);
-        app.ElementCommand(ElementCode::AddChild, stored->kind, stored->text);
-        TObjectNode* node = tree.selected();
-        take(node, stored);
-        pushChildren(stored, node);
-    }
-    app.loadedObject.reset();
-    tree.select(first);
-    return first;
-}
-
 // The node of `n` releases its own object (a node that becomes a group has none).
 void releaseObject(App& app, TObjectNode* n) {
     if (!n->object)
@@ -97,12 +49,12 @@ void releaseObject(App& app, TObjectNode* n) {
 }
 
 void showPreview(App& app) {
-    app.form1().projectPanel()->setPreview(app.preview.image);
+    app.form1().projectPanel()->setPreview(app.document().preview().image);
 }
 
 // Open: the content replaces the whole project.
 void openContent(App& app, ProjectContent& c) {
-    TObjectTree& tree = app.tree;
+    TObjectTree& tree = app.document().tree();
     Batch batch(tree);
     app.ElementCommand(ElementCode::ClearTree); // every object is released with its node
     app.ProjectNodeCommand(ProjectNodeCode::Create);
@@ -111,16 +63,19 @@ void openContent(App& app, ProjectContent& c) {
     // already in the stored scale's pixels.
     app.SetDetailScale(c.sheet.detailScale, true);
     TObjectNode* root = tree.root();
-    app.project.title = c.title;
-    app.preview = c.preview;
-    rebuild(app, TransferCode::ReadIntoNode, c.nodes, root);
+    Document& d = app.document();
+    d.setTitle(c.title);
+    d.setPreview(c.preview);
+    placeSubtree(tree, std::move(c.nodes), SubtreePlace::IntoNode, root);
     releaseObject(app, root);
     tree.setKind(root, Kind::Project);
-    app.sheet.rightEdge = c.sheet.rightEdge;
-    app.sheet.bottomEdge = c.sheet.bottomEdge;
-    app.sheet.color = c.sheet.color;
-    app.sheet.background = c.sheet.background;
-    app.sheet.backgroundVisible = c.sheet.backgroundVisible;
+    d.changeSheet([&c](TSheet& sheet) {
+        sheet.rightEdge = c.sheet.rightEdge;
+        sheet.bottomEdge = c.sheet.bottomEdge;
+        sheet.color = c.sheet.color;
+        sheet.background = c.sheet.background;
+        sheet.backgroundVisible = c.sheet.backgroundVisible;
+    });
     tree.select(root);
     batch.end();
     app.form1().treeView()->expandAll();
@@ -128,18 +83,16 @@ void openContent(App& app, ProjectContent& c) {
     app.SelectionCommand(SelectionCode::EndEdit);
     app.ElementCommand(ElementCode::Open);
     app.SheetCommand(SheetCode::RefreshFields);
-    // The loaded objects marked the project modified while the old sheet was
-    // still in force; the size shown is the loaded sheet's, at its scale.
-    app.form1().setStatusText(2, SizeText(app.sheet.width(), app.sheet.height(), app.pixelsPerCm));
+    // The size shown is the loaded sheet's, at its scale, also when the load left the mark alone.
+    app.form1().setStatusText(2, SizeText(d.sheet().width(), d.sheet().height(), d.pixelsPerCm()));
     showPreview(app);
-    app.refreshSheet();
 }
 
 // Insert: the content replaces the children of `x`, which becomes a group.
 // The project node takes the elements but stays the project: an insert never
 // touches the title or the sheet.
 void insertContent(App& app, ProjectContent& c, TObjectNode* x) {
-    TObjectTree& tree = app.tree;
+    TObjectTree& tree = app.document().tree();
     const bool intoProject = x == tree.root();
     const QString projectName = x->text;
     Batch batch(tree);
@@ -148,11 +101,11 @@ void insertContent(App& app, ProjectContent& c, TObjectNode* x) {
     // A visual node that becomes a group lets go of its object; it would stay
     // on the sheet otherwise, reachable from nowhere.
     releaseObject(app, x);
-    app.preview = c.preview;
+    app.document().setPreview(c.preview);
     // Shown now: opening a group with members makes a preview of its own,
     // one without members leaves this one in place.
     showPreview(app);
-    rebuild(app, TransferCode::ReadIntoNode, c.nodes, x);
+    placeSubtree(tree, std::move(c.nodes), SubtreePlace::IntoNode, x);
     releaseObject(app, x);
     tree.setKind(x, intoProject ? Kind::Project : Kind::Group);
     if (intoProject)
@@ -165,38 +118,33 @@ void insertContent(App& app, ProjectContent& c, TObjectNode* x) {
     app.edit.insertionParent = intoProject ? x : x->parent();
     app.SelectionCommand(SelectionCode::EndEdit);
     app.ElementCommand(ElementCode::Open);
-    app.refreshSheet();
 }
 } // namespace
 
 QByteArray App::activeKey() const {
-    return projectKey.isEmpty() ? settings.initialKey.toUtf8() : projectKey;
+    const QByteArray& key = document().key();
+    return key.isEmpty() ? run.settings.initialKey.toUtf8() : key;
 }
 
-void App::LoadObject() {
-    HistoryCommand(HistoryCode::MarkModified);
-    TObjectNode* node = tree.selected();
-    if (!node || !loadedObject)
-        return;
-    node->object = std::move(loadedObject);
-    node->object->name = NewObjectName();
-}
-
-void App::WriteSelected(const QString& fileName, Durability durability) {
-    TObjectNode* x = tree.selected() ? tree.selected() : tree.root();
-    if (!x)
-        return;
-    if (x == tree.root())
-        TransferCommand(TransferCode::ProjectPreview);
-    const QByteArray content = WriteProjectContent(project.title, *x, x->depth(), preview, sheet);
+void App::WriteSubtreeFile(const TObjectNode& node, const QString& fileName, Durability durability) {
+    Document& d = document();
+    if (&node == d.tree().root()) {
+        d.setPreview(MakePreview(d.tree(), d.sheet(), QRect(0, 0, d.sheet().width(), d.sheet().height())));
+        showPreview(*this);
+    }
+    const QByteArray content = WriteProjectContent(d.title(), node, node.depth(), d.preview(), d.sheet());
     WriteContainer(fileName, content, activeKey(), MakeStamp(QCursor::pos()), durability);
 }
 
 void App::StorageCommand(StorageCode code, const QString& fileName) {
+    TObjectTree& tree = document().tree();
     switch (code) {
-    case StorageCode::WriteFile:
-        WriteSelected(fileName, Durability::Flushed);
+    case StorageCode::WriteFile: {
+        TObjectNode* x = tree.selected() ? tree.selected() : tree.root();
+        if (x)
+            WriteSubtreeFile(*x, fileName, Durability::Flushed);
         break;
+    }
     case StorageCode::OpenFile:
     case StorageCode::InsertFile: {
         const std::optional<QByteArray> bytes = readFile(*this, fileName);
@@ -219,28 +167,29 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         if (!x || x == tree.root())
             return;
         // The kept elements are replaced only by a complete copy.
-        TransferCommand(TransferCode::WriteSubtree);
-        elementClipboard = contentStream;
+        QByteArray stream;
+        TransferCommand(TransferCode::WriteSubtree, stream);
+        run.elementClipboard = stream;
         if (QAction* paste = form1().action(QString::fromLatin1(ActionName::PasteElement)))
             paste->setEnabled(true);
         if (code == StorageCode::Cut)
             ElementCommand(ElementCode::Delete);
         break;
     }
-    case StorageCode::Paste:
-        if (elementClipboard.isEmpty())
+    case StorageCode::Paste: {
+        if (run.elementClipboard.isEmpty())
             return;
-        HistoryCommand(HistoryCode::MarkModified);
-        contentStream = elementClipboard;
-        TransferCommand(TransferCode::ReadAsChild);
+        QByteArray stream = run.elementClipboard;
+        TransferCommand(TransferCode::ReadAsChild, stream);
         break;
+    }
     case StorageCode::Duplicate: {
         TObjectNode* x = tree.selected();
         if (!x || x == tree.root())
             return;
-        HistoryCommand(HistoryCode::MarkModified);
-        TransferCommand(TransferCode::WriteSubtree);
-        TransferCommand(TransferCode::ReadAsSibling);
+        QByteArray stream;
+        TransferCommand(TransferCode::WriteSubtree, stream);
+        TransferCommand(TransferCode::ReadAsSibling, stream);
         ElementCommand(ElementCode::Open);
         break;
     }
@@ -251,41 +200,55 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
 }
 
 void App::TransferCommand(TransferCode code) {
+    Document& d = document();
     switch (code) {
     case TransferCode::ProjectPreview:
-        if (tree.selected() && tree.selected() == tree.root()) {
-            preview = MakePreview(tree, sheet, QRect(0, 0, sheet.width(), sheet.height()));
+        if (d.tree().selected() && d.tree().selected() == d.tree().root()) {
+            d.setPreview(MakePreview(d.tree(), d.sheet(), QRect(0, 0, d.sheet().width(), d.sheet().height())));
             showPreview(*this);
         }
         break;
     case TransferCode::GroupPreview:
-        preview = MakePreview(tree, sheet, groupRect);
+        d.setPreview(MakePreview(d.tree(), d.sheet(), edit.groupRect));
         showPreview(*this);
         break;
+    default: // the element streams and the copies between two objects are the other overloads'
+        warnUnknownCode("TransferCommand", code);
+        break;
+    }
+}
+
+void App::TransferCommand(TransferCode code, QByteArray& stream) {
+    TObjectTree& tree = document().tree();
+    TObjectNode* x = tree.selected();
+    switch (code) {
     case TransferCode::WriteSubtree:
-        if (TObjectNode* x = tree.selected()) {
-            contentStream.clear();
-            WriteSubtree(contentStream, *x, x->depth());
+        if (x) {
+            stream.clear();
+            WriteSubtree(stream, *x, x->depth());
         }
         break;
     case TransferCode::ReadIntoNode:
     case TransferCode::ReadAsChild:
     case TransferCode::ReadAsSibling: {
-        TObjectNode* x = tree.selected();
         if (!x || (code == TransferCode::ReadAsChild && !edit.insertionParent) ||
             (code == TransferCode::ReadAsSibling && !x->parent()))
             return;
-        ByteReader in(contentStream);
+        ByteReader in(stream);
         Subtree s = ReadSubtree(in);
         if (!in.atEnd())
             ByteReader::fail(QStringLiteral("лишние байты после элементов"));
         Batch batch(tree);
-        rebuild(*this, code, s, x);
+        const SubtreePlace place = code == TransferCode::ReadIntoNode  ? SubtreePlace::IntoNode
+                                   : code == TransferCode::ReadAsChild ? SubtreePlace::AsChild
+                                                                       : SubtreePlace::AsSibling;
+        TObjectNode* at = code == TransferCode::ReadAsChild ? edit.insertionParent : x;
+        if (TObjectNode* first = placeSubtree(tree, std::move(s), place, at))
+            tree.select(first);
         batch.end();
-        refreshSheet();
         break;
     }
-    default: // the copies between two objects are the other overload's
+    default: // the previews and the copies between two objects are the other overloads'
         warnUnknownCode("TransferCommand", code);
         break;
     }

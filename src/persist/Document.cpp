@@ -1,0 +1,98 @@
+#include "Document.h"
+
+namespace {
+// Outlines, bevels and text may reach a little past an object's bounds.
+constexpr int PaintMargin = 4;
+
+QRect objectsArea(TObjectNode* node) {
+    QRect area;
+    TObjectTree::forEachIn(node, [&area](TObjectNode* n) {
+        if (n->object)
+            area |= n->object->bounds();
+    });
+    return area;
+}
+} // namespace
+
+// Hears every structural change of the tree, after it happened.
+class Document::TreeWatch : public TreeObserver {
+public:
+    explicit TreeWatch(Document& d) : m_d(d) {}
+    void beginInsert(TObjectNode*, int) override {}
+    void endInsert() override { m_d.announce(DocumentChange::Elements, {}); }
+    void beginRemove(TObjectNode*, int) override {}
+    void endRemove() override { m_d.announce(DocumentChange::Elements, {}); }
+    void beginMove(TObjectNode*, int, TObjectNode*, int) override {}
+    void endMove() override { m_d.announce(DocumentChange::Elements, {}); }
+    void beginReset() override {}
+    void endReset() override { m_d.announce(DocumentChange::Elements, {}); }
+    void nodeChanged(TObjectNode*) override { m_d.announce(DocumentChange::Elements, {}); }
+    void selectionChanged(TObjectNode*) override {}
+
+private:
+    Document& m_d;
+};
+
+Document::Document() : m_watch(std::make_unique<TreeWatch>(*this)) {
+    m_tree.addObserver(m_watch.get());
+}
+
+Document::~Document() {
+    m_tree.removeObserver(m_watch.get());
+}
+
+void Document::announce(DocumentChanges what, const QRect& area) {
+    if (m_quiet == 0)
+        setModified(true);
+    emit changed(what, area);
+}
+
+void Document::setDetailScale(int scale) {
+    if (scale == m_sheet.detailScale && pixelsPerCmForScale(scale) == m_pixelsPerCm)
+        return;
+    m_pixelsPerCm = pixelsPerCmForScale(scale);
+    m_sheet.detailScale = scale;
+    announce(DocumentChange::Sheet, {});
+}
+
+void Document::setTitle(const QString& title) {
+    if (title == m_title)
+        return;
+    m_title = title;
+    announce(DocumentChange::Title, {});
+    emit titleChanged();
+}
+
+void Document::setFileName(const QString& fileName) {
+    if (fileName == m_fileName)
+        return;
+    m_fileName = fileName;
+    emit titleChanged();
+}
+
+void Document::setModified(bool modified) {
+    m_modified = modified;
+    // Told every time, not only when it flips: the status bar shows the
+    // sheet's size beside the mark, and that may have changed with the edit.
+    emit modifiedChanged(modified);
+}
+
+void Document::setKey(const QByteArray& key, bool encryptionOn) {
+    m_key = key;
+    m_encryptionOn = encryptionOn;
+}
+
+void Document::objectsChanged(TObjectNode* node, const QRect& before) {
+    if (!node)
+        return;
+    QRect area = objectsArea(node) | before;
+    if (!area.isEmpty())
+        area.adjust(-PaintMargin, -PaintMargin, PaintMargin, PaintMargin);
+    if (m_quiet == 0)
+        setModified(true);
+    emit changed(DocumentChange::Objects, area);
+}
+
+void Document::everythingChanged() {
+    announce(DocumentChange::Objects, {});
+}

@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     App app;
     app.FormActivate();
-    app.document().sheet().rightEdge = TSheet::Origin + 945; // A4 at 45 pixels per centimetre
-    app.document().sheet().bottomEdge = TSheet::Origin + 1337;
+    app.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + 945; }); // A4 at 45 pixels per centimetre
+    app.document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + 1337; });
 
     TObjectTree& tree = app.document().tree();
     TObjectNode* root = tree.root();

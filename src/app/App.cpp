@@ -15,7 +15,8 @@ static void initResources() {
     Q_INIT_RESOURCE(resources);
 }
 
-App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments) : m_dialogs(std::move(dialogs)) {
+App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments)
+    : m_document(std::make_unique<Document>()), m_dialogs(std::move(dialogs)) {
     initResources();
     if (arguments.size() > 1)
         run.commandLineFile = arguments.at(1);
@@ -24,6 +25,11 @@ App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments) : m_dia
     m_form2 = std::make_unique<TForm2>(*this);
     if (!m_dialogs)
         m_dialogs = std::make_unique<QtDialogs>(m_form1.get());
+    // The repaint and the modified mark follow from the document's notices.
+    QObject::connect(m_document.get(), &Document::changed, m_form1.get(),
+                     [this](DocumentChanges what, const QRect& area) { documentChanged(what, area); });
+    QObject::connect(m_document.get(), &Document::modifiedChanged, m_form1.get(),
+                     [this](bool modified) { showModifiedMark(modified); });
 }
 
 // The editing state must never point into a subtree that is being freed.
@@ -40,6 +46,11 @@ void App::forgetReferencesInto(const TObjectNode* subtree) {
             if (n->object.get() == edit.currentObject)
                 edit.currentObject = nullptr;
         });
+        // The status bar no longer names an element that is gone.
+        if (!edit.currentObject && m_form1) {
+            m_form1->setStatusText(3, QString());
+            m_form1->setStatusText(4, QString());
+        }
     }
 }
 
@@ -67,19 +78,20 @@ void App::handle(const std::function<void()>& work) {
     }
 }
 
-void App::documentChanged(DocumentChanges, const QRect& area) {
+void App::documentChanged(DocumentChanges what, const QRect& area) {
     SheetCanvas* canvas = m_form1->sheetCanvas();
     if (area.isEmpty())
         canvas->update();
     else
         canvas->update(area);
+    if (what & DocumentChange::Sheet)
+        showModifiedMark(document().isModified());
 }
 
+// The status bar's first two panels: the modified mark and the sheet's size.
 void App::showModifiedMark(bool modified) {
     const Document& d = document();
     TForm1& f = form1();
     f.setStatusText(1, modified ? QStringLiteral("*") : QString());
     f.setStatusText(2, SizeText(d.sheet().width(), d.sheet().height(), d.pixelsPerCm()));
-    f.setStatusText(3, QString());
-    f.setStatusText(4, QString());
 }

@@ -62,6 +62,8 @@ void App::OpenProjectFile(const QString& fileName) {
 
 void App::SaveProject(const QString& fileName) {
     SelectionCommand(SelectionCode::EndEdit);
+    if (!document().tree().root())
+        return; // before start-up there is no project to save
     WriteSubtreeFile(*document().tree().root(), fileName, Durability::Flushed);
     document().setFileName(fileName);
     showTitle(*this);

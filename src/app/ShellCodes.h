@@ -7,10 +7,10 @@
 // ProjectCommand: the project's life cycle.
 enum class ProjectCode {
     StartUp = 0,           // the first activation of the main window
-    Save = 1,              // save under the name chosen in FileSaveAs1's dialog
-    Open = 2,              // open, or insert into the open group, the file chosen in FileOpen1's dialog
+    Save = 1,              // save the project under the given file name
+    Open = 2,              // open the given file, or insert it into the selected group
     New = 5,               // a new empty project, after the changed prompt if needed
-    SaveCopy = 11,         // save the selected node's elements under FileSaveAs3's name
+    SaveCopy = 11,         // save the selected node's elements under the given file name
     SaveThenClose = 21,    // save from the saving prompt, then close the program
     SaveThenOpenOrNew = 31 // save from the changed prompt, then open or start a project
 };

@@ -60,20 +60,16 @@ void Document::setTitle(const QString& title) {
         return;
     m_title = title;
     announce(DocumentChange::Title, {});
-    emit titleChanged();
 }
 
 void Document::setFileName(const QString& fileName) {
-    if (fileName == m_fileName)
-        return;
     m_fileName = fileName;
-    emit titleChanged();
 }
 
 void Document::setModified(bool modified) {
+    if (modified == m_modified)
+        return;
     m_modified = modified;
-    // Told every time, not only when it flips: the status bar shows the
-    // sheet's size beside the mark, and that may have changed with the edit.
     emit modifiedChanged(modified);
 }
 

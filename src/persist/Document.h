@@ -107,7 +107,6 @@ signals:
     // `area` is the sheet's region to repaint; an empty one means all of it.
     void changed(DocumentChanges what, const QRect& area);
     void modifiedChanged(bool modified);
-    void titleChanged();
 
 private:
     class TreeWatch;

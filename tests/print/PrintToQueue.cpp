@@ -28,14 +28,18 @@ int fail(const QString& why) {
 int print(const QString& queue) {
     App app;
     app.FormActivate();
-    app.sheet.rightEdge = TSheet::Origin + CmToPx(9, app.pixelsPerCm);
-    app.sheet.bottomEdge = TSheet::Origin + CmToPx(5, app.pixelsPerCm);
+    app.document().changeSheet([&](TSheet& s) {
+        s.rightEdge = TSheet::Origin + CmToPx(9, app.document().pixelsPerCm());
+        s.bottomEdge = TSheet::Origin + CmToPx(5, app.document().pixelsPerCm());
+    });
     // Red cards, each with a blue corner, so the copies can be counted.
     QImage picture(90, 50, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QPainter(&picture).fillRect(0, 0, 10, 10, Qt::blue);
-    app.sheet.background = pictureFromImage(picture);
-    app.sheet.backgroundVisible = true;
+    app.document().changeSheet([&](TSheet& s) {
+        s.background = pictureFromImage(picture);
+        s.backgroundVisible = true;
+    });
 
     QPrinter& printer = app.printer();
     printer.setPrinterName(queue);

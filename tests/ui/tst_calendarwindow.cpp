@@ -481,7 +481,6 @@ void TestCalendarWindow::dayColourRecoloursMultiYearLetters() {
     TObjectNode* cal = buildCalendar(a, 192, CalendarDates{2015, 1, 2000, 2010});
     const TColor chosen = rgbToColor(10, 20, 30);
     f.dialogs->colors.push_back(chosen);
-    a.moveDX = 0;
     a.CalendarCommand(CalendarCode::DayColor);
     int letters = 0;
     TObjectTree::forEachIn(cal, [&](TObjectNode* n) {
@@ -546,8 +545,6 @@ void TestCalendarWindow::fiveLeftMovesDatesAndWeekdayNames() {
     QCOMPARE(positions(titles), t0);
     QCOMPARE(positions(months), m0);
     QCOMPARE(a.frameRect(), frame); // only "all" fits the frame again
-    QCOMPARE(a.moveDX, -1);
-    QCOMPARE(a.moveDY, 0);
 }
 
 void TestCalendarWindow::moveAllRefitsTheFrame() {

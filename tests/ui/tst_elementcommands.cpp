@@ -100,7 +100,7 @@ private slots:
         a.edit.currentKind = Kind::Circle;
         a.edit.newCaption = "Круг";
         a.edit.placePoint = QPoint(10, 10);
-        a.PlaceClick();
+        a.PlaceClick(a.edit.placePoint);
         TObjectNode* circle = a.document().tree().selected();
         QCOMPARE(circle->kind, Kind::Circle);
         QCOMPARE(a.edit.openNode, circle);
@@ -270,20 +270,21 @@ private slots:
             QVERIFY(shown(n));
     }
 
-    void orderMovesMarkTheProjectChangedEvenWhenRefused() {
+    // A refused order move changes nothing, so the project stays as saved.
+    void refusedOrderMovesLeaveTheProjectAsSaved() {
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
         a.HistoryCommand(HistoryCode::MarkSaved);
         a.document().tree().select(a.document().tree().root());
         a.form1().action("Action62")->trigger();
-        QVERIFY(a.document().isModified());
-        QCOMPARE(statusOf(a, 1), QString("*"));
+        QVERIFY(!a.document().isModified());
+        QCOMPARE(statusOf(a, 1), QString());
         QCOMPARE(a.document().tree().count(), 2);
         a.HistoryCommand(HistoryCode::MarkSaved);
         a.document().tree().select(nullptr);
         a.ElementCommand(ElementCode::StepForward);
-        QVERIFY(a.document().isModified());
+        QVERIFY(!a.document().isModified());
     }
 
     void dropInTheTreeFollowsTheElementRules() {
@@ -483,8 +484,8 @@ private slots:
     void newProjectKeepsTheSheetAndRemovesObjects() {
         AppFixture f;
         App& a = *f.app;
-        a.document().sheet().rightEdge = 970;
-        a.document().sheet().color = clYellow;
+        a.document().changeSheet([&](TSheet& s) { s.rightEdge = 970; });
+        a.document().changeSheet([&](TSheet& s) { s.color = clYellow; });
         f.add(Kind::Text, "Текст");
         a.ResetProject();
         QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});

@@ -115,7 +115,7 @@ private slots:
         a.edit.currentKind = Kind::Text;
         a.edit.newCaption = "Текст";
         a.edit.placePoint = QPoint(20, 20);
-        a.PlaceClick();
+        a.PlaceClick(a.edit.placePoint);
         TObjectNode* n = a.document().tree().selected();
         QVERIFY(n && n->object);
         const TFont before = n->object->label.font;

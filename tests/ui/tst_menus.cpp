@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -812,22 +813,34 @@ private slots:
         QCOMPARE(ran.count(), 1);
     }
 
-    // Dialog actions keep the accepted name on the action for the routine they run.
+    // Dialog actions hand the accepted name to their routine: "Открыть" opens
+    // that file, "Сохранить как" saves the project there and names the project
+    // after it, "Сохранить копию" writes the file and leaves the project's name.
     // clang-format off
-    void dialogActionsKeepTheName_data() {
+    void dialogActionsHandTheNameOver_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("open") << "FileOpen1";
-        QTest::newRow("save as") << "FileSaveAs1";
-        QTest::newRow("save a copy") << "FileSaveAs3";
+        QTest::addColumn<bool>("renames");
+        QTest::newRow("open") << "FileOpen1" << true;
+        QTest::newRow("save as") << "FileSaveAs1" << true;
+        QTest::newRow("save a copy") << "FileSaveAs3" << false;
     }
     // clang-format on
-    void dialogActionsKeepTheName() {
+    void dialogActionsHandTheNameOver() {
         QFETCH(QString, name);
+        QFETCH(bool, renames);
         const QString file = m_config.filePath(QStringLiteral("chosen.morvcl"));
+        QFile::remove(file);
+        m_app->FormActivate();
+        if (name == QStringLiteral("FileOpen1")) {
+            m_app->ProjectCommand(ProjectCode::SaveCopy, file);
+            QVERIFY(QFileInfo::exists(file));
+        }
+        m_app->document().setModified(false);
+        m_app->document().setFileName(QString());
         m_dialogs->files.push_back(Dialogs::FileChoice{file, 1});
-        QAction* a = form().action(name);
-        a->trigger();
-        QCOMPARE(dialogFileName(a), file);
+        form().action(name)->trigger();
+        QVERIFY(QFileInfo::exists(file));
+        QCOMPARE(m_app->document().fileName(), renames ? file : QString());
     }
 
     // "Открыть" offers the open dialog when nothing is at stake, and the changed
@@ -843,7 +856,7 @@ private slots:
     void openAsksFirstWhenModified() {
         QFETCH(bool, modified);
         QFETCH(int, dialogs);
-        m_app->document().isModified() = modified;
+        m_app->document().setModified(modified);
         action("Action76")->trigger();
         QCOMPARE(m_dialogs->openAsked, dialogs);
     }

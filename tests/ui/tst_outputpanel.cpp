@@ -20,10 +20,9 @@ namespace {
 // A business card of 9 × 5 cm at 2x1 with a red rectangle at (10, 10, 50, 40).
 void makeBusinessCard(AppFixture& f) {
     App& app = *f.app;
-    app.document().sheet().detailScale = 2;
-    app.document().pixelsPerCm() = 90;
-    app.document().sheet().rightEdge = TSheet::Origin + 810;
-    app.document().sheet().bottomEdge = TSheet::Origin + 450;
+    app.document().setDetailScale(2);
+    app.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + 810; });
+    app.document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + 450; });
     TObjectNode* shape = f.add(64, QStringLiteral("Прямоугольник"));
     shape->object->shape.brushColor = clRed;
     shape->object->shape.penColor = clRed;

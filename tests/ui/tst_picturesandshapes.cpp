@@ -39,7 +39,7 @@ class TestPicturesAndShapes : public QObject {
         a.edit.newCaption = caption;
         a.edit.placePoint = at;
         const int before = a.document().tree().count();
-        a.PlaceClick();
+        a.PlaceClick(a.edit.placePoint);
         return a.document().tree().count() > before ? a.document().tree().selected() : nullptr;
     }
 
@@ -93,8 +93,8 @@ private slots:
     void aBigPictureIsSqueezedToTheCanvas() {
         AppFixture f;
         App& a = *f.app;
-        a.document().sheet().rightEdge = 25 + 945;
-        a.document().sheet().bottomEdge = 25 + 1336;
+        a.document().changeSheet([&](TSheet& s) { s.rightEdge = 25 + 945; });
+        a.document().changeSheet([&](TSheet& s) { s.bottomEdge = 25 + 1336; });
         a.form1().layoutSheet();
         f.dialogs->pictures.push_back(pictureFile("big.png", QSize(2000, 1500)));
         TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(100, 100));

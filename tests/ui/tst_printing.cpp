@@ -131,13 +131,13 @@ class TestPrinting : public QObject {
     }
     // A sheet of `cm`: red, with a blue square of a ninth of its width in its top-left corner.
     void makeSheet(QSizeF cm) {
-        app().document().sheet().rightEdge = TSheet::Origin + CmToPx(cm.width(), app().document().pixelsPerCm());
-        app().document().sheet().bottomEdge = TSheet::Origin + CmToPx(cm.height(), app().document().pixelsPerCm());
+        app().document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + CmToPx(cm.width(), app().document().pixelsPerCm()); });
+        app().document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + CmToPx(cm.height(), app().document().pixelsPerCm()); });
         QImage picture(90, qMax(1, qRound(90 * cm.height() / cm.width())), QImage::Format_RGB32);
         picture.fill(Qt::red);
         QPainter(&picture).fillRect(0, 0, 10, 10, Qt::blue);
-        app().document().sheet().background = pictureFromImage(picture);
-        app().document().sheet().backgroundVisible = true;
+        app().document().changeSheet([&](TSheet& s) { s.background = pictureFromImage(picture); });
+        app().document().changeSheet([&](TSheet& s) { s.backgroundVisible = true; });
     }
     QString pdf(const QString& name) { return out.filePath(name + QStringLiteral(".pdf")); }
 
@@ -340,7 +340,7 @@ private slots:
 
     // A sheet of no size is refused before a job starts: no empty page comes out.
     void sheetOfNoSizeIsNotPrinted() {
-        app().document().sheet().rightEdge = TSheet::Origin;
+        app().document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin; });
         QFile::remove(pdf(QStringLiteral("page"))); // an earlier test's print
         child<QToolButton>("ToolButton29")->click();
         auto* message =

@@ -128,11 +128,11 @@ void fillProject(AppFixture& f) {
     a.document().tree().select(a.document().tree().root());
     TObjectNode* line = f.add(Kind::FrameRaised, QStringLiteral("Рамка"), QRect(0, 300, 400, 4));
     line->object->bevel.style = TBevelStyle::bsRaised;
-    a.document().sheet().color = 0x00EEEEEE;
-    a.document().sheet().background = solidPicture(Qt::green, QSize(8, 5));
-    a.document().sheet().backgroundVisible = true;
+    a.document().changeSheet([&](TSheet& s) { s.color = 0x00EEEEEE; });
+    a.document().changeSheet([&](TSheet& s) { s.background = solidPicture(Qt::green, QSize(8, 5)); });
+    a.document().changeSheet([&](TSheet& s) { s.backgroundVisible = true; });
     a.SetDetailScale(2, true);
-    a.document().title() = QStringLiteral("Мой календарь");
+    a.document().setTitle(QStringLiteral("Мой календарь"));
 }
 
 // Everything a file stores about the tree, objects by their properties.
@@ -222,12 +222,12 @@ private slots:
         const QStringList saved = snapshot(a); // with the preview the save made
         QVERIFY(saved != before);
         a.ResetProject();
-        a.document().title() = QStringLiteral("другой");
-        a.document().sheet().color = clWhite;
-        a.document().sheet().background = solidPicture(Qt::red);
-        a.document().sheet().backgroundVisible = false;
+        a.document().setTitle(QStringLiteral("другой"));
+        a.document().changeSheet([&](TSheet& s) { s.color = clWhite; });
+        a.document().changeSheet([&](TSheet& s) { s.background = solidPicture(Qt::red); });
+        a.document().changeSheet([&](TSheet& s) { s.backgroundVisible = false; });
         a.SetDetailScale(4, true);
-        a.document().preview() = solidPicture(Qt::blue);
+        a.document().setPreview(solidPicture(Qt::blue));
         a.form1().projectPanel()->setPreview(a.document().preview().image);
         QCOMPARE(previewShown(a), QColor(Qt::blue));
         a.form1().treeView()->collapseAll();
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(group);
         QTemporaryDir dir;
         const QString file = dir.filePath("g.morvcl");
-        a.document().preview() = decodePicture(QStringLiteral("TPortableNetworkGraphic"), pngBytes());
+        a.document().setPreview(decodePicture(QStringLiteral("TPortableNetworkGraphic"), pngBytes()));
         a.document().tree().select(group);
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         // A group is saved with the preview as it shows, not a fresh one of the sheet.
@@ -282,8 +282,8 @@ private slots:
         a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         a.ResetProject();
-        a.document().title() = QStringLiteral("Прежний");
-        a.document().sheet().rightEdge = 500;
+        a.document().setTitle(QStringLiteral("Прежний"));
+        a.document().changeSheet([&](TSheet& s) { s.rightEdge = 500; });
         TObjectNode* g = f.add(Kind::Group, QStringLiteral("Старая"));
         a.document().tree().select(g);
         f.add(Kind::Text, QStringLiteral("Уйдёт"));
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(snapshot(a), saved);
 
         const QByteArray kept = bytesOf(file);
-        a.document().title() += QLatin1Char('!'); // one byte more
+        a.document().setTitle(a.document().title() + QLatin1Char('!')); // one byte more
         a.HistoryCommand(HistoryCode::MarkModified);
         accept(f, file);
         trigger(a, "FileSaveAs1");
@@ -381,8 +381,8 @@ private slots:
         f.add(Kind::Text, QStringLiteral("Текст"));
         // The scale first: a change of scale keeps the sheet's centimetres, not these edges.
         a.SetDetailScale(scale, true);
-        a.document().sheet().rightEdge = rightEdge;
-        a.document().sheet().bottomEdge = bottomEdge;
+        a.document().changeSheet([&](TSheet& s) { s.rightEdge = rightEdge; });
+        a.document().changeSheet([&](TSheet& s) { s.bottomEdge = bottomEdge; });
         QTemporaryDir dir;
         const QString file = dir.filePath("s.morvcl");
         a.document().tree().select(a.document().tree().root());
@@ -391,8 +391,8 @@ private slots:
         QCOMPARE(message(a), QString());
         a.ResetProject();
         a.SetDetailScale(1, true);
-        a.document().sheet().rightEdge = 682;
-        a.document().sheet().bottomEdge = 434;
+        a.document().changeSheet([&](TSheet& s) { s.rightEdge = 682; });
+        a.document().changeSheet([&](TSheet& s) { s.bottomEdge = 434; });
         accept(f, file);
         trigger(a, "FileOpen1");
         QCOMPARE(message(a), QString());
@@ -414,8 +414,8 @@ private slots:
         a.ElementCommand(ElementCode::Open); // checkpoint 1: the standard sheet
         const QString standard = SizeText(682 - 25, 434 - 25, 45);
         a.SetDetailScale(2, true);
-        a.document().sheet().rightEdge = TSheet::Origin + 945;
-        a.document().sheet().bottomEdge = TSheet::Origin + 1336;
+        a.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + 945; });
+        a.document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + 1336; });
         a.SheetCommand(SheetCode::RefreshFields);
         a.HistoryCommand(HistoryCode::MarkModified);
         const QString a4 = SizeText(945, 1336, 90);
@@ -471,12 +471,12 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
-        a.document().preview() = stored ? solidPicture(Qt::magenta) : TPicture();
+        a.document().setPreview(stored ? solidPicture(Qt::magenta) : TPicture());
         QTemporaryDir dir;
         const QString file = dir.filePath("t.morvcl");
         a.document().tree().select(t);
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
-        a.document().preview() = solidPicture(Qt::blue);
+        a.document().setPreview(solidPicture(Qt::blue));
         a.form1().projectPanel()->setPreview(a.document().preview().image);
         a.document().tree().select(a.document().tree().root());
         TObjectNode* g = f.add(Kind::Group, QStringLiteral("Группа"));
@@ -500,13 +500,13 @@ private slots:
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         a.ResetProject();
         f.add(Kind::Text, QStringLiteral("Уйдёт"));
-        a.document().title() = QStringLiteral("Прежний");
+        a.document().setTitle(QStringLiteral("Прежний"));
         a.SetDetailScale(1, true);
-        a.document().sheet().rightEdge = 500;
-        a.document().sheet().bottomEdge = 300;
-        a.document().sheet().color = clWhite;
-        a.document().sheet().background = {};
-        a.document().sheet().backgroundVisible = false;
+        a.document().changeSheet([&](TSheet& s) { s.rightEdge = 500; });
+        a.document().changeSheet([&](TSheet& s) { s.bottomEdge = 300; });
+        a.document().changeSheet([&](TSheet& s) { s.color = clWhite; });
+        a.document().changeSheet([&](TSheet& s) { s.background = {}; });
+        a.document().changeSheet([&](TSheet& s) { s.backgroundVisible = false; });
         a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(message(a), QString());
@@ -546,7 +546,6 @@ private slots:
         broken->object.reset(); // it cannot be written
         trigger(a, "Action66");
         QCOMPARE(message(a), QStringLiteral("У элемента «%1» нет объекта.").arg(broken->text));
-        QVERIFY(a.contentStream.size() > 4); // the copy broke off after some elements
         QCOMPARE(a.run.elementClipboard, clipboard);
         a.edit.insertionParent = a.document().tree().root();
         trigger(a, "Action67");
@@ -582,16 +581,16 @@ private slots:
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
         QTemporaryDir dir;
         const QString file = dir.filePath("t.morvcl");
-        a.document().preview() = {};
-        a.document().sheet().background = {};
+        a.document().setPreview({});
+        a.document().changeSheet([&](TSheet& s) { s.background = {}; });
         a.document().tree().select(t); // an element's file stores the preview as it is: none
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         const ProjectContent stored = ReadProjectContent(ReadContainer(file, a.activeKey()).value());
         QVERIFY(stored.preview.isEmpty() && stored.sheet.background.isEmpty());
-        a.document().preview() = solidPicture(Qt::blue);
+        a.document().setPreview(solidPicture(Qt::blue));
         a.form1().projectPanel()->setPreview(a.document().preview().image);
-        a.document().sheet().background = solidPicture(Qt::green);
-        a.document().sheet().backgroundVisible = true;
+        a.document().changeSheet([&](TSheet& s) { s.background = solidPicture(Qt::green); });
+        a.document().changeSheet([&](TSheet& s) { s.backgroundVisible = true; });
         a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
         // The opened project node shows a preview made anew from its sheet.
         QCOMPARE(a.document().preview().data,
@@ -622,7 +621,7 @@ private slots:
         const QString file = dir.filePath("p.morvcl");
         a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); }); // under InitialKey
-        a.document().isModified() = false;
+        a.document().setModified(false);
         confirmEncryption(a, QStringLiteral("секрет"), switchOn);
         QCOMPARE(a.form1().action(QStringLiteral("Action96"))->isChecked(), switchOn);
         QCOMPARE(a.activeKey(), switchOn ? QStringLiteral("секрет").toUtf8() : QByteArray("plomindaxo"));
@@ -642,7 +641,7 @@ private slots:
         QVERIFY(!a.document().isModified());
         // Under the key it was written with, it opens again, and the open
         // leaves its checkpoint.
-        a.document().key().clear();
+        a.document().setKey({}, a.document().encryptionOn());
         a.document().tree().select(a.document().tree().root());
         accept(f, file);
         trigger(a, "FileOpen1");
@@ -844,9 +843,10 @@ private slots:
         a.document().tree().select(g);
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"), QRect(10, 20, 30, 40));
         a.document().tree().select(g);
-        a.TransferCommand(TransferCode::WriteSubtree);
+        QByteArray stream;
+        a.TransferCommand(TransferCode::WriteSubtree, stream);
         a.document().tree().select(g);
-        a.TransferCommand(TransferCode::ReadAsSibling);
+        a.TransferCommand(TransferCode::ReadAsSibling, stream);
         QCOMPARE(a.document().tree().root()->childCount(), 2);
         TObjectNode* copy = a.document().tree().root()->child(1);
         QCOMPARE(copy->text, g->text);
@@ -856,7 +856,7 @@ private slots:
         QVERIFY(copy->child(0)->object->name != t->object->name);
         // ReadAsChild adds the subtree under InsertionParent.
         a.edit.insertionParent = copy;
-        a.TransferCommand(TransferCode::ReadAsChild);
+        a.TransferCommand(TransferCode::ReadAsChild, stream);
         QCOMPARE(copy->childCount(), 2);
         QCOMPARE(copy->child(1)->child(0)->object->bounds(), original);
     }

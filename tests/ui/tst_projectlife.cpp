@@ -606,7 +606,7 @@ private slots:
             a.edit.placePoint = QPoint(10, 10);
             a.edit.currentKind = Kind::Text;
             a.edit.newCaption = "Текст";
-            a.PlaceClick();
+            a.PlaceClick(a.edit.placePoint);
         } else if (edit == "frame text") {
             frameDrag(Kind::Text);
         } else if (edit == "frame image") {
@@ -620,6 +620,8 @@ private slots:
             a.HistoryCommand(HistoryCode::MarkSaved);
             type(a, "новый текст");
         } else {
+            if (edit == "order")
+                f.add(Kind::Circle, "Круг"); // something to step behind
             TObjectNode* n = f.add(Kind::Square, "Квадрат");
             click(a, n);
             if (edit == "paste")

@@ -60,7 +60,7 @@ class TestSelectionFrame : public QObject {
         a.edit.placePoint = at;
         a.edit.currentKind = Kind::Text;
         a.edit.newCaption = "Текст";
-        a.PlaceClick();
+        a.PlaceClick(a.edit.placePoint);
         return *a.document().tree().selected()->object;
     }
 
@@ -274,11 +274,11 @@ private slots:
         QVERIFY(panel->findChild<QToolButton*>("ToolButton57")->isChecked());
         panel->findChild<QToolButton*>("ToolButton57")->click(); // off: the chosen colour is the one kept
         QCOMPARE(label.label.color, clRed);
-        // A cancelled dialog changes nothing but the project is already marked changed.
+        // A cancelled dialog changes nothing, and the project stays as saved.
         a.HistoryCommand(HistoryCode::MarkSaved);
         panel->findChild<QToolButton*>("ToolButton56")->click();
         QCOMPARE(label.label.font.color, clDefault);
-        QVERIFY(a.document().isModified());
+        QVERIFY(!a.document().isModified());
         // The alignment buttons are exclusive and apply at once.
         panel->findChild<QToolButton*>("ToolButton60")->click();
         QCOMPARE(label.label.alignment, TAlignment::taRightJustify);
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(a.form1().projectPanel()->title(), QString("Группа"));
         QVERIFY(!a.form1().projectPanel()->isHidden());
         QVERIFY(!frameOf(a).isShown()); // an empty group shows no frame
-        QVERIFY(!a.document().isModified());
+        QVERIFY(a.document().isModified()); // the new group is part of the project
         TObjectNode* first = f.add(Kind::Text, "Текст", QRect(10, 10, 50, 20));
         QCOMPARE(first->parent(), group);
         // A group made while an object of another group is selected nests inside it.

@@ -136,8 +136,8 @@ private slots:
         App& a = *f.app;
         a.SetDetailScale(3, true);
         QCOMPARE(a.document().pixelsPerCm(), 180);
-        a.document().sheet().rightEdge = TSheet::Origin + 1201; // 6,67 cm
-        a.document().sheet().bottomEdge = TSheet::Origin + 1000;
+        a.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + 1201; }); // 6,67 cm
+        a.document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + 1000; });
         a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
         SheetPanel* panel = a.form1().sheetPanel();
         QCOMPARE(panel->heightCm(), 5.56);
@@ -227,11 +227,11 @@ private slots:
         QCOMPARE(a.document().sheet().color, TColor(0x0000FF));
         QCOMPARE(a.form1().sheetCanvas()->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
 
-        // A cancelled dialog changes nothing, yet the project counts as changed.
+        // A cancelled dialog changes nothing, and the project stays as saved.
         a.HistoryCommand(HistoryCode::MarkSaved);
         a.form1().action(QString::fromLatin1(ActionName::BackgroundColor))->trigger();
         QCOMPARE(a.document().sheet().color, TColor(0x0000FF));
-        QVERIFY(a.document().isModified());
+        QVERIFY(!a.document().isModified());
 
         QTemporaryDir dir;
         QImage green(8, 8, QImage::Format_RGB32);

@@ -45,8 +45,7 @@ static QStringList routineState(App& a) {
       << QString::number(a.document().isModified()) << QString::number(a.form2().isVisible())
       << QString::number(a.form1().selectionFrame()->isShown())
       << QString::number(a.form1().selectionFrame()->handlesShown())
-      << QVariant(a.form1().selectionFrame()->rect()).toString() << a.form1().hintLabel()->text()
-      << QString::fromLatin1(a.contentStream.toHex());
+      << QVariant(a.form1().selectionFrame()->rect()).toString() << a.form1().hintLabel()->text();
     for (int panel = 1; panel <= 4; ++panel)
         s << a.form1().statusText(panel);
     for (const QString& name : a.form1().kindPanelNames())

@@ -327,8 +327,8 @@ void TestWizard::orientationButtonsShowTheSheet() {
     AppFixture f;
     App& a = *f.app;
     startWizard(a);
-    a.document().sheet().rightEdge = TSheet::Origin + size.width();
-    a.document().sheet().bottomEdge = TSheet::Origin + size.height();
+    a.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + size.width(); });
+    a.document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + size.height(); });
     a.WizardCommand(WizardCode::OrientationStep);
     QCOMPARE(page(a), QStringLiteral("GroupBox10"));
     QCOMPARE(button(a, "ToolButton34")->isDown(), landscape);
@@ -350,12 +350,12 @@ void TestWizard::orientationButtonsRunTheSheetCommands() {
     QVERIFY(button(a, "ToolButton34")->isDown());
     // The pair then shows the sheet as the command left it (here set beforehand:
     // the sheet commands themselves are tested with the sheet).
-    std::swap(a.document().sheet().rightEdge, a.document().sheet().bottomEdge);
+    a.document().changeSheet([](TSheet& s) { std::swap(s.rightEdge, s.bottomEdge); });
     button(a, "ToolButton15")->click();
     QCOMPARE(portrait.count(), 1);
     QCOMPARE(button(a, "ToolButton15")->isDown(), a.document().sheet().width() < a.document().sheet().height());
     QCOMPARE(button(a, "ToolButton34")->isDown(), a.document().sheet().width() >= a.document().sheet().height());
-    std::swap(a.document().sheet().rightEdge, a.document().sheet().bottomEdge);
+    a.document().changeSheet([](TSheet& s) { std::swap(s.rightEdge, s.bottomEdge); });
     button(a, "ToolButton34")->click();
     QCOMPARE(landscape.count(), 1);
     QCOMPARE(button(a, "ToolButton34")->isDown(), a.document().sheet().width() >= a.document().sheet().height());

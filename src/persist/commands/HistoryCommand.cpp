@@ -30,6 +30,8 @@ QString App::checkpointFile(int index) {
 }
 
 void App::TakeCheckpoint() {
+    if (!document().tree().root())
+        return; // before start-up there is no project to keep
     HistoryState& h = document().history();
     const int next = h.checkpointIndex + 1;
     const QString file = checkpointFile(next);
@@ -83,6 +85,9 @@ void App::HistoryCommand(HistoryCode code) {
     case HistoryCode::MarkModified:
     case HistoryCode::MarkSaved:
         document().setModified(code == HistoryCode::MarkModified);
+        showModifiedMark(document().isModified()); // shown even when the mark did not flip
+        f.setStatusText(3, QString());
+        f.setStatusText(4, QString());
         break;
     case HistoryCode::ElementStatus:
         f.setStatusText(3, document().tree().selected() ? document().tree().selected()->text : QString());

@@ -21,8 +21,8 @@ enum class TransferCode {
     CopyLineStyle = 3,  // bevel shape and style
     ProjectPreview = 4, // the preview of the whole sheet, when the root is selected
     GroupPreview = 5,   // the preview of the open group's rectangle
-    WriteSubtree = 11,  // the selected node's subtree into the content stream
-    ReadIntoNode = 12,  // the stream's first record is the selected node itself
+    WriteSubtree = 11,  // the selected node's subtree into the given stream
+    ReadIntoNode = 12,  // the given stream's first record is the selected node itself
     ReadAsChild = 13,   // the stream's subtree becomes InsertionParent's last child
     ReadAsSibling = 14  // the stream's subtree after the selected node, moved by 10 pixels
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "base/ProgrammingError.h"
+#include "base/RoutineArgument.h"
 #include "base/SaveFile.h"
 #include "base/Sheet.h"
 #include "calendar/CalendarTables.h"
@@ -53,16 +55,14 @@ struct EditingState {
     TPageObject* currentObject = nullptr;
     QString newCaption;
     TObjectNode* insertionParent = nullptr;
-    QPoint placePoint;
     QToolButton* pressedButton = nullptr;
     bool styleChangeMode = false;
-    // A kind routine's new object waits here until ElementCode::AddNewObject gives it to its node.
-    std::unique_ptr<TPageObject> newObject;
     // The element whose panel and frame are shown. The tree's selection may move
     // (arrow keys) without opening anything; the frame and the name editor act on this one.
     TObjectNode* openNode = nullptr;
     // The calendar the input panel asks new dates for; none while a new calendar is placed.
     TObjectNode* calendarForNewDates = nullptr;
+    QPoint calendarPlace; // where the new calendar the input panel asks dates for will stand
     FrameState frame;
     SubtreeBox subtreeBox;
     QRect groupRect;               // the open group's or calendar's objects
@@ -91,10 +91,10 @@ struct RunState {
     int pendingPrompt = 0;       // which prompt asked about the changed project: what follows it
 };
 
-// A code no case of `routine` handles: nothing happens for the user, but the
-// warning shows a wiring mistake in the log and the test output.
-template <typename Code> void warnUnknownCode(const char* routine, Code code) {
-    qWarning("%s: unknown code %d", routine, static_cast<int>(code));
+// A code no case of `routine` handles: a wiring mistake, which stops debug and
+// test builds and is only logged in a release build.
+template <typename Code> void unknownCode(const char* routine, Code code) {
+    programmingMistake(QStringLiteral("%1: unknown code %2").arg(QLatin1String(routine)).arg(static_cast<int>(code)));
 }
 
 // The program: it owns all state and both windows. Every event handler calls
@@ -152,7 +152,7 @@ public:
 
     // --- page objects and editing ---
     void ElementCommand(ElementCode code, int value = 0, const QString& text = {});
-    void KindCommand(KindCode code);
+    void KindCommand(KindCode code, const RoutineArgument& argument = {});
     void ProjectNodeCommand(ProjectNodeCode code);
     void HideObjectPanels();
     void ObjectClicked(TPageObject* object);
@@ -168,12 +168,11 @@ public:
     void SelectionCommand(SelectionCode code, int x = 0, int y = 0);
     // FollowMouse: the placement overlay's pointer stands at `at`.
     void PlacementCommand(PlacementCode code, QPoint at = {});
-    void TextCommand(TextCode code);
+    void TextCommand(TextCode code, const RoutineArgument& argument = {});
     void TextEditorChanged(); // Memo3: the open label follows the editor
-    void ImageCommand(ImageCode code);
-    // FillPattern and OutlineStyle apply the style of code `style`.
-    void ShapeCommand(ShapeCode code, int style = 0);
-    void LineCommand(LineCode code);
+    void ImageCommand(ImageCode code, const RoutineArgument& argument = {});
+    void ShapeCommand(ShapeCode code, const RoutineArgument& argument = {});
+    void LineCommand(LineCode code, const RoutineArgument& argument = {});
     void GroupCommand(GroupCode code);
     void ChangeShapeKind(TObjectKind kind, const QString& caption);
     // The shapes menu has closed: a later choice creates a shape again.
@@ -194,7 +193,11 @@ public:
     // The status bar's element panels name the open element and its frame's size.
     void showOpenElementStatus();
     // Files a kind routine's new object: it becomes the current object and gets its node.
+    // A kind routine's new object, named, in a new node of the current kind.
     void AddNewObject(std::unique_ptr<TPageObject> object);
+    // A new node of the current kind and caption, with `object` (none: a group or
+    // calendar), in the insertion parent; it becomes the selected node.
+    TObjectNode* AddElementNode(std::unique_ptr<TPageObject> object);
     // The common start of opening a visual element: checkpoint, its panel with the
     // node's name, and what applying the frame does from now on.
     void ShowObjectPanel(QWidget* panel, FrameApply frameApply);
@@ -205,7 +208,7 @@ public:
     // The move commands move by `step` (−1, 0 or +1 on each axis).
     void CalendarCommand(CalendarCode code, QPoint step = {});
     void WizardCommand(WizardCode code);
-    void ShowCalendarInput();
+    void ShowCalendarInput(QPoint at);
     void SpinEdit3Change();                       // "Ok" is enabled exactly while to >= from
     void BitBtn1Click();                          // "Ok": build the calendar and open it
     void BitBtn2Click();                          // "Отмена": the input panel hides, nothing is built
@@ -219,9 +222,9 @@ public:
     void WriteSubtreeFile(const TObjectNode& node, const QString& fileName, Durability durability);
     // WriteSubtree: the selected node's subtree into `stream`; ReadIntoNode,
     // ReadAsChild, ReadAsSibling: the elements `stream` holds into the tree.
-    void TransferCommand(TransferCode code, QByteArray& stream);
+    void TransferCommand(StreamCode code, QByteArray& stream);
     // ProjectPreview, GroupPreview.
-    void TransferCommand(TransferCode code);
+    void TransferCommand(PreviewCode code);
     void HistoryCommand(HistoryCode code);
     void EncryptionCommand(EncryptionCode code);
     // "Отменить": a checkpoint of the present state, then the one before it comes back.

@@ -27,7 +27,7 @@ void App::HintCommand(HintCode code) {
     switch (code) {
     case HintCode::FollowButton:
         f.hintBox()->setVisible(assistant->isChecked());
-        break;
+        return;
     case HintCode::ToggleAssistant:
     case HintCode::ApplyAssistant:
         if (code == HintCode::ToggleAssistant)
@@ -36,7 +36,7 @@ void App::HintCommand(HintCode code) {
         f.hintBox()->setVisible(assistant->isChecked());
         if (code == HintCode::ToggleAssistant)
             PreferencesCommand(PreferencesCode::Write);
-        break;
+        return;
     case HintCode::StartHint:
     case HintCode::PlacementHint:
     case HintCode::FrameHint:
@@ -46,9 +46,7 @@ void App::HintCommand(HintCode code) {
         // The texts are in the order of their codes.
         f.hintLabel()->setText(
             QString::fromUtf8(HintTexts[static_cast<int>(code) - static_cast<int>(HintCode::StartHint)]));
-        break;
-    default:
-        warnUnknownCode("HintCommand", code);
-        break;
+        return;
     }
+    unknownCode("HintCommand", code);
 }

@@ -21,7 +21,6 @@
 #include <QToolButton>
 
 namespace {
-// The file dialogs hand the chosen name to the panel; the routine reads it there.
 void connectTextPanel(App& app, TextPanel* panel) {
     connectHandler(app, panel, &TextPanel::editorTextChanged, [&app] { app.TextEditorChanged(); });
     connectHandler(app, panel, &TextPanel::openFileRequested, [&app, panel] {
@@ -29,8 +28,7 @@ void connectTextPanel(App& app, TextPanel* panel) {
             app.dialogs().openFile(QStringLiteral("Открыть"), QString::fromUtf8(TextPanel::TextFilter), 1);
         if (!choice)
             return;
-        panel->setFileToOpen(choice->fileName);
-        app.TextCommand(TextCode::LoadFile);
+        app.TextCommand(TextCode::LoadFile, choice->fileName);
     });
     connectHandler(app, panel, &TextPanel::saveFileRequested, [&app, panel] {
         const auto choice =
@@ -38,19 +36,18 @@ void connectTextPanel(App& app, TextPanel* panel) {
                                    QString::fromUtf8(TextPanel::TextFilter), 1, QStringLiteral("txt"));
         if (!choice)
             return;
-        panel->setFileToSave(choice->fileName);
-        app.TextCommand(TextCode::SaveFile);
+        app.TextCommand(TextCode::SaveFile, choice->fileName);
     });
     connectHandler(app, panel, &TextPanel::fontRequested, [&app] { app.TextCommand(TextCode::ChooseFont); });
     connectHandler(app, panel, &TextPanel::textColorRequested,
                    [&app] { app.TextCommand(TextCode::ChooseTextColor); });
     connectHandler(app, panel, &TextPanel::backColorRequested,
                    [&app] { app.TextCommand(TextCode::ChooseBackColor); });
-    // The routines read the buttons' new state from the panel.
     connectHandler(app, panel, &TextPanel::transparencyToggled,
-                   [&app](bool) { app.TextCommand(TextCode::TransparencyButton); });
-    connectHandler(app, panel, &TextPanel::alignmentChosen,
-                   [&app](TAlignment) { app.TextCommand(TextCode::AlignmentButtons); });
+                   [&app](bool transparent) { app.TextCommand(TextCode::TransparencyButton, transparent); });
+    connectHandler(app, panel, &TextPanel::alignmentChosen, [&app](TAlignment alignment) {
+        app.TextCommand(TextCode::AlignmentButtons, static_cast<int>(alignment));
+    });
 }
 
 void connectImagePanel(App& app, ImagePanel* panel) {
@@ -59,8 +56,7 @@ void connectImagePanel(App& app, ImagePanel* panel) {
                                                    QString::fromUtf8(ImagePanel::PictureFilter), 4);
         if (!choice)
             return;
-        panel->setFileToOpen(choice->fileName);
-        app.ImageCommand(ImageCode::LoadFile);
+        app.ImageCommand(ImageCode::LoadFile, choice->fileName);
     });
     connectHandler(app, panel, &ImagePanel::saveFileRequested, [&app, panel] {
         const auto choice =
@@ -68,15 +64,14 @@ void connectImagePanel(App& app, ImagePanel* panel) {
                                    QString::fromUtf8(ImagePanel::PictureFilter), 4, QStringLiteral("png"));
         if (!choice)
             return;
-        panel->setFileToSave(choice->fileName);
-        app.ImageCommand(ImageCode::SaveFile);
+        app.ImageCommand(ImageCode::SaveFile, choice->fileName);
     });
     connectHandler(app, panel, &ImagePanel::copyRequested,
                    [&app] { app.ImageCommand(ImageCode::CopyToClipboard); });
     connectHandler(app, panel, &ImagePanel::pasteRequested,
                    [&app] { app.ImageCommand(ImageCode::PasteFromClipboard); });
     connectHandler(app, panel, &ImagePanel::proportionalToggled,
-                   [&app](bool) { app.ImageCommand(ImageCode::ProportionalButton); });
+                   [&app](bool kept) { app.ImageCommand(ImageCode::ProportionalButton, kept); });
 }
 
 void connectCalendarPanels(App& app, TForm1& form) {
@@ -103,7 +98,7 @@ void connectShapePanel(App& app, ShapePanel* panel) {
     connectHandler(app, panel, &ShapePanel::outlineStyleChosen,
                    [&app](int code) { app.ShapeCommand(ShapeCode::OutlineStyle, code); });
     connectHandler(app, panel, &ShapePanel::outlineWidthChanged,
-                   [&app](int) { app.ShapeCommand(ShapeCode::OutlineWidth); });
+                   [&app](int width) { app.ShapeCommand(ShapeCode::OutlineWidth, width); });
 }
 } // namespace
 

@@ -50,16 +50,14 @@ void App::PreferencesCommand(PreferencesCode code) {
         WindowCommand(WindowCode::RulersMark);
         action(ActionName::ObjectTree)->setChecked(readSwitch("stree.dat"));
         WindowCommand(WindowCode::ObjectTreeMark);
-        break;
+        return;
     case PreferencesCode::Write:
         SavePreference(QStringLiteral("interface.dat"), QString::number(run.theme));
         SavePreference(QStringLiteral("assistent.dat"),
                        preferenceText(action(ActionName::AssistantSwitch)->isChecked()));
         SavePreference(QStringLiteral("amaster.dat"),
                        preferenceText(action(ActionName::WizardAtStart)->isChecked()));
-        break;
-    default:
-        warnUnknownCode("PreferencesCommand", code);
-        break;
+        return;
     }
+    unknownCode("PreferencesCommand", code);
 }

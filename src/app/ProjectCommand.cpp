@@ -93,20 +93,20 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
             WizardCommand(WizardCode::Prepare);
             WizardCommand(WizardCode::FormatStep);
         }
-        break;
+        return;
     }
     case ProjectCode::Save:
         SaveProject(fileName);
-        break;
+        return;
     case ProjectCode::SaveThenClose:
         SaveProject(fileName);
         form2().hide();
         form1().close();
-        break;
+        return;
     case ProjectCode::SaveThenOpenOrNew:
         SaveProject(fileName);
         ContinueAfterChangedPrompt();
-        break;
+        return;
     case ProjectCode::Open: {
         TObjectNode* x = document().tree().selected();
         if (x && x->kind != Kind::Project) {
@@ -118,23 +118,21 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
         }
         HistoryCommand(HistoryCode::Checkpoint);
         HistoryCommand(HistoryCode::MarkSaved);
-        break;
+        return;
     }
     case ProjectCode::New:
         if (document().isModified())
             WindowCommand(WindowCode::ChangedPromptNew);
         else
             ResetProject();
-        break;
+        return;
     case ProjectCode::SaveCopy:
         // The selected element alone, or the whole project.
         SelectionCommand(SelectionCode::EndEdit);
         StorageCommand(StorageCode::WriteFile, fileName);
-        break;
-    default:
-        warnUnknownCode("ProjectCommand", code);
-        break;
+        return;
     }
+    unknownCode("ProjectCommand", code);
 }
 
 void App::ContinueAfterChangedPrompt() {

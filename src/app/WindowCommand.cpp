@@ -57,18 +57,18 @@ void App::WindowCommand(WindowCode code, const QString& text) {
         // which would otherwise go on running out of sight.
         if (code == WindowCode::Hide && run.wizardMode) {
             form2().showPanel(QString::fromLatin1(PanelName::Wizard));
-            break;
+            return;
         }
         if (code == WindowCode::EndEditAndHide)
             SelectionCommand(SelectionCode::EndEdit);
         form2().hide();
         if (QToolButton* sheetButton = f.toolButton(QString::fromLatin1(ControlName::SheetButton)))
             sheetButton->setChecked(false);
-        break;
+        return;
     case WindowCode::ShowWindow:
         form2().show();
         form2().raise();
-        break;
+        return;
     case WindowCode::SavingPrompt:
     case WindowCode::ChangedPromptOpen:
     case WindowCode::ChangedPromptNew: {
@@ -82,7 +82,7 @@ void App::WindowCommand(WindowCode code, const QString& text) {
             prompt->setSaveAsOffered(!document().fileName().isEmpty());
         }
         form2().showPanel(name);
-        break;
+        return;
     }
     case WindowCode::SaveFromSavingPrompt:
         if (document().fileName().isEmpty()) {
@@ -91,7 +91,7 @@ void App::WindowCommand(WindowCode code, const QString& text) {
             ProjectCommand(ProjectCode::SaveThenClose, document().fileName());
         }
         form2().hide();
-        break;
+        return;
     case WindowCode::SaveFromChangedPrompt:
         if (document().fileName().isEmpty()) {
             triggerAction(ActionName::SaveThenContinueDialog);
@@ -99,7 +99,7 @@ void App::WindowCommand(WindowCode code, const QString& text) {
             form2().hide();
             ProjectCommand(ProjectCode::SaveThenOpenOrNew, document().fileName());
         }
-        break;
+        return;
     case WindowCode::Save:
         if (document().fileName().isEmpty()) {
             triggerAction(ActionName::SaveAsDialog);
@@ -107,19 +107,19 @@ void App::WindowCommand(WindowCode code, const QString& text) {
             form2().hide();
             ProjectCommand(ProjectCode::Save, document().fileName());
         }
-        break;
+        return;
     case WindowCode::Information:
     case WindowCode::Error:
         if (auto* panel = qobject_cast<MessagePanel*>(form2().panel(QString::fromLatin1(PanelName::Message))))
             panel->setMessage(text, code == WindowCode::Error);
         form2().showPanel(QString::fromLatin1(PanelName::Message));
-        break;
+        return;
     case WindowCode::About:
         form2().showPanel(QString::fromLatin1(PanelName::About));
-        break;
+        return;
     case WindowCode::WebSite:
         QDesktopServices::openUrl(QUrl(run.settings.webSite));
-        break;
+        return;
     case WindowCode::Help: {
         // The help file of that name in the current folder wins, opened by the
         // desktop; otherwise the manual shows in the program's own help window.
@@ -128,7 +128,7 @@ void App::WindowCommand(WindowCode code, const QString& text) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(local.absoluteFilePath()));
         else
             helpWindow(f).showContents();
-        break;
+        return;
     }
     case WindowCode::ThemeModernBlue:
     case WindowCode::ThemeStandard:
@@ -157,31 +157,29 @@ void App::WindowCommand(WindowCode code, const QString& text) {
         form2().backdrop()->setVisible(code != WindowCode::ThemeStandard);
         run.theme = static_cast<int>(code); // the preferences keep the theme by its code
         PreferencesCommand(PreferencesCode::Write);
-        break;
+        return;
     }
     case WindowCode::StatusBarMark: {
         const bool on = isChecked(f, ActionName::StatusBar);
         f.statusBar()->setVisible(on);
         SavePreference(QStringLiteral("smenu.dat"), preferenceText(on));
-        break;
+        return;
     }
     case WindowCode::RulersMark: {
         const bool on = isChecked(f, ActionName::Rulers);
         SetDetailScale(document().sheet().detailScale, on);
         SavePreference(QStringLiteral("sline.dat"), preferenceText(on));
-        break;
+        return;
     }
     case WindowCode::ObjectTreeMark: {
         const bool on = isChecked(f, ActionName::ObjectTree);
         f.leftPanel()->setVisible(on);
         SavePreference(QStringLiteral("stree.dat"), preferenceText(on));
-        break;
+        return;
     }
     case WindowCode::EncryptionPanel:
         form2().showPanel(QString::fromLatin1(PanelName::Encryption));
-        break;
-    default:
-        warnUnknownCode("WindowCommand", code);
-        break;
+        return;
     }
+    unknownCode("WindowCommand", code);
 }

@@ -82,8 +82,8 @@ struct AppFixture {
         app->FormActivate();
     }
 
-    // Adds a new element the way a kind routine does: the object waits in the
-    // editing state and ElementCode::AddNewObject (AddContainer for a container) files it.
+    // Adds a new element the way a kind routine does (a container the way a
+    // group or calendar does), without the routine's naming of the object.
     TObjectNode* add(TObjectKind kind, const QString& caption, QRect bounds = QRect(10, 10, 50, 40)) {
         App& a = *app;
         a.edit.currentKind = kind;
@@ -93,10 +93,9 @@ struct AppFixture {
                                   : kind == Kind::Image ? ObjectClass::Image
                                   : isShapeKind(kind)   ? ObjectClass::Shape
                                                         : ObjectClass::Bevel;
-            a.edit.newObject = std::make_unique<TPageObject>(c);
-            a.edit.newObject->setBounds(bounds);
-            a.edit.currentObject = a.edit.newObject.get();
-            a.ElementCommand(ElementCode::AddNewObject);
+            auto object = std::make_unique<TPageObject>(c);
+            object->setBounds(bounds);
+            a.AddElementNode(std::move(object));
         } else {
             a.edit.currentObject = nullptr;
             a.ElementCommand(ElementCode::AddContainer);

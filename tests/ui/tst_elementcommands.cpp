@@ -99,8 +99,7 @@ private slots:
         TObjectNode* rectangle = f.add(Kind::Rectangle, "Прямоугольник", QRect(200, 200, 40, 20));
         a.edit.currentKind = Kind::Circle;
         a.edit.newCaption = "Круг";
-        a.edit.placePoint = QPoint(10, 10);
-        a.PlaceClick(a.edit.placePoint);
+        a.PlaceClick(QPoint(10, 10));
         TObjectNode* circle = a.document().tree().selected();
         QCOMPARE(circle->kind, Kind::Circle);
         QCOMPARE(a.edit.openNode, circle);

@@ -114,8 +114,7 @@ private slots:
         App& a = *f.app;
         a.edit.currentKind = Kind::Text;
         a.edit.newCaption = "Текст";
-        a.edit.placePoint = QPoint(20, 20);
-        a.PlaceClick(a.edit.placePoint);
+        a.PlaceClick(QPoint(20, 20));
         TObjectNode* n = a.document().tree().selected();
         QVERIFY(n && n->object);
         const TFont before = n->object->label.font;

@@ -37,9 +37,8 @@ class TestPicturesAndShapes : public QObject {
     static TObjectNode* place(App& a, TObjectKind kind, const QString& caption, QPoint at) {
         a.edit.currentKind = kind;
         a.edit.newCaption = caption;
-        a.edit.placePoint = at;
         const int before = a.document().tree().count();
-        a.PlaceClick(a.edit.placePoint);
+        a.PlaceClick(at);
         return a.document().tree().count() > before ? a.document().tree().selected() : nullptr;
     }
 

@@ -844,9 +844,9 @@ private slots:
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"), QRect(10, 20, 30, 40));
         a.document().tree().select(g);
         QByteArray stream;
-        a.TransferCommand(TransferCode::WriteSubtree, stream);
+        a.TransferCommand(StreamCode::WriteSubtree, stream);
         a.document().tree().select(g);
-        a.TransferCommand(TransferCode::ReadAsSibling, stream);
+        a.TransferCommand(StreamCode::ReadAsSibling, stream);
         QCOMPARE(a.document().tree().root()->childCount(), 2);
         TObjectNode* copy = a.document().tree().root()->child(1);
         QCOMPARE(copy->text, g->text);
@@ -856,7 +856,7 @@ private slots:
         QVERIFY(copy->child(0)->object->name != t->object->name);
         // ReadAsChild adds the subtree under InsertionParent.
         a.edit.insertionParent = copy;
-        a.TransferCommand(TransferCode::ReadAsChild, stream);
+        a.TransferCommand(StreamCode::ReadAsChild, stream);
         QCOMPARE(copy->childCount(), 2);
         QCOMPARE(copy->child(1)->child(0)->object->bounds(), original);
     }

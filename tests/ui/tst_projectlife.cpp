@@ -603,10 +603,9 @@ private slots:
             QCOMPARE(n->object->bounds().topLeft(), QPoint(60, 50));
         };
         if (edit == "create") {
-            a.edit.placePoint = QPoint(10, 10);
             a.edit.currentKind = Kind::Text;
             a.edit.newCaption = "Текст";
-            a.PlaceClick(a.edit.placePoint);
+            a.PlaceClick(QPoint(10, 10));
         } else if (edit == "frame text") {
             frameDrag(Kind::Text);
         } else if (edit == "frame image") {

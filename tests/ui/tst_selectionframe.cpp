@@ -57,10 +57,9 @@ class TestSelectionFrame : public QObject {
     };
     // A new text placed with a click at `at` and opened.
     static TPageObject& placeText(App& a, QPoint at) {
-        a.edit.placePoint = at;
         a.edit.currentKind = Kind::Text;
         a.edit.newCaption = "Текст";
-        a.PlaceClick(a.edit.placePoint);
+        a.PlaceClick(at);
         return *a.document().tree().selected()->object;
     }
 

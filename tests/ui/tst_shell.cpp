@@ -385,9 +385,10 @@ private slots:
         QCOMPARE(m_urls.opened.last(), QUrl(a.run.settings.webSite));
     }
 
-    // A code no routine knows is a wiring mistake: it does nothing, but says so.
-    // Codes sent on purpose that do nothing stay silent.
-    void unknownCodesWarnAndChangeNothing_data() {
+    // A code no routine knows, or a code sent without the value it needs, is a
+    // wiring mistake: it stops a debug build before anything changes. Codes
+    // sent on purpose that do nothing go quietly.
+    void wiringMistakesStopBeforeAnyChange_data() {
         QTest::addColumn<RoutineCall>("call");
         QTest::addColumn<QString>("warning"); // empty: none at all
         QTest::newRow("ElementCommand")
@@ -405,10 +406,16 @@ private slots:
         QTest::newRow("StorageCommand")
             << RoutineCall{[](App& a) { a.StorageCommand(static_cast<StorageCode>(14), "x.morvcl"); }}
             << "StorageCommand: unknown code 14";
-        // A code for two objects sent without them.
         QTest::newRow("TransferCommand")
-            << RoutineCall{[](App& a) { a.TransferCommand(TransferCode::CopyPicture); }}
+            << RoutineCall{[](App& a) { a.TransferCommand(static_cast<PreviewCode>(1)); }}
             << "TransferCommand: unknown code 1";
+        // A code sent without the value it acts on.
+        QTest::newRow("TextCommand without a file")
+            << RoutineCall{[](App& a) { a.TextCommand(TextCode::LoadFile); }}
+            << "TextCommand: argument of the wrong type";
+        QTest::newRow("ShapeCommand with a point for a width")
+            << RoutineCall{[](App& a) { a.ShapeCommand(ShapeCode::OutlineWidth, QPoint(1, 2)); }}
+            << "ShapeCommand: argument of the wrong type";
         // KindCommand passes the code on; the routine of the project node does not know it.
         QTest::newRow("KindCommand") << RoutineCall{[](App& a) {
             a.edit.currentKind = Kind::Project;
@@ -417,7 +424,7 @@ private slots:
         QTest::newRow("HistoryCommand's element touch")
             << RoutineCall{[](App& a) { a.HistoryCommand(HistoryCode::ElementTouched); }} << "";
     }
-    void unknownCodesWarnAndChangeNothing() {
+    void wiringMistakesStopBeforeAnyChange() {
         QFETCH(RoutineCall, call);
         QFETCH(QString, warning);
         AppFixture f;
@@ -428,11 +435,13 @@ private slots:
         a.edit.currentKind = Kind::Project; // what the KindCommand row sets
         const QStringList before = routineState(a);
         QVERIFY(a.form1().selectionFrame()->isShown());
-        if (warning.isEmpty())
-            QTest::failOnWarning(QRegularExpression("unknown code"));
-        else
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-        a.handle([&] { call.call(a); });
+        QString stopped;
+        try {
+            a.handle([&] { call.call(a); });
+        } catch (const ProgrammingError& e) {
+            stopped = QString::fromStdString(e.what());
+        }
+        QCOMPARE(stopped, warning);
         QCOMPARE(routineState(a), before);
     }
 };

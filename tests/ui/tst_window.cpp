@@ -200,7 +200,7 @@ private slots:
         App& a = *f.app;
         showWindow(a, 1024, 700);
         a.edit.currentKind = 181;
-        a.edit.placePoint = QPoint(1, 1);
+        a.edit.calendarPlace = QPoint(1, 1);
         a.CalendarCommand(CalendarCode::Build);
         a.CalendarCommand(CalendarCode::Open);
         QApplication::processEvents();

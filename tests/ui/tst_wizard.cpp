@@ -232,7 +232,7 @@ void TestWizard::runsEndToEnd() {
     QVERIFY(button(a, "ToolButton37")->isEnabled());
     QVERIFY(!placing(a));
     QCOMPARE(a.edit.currentKind, kind);
-    QCOMPARE(a.edit.placePoint, QPoint(1, 1));
+    QCOMPARE(a.edit.calendarPlace, QPoint(1, 1));
     CalendarInputPanel* input = a.form1().calendarInput();
     QCOMPARE(input->pos(), QPoint(1, 1));
     button(a, "ToolButton37")->click();

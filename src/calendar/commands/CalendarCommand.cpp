@@ -119,14 +119,14 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         SelectionCommand(SelectionCode::FitSubtreeToFrame);
         frameAround(edit.openNode);
         sheetCanvas->setUpdatesEnabled(true);
-        break;
+        return;
     }
     case CalendarCode::Build: {
         if (!isCalendarKind(edit.currentKind))
-            break;
+            return;
         const CalendarDates dates = form1().calendarInput()->dates(edit.currentKind);
         if (edit.currentKind >= 192 && dates.fromYear > dates.toYear)
-            break;
+            return;
         if (const QString why = spanError(edit.currentKind, dates); !why.isEmpty())
             throw ProgramError(why);
         // The sheet shows the finished calendar once.
@@ -136,21 +136,21 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         ElementCommand(ElementCode::AddContainer);
         TObjectNode* calendar = tree.selected();
         if (!calendar || calendar->kind != edit.currentKind)
-            break;
+            return;
         edit.insertionParent = calendar;
         CalendarLayout layout;
-        layout.originX = edit.placePoint.x();
-        layout.originY = edit.placePoint.y();
+        layout.originX = edit.calendarPlace.x();
+        layout.originY = edit.calendarPlace.y();
         CalendarBuild build{tree, layout, run.calendarNames, calendar, nullptr};
         buildCalendar(build, edit.currentKind, dates, document().sheet().width() - layout.originX,
                       document().sheet().height() - layout.originY);
         showFolded(calendar);
-        break;
+        return;
     }
     case CalendarCode::Open: {
         TObjectNode* calendar = tree.selected();
         if (!calendar)
-            break;
+            return;
         HistoryCommand(HistoryCode::Checkpoint);
         SelectionCommand(SelectionCode::EndEdit);
         edit.openNode = calendar;
@@ -159,10 +159,10 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         panel->loadName(calendar->text);
         panel->show();
         if (!calendar->hasChildren())
-            break;
+            return;
         edit.frame.action0 = FrameApply::Composite;
         frameAround(calendar);
-        break;
+        return;
     }
     case CalendarCode::AllFontsBigger:
     case CalendarCode::AllFontsSmaller:
@@ -174,12 +174,12 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
     case CalendarCode::MonthNameFontsSmaller: {
         const auto labels = calendarLabels(openCalendar(tree), styledGroup(code));
         if (labels.empty())
-            break;
+            return;
         HiddenSheet hidden(sheetCanvas);
         // The odd codes make the fonts bigger, the even ones smaller.
         changeFontSizes(labels, static_cast<int>(code) % 2 == 1 ? 1 : -1);
         document().objectsChanged(openCalendar(tree));
-        break;
+        return;
     }
     case CalendarCode::MoveAll:
     case CalendarCode::MoveDates:
@@ -188,7 +188,7 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         TObjectNode* calendar = openCalendar(tree);
         const auto labels = calendarLabels(calendar, styledGroup(code));
         if (labels.empty())
-            break;
+            return;
         {
             HiddenSheet hidden(sheetCanvas);
             moveLabels(labels, step.x(), step.y());
@@ -196,7 +196,7 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         }
         if (code == CalendarCode::MoveAll)
             frameAround(calendar);
-        break;
+        return;
     }
     case CalendarCode::TitleColor:
     case CalendarCode::MonthNameColor:
@@ -205,14 +205,14 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         // A group whose labels were all deleted has nothing to recolour: nothing is asked.
         const auto labels = calendarLabels(openCalendar(tree), styledGroup(code));
         if (labels.empty())
-            break;
+            return;
         const TColor preset = labels.front()->label.font.color;
         if (const auto colour = dialogs().chooseColor(preset == clDefault ? clBlack : preset)) {
             HiddenSheet hidden(sheetCanvas);
             setFontColour(labels, *colour);
             document().objectsChanged(openCalendar(tree));
         }
-        break;
+        return;
     }
     case CalendarCode::AllFont:
     case CalendarCode::TitleFont:
@@ -222,18 +222,18 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         const auto source = calendarLabels(calendar, fontPresetGroup(code));
         const auto target = calendarLabels(calendar, styledGroup(code));
         if (source.empty() || target.empty())
-            break;
+            return;
         if (const auto font = dialogs().chooseFont(source.front()->label.font)) {
             HiddenSheet hidden(sheetCanvas);
             setFontFace(target, *font);
             document().objectsChanged(calendar);
         }
-        break;
+        return;
     }
     case CalendarCode::AskNewDates: {
         TObjectNode* calendar = openCalendar(tree);
         if (!calendar)
-            break;
+            return;
         // A calendar whose dates or grid cannot be read says so before any dates are asked.
         const CalendarLook look = readCalendarLook(*calendar, run.calendarNames);
         edit.calendarForNewDates = calendar;
@@ -241,16 +241,16 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         panel->setDates(nextDates(look.dates));
         form1().calendarArea()->hide();
         panel->showFor(calendar->kind, SubtreeBounds(calendar, canvasSize()).rect().topLeft());
-        break;
+        return;
     }
     case CalendarCode::BuildForNewDates: {
         TObjectNode* calendar = edit.calendarForNewDates;
         edit.calendarForNewDates = nullptr;
         if (!calendar)
-            break;
+            return;
         const CalendarDates dates = form1().calendarInput()->dates(calendar->kind);
         if (calendar->kind >= 192 && dates.fromYear > dates.toYear)
-            break;
+            return;
         if (const QString why = spanError(calendar->kind, dates); !why.isEmpty())
             throw ProgramError(why);
         const CalendarLook look = readCalendarLook(*calendar, run.calendarNames);
@@ -262,18 +262,16 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
             rebuildCalendar(tree, calendar, look, dates, run.calendarNames);
         }
         showFolded(calendar);
-        break;
+        return;
     }
-    default:
-        warnUnknownCode("CalendarCommand", code);
-        break;
     }
+    unknownCode("CalendarCommand", code);
 }
 
-void App::ShowCalendarInput() {
+void App::ShowCalendarInput(QPoint at) {
     edit.calendarForNewDates = nullptr;
+    edit.calendarPlace = at;
     CalendarInputPanel* panel = form1().calendarInput();
-    const QPoint at = edit.placePoint;
     // Shape9 marks the free area the calendar will be fitted into, under the panel.
     QWidget* area = form1().calendarArea();
     area->setGeometry(at.x(), at.y(), document().sheet().width() - at.x(), document().sheet().height() - at.y());

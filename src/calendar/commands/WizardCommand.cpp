@@ -53,23 +53,23 @@ void App::WizardCommand(WizardCode code) {
     case WizardCode::Close:
         form2().close();    // closing ends the wizard mode
         run.wizardMode = false; // also when the window was not shown
-        break;
+        return;
     case WizardCode::FormatStep:
         run.wizardMode = true;
         triggerAction(ActionName::SheetSettings);
         w.showStep(FormatPage);
         w.formatOk()->setEnabled(!w.formatField()->text().isEmpty());
         w.setStartSwitch(startSwitch->isChecked());
-        break;
+        return;
     case WizardCode::OrientationStep:
         triggerAction(ActionName::SheetSettings);
         w.showOrientation(document().sheet().width() >= document().sheet().height());
         w.showStep(OrientationPage);
-        break;
+        return;
     case WizardCode::KindStep:
         w.showStep(KindPage);
         w.kindOk()->setEnabled(!w.kindField()->text().isEmpty());
-        break;
+        return;
     case WizardCode::DatesStep:
         w.showStep(DatesPage);
         // The groups follow the main window's, which the type's choice has set.
@@ -80,46 +80,43 @@ void App::WizardCommand(WizardCode code) {
              {std::pair{"SpinEdit1", input->yearInput()}, std::pair{"SpinEdit3", input->fromInput()},
               std::pair{"SpinEdit4", input->toInput()}, std::pair{"SpinEdit5", input->monthYearInput()}})
             w.dateInput(name)->setRange(source->minimum(), source->maximum());
-        break;
+        return;
     case WizardCode::DoneStep:
         w.showStep(DonePage);
-        break;
+        return;
     case WizardCode::Prepare:
         form2().hide();
         w.formatField()->clear();
         w.kindField()->clear();
         form2().showPanel(QString::fromLatin1(PanelName::Wizard));
-        break;
+        return;
     case WizardCode::FormatEdited:
         w.formatOk()->setEnabled(!w.formatField()->text().isEmpty());
-        break;
+        return;
     case WizardCode::KindChosen:
         w.kindField()->setText(edit.newCaption);
         w.kindOk()->setEnabled(!w.kindField()->text().isEmpty());
-        edit.placePoint = QPoint(1, 1);
-        KindCommand(KindCode::Create);
-        break;
+        KindCommand(KindCode::Create, QPoint(1, 1));
+        return;
     case WizardCode::DatesEdited:
         copyDates(w, *input);
-        break;
+        return;
     case WizardCode::BuildCalendar:
         copyDates(w, *input);
         input->hide();
         form1().calendarArea()->hide();
         CalendarCommand(CalendarCode::Build);
         CalendarCommand(CalendarCode::Open);
-        break;
+        return;
     case WizardCode::ToggleStartSwitch:
         startSwitch->setChecked(!startSwitch->isChecked());
         PreferencesCommand(PreferencesCode::Write);
         w.setStartSwitch(startSwitch->isChecked());
-        break;
+        return;
     case WizardCode::StartSwitchEdited:
         startSwitch->setChecked(w.startSwitch()->isChecked());
         PreferencesCommand(PreferencesCode::Write);
-        break;
-    default:
-        warnUnknownCode("WizardCommand", code);
-        break;
+        return;
     }
+    unknownCode("WizardCommand", code);
 }

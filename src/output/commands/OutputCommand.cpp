@@ -37,24 +37,24 @@ void App::OutputCommand(OutputCode code) {
         if (OutputPanel* panel = outputPanel(*this))
             panel->setPicture(run.outputPicture);
         WindowCommand(WindowCode::ShowWindow);
-        break;
+        return;
     }
     case OutputCode::ToClipboard:
         if (!run.outputPicture.isNull())
             QApplication::clipboard()->setImage(run.outputPicture);
-        break;
+        return;
     case OutputCode::ToFile: {
         const QString filter = QString::fromUtf8(GraphicFileFilter);
         // No default extension: the filter's own is appended below, and only to a name without one.
         const auto choice =
             dialogs().saveFile(QStringLiteral("Сохранить как..."), filter, run.outputFilterIndex, QString());
         if (!choice)
-            break;
+            return;
         run.outputFilterIndex = choice->filterIndex;
         const GraphicTarget target =
             graphicTarget(choice->fileName, filterExtension(filter, choice->filterIndex));
         writeGraphicFile(run.outputPicture, target.fileName, target.format);
-        break;
+        return;
     }
     case OutputCode::ToHtmlPage: {
         const auto choice =
@@ -62,7 +62,7 @@ void App::OutputCommand(OutputCode code) {
                                QString::fromLatin1(HtmlPageExtension));
         if (choice)
             writeHtmlPage(choice->fileName, run.outputPicture);
-        break;
+        return;
     }
     case OutputCode::ToPdf: {
         // The sheet is painted anew as vectors, not taken from the output picture.
@@ -70,7 +70,7 @@ void App::OutputCommand(OutputCode code) {
                                                QString::fromUtf8(PdfFileFilter), 1, QStringLiteral("pdf"));
         if (choice)
             writeSheetPdf(choice->fileName, document().tree(), document().sheet(), document().pixelsPerCm(), document().title());
-        break;
+        return;
     }
     case OutputCode::PrintPanel:
     case OutputCode::PrinterOrientation:
@@ -80,9 +80,7 @@ void App::OutputCommand(OutputCode code) {
     case OutputCode::CalibrationPage:
     case OutputCode::CalibrationEdited:
         PrintCommand(code);
-        break;
-    default:
-        warnUnknownCode("OutputCommand", code);
-        break;
+        return;
     }
+    unknownCode("OutputCommand", code);
 }

@@ -55,36 +55,41 @@ void App::PrintCommand(OutputCode code) {
     case OutputCode::PrintPanel:
         form2().showPanel(QString::fromLatin1(PanelName::Print));
         previewLayout(*this);
-        break;
+        return;
     case OutputCode::PrinterOrientation:
         printer().setPageOrientation(printPanel(*this).landscapeChosen() ? QPageLayout::Landscape
                                                                          : QPageLayout::Portrait);
         previewLayout(*this);
-        break;
+        return;
     case OutputCode::PrinterSetupAndPreview:
         if (dialogs().printerSetup(printer()))
             previewLayout(*this);
-        break;
+        return;
     case OutputCode::Print: {
         const PrintPanel& panel = printPanel(*this);
         printSheet(printer(), document().tree(), document().sheet(), document().pixelsPerCm(), panel.margins(), panel.fill(),
                    PrinterCalibration::load(run.settingsFolder, printer().printerName()));
-        break;
+        return;
     }
     case OutputCode::PrinterSetup:
         // Another printer may have been chosen: the shown panel takes its name, calibration
         // and page, so that a calibration edit is kept for the printer it belongs to.
         if (dialogs().printerSetup(printer()) && form2().currentPanel() == &printPanel(*this))
             previewLayout(*this);
-        break;
+        return;
     case OutputCode::CalibrationPage:
         printCalibrationPage(printer(), PrinterCalibration::load(run.settingsFolder, printer().printerName()));
-        break;
+        return;
     case OutputCode::CalibrationEdited:
         printPanel(*this).calibration().save(run.settingsFolder, printer().printerName());
-        break;
-    default:
-        warnUnknownCode("PrintCommand", code);
-        break;
+        return;
+    case OutputCode::Render:
+    case OutputCode::ToClipboard:
+    case OutputCode::ShowAgain:
+    case OutputCode::ToFile:
+    case OutputCode::ToHtmlPage:
+    case OutputCode::ToPdf:
+        break; // OutputCommand's own: sending them here is a wiring mistake
     }
+    unknownCode("PrintCommand", code);
 }

@@ -73,7 +73,7 @@ void App::SheetCommand(SheetCode code, const QString& text) {
                                                PxToCm(m.bottom(), pixelsPerCm)));
         f.setStatusText(2, SizeText(w, h, pixelsPerCm));
         if (code == SheetCode::RefreshFields)
-            break;
+            return;
         // The sheet's settings are kept in the project: undo comes back to them as they are now.
         HistoryCommand(HistoryCode::Checkpoint);
         SelectionCommand(SelectionCode::EndEdit);
@@ -81,24 +81,24 @@ void App::SheetCommand(SheetCode code, const QString& text) {
         panel.setTitle(QStringLiteral("Лист"));
         panel.show();
         f.marginsBox()->show();
-        break;
+        return;
     }
     case SheetCode::ResizeToFields:
         resize(QSize(sidePixels(panel.widthCm(), sheet.width(), pixelsPerCm),
                      sidePixels(panel.heightCm(), sheet.height(), pixelsPerCm)));
         SheetCommand(SheetCode::RefreshFields);
-        break;
+        return;
     case SheetCode::SwapOrientation:
         // Both orientations exchange the two; the buttons then show what results.
         // The sheet follows at once, so the exchange works without the panel (the wizard's buttons).
         // The pixels themselves change places: the fields' centimetres would round them.
         resize(sheetSize(sheet).transposed());
         SheetCommand(SheetCode::RefreshFields);
-        break;
+        return;
     case SheetCode::BackgroundColor:
         if (const auto c = dialogs().chooseColor(sheet.color))
             d.changeSheet([c](TSheet& s) { s.color = *c; });
-        break;
+        return;
     case SheetCode::BackgroundFromFile:
         if (const auto name = dialogs().openPicture()) {
             TPicture picture = loadPictureFile(*name); // a bad file reports and keeps the old picture
@@ -107,21 +107,21 @@ void App::SheetCommand(SheetCode code, const QString& text) {
                 s.background = std::move(picture);
             });
         }
-        break;
+        return;
     case SheetCode::BackgroundFromClipboard:
         if (const QImage pasted = clipboardImage(); !pasted.isNull())
             d.changeSheet([&pasted](TSheet& s) {
                 s.background = pictureFromImage(pasted);
                 s.backgroundVisible = true;
             });
-        break;
+        return;
     case SheetCode::DefaultBackground:
         // The picture stays; only a new one shows a background again.
         d.changeSheet([](TSheet& s) {
             s.color = clWhite;
             s.backgroundVisible = false;
         });
-        break;
+        return;
     case SheetCode::Trim:
     case SheetCode::Margins: {
         if (f.selectionFrame()->isShown())
@@ -139,21 +139,19 @@ void App::SheetCommand(SheetCode code, const QString& text) {
         }
         resize(fit.size);
         SheetCommand(SheetCode::RefreshFields);
-        break;
+        return;
     }
     case SheetCode::StandardSize:
         if (const auto cm = sizeInCaption(text)) {
             resize(sheetPixels(*cm, pixelsPerCm));
             SheetCommand(SheetCode::RefreshFields); // the fields follow, with or without the menu's refresh
         }
-        break;
+        return;
     case SheetCode::ScaleFromWidth:
         SetDetailScale(detailScaleForWidth(panel.widthCm()), true);
-        break;
-    default:
-        warnUnknownCode("SheetCommand", code);
-        break;
+        return;
     }
+    unknownCode("SheetCommand", code);
 }
 
 void App::SetDetailScale(int scale, bool rulersVisible) {

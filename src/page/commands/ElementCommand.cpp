@@ -43,16 +43,33 @@ template <typename Code> constexpr bool sharesKindCodes() {
     return static_cast<int>(Code::Create) == static_cast<int>(KindCode::Create) &&
            static_cast<int>(Code::Open) == static_cast<int>(KindCode::Open);
 }
-template <typename Code> constexpr bool sharesLoadCode() {
-    return static_cast<int>(Code::Load) == static_cast<int>(KindCode::Load);
-}
 static_assert(sharesKindCodes<ProjectNodeCode>() && sharesKindCodes<GroupCode>());
-static_assert(sharesKindCodes<TextCode>() && sharesLoadCode<TextCode>());
-static_assert(sharesKindCodes<ImageCode>() && sharesLoadCode<ImageCode>());
-static_assert(sharesKindCodes<ShapeCode>() && sharesLoadCode<ShapeCode>());
-static_assert(sharesKindCodes<LineCode>() && sharesLoadCode<LineCode>());
+static_assert(sharesKindCodes<TextCode>() && sharesKindCodes<ImageCode>());
+static_assert(sharesKindCodes<ShapeCode>() && sharesKindCodes<LineCode>());
 static_assert(static_cast<int>(CalendarCode::Open) == static_cast<int>(KindCode::Open));
 } // namespace
+
+TObjectNode* App::AddElementNode(std::unique_ptr<TPageObject> object) {
+    TObjectTree& tree = document().tree();
+    edit.insertionParent = insertionParentFor(tree.selected(), edit.insertionParent);
+    if (!edit.insertionParent)
+        return nullptr;
+    auto node = std::make_unique<TObjectNode>();
+    node->text = edit.newCaption;
+    node->kind = edit.currentKind;
+    node->object = std::move(object);
+    TObjectNode* n = tree.insert(edit.insertionParent, edit.insertionParent->childCount(), std::move(node));
+    tree.select(n);
+    NameNewElement(tree, n, edit.newCaption);
+    if (n->object) {
+        edit.currentObject = n->object.get();
+        if (n->object->objectClass == ObjectClass::Label) {
+            n->object->label.caption = n->text;
+            autoSizeLabel(*n->object);
+        }
+    }
+    return n;
+}
 
 void App::ElementCommand(ElementCode code, int value, const QString& text) {
     TObjectTree& tree = document().tree();
@@ -60,60 +77,37 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
     switch (code) {
     case ElementCode::NewRoot:
         added(tree, tree.setRoot(text, value));
-        break;
+        return;
     case ElementCode::AddSibling:
         if (sel && sel->parent())
             added(tree, tree.appendSibling(sel, text, value));
-        break;
+        return;
     case ElementCode::AddChild:
         if (sel)
             added(tree, tree.appendChild(sel, text, value));
-        break;
+        return;
     case ElementCode::AddToInsertionParent:
         if (edit.insertionParent)
             added(tree, tree.appendChild(edit.insertionParent, text, value));
-        break;
-    case ElementCode::AddNewObject:
-    case ElementCode::AddContainer: {
-        const bool visual = code == ElementCode::AddNewObject;
-        if (visual && !edit.newObject)
-            break; // a visual node never goes without its object
-        edit.insertionParent = insertionParentFor(sel, edit.insertionParent);
-        if (!edit.insertionParent)
-            break;
-        auto node = std::make_unique<TObjectNode>();
-        node->text = edit.newCaption;
-        node->kind = edit.currentKind;
-        if (visual)
-            node->object = std::move(edit.newObject);
-        TObjectNode* n =
-            tree.insert(edit.insertionParent, edit.insertionParent->childCount(), std::move(node));
-        tree.select(n);
-        NameNewElement(tree, n, edit.newCaption);
-        if (visual && n->object) {
-            edit.currentObject = n->object.get();
-            if (n->object->objectClass == ObjectClass::Label) {
-                n->object->label.caption = n->text;
-                autoSizeLabel(*n->object);
-            }
-        }
-        break;
-    }
+        return;
+    case ElementCode::AddContainer:
+        AddElementNode(nullptr);
+        return;
     case ElementCode::Open:
         if (!sel)
-            break;
+            return;
         edit.currentKind = sel->kind;
         edit.currentObject = sel->object.get();
         WindowCommand(WindowCode::EndEditAndHide);
         KindCommand(KindCode::Open);
-        break;
+        return;
     case ElementCode::Repaint:
         // The sheet always paints in the tree's pre-order; repainting re-establishes it.
         form1().sheetCanvas()->update();
-        break;
+        return;
     case ElementCode::Delete: {
         if (!sel || sel->kind == Kind::Project)
-            break;
+            return;
         TObjectNode* parent = sel->parent();
         edit.insertionParent = parent;
         SelectionCommand(SelectionCode::EndEdit);
@@ -123,7 +117,7 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
         HideObjectPanels();
         if (parent && parent->kind == Kind::Project)
             enableElementActions(form1(), false);
-        break;
+        return;
     }
     case ElementCode::ToggleVisibility:
         if (sel) {
@@ -133,28 +127,26 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
             for (TObjectNode* p = sel->parent(); p; p = p->parent())
                 tree.notifyChanged(p);
         }
-        break;
+        return;
     case ElementCode::ClearTree:
         SelectionCommand(SelectionCode::EndEdit);
         tree.clear();
         edit.currentObject = nullptr;
         edit.insertionParent = nullptr;
-        break;
+        return;
     case ElementCode::ToBack:
     case ElementCode::ToFront:
     case ElementCode::StepBack:
     case ElementCode::StepForward:
         if (!sel || sel->kind == Kind::Project)
-            break;
+            return;
         if (moveElement(tree, sel, static_cast<OrderMove>(code))) {
             tree.select(sel); // shows it again, even inside a collapsed group
             ElementCommand(ElementCode::Repaint);
         }
-        break;
-    default:
-        warnUnknownCode("ElementCommand", code);
-        break;
+        return;
     }
+    unknownCode("ElementCommand", code);
 }
 
 void App::TreeDrop(TObjectNode* target) {
@@ -170,7 +162,7 @@ void App::TreeDrop(TObjectNode* target) {
     ElementCommand(ElementCode::Open);
 }
 
-void App::KindCommand(KindCode code) {
+void App::KindCommand(KindCode code, const RoutineArgument& argument) {
     TObjectTree& tree = document().tree();
     const TObjectKind k = edit.currentKind;
     if (code == KindCode::Open)
@@ -178,18 +170,18 @@ void App::KindCommand(KindCode code) {
     if (k == Kind::Project)
         ProjectNodeCommand(kindRoutineCode<ProjectNodeCode>(code));
     else if (k == Kind::Text)
-        TextCommand(kindRoutineCode<TextCode>(code));
+        TextCommand(kindRoutineCode<TextCode>(code), argument);
     else if (k == Kind::Image)
-        ImageCommand(kindRoutineCode<ImageCode>(code));
+        ImageCommand(kindRoutineCode<ImageCode>(code), argument);
     else if (isShapeKind(k))
-        ShapeCommand(kindRoutineCode<ShapeCode>(code));
+        ShapeCommand(kindRoutineCode<ShapeCode>(code), argument);
     else if (isLineKind(k))
-        LineCommand(kindRoutineCode<LineCode>(code));
+        LineCommand(kindRoutineCode<LineCode>(code), argument);
     else if (k == Kind::Group)
         GroupCommand(kindRoutineCode<GroupCode>(code));
     else if (isCalendarKind(k)) {
         if (code == KindCode::Create)
-            ShowCalendarInput();
+            ShowCalendarInput(argumentAs<QPoint>(argument, "KindCommand"));
         else
             CalendarCommand(kindRoutineCode<CalendarCode>(code));
     }
@@ -202,7 +194,7 @@ void App::ProjectNodeCommand(ProjectNodeCode code) {
         ElementCommand(ElementCode::NewRoot, Kind::Project, QStringLiteral("Проект"));
         edit.insertionParent = tree.root();
         edit.currentObject = nullptr;
-        break;
+        return;
     case ProjectNodeCode::Open: {
         SelectionCommand(SelectionCode::EndEdit);
         enableElementActions(form1(), false);
@@ -211,13 +203,11 @@ void App::ProjectNodeCommand(ProjectNodeCode code) {
         panel->show();
         if (TObjectNode* sel = tree.selected())
             panel->loadName(sel->text);
-        TransferCommand(TransferCode::ProjectPreview);
-        break;
+        TransferCommand(PreviewCode::ProjectPreview);
+        return;
     }
-    default:
-        warnUnknownCode("ProjectNodeCommand", code);
-        break;
     }
+    unknownCode("ProjectNodeCommand", code);
 }
 
 void App::HideObjectPanels() {

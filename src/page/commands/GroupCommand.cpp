@@ -9,11 +9,11 @@ void App::GroupCommand(GroupCode code) {
         edit.currentObject = nullptr;
         ElementCommand(ElementCode::AddContainer);
         edit.insertionParent = document().tree().selected(); // the next new elements go into it
-        break;
+        return;
     case GroupCode::Open: {
         TObjectNode* group = document().tree().selected();
         if (!group)
-            break;
+            return;
         HistoryCommand(HistoryCode::Checkpoint);
         SelectionCommand(SelectionCode::EndEdit);
         ProjectPanel* panel = form1().projectPanel();
@@ -21,18 +21,16 @@ void App::GroupCommand(GroupCode code) {
         panel->show();
         panel->loadName(group->text);
         if (!group->hasChildren())
-            break; // no frame and no preview for an empty group
+            return; // no frame and no preview for an empty group
         edit.frame.action0 = FrameApply::Composite;
         edit.subtreeBox = SubtreeBounds(group, canvasSize());
         edit.groupRect = edit.subtreeBox.rect();
-        TransferCommand(TransferCode::GroupPreview);
+        TransferCommand(PreviewCode::GroupPreview);
         SelectionCommand(SelectionCode::ShowMoveFrame);
         SelectionCommand(SelectionCode::FitToSubtree);
         HistoryCommand(HistoryCode::ElementStatus);
-        break;
+        return;
     }
-    default:
-        warnUnknownCode("GroupCommand", code);
-        break;
     }
+    unknownCode("GroupCommand", code);
 }

@@ -32,36 +32,36 @@ QMimeData* clipboardPicture(const QImage& image) {
 }
 } // namespace
 
-void App::ImageCommand(ImageCode code) {
+void App::ImageCommand(ImageCode code, const RoutineArgument& argument) {
     ImagePanel& panel = *form1().imagePanel();
     TPageObject* image = openObject(ObjectClass::Image);
     switch (code) {
     case ImageCode::Create: {
         const auto file = dialogs().openPicture();
         if (!file)
-            break; // nothing is created; the click is spent
+            return; // nothing is created; the click is spent
         // The picture is read first: a file that cannot be read creates nothing.
         TPicture picture = loadPictureFile(*file);
         auto o = std::make_unique<TPageObject>(ObjectClass::Image);
         o->image.stretch = true;
-        o->setBounds(placedPictureBounds(picture.image.size(), edit.placePoint, canvasSize()));
+        o->setBounds(placedPictureBounds(picture.image.size(), argumentAs<QPoint>(argument, "ImageCommand"), canvasSize()));
         o->image.picture = std::move(picture);
         AddNewObject(std::move(o));
-        break;
+        return;
     }
     case ImageCode::Open:
         if (!image)
-            break;
+            return;
         ShowObjectPanel(&panel, FrameApply::Object);
         refreshPreview(*this, *image);
         panel.setProportionalChecked(image->image.proportional);
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
-        break;
+        return;
     case ImageCode::LoadFile: {
-        const QString name = panel.fileToOpen();
-        if (!image || name.isEmpty())
-            break;
+        const QString name = argumentAs<QString>(argument, "ImageCommand");
+        if (!image)
+            return;
         TPicture picture = loadPictureFile(name); // a bad file keeps the old picture
         const QRect before = image->bounds();
         image->image.picture = std::move(picture);
@@ -70,17 +70,17 @@ void App::ImageCommand(ImageCode code) {
         objectEdited(image, before);
         refreshPreview(*this, *image);
         SelectionCommand(SelectionCode::FitToObject);
-        break;
+        return;
     }
     case ImageCode::SaveFile: {
-        const QString name = panel.fileToSave();
-        if (image && !name.isEmpty())
+        const QString name = argumentAs<QString>(argument, "ImageCommand");
+        if (image)
             savePictureFile(image->image.picture, name);
-        break;
+        return;
     }
     case ImageCode::CopyToClipboard:
         if (!image || image->image.picture.isEmpty())
-            break;
+            return;
         // From now on the object holds the picture as a bitmap, or as a PNG when
         // it has transparent parts; the clipboard gets both an image and a PNG,
         // so other programs and a paste here keep the alpha.
@@ -88,10 +88,10 @@ void App::ImageCommand(ImageCode code) {
         objectEdited(image);
         QApplication::clipboard()->setMimeData(clipboardPicture(image->image.picture.image));
         refreshPreview(*this, *image);
-        break;
+        return;
     case ImageCode::PasteFromClipboard:
         if (!image)
-            break;
+            return;
         if (const QMimeData* data = QApplication::clipboard()->mimeData();
             data && (data->hasImage() || data->hasFormat(QStringLiteral("image/png")))) {
             const QImage pasted = pastedPicture(*data);
@@ -103,16 +103,14 @@ void App::ImageCommand(ImageCode code) {
         }
         refreshPreview(*this, *image);
         SelectionCommand(SelectionCode::FitToObject);
-        break;
+        return;
     case ImageCode::ProportionalButton:
         if (!image)
-            break;
-        image->image.proportional = panel.isProportionalChecked();
+            return;
+        image->image.proportional = argumentAs<bool>(argument, "ImageCommand");
         objectEdited(image);
         SelectionCommand(SelectionCode::FitToObject);
-        break;
-    default:
-        warnUnknownCode("ImageCommand", code);
-        break;
+        return;
     }
+    unknownCode("ImageCommand", code);
 }

@@ -5,13 +5,13 @@
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ObjectPreview.h"
 
-void App::LineCommand(LineCode code) {
+void App::LineCommand(LineCode code, const RoutineArgument& argument) {
     LinePanel& panel = *form1().linePanel();
     TPageObject* line = openObject(ObjectClass::Bevel);
     switch (code) {
     case LineCode::Create: {
         auto o = std::make_unique<TPageObject>(ObjectClass::Bevel);
-        o->setBounds(QRect(edit.placePoint, QSize(70, 70)));
+        o->setBounds(QRect(argumentAs<QPoint>(argument, "LineCommand"), QSize(70, 70)));
         o->bevel.shape = bevelShapeForKind(edit.currentKind);
         o->bevel.style = bevelStyleForKind(edit.currentKind);
         if (lineClassOf(edit.currentKind) == LineClass::Horizontal)
@@ -19,22 +19,20 @@ void App::LineCommand(LineCode code) {
         if (lineClassOf(edit.currentKind) == LineClass::Vertical)
             o->width = 3;
         AddNewObject(std::move(o));
-        break;
+        return;
     }
     case LineCode::Open:
         if (!line || !document().tree().selected())
-            break;
+            return;
         ShowObjectPanel(&panel, FrameApply::Object);
         TransferCommand(TransferCode::CopyLineStyle, *line, panel.preview()->object);
         panel.preview()->refresh();
         panel.showKind(document().tree().selected()->kind);
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
-        break;
-    default:
-        warnUnknownCode("LineCommand", code);
-        break;
+        return;
     }
+    unknownCode("LineCommand", code);
 }
 
 void App::ChangeLineKind(TObjectKind kind, const QString& text) {

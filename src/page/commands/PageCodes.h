@@ -10,7 +10,6 @@ enum class ElementCode {
     AddSibling = 1,            // a node of the given kind and text after the selected one
     AddChild = 2,              // a node of the given kind and text as the selected one's last child
     Open = 6,                  // the selected element opens for editing
-    AddNewObject = 7,          // the node of the kind routine's new object
     AddContainer = 8,          // the node of a new group or calendar
     Repaint = 9,               // the sheet paints again in the tree's order
     Delete = 10,               // the selected element with everything below it
@@ -26,9 +25,8 @@ enum class ElementCode {
 // KindCommand: the codes every kind routine shares; KindCommand passes them on
 // to the routine of the current kind.
 enum class KindCode {
-    Create = 1, // a new element of the current kind at PlacePoint
-    Open = 2,   // checkpoint, the kind's panel and the selection frame
-    Load = 4    // the selected node's object comes from the current content stream
+    Create = 1, // a new element of the current kind at the given point
+    Open = 2    // checkpoint, the kind's panel and the selection frame
 };
 
 // ProjectNodeCommand: the project node.
@@ -52,52 +50,52 @@ enum class SelectionCode {
 // PlacementCommand: placing a new element with a click.
 enum class PlacementCode {
     Start = 1,       // the caption follows the mouse until a click places the element
-    FollowMouse = 2, // the caption moves to PlacePoint
+    FollowMouse = 2, // the caption moves to the given point
     Stop = 3         // placement ends and the creation button is released
 };
 
 // TextCommand: text labels.
 enum class TextCode {
-    Create = 1,
+    Create = 1,     // at the given point
     Open = 2,
-    Load = 4,
     ApplyFrame = 9, // the label moves into the frame and its font scales with it
     ChooseFont = 10,
-    LoadFile = 11, // the editor's text from FileOpen2's file
-    SaveFile = 12, // the editor's text into FileSaveAs2's file
+    LoadFile = 11, // the editor's text from the given file
+    SaveFile = 12, // the editor's text into the given file
     ChooseTextColor = 13,
     ChooseBackColor = 14,
-    TransparencyButton = 15, // the background follows the transparency button
-    AlignmentButtons = 16    // the alignment follows the alignment buttons
+    TransparencyButton = 15, // transparent or not, as given
+    AlignmentButtons = 16    // the given alignment
 };
 
 // ImageCommand: pictures.
 enum class ImageCode {
-    Create = 1,
+    Create = 1,    // at the given point
     Open = 2,
-    Load = 4,
-    LoadFile = 11, // the picture from FileOpen3's file
-    SaveFile = 12, // the picture into FileSaveAs5's file
+    LoadFile = 11, // the picture from the given file
+    SaveFile = 12, // the picture into the given file
     CopyToClipboard = 13,
     PasteFromClipboard = 14,
-    ProportionalButton = 15 // proportions follow the proportional button
+    ProportionalButton = 15 // proportions kept or not, as given
 };
 
 // ShapeCommand: filled shapes.
 enum class ShapeCode {
-    Create = 1,
+    Create = 1,       // at the given point
     Open = 2,
-    Load = 4,
     ChooseShape = 11, // the shapes menu changes the open shape's kind
     ChooseFillColor = 12,
     ChooseOutlineColor = 13,
-    FillPattern = 14,  // the pattern of StyleChoice
-    OutlineStyle = 15, // the outline style of StyleChoice
-    OutlineWidth = 16  // the width of the track bar
+    FillPattern = 14,  // the given fill pattern code
+    OutlineStyle = 15, // the given outline style code
+    OutlineWidth = 16  // the given outline width
 };
 
 // LineCommand: raised and sunken lines, frames and platforms.
-enum class LineCode { Create = 1, Open = 2, Load = 4 };
+enum class LineCode {
+    Create = 1, // at the given point
+    Open = 2
+};
 
 // GroupCommand: groups.
 enum class GroupCode {

@@ -29,44 +29,42 @@ void App::SelectionCommand(SelectionCode code, int x, int y) {
         frame.hideAll();
         HideObjectPanels();
         HintCommand(HintCode::IdleHint);
-        break;
+        return;
     case SelectionCode::ShowFrame:
         frame.showFull();
         HintCommand(HintCode::FrameHint);
-        break;
+        return;
     case SelectionCode::PlaceHandles:
         frame.placeHandles();
         HistoryCommand(HistoryCode::ElementStatus);
-        break;
+        return;
     case SelectionCode::FitToObject:
         if (edit.currentObject)
             frame.setRect(Frame::around(edit.currentObject->bounds()));
         SelectionCommand(SelectionCode::PlaceHandles);
-        break;
+        return;
     case SelectionCode::ShowMoveFrame:
         frame.showMoveOnly();
-        break;
+        return;
     case SelectionCode::FitToSubtree:
         frame.setRect(Frame::around(edit.subtreeBox.rect()));
-        break;
+        return;
     case SelectionCode::MoveSubtree: {
         const QPoint by = frame.rect().topLeft() - edit.frame.frameAtPress.topLeft();
         if (edit.openNode && !by.isNull()) {
             MoveSubtree(edit.openNode, by.x(), by.y());
             document().objectsChanged(edit.openNode, edit.frame.frameAtPress);
         }
-        break;
+        return;
     }
     case SelectionCode::FitSubtreeToFrame:
         if (edit.openNode && frame.rect() != edit.frame.frameAtPress) {
             FitSubtreeToFrame(edit.openNode, frame.rect(), edit.frame.frameAtPress, canvasSize());
             document().objectsChanged(edit.openNode, edit.frame.frameAtPress);
         }
-        break;
-    default:
-        warnUnknownCode("SelectionCommand", code);
-        break;
+        return;
     }
+    unknownCode("SelectionCommand", code);
 }
 
 void App::FramePress(int handle, QPoint pos) {
@@ -141,20 +139,17 @@ void App::PlacementCommand(PlacementCode code, QPoint at) {
     case PlacementCode::Start:
         overlay.start(edit.newCaption);
         HintCommand(HintCode::PlacementHint);
-        break;
+        return;
     case PlacementCode::FollowMouse:
-        edit.placePoint = at;
-        overlay.moveCaption(edit.placePoint + QPoint(20, 10));
-        break;
+        overlay.moveCaption(at + QPoint(20, 10));
+        return;
     case PlacementCode::Stop:
         overlay.stop();
         if (edit.pressedButton)
             edit.pressedButton->setDown(false);
-        break;
-    default:
-        warnUnknownCode("PlacementCommand", code);
-        break;
+        return;
     }
+    unknownCode("PlacementCommand", code);
 }
 
 bool App::placementActive() const {
@@ -182,9 +177,7 @@ void App::showOpenElementStatus() {
 
 void App::AddNewObject(std::unique_ptr<TPageObject> object) {
     object->name = NewObjectName();
-    edit.newObject = std::move(object);
-    edit.currentObject = edit.newObject.get();
-    ElementCommand(ElementCode::AddNewObject);
+    AddElementNode(std::move(object));
 }
 
 void App::ShowObjectPanel(QWidget* panel, FrameApply frameApply) {
@@ -197,9 +190,8 @@ void App::ShowObjectPanel(QWidget* panel, FrameApply frameApply) {
 }
 
 void App::PlaceClick(QPoint at) {
-    edit.placePoint = at;
     PlacementCommand(PlacementCode::Stop);
-    KindCommand(KindCode::Create);
+    KindCommand(KindCode::Create, at);
     if (edit.currentKind < Kind::FirstCalendar)
         KindCommand(KindCode::Open);
 }

@@ -8,39 +8,41 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QToolButton>
 
-void App::ShapeCommand(ShapeCode code, int style) {
+void App::ShapeCommand(ShapeCode code, const RoutineArgument& argument) {
     ShapePanel& panel = *form1().shapePanel();
     ObjectPreview& preview = *panel.preview();
     TPageObject* shape = openObject(ObjectClass::Shape);
+    const auto refresh = qScopeGuard([&preview] { preview.refresh(); }); // whatever the code did
     switch (code) {
     case ShapeCode::Create: {
         auto o = std::make_unique<TPageObject>(ObjectClass::Shape);
-        o->setBounds(QRect(edit.placePoint, QSize(70, 70)));
+        o->setBounds(QRect(argumentAs<QPoint>(argument, "ShapeCommand"), QSize(70, 70)));
         o->shape.shape = shapeTypeForKind(edit.currentKind);
         AddNewObject(std::move(o));
-        break;
+        return;
     }
     case ShapeCode::Open:
         if (!shape)
-            break;
+            return;
         ShowObjectPanel(&panel, FrameApply::Object);
         TransferCommand(TransferCode::CopyShapeStyle, *shape, preview.object);
         preview.refresh();
         panel.setOutlineWidth(shape->shape.penWidth); // a change runs OutlineWidth, as a user's would
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
-        break;
+        return;
     case ShapeCode::ChooseShape:
         edit.styleChangeMode = true;
         if (QMenu* shapes = form1().popupMenu(QString::fromLatin1(ControlName::ShapeMenu)))
             shapes->popup(QCursor::pos());
-        break;
+        return;
     case ShapeCode::ChooseFillColor:
     case ShapeCode::ChooseOutlineColor: {
         if (!shape)
-            break;
+            return;
         const bool fill = code == ShapeCode::ChooseFillColor;
         TColor& target = fill ? shape->shape.brushColor : shape->shape.penColor;
         if (const auto c = dialogs().chooseColor(target)) {
@@ -48,34 +50,33 @@ void App::ShapeCommand(ShapeCode code, int style) {
             (fill ? preview.object.shape.brushColor : preview.object.shape.penColor) = *c;
             objectEdited(shape);
         }
-        break;
+        return;
     }
     case ShapeCode::FillPattern: // a code outside the patterns only copies the shape's own to the preview
         if (shape) {
-            if (brushStyleForCode(style, shape->shape.brushStyle))
+            if (brushStyleForCode(argumentAs<int>(argument, "ShapeCommand"), shape->shape.brushStyle))
                 objectEdited(shape);
             preview.object.shape.brushStyle = shape->shape.brushStyle;
         }
-        break;
+        return;
     case ShapeCode::OutlineStyle:
         if (shape) {
-            if (penStyleForCode(style, shape->shape.penStyle))
+            if (penStyleForCode(argumentAs<int>(argument, "ShapeCommand"), shape->shape.penStyle))
                 objectEdited(shape);
             preview.object.shape.penStyle = shape->shape.penStyle;
         }
-        break;
-    case ShapeCode::OutlineWidth:
-        if (shape && shape->shape.penWidth != panel.outlineWidth()) {
-            shape->shape.penWidth = panel.outlineWidth();
+        return;
+    case ShapeCode::OutlineWidth: {
+        const int width = argumentAs<int>(argument, "ShapeCommand");
+        if (shape && shape->shape.penWidth != width) {
+            shape->shape.penWidth = width;
             objectEdited(shape);
         }
-        preview.object.shape.penWidth = panel.outlineWidth();
-        break;
-    default:
-        warnUnknownCode("ShapeCommand", code);
-        break;
+        preview.object.shape.penWidth = width;
+        return;
     }
-    preview.refresh();
+    }
+    unknownCode("ShapeCommand", code);
 }
 
 void App::ChangeShapeKind(TObjectKind kind, const QString& caption) {

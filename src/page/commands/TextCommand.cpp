@@ -20,16 +20,16 @@ void App::TextEditorChanged() {
     SelectionCommand(SelectionCode::FitToObject);
 }
 
-void App::TextCommand(TextCode code) {
+void App::TextCommand(TextCode code, const RoutineArgument& argument) {
     TextPanel& panel = *form1().textPanel();
     TPageObject* label = openObject(ObjectClass::Label);
     switch (code) {
     case TextCode::Create:
-        AddNewObject(newTextLabel(edit.placePoint));
-        break;
+        AddNewObject(newTextLabel(argumentAs<QPoint>(argument, "TextCommand")));
+        return;
     case TextCode::Open: {
         if (!label)
-            break;
+            return;
         ShowObjectPanel(&panel, FrameApply::Text);
         panel.setEditorText(editorFromCaption(label->label.caption));
         const bool transparent = !label->label.isOpaque();
@@ -38,20 +38,20 @@ void App::TextCommand(TextCode code) {
         panel.setCheckedAlignment(label->label.alignment);
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
-        break;
+        return;
     }
     case TextCode::ApplyFrame: {
         if (!label)
-            break;
+            return;
         const QRect before = label->bounds();
         applyFrameToLabel(*label, frameRect());
         objectEdited(label, before);
         SelectionCommand(SelectionCode::FitToObject);
-        break;
+        return;
     }
     case TextCode::ChooseFont:
         if (!label)
-            break;
+            return;
         if (const auto font = dialogs().chooseFont(label->label.font)) {
             const QRect before = label->bounds();
             label->label.font = *font; // face, size, style and colour as a whole
@@ -60,35 +60,31 @@ void App::TextCommand(TextCode code) {
             objectEdited(label, before);
             SelectionCommand(SelectionCode::FitToObject);
         }
-        break;
+        return;
     case TextCode::LoadFile: {
-        const QString name = panel.fileToOpen();
-        if (name.isEmpty())
-            break;
+        const QString name = argumentAs<QString>(argument, "TextCommand");
         const QString text = readTextFile(name); // throws before anything changes
         panel.clearEditor();
         panel.setEditorText(text);
-        break;
+        return;
     }
     case TextCode::SaveFile: {
-        const QString name = panel.fileToSave();
-        if (!name.isEmpty())
-            writeTextFile(name, panel.editorText());
-        break;
+        writeTextFile(argumentAs<QString>(argument, "TextCommand"), panel.editorText());
+        return;
     }
     case TextCode::ChooseTextColor:
         if (!label)
-            break;
+            return;
         if (const auto c = dialogs().chooseColor(
                 label->label.font.color == clDefault ? clBlack : label->label.font.color)) {
             label->label.font.color = *c;
             label->label.parentFont = false;
             objectEdited(label);
         }
-        break;
+        return;
     case TextCode::ChooseBackColor:
         if (!label)
-            break;
+            return;
         if (const auto c = dialogs().chooseColor(label->label.isOpaque() ? label->label.color : clWhite)) {
             label->label.color = *c;
             label->label.transparent = false;
@@ -96,11 +92,11 @@ void App::TextCommand(TextCode code) {
             edit.keptBackColor = *c;
             objectEdited(label);
         }
-        break;
+        return;
     case TextCode::TransparencyButton:
         if (!label)
-            break;
-        if (panel.isTransparentChecked()) {
+            return;
+        if (argumentAs<bool>(argument, "TextCommand")) {
             label->label.color = clNone;
             label->label.transparent = true;
         } else {
@@ -109,15 +105,13 @@ void App::TextCommand(TextCode code) {
             label->label.parentColor = false;
         }
         objectEdited(label);
-        break;
+        return;
     case TextCode::AlignmentButtons:
         if (!label)
-            break;
-        label->label.alignment = panel.checkedAlignment();
+            return;
+        label->label.alignment = static_cast<TAlignment>(argumentAs<int>(argument, "TextCommand"));
         objectEdited(label);
-        break;
-    default:
-        warnUnknownCode("TextCommand", code);
-        break;
+        return;
     }
+    unknownCode("TextCommand", code);
 }

@@ -18,11 +18,6 @@ public:
     ObjectPreview* preview() const { return m_image6; }
     bool isProportionalChecked() const;
     void setProportionalChecked(bool checked);
-    // The names chosen in the open and save dialogs of the picture file.
-    QString fileToOpen() const { return m_fileToOpen; }
-    void setFileToOpen(const QString& name) { m_fileToOpen = name; }
-    QString fileToSave() const { return m_fileToSave; }
-    void setFileToSave(const QString& name) { m_fileToSave = name; }
 
 signals:
     void openFileRequested(); // FileOpen3
@@ -35,6 +30,4 @@ private:
     ObjectPreview* m_image6;
     QAction* m_proportional; // Action28 on ToolButton62
     QToolButton* m_proportionalButton;
-    QString m_fileToOpen;
-    QString m_fileToSave;
 };

@@ -29,11 +29,6 @@ public:
     // The alignment whose button is down (left when none is).
     TAlignment checkedAlignment() const;
     void setCheckedAlignment(TAlignment alignment);
-    // The names chosen in the open and save dialogs of the text file.
-    QString fileToOpen() const { return m_fileToOpen; }
-    void setFileToOpen(const QString& name) { m_fileToOpen = name; }
-    QString fileToSave() const { return m_fileToSave; }
-    void setFileToSave(const QString& name) { m_fileToSave = name; }
 
 signals:
     void editorTextChanged();
@@ -51,6 +46,4 @@ private:
     QList<QAction*> m_alignments;       // Action21 … Action23: left, centre, right
     QList<QToolButton*> m_alignButtons; // ToolButton58 … ToolButton60
     QList<std::pair<QToolButton*, const char*>> m_editButtons;
-    QString m_fileToOpen;
-    QString m_fileToSave;
 };

@@ -17,23 +17,23 @@ void App::EncryptionCommand(EncryptionCode code) {
     switch (code) {
     case EncryptionCode::ShowPanel:
         WindowCommand(WindowCode::EncryptionPanel);
-        break;
+        return;
     case EncryptionCode::CompareCiphers:
         if (EncryptionPanel* panel = encryptionPanel(*this))
             panel->compareCiphers();
-        break;
+        return;
     case EncryptionCode::Confirm: {
         EncryptionPanel* panel = encryptionPanel(*this);
         if (!panel)
-            break;
+            return;
         const bool on = panel->encryptionChecked();
         if (!panel->canConfirm())
-            break; // "Ок" is disabled; a direct call is refused alike
+            return; // "Ок" is disabled; a direct call is refused alike
         document().setKey(on ? panel->cipher().toUtf8() : run.settings.offKey.toUtf8(), on);
         if (QAction* mark = form1().action(QString::fromLatin1(ActionName::Encryption)))
             mark->setChecked(on);
         WindowCommand(WindowCode::EndEditAndHide);
-        break;
+        return;
     }
     case EncryptionCode::ReportWrongKey:
         WindowCommand(WindowCode::Error,
@@ -41,9 +41,7 @@ void App::EncryptionCommand(EncryptionCode code) {
                           ? QStringLiteral("Шифр проекта не соответствует включенному. Для доступа "
                                            "измените или отключите шифрование проекта")
                           : QStringLiteral("Проект зашифрован. Для доступа включите шифрование проекта"));
-        break;
-    default:
-        warnUnknownCode("EncryptionCommand", code);
-        break;
+        return;
     }
+    unknownCode("EncryptionCommand", code);
 }

@@ -88,35 +88,33 @@ void App::HistoryCommand(HistoryCode code) {
         showModifiedMark(document().isModified()); // shown even when the mark did not flip
         f.setStatusText(3, QString());
         f.setStatusText(4, QString());
-        break;
+        return;
     case HistoryCode::ElementStatus:
         f.setStatusText(3, document().tree().selected() ? document().tree().selected()->text : QString());
         f.setStatusText(4, SizeText(frameRect().width(), frameRect().height(), document().pixelsPerCm()));
-        break;
+        return;
     case HistoryCode::ElementTouched:
-        break; // sent on purpose; nothing follows from it
+        return; // sent on purpose; nothing follows from it
     case HistoryCode::Checkpoint:
         TakeCheckpoint();
         enableHistoryActions(*this);
-        break;
+        return;
     case HistoryCode::Restore:
         if (h.checkpointIndex == 0)
-            break;
+            return;
         RestoreCheckpoint();
         if (h.checkpointIndex > 1)
             h.checkpointIndex -= 1;
-        break;
+        return;
     case HistoryCode::Redo:
         if (h.checkpointIndex >= h.checkpointHigh)
-            break;
+            return;
         h.redoing = true;
         h.checkpointIndex += 1;
         RestoreCheckpoint();
-        break;
-    default:
-        warnUnknownCode("HistoryCommand", code);
-        break;
+        return;
     }
+    unknownCode("HistoryCommand", code);
 }
 
 void App::Undo() {

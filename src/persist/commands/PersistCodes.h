@@ -14,17 +14,25 @@ enum class StorageCode {
     Duplicate = 24
 };
 
-// TransferCommand: moving objects and subtrees between the tree, pictures and streams.
+// TransferCommand: what one object takes over from another.
 enum class TransferCode {
     CopyPicture = 1,    // picture holder to picture holder
     CopyShapeStyle = 2, // brush, size, pen and shape type
-    CopyLineStyle = 3,  // bevel shape and style
+    CopyLineStyle = 3   // bevel shape and style
+};
+
+// TransferCommand: the preview a project file stores.
+enum class PreviewCode {
     ProjectPreview = 4, // the preview of the whole sheet, when the root is selected
-    GroupPreview = 5,   // the preview of the open group's rectangle
-    WriteSubtree = 11,  // the selected node's subtree into the given stream
-    ReadIntoNode = 12,  // the given stream's first record is the selected node itself
-    ReadAsChild = 13,   // the stream's subtree becomes InsertionParent's last child
-    ReadAsSibling = 14  // the stream's subtree after the selected node, moved by 10 pixels
+    GroupPreview = 5    // the preview of the open group's rectangle
+};
+
+// TransferCommand: subtrees to and from a byte stream.
+enum class StreamCode {
+    WriteSubtree = 11, // the selected node's subtree into the given stream
+    ReadIntoNode = 12, // the given stream's first record is the selected node itself
+    ReadAsChild = 13,  // the stream's subtree becomes InsertionParent's last child
+    ReadAsSibling = 14 // the stream's subtree after the selected node, moved by 10 pixels
 };
 
 // HistoryCommand: the modified mark, the element status and the checkpoints.

@@ -143,7 +143,7 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         TObjectNode* x = tree.selected() ? tree.selected() : tree.root();
         if (x)
             WriteSubtreeFile(*x, fileName, Durability::Flushed);
-        break;
+        return;
     }
     case StorageCode::OpenFile:
     case StorageCode::InsertFile: {
@@ -159,7 +159,7 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
             openContent(*this, c);
         else if (x || (x = tree.root()))
             insertContent(*this, c, x);
-        break;
+        return;
     }
     case StorageCode::Cut:
     case StorageCode::Copy: {
@@ -168,90 +168,84 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
             return;
         // The kept elements are replaced only by a complete copy.
         QByteArray stream;
-        TransferCommand(TransferCode::WriteSubtree, stream);
+        TransferCommand(StreamCode::WriteSubtree, stream);
         run.elementClipboard = stream;
         if (QAction* paste = form1().action(QString::fromLatin1(ActionName::PasteElement)))
             paste->setEnabled(true);
         if (code == StorageCode::Cut)
             ElementCommand(ElementCode::Delete);
-        break;
+        return;
     }
     case StorageCode::Paste: {
         if (run.elementClipboard.isEmpty())
             return;
         QByteArray stream = run.elementClipboard;
-        TransferCommand(TransferCode::ReadAsChild, stream);
-        break;
+        TransferCommand(StreamCode::ReadAsChild, stream);
+        return;
     }
     case StorageCode::Duplicate: {
         TObjectNode* x = tree.selected();
         if (!x || x == tree.root())
             return;
         QByteArray stream;
-        TransferCommand(TransferCode::WriteSubtree, stream);
-        TransferCommand(TransferCode::ReadAsSibling, stream);
+        TransferCommand(StreamCode::WriteSubtree, stream);
+        TransferCommand(StreamCode::ReadAsSibling, stream);
         ElementCommand(ElementCode::Open);
-        break;
+        return;
     }
-    default:
-        warnUnknownCode("StorageCommand", code);
-        break;
     }
+    unknownCode("StorageCommand", code);
 }
 
-void App::TransferCommand(TransferCode code) {
+void App::TransferCommand(PreviewCode code) {
     Document& d = document();
     switch (code) {
-    case TransferCode::ProjectPreview:
+    case PreviewCode::ProjectPreview:
         if (d.tree().selected() && d.tree().selected() == d.tree().root()) {
             d.setPreview(MakePreview(d.tree(), d.sheet(), QRect(0, 0, d.sheet().width(), d.sheet().height())));
             showPreview(*this);
         }
-        break;
-    case TransferCode::GroupPreview:
+        return;
+    case PreviewCode::GroupPreview:
         d.setPreview(MakePreview(d.tree(), d.sheet(), edit.groupRect));
         showPreview(*this);
-        break;
-    default: // the element streams and the copies between two objects are the other overloads'
-        warnUnknownCode("TransferCommand", code);
-        break;
+        return;
     }
+    unknownCode("TransferCommand", code);
 }
 
-void App::TransferCommand(TransferCode code, QByteArray& stream) {
+void App::TransferCommand(StreamCode code, QByteArray& stream) {
     TObjectTree& tree = document().tree();
     TObjectNode* x = tree.selected();
     switch (code) {
-    case TransferCode::WriteSubtree:
+    case StreamCode::WriteSubtree:
         if (x) {
             stream.clear();
             WriteSubtree(stream, *x, x->depth());
         }
-        break;
-    case TransferCode::ReadIntoNode:
-    case TransferCode::ReadAsChild:
-    case TransferCode::ReadAsSibling: {
-        if (!x || (code == TransferCode::ReadAsChild && !edit.insertionParent) ||
-            (code == TransferCode::ReadAsSibling && !x->parent()))
+        return;
+    case StreamCode::ReadIntoNode:
+    case StreamCode::ReadAsChild:
+    case StreamCode::ReadAsSibling: {
+        if (!x || (code == StreamCode::ReadAsChild && !edit.insertionParent) ||
+            (code == StreamCode::ReadAsSibling && !x->parent()))
             return;
         ByteReader in(stream);
         Subtree s = ReadSubtree(in);
         if (!in.atEnd())
             ByteReader::fail(QStringLiteral("лишние байты после элементов"));
         Batch batch(tree);
-        const SubtreePlace place = code == TransferCode::ReadIntoNode  ? SubtreePlace::IntoNode
-                                   : code == TransferCode::ReadAsChild ? SubtreePlace::AsChild
+        const SubtreePlace place = code == StreamCode::ReadIntoNode  ? SubtreePlace::IntoNode
+                                   : code == StreamCode::ReadAsChild ? SubtreePlace::AsChild
                                                                        : SubtreePlace::AsSibling;
-        TObjectNode* at = code == TransferCode::ReadAsChild ? edit.insertionParent : x;
+        TObjectNode* at = code == StreamCode::ReadAsChild ? edit.insertionParent : x;
         if (TObjectNode* first = placeSubtree(tree, std::move(s), place, at))
             tree.select(first);
         batch.end();
-        break;
+        return;
     }
-    default: // the previews and the copies between two objects are the other overloads'
-        warnUnknownCode("TransferCommand", code);
-        break;
     }
+    unknownCode("TransferCommand", code);
 }
 
 void App::TransferCommand(TransferCode code, const TPageObject& source, TPageObject& target) {
@@ -259,7 +253,7 @@ void App::TransferCommand(TransferCode code, const TPageObject& source, TPageObj
     case TransferCode::CopyPicture:
         if (!source.image.picture.isEmpty())
             target.image.picture = source.image.picture;
-        break;
+        return;
     case TransferCode::CopyShapeStyle:
         target.shape.brushColor = source.shape.brushColor;
         target.shape.brushStyle = source.shape.brushStyle;
@@ -269,13 +263,11 @@ void App::TransferCommand(TransferCode code, const TPageObject& source, TPageObj
         target.shape.penStyle = source.shape.penStyle;
         target.shape.penWidth = source.shape.penWidth;
         target.shape.shape = source.shape.shape;
-        break;
+        return;
     case TransferCode::CopyLineStyle:
         target.bevel.shape = source.bevel.shape;
         target.bevel.style = source.bevel.style;
-        break;
-    default:
-        warnUnknownCode("TransferCommand", code);
-        break;
+        return;
     }
+    unknownCode("TransferCommand", code);
 }

@@ -75,8 +75,6 @@ void fillMenu(QMenu* menu, std::span<const MenuEntry> entries, ActionRegistry& a
         case MenuEntry::ActionItem:
             if (QAction* a = actions.get(QString::fromLatin1(e.name)))
                 target->addAction(a);
-            else
-                qWarning("menu %s: no action %s", qPrintable(menu->objectName()), e.name);
             break;
         case MenuEntry::Separator:
             target->addSeparator();
@@ -221,7 +219,10 @@ ActionRegistry::ActionRegistry(App& app, QWidget* window) {
 }
 
 QAction* ActionRegistry::get(const QString& name) const {
-    return m_byName.value(name, nullptr);
+    QAction* a = m_byName.value(name, nullptr);
+    if (!a)
+        programmingMistake(QStringLiteral("no action %1").arg(name));
+    return a;
 }
 
 // --- PopupMenus ---
@@ -271,6 +272,7 @@ QMenu* PopupMenus::get(const QString& name) const {
     for (const QPointer<QMenu>& m : m_menus)
         if (m && m->objectName() == name)
             return m;
+    programmingMistake(QStringLiteral("no menu %1").arg(name));
     return nullptr;
 }
 

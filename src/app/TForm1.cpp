@@ -128,7 +128,10 @@ Ruler* TForm1::verticalRuler() const {
 }
 
 QToolButton* TForm1::toolButton(const QString& name) const {
-    return findChild<QToolButton*>(name);
+    auto* b = findChild<QToolButton*>(name);
+    if (!b)
+        programmingMistake(QStringLiteral("no button %1").arg(name));
+    return b;
 }
 
 QGroupBox* TForm1::kindPanel(const QString& name) const {

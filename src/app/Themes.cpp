@@ -26,12 +26,9 @@ QImage themeBackdrop(WindowCode theme) {
         drawBackdrop(QColor(214, 229, 248), QColor(150, 184, 228), QColor(255, 255, 255, 40));
     static const QImage gray =
         drawBackdrop(QColor(236, 236, 236), QColor(178, 180, 184), QColor(255, 255, 255, 45));
-    switch (theme) {
-    case WindowCode::ThemeModernBlue:
+    if (theme == WindowCode::ThemeModernBlue)
         return blue;
-    case WindowCode::ThemeModernGray:
+    if (theme == WindowCode::ThemeModernGray)
         return gray;
-    default:
-        return {};
-    }
+    return {}; // the standard theme has no backdrop
 }

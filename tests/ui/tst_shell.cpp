@@ -409,6 +409,15 @@ private slots:
         QTest::newRow("TransferCommand")
             << RoutineCall{[](App& a) { a.TransferCommand(static_cast<PreviewCode>(1)); }}
             << "TransferCommand: unknown code 1";
+        // A misspelt action, menu or button name.
+        QTest::newRow("missing action")
+            << RoutineCall{[](App& a) { a.form1().action(QStringLiteral("Action999")); }} << "no action Action999";
+        QTest::newRow("missing menu")
+            << RoutineCall{[](App& a) { a.form1().popupMenu(QStringLiteral("PopupMenu99")); }}
+            << "no menu PopupMenu99";
+        QTest::newRow("missing button")
+            << RoutineCall{[](App& a) { a.form1().toolButton(QStringLiteral("ToolButton999")); }}
+            << "no button ToolButton999";
         // A code sent without the value it acts on.
         QTest::newRow("TextCommand without a file")
             << RoutineCall{[](App& a) { a.TextCommand(TextCode::LoadFile); }}

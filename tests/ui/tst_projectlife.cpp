@@ -17,7 +17,34 @@
 #include <QToolButton>
 #include <QtTest>
 
+// An edit the routines make: `prepare` opens what it acts on, `edit` changes
+// something a project file stores.
+struct RoutineEdit {
+    void (*prepare)(AppFixture& f);
+    void (*edit)(AppFixture& f);
+};
+Q_DECLARE_METATYPE(RoutineEdit)
+
 namespace {
+// The element of `kind` added and opened for editing.
+TPageObject& openNew(AppFixture& f, TObjectKind kind) {
+    TObjectNode* n = f.add(kind, QStringLiteral("Элемент"), QRect(40, 40, 30, 30));
+    f.app->document().tree().select(n);
+    f.app->ElementCommand(ElementCode::Open);
+    return *n->object;
+}
+
+TPageObject& openObject(AppFixture& f) {
+    return *f.app->document().tree().selected()->object;
+}
+
+// A calendar of `kind` built at (1, 1) for the input panel's dates.
+void buildCalendar(AppFixture& f, TObjectKind kind) {
+    f.app->edit.currentKind = kind;
+    f.app->edit.newCaption = QStringLiteral("Календарь");
+    f.app->ShowCalendarInput(QPoint(1, 1));
+    f.app->BitBtn1Click();
+}
 QString message(App& app) {
     auto* panel = qobject_cast<MessagePanel*>(app.form2().panel(QStringLiteral("GroupBox11")));
     return panel ? panel->message() : QString();
@@ -574,6 +601,85 @@ private slots:
         trigger(a, "Action67");
         QCOMPARE(a.document().tree().count(), before + 1);
         QCOMPARE(a.document().tree().selected()->kind, single->kind);
+    }
+
+    // Whatever a routine changes that the file stores marks the project
+    // changed: the mark follows from the document's notice, not from each routine.
+    void routineEditsMarkTheProjectChanged_data() {
+        QTest::addColumn<RoutineEdit>("routine");
+        auto none = [](AppFixture&) {};
+        auto text = [](AppFixture& f) { openNew(f, Kind::Text); };
+        auto square = [](AppFixture& f) { openNew(f, Kind::Square); };
+        auto calendar = [](AppFixture& f) { buildCalendar(f, 181); };
+        // clang-format off
+        QTest::newRow("text colour") << RoutineEdit{text, [](AppFixture& f) {
+            f.dialogs->colors.push_back(clRed);
+            f.app->TextCommand(TextCode::ChooseTextColor);
+        }};
+        QTest::newRow("text alignment") << RoutineEdit{text, [](AppFixture& f) {
+            f.app->TextCommand(TextCode::AlignmentButtons, static_cast<int>(TAlignment::taCenter));
+        }};
+        QTest::newRow("text transparency") << RoutineEdit{text, [](AppFixture& f) {
+            f.app->TextCommand(TextCode::TransparencyButton, openObject(f).label.isOpaque());
+        }};
+        QTest::newRow("picture proportions") << RoutineEdit{[](AppFixture& f) { openNew(f, Kind::Image); },
+                                                            [](AppFixture& f) {
+            f.app->ImageCommand(ImageCode::ProportionalButton, !openObject(f).image.proportional);
+        }};
+        QTest::newRow("fill colour") << RoutineEdit{square, [](AppFixture& f) {
+            f.dialogs->colors.push_back(clRed);
+            f.app->ShapeCommand(ShapeCode::ChooseFillColor);
+        }};
+        QTest::newRow("outline width") << RoutineEdit{square, [](AppFixture& f) {
+            f.app->ShapeCommand(ShapeCode::OutlineWidth, openObject(f).shape.penWidth + 3);
+        }};
+        QTest::newRow("shape kind") << RoutineEdit{square, [](AppFixture& f) {
+            f.app->ChangeShapeKind(Kind::Circle, QStringLiteral("Круг"));
+        }};
+        QTest::newRow("line kind") << RoutineEdit{[](AppFixture& f) { openNew(f, Kind::FrameRaised); },
+                                                  [](AppFixture& f) {
+            f.app->ChangeLineKind(Kind::HLineLowered, QStringLiteral("Горизонтальная линия"));
+        }};
+        QTest::newRow("rename") << RoutineEdit{square, [](AppFixture& f) {
+            f.app->RenameOpenElement(QStringLiteral("Мой квадрат"));
+        }};
+        QTest::newRow("new group") << RoutineEdit{none, [](AppFixture& f) {
+            f.app->edit.currentKind = Kind::Group;
+            f.app->edit.newCaption = QStringLiteral("Группа");
+            f.app->KindCommand(KindCode::Create);
+        }};
+        QTest::newRow("sheet colour") << RoutineEdit{none, [](AppFixture& f) {
+            f.dialogs->colors.push_back(clYellow);
+            f.app->SheetCommand(SheetCode::BackgroundColor);
+        }};
+        QTest::newRow("orientation") << RoutineEdit{none, [](AppFixture& f) {
+            f.app->SheetCommand(SheetCode::SwapOrientation);
+            f.app->SheetCommand(SheetCode::ResizeToFields);
+        }};
+        QTest::newRow("detail scale") << RoutineEdit{none, [](AppFixture& f) { f.app->SetDetailScale(2, true); }};
+        QTest::newRow("new calendar") << RoutineEdit{none, calendar};
+        QTest::newRow("calendar fonts") << RoutineEdit{calendar, [](AppFixture& f) {
+            f.app->CalendarCommand(CalendarCode::AllFontsBigger);
+        }};
+        QTest::newRow("calendar move") << RoutineEdit{calendar, [](AppFixture& f) {
+            f.app->CalendarCommand(CalendarCode::MoveAll, QPoint(3, 0));
+        }};
+        QTest::newRow("calendar colour") << RoutineEdit{calendar, [](AppFixture& f) {
+            f.dialogs->colors.push_back(rgbToColor(10, 20, 200));
+            f.app->CalendarCommand(CalendarCode::DayColor);
+        }};
+        // clang-format on
+    }
+    void routineEditsMarkTheProjectChanged() {
+        QFETCH(RoutineEdit, routine);
+        AppFixture f;
+        App& a = *f.app;
+        routine.prepare(f);
+        a.HistoryCommand(HistoryCode::MarkSaved);
+        QCOMPARE(a.form1().statusText(1), QString());
+        routine.edit(f);
+        QVERIFY(a.document().isModified());
+        QCOMPARE(a.form1().statusText(1), QStringLiteral("*"));
     }
 
     // Every kind of edit marks the project changed, so closing asks before it is lost.

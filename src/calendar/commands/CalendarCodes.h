@@ -17,7 +17,7 @@ enum class CalendarCode {
     MonthNameFontsBigger = 17,
     MonthNameFontsSmaller = 18,
     ApplyFrame = 21, // a group's or calendar's objects follow its dragged frame
-    MoveAll = 51,    // by MoveDX, MoveDY, then the frame fits the calendar again
+    MoveAll = 51,    // by the given step, then the frame fits the calendar again
     MoveDates = 52,
     MoveTitles = 53,
     MoveMonthNames = 54,

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Fails when a C++ file of the repository differs from what .clang-format makes of it.
+# To mend: clang-format -i on the files it names.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+echo "Formatting: every file follows .clang-format."

@@ -110,14 +110,16 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
     case ProjectCode::Open: {
         TObjectNode* x = document().tree().selected();
         if (x && x->kind != Kind::Project) {
+            // An insert is an edit of the open project: it stays marked modified.
             SelectionCommand(SelectionCode::EndEdit);
             document().tree().select(x);
             StorageCommand(StorageCode::InsertFile, fileName);
+            HistoryCommand(HistoryCode::Checkpoint);
         } else {
             OpenProjectFile(fileName);
+            HistoryCommand(HistoryCode::Checkpoint);
+            HistoryCommand(HistoryCode::MarkSaved);
         }
-        HistoryCommand(HistoryCode::Checkpoint);
-        HistoryCommand(HistoryCode::MarkSaved);
         return;
     }
     case ProjectCode::New:

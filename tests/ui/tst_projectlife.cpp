@@ -390,7 +390,9 @@ private slots:
         QCOMPARE(group->childCount(), 2);
         QVERIFY(a.document().fileName().isEmpty());
         QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
-        QVERIFY(!a.document().isModified());
+        // The inserted elements are in no file yet: closing must ask.
+        QVERIFY(a.document().isModified());
+        QCOMPARE(a.form1().statusText(1), QStringLiteral("*"));
     }
 
     // A file that fails to open leaves the open project as it was, and its

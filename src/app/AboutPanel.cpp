@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "base/FontFace.h"
+#include "calendar/CalendarKinds.h"
 #include "ui/Icons.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ QPixmap aboutPicture() {
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawPixmap(QRect(12, 4, 64, 64), morvPixmap(180, 32));
+    p.drawPixmap(QRect(12, 4, 64, 64), morvPixmap(CalendarKind::YearVertical, 32));
     QFont f(builtInFontFamily());
     f.setPixelSize(28);
     f.setBold(true);

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "MenuBuilder.h"
+#include "calendar/CalendarKinds.h"
 #include "ui/ComponentNames.h"
 #include "ui/Icons.h"
 
@@ -94,14 +95,14 @@ const ButtonRow ProjectBottom[] = {
 const ButtonRow CreateTop[] = {
     {ButtonRow::KindButton, "ToolButton67", nullptr, nullptr, "Изображение", "Создать изображение", 3, nullptr, true},
     {ButtonRow::KindButton, "ToolButton68", nullptr, nullptr, "Текст", "Создать текст", 2, nullptr, true},
-    {ButtonRow::DropDown, ControlName::ShapeButton, nullptr, ControlName::ShapeMenu, "Фигура", "Создать фигуру", 64,
-     nullptr, false},
-    {ButtonRow::DropDown, ControlName::LineButton, nullptr, ControlName::LineMenu, "Линия", "Создать линию", 96,
-     nullptr, false},
+    {ButtonRow::DropDown, ControlName::ShapeButton, nullptr, ControlName::ShapeMenu, "Фигура", "Создать фигуру",
+     Kind::Rectangle, nullptr, false},
+    {ButtonRow::DropDown, ControlName::LineButton, nullptr, ControlName::LineMenu, "Линия", "Создать линию",
+     Kind::HLineRaised, nullptr, false},
 };
 const ButtonRow CreateBottom[] = {
     {ButtonRow::DropDown, ControlName::CalendarButton, nullptr, ControlName::CalendarMenu, "Календарь",
-     "Создать календарь", 180, nullptr, false},
+     "Создать календарь", CalendarKind::YearVertical, nullptr, false},
     act("ToolButton42", ActionName::Wizard, true),
     {ButtonRow::GroupButton, "ToolButton17", nullptr, nullptr, "Группа", "Создать группу объединенных объектов", 169,
      nullptr, true},

@@ -18,6 +18,8 @@ const char* const HintTexts[] = {
     "Это дерево всех размещенных объектов. Здесь объекты можно выбирать и перетаскивать (мышью)",
     "Изменение размеров холста - перетащите кнопку в нужное положение",
 };
+static_assert(std::size(HintTexts) ==
+              static_cast<size_t>(HintCode::SheetResizeHint) - static_cast<size_t>(HintCode::StartHint) + 1);
 } // namespace
 
 void App::HintCommand(HintCode code) {

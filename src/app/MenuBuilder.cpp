@@ -3,6 +3,8 @@
 #include "ActionTable.h"
 #include "App.h"
 #include "MenuTables.h"
+#include "calendar/CalendarKinds.h"
+#include "page/ShapeKinds.h"
 #include "ui/ComponentNames.h"
 #include "ui/Icons.h"
 
@@ -101,10 +103,10 @@ QMenu* newMenu(const char* name, QWidget* window) {
 
 // The kind menus: each item carries its kind as image index and icon, and
 // choosing it runs the shared kind choice with the item's caption.
-void addKindItem(QMenu* menu, const KindItem& k, App& app) {
-    auto* item = new QAction(morvIcon(k.kind), utf8(k.caption), menu);
-    item->setObjectName(QStringLiteral("MenuItemKind%1").arg(k.kind));
-    item->setData(k.kind);
+void addKindItem(QMenu* menu, TObjectKind kind, const char* caption, App& app) {
+    auto* item = new QAction(morvIcon(kind), utf8(caption), menu);
+    item->setObjectName(QStringLiteral("MenuItemKind%1").arg(kind));
+    item->setData(kind);
     menu->addAction(item);
     QObject::connect(item, &QAction::triggered, item, [item, &app] {
         app.handle([&] { app.ChooseKindByMenuItem(item->data().toInt(), item->text()); });
@@ -128,10 +130,11 @@ void releaseButtonOnHide(QMenu* menu, QWidget* window, const char* buttonName) {
     });
 }
 
-QMenu* buildFlatKindMenu(const char* name, std::span<const KindItem> items, App& app, QWidget* window) {
+template <class Row>
+QMenu* buildFlatKindMenu(const char* name, std::span<const Row> rows, App& app, QWidget* window) {
     QMenu* menu = newMenu(name, window);
-    for (const KindItem& k : items)
-        addKindItem(menu, k, app);
+    for (const Row& row : rows)
+        addKindItem(menu, row.kind, row.caption, app);
     return menu;
 }
 
@@ -139,14 +142,14 @@ QMenu* buildFlatKindMenu(const char* name, std::span<const KindItem> items, App&
 QMenu* buildCalendarMenu(App& app, QWidget* window) {
     QMenu* menu = newMenu(ControlName::CalendarMenu, window);
     QMenu* sub = nullptr;
-    for (const KindItem& k : calendarItems()) {
+    for (const CalendarKindRow& k : calendarKinds()) {
         if (!sub || sub->objectName() != QLatin1String(k.submenuName)) {
             if (sub)
                 menu->addSeparator();
             sub = menu->addMenu(utf8(k.submenuTitle));
             sub->setObjectName(QString::fromLatin1(k.submenuName));
         }
-        addKindItem(sub, k, app);
+        addKindItem(sub, k.kind, k.caption, app);
     }
     return menu;
 }
@@ -244,7 +247,7 @@ PopupMenus::PopupMenus(App& app, ActionRegistry& actions, QWidget* window) {
             Qt::QueuedConnection);
     });
 
-    QMenu* shapes = buildFlatKindMenu(ControlName::ShapeMenu, shapeItems(), app, window);
+    QMenu* shapes = buildFlatKindMenu(ControlName::ShapeMenu, shapeKinds(), app, window);
     pressButtonOnShow(shapes, app, window, ControlName::ShapeButton);
     releaseButtonOnHide(shapes, window, ControlName::ShapeButton);
     // The menu closes before the chosen item reports its trigger; the choice must
@@ -254,7 +257,7 @@ PopupMenus::PopupMenus(App& app, ActionRegistry& actions, QWidget* window) {
             shapes, [&app] { app.handle([&app] { app.EndShapeKindChange(); }); }, Qt::QueuedConnection);
     });
 
-    QMenu* lines = buildFlatKindMenu(ControlName::LineMenu, lineItems(), app, window);
+    QMenu* lines = buildFlatKindMenu(ControlName::LineMenu, lineKinds(), app, window);
     pressButtonOnShow(lines, app, window, ControlName::LineButton);
     releaseButtonOnHide(lines, window, ControlName::LineButton);
 

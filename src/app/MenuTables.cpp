@@ -1,7 +1,6 @@
 #include "MenuTables.h"
 
 #include "App.h"
-#include "calendar/CalendarKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -48,34 +47,6 @@ constexpr MenuEntry printerDefaults(const char* name) {
     return calls(name, "Параметры принтера", "Установка параметров принтера по умолчанию",
                  [](App& app) { app.OutputCommand(OutputCode::PrinterSetup); });
 }
-
-// --- kinds ---
-
-// The shapes menu does not follow the kind numbers.
-const KindItem Shapes[] = {
-    {64, nullptr, nullptr, "Прямоугольник"},
-    {65, nullptr, nullptr, "Скругленный прямоугольник"},
-    {63, nullptr, nullptr, "Квадрат"},
-    {69, nullptr, nullptr, "Скругленный квадрат"},
-    {66, nullptr, nullptr, "Равносторонний ромб"},
-    {67, nullptr, nullptr, "Ромб"},
-    {62, nullptr, nullptr, "Круг"},
-    {61, nullptr, nullptr, "Эллипс"},
-    {68, nullptr, nullptr, "Треугольник"},
-};
-
-const KindItem Lines[] = {
-    {96, nullptr, nullptr, "Горизонтальная линия приподнятая"},
-    {95, nullptr, nullptr, "Горизонтальная линия утопленная"},
-    {98, nullptr, nullptr, "Вертикальная линия приподнятая"},
-    {97, nullptr, nullptr, "Вертикальная линия утопленная"},
-    {94, nullptr, nullptr, "Рамка приподнятая"},
-    {93, nullptr, nullptr, "Рамка утопленная"},
-    {92, nullptr, nullptr, "Платформа приподнятая"},
-    {91, nullptr, nullptr, "Платформа утопленная"},
-};
-
-// "Календарь на год линейный " ends with a blank.
 
 // --- standard sheet sizes ---
 
@@ -343,15 +314,6 @@ const MenuDef PopupMenus[] = {
 
 } // namespace
 
-std::span<const KindItem> shapeItems() {
-    return Shapes;
-}
-std::span<const KindItem> lineItems() {
-    return Lines;
-}
-std::span<const KindItem> calendarItems() {
-    return calendarKinds();
-}
 std::span<const SizeItem> standardSizeItems() {
     return Sizes;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "page/KindItem.h"
-
 #include <span>
 
 class App;
@@ -35,9 +33,8 @@ struct MenuDef {
     std::span<const MenuEntry> entries;
 };
 
-std::span<const KindItem> shapeItems();        // PopupMenu4
-std::span<const KindItem> lineItems();         // PopupMenu5
-std::span<const KindItem> calendarItems();     // PopupMenu3, submenu by submenu
+// PopupMenu3, PopupMenu4 and PopupMenu5 list the rows of the calendar, shape
+// and line kind tables (calendar/CalendarKinds.h, page/ShapeKinds.h).
 std::span<const SizeItem> standardSizeItems(); // PopupMenu9
 
 // The six menus of MainMenu1, left to right.

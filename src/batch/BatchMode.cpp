@@ -3,6 +3,7 @@
 #include "BatchCalendar.h"
 #include "BatchDump.h"
 #include "BatchExport.h"
+#include "calendar/CalendarKinds.h"
 
 #include <QTextStream>
 
@@ -10,7 +11,7 @@ namespace {
 struct Subcommand {
     const char* name;
     int (*run)(const QStringList& arguments); // the arguments after the subcommand's name
-    const char* help;                         // what `--help` after the name prints
+    QString (*help)();                        // what `--help` after the name prints
 };
 
 const char ExitCodesHelp[] = "\n"
@@ -29,10 +30,10 @@ const char CalendarHelp[] =
     "на листе. Остальное содержимое проекта, его лист и название остаются как были.\n"
     "\n"
     "Параметры (значение пишется через пробел или через «=»):\n"
-    "  --kind ВИД      вид календаря: 180–193\n"
+    "  --kind ВИД      вид календаря: %1\n"
     "  --year ГОД      год календаря на год или на месяц: 0–9999\n"
-    "  --month МЕСЯЦ   месяц календаря на месяц (виды 188–191): 1–12\n"
-    "  --from ГОД      первый год многолетнего календаря (виды 192, 193)\n"
+    "  --month МЕСЯЦ   месяц календаря на месяц (виды %2): 1–12\n"
+    "  --from ГОД      первый год многолетнего календаря (виды %3)\n"
     "  --to ГОД        последний год многолетнего календаря\n"
     "  --sheet ШxВ     размер листа в сантиметрах, например 21x29,7 (по умолчанию A4 портрет)\n"
     "  --scale N       масштаб детализации листа 1–4 (по умолчанию — по ширине листа)\n"
@@ -62,10 +63,17 @@ const char ExportHelp[] =
     "  --key ШИФР   шифр, которым записан файл проекта (по умолчанию встроенный)\n"
     "  -h, --help   показать эту справку\n";
 
+// The calendar help names the kinds by their numbers, as the kinds' table has them.
+QString calendarHelp() {
+    return QString::fromUtf8(CalendarHelp)
+        .arg(calendarKindNumbers(isCalendarTypeKind), calendarKindNumbers(isOneMonthCalendar),
+             calendarKindNumbers(isMultiYearCalendar));
+}
+
 const Subcommand Subcommands[] = {
-    {"calendar", runCalendarCommand, CalendarHelp},
-    {"dump", runDumpCommand, DumpHelp},
-    {"export", runExportCommand, ExportHelp},
+    {"calendar", runCalendarCommand, calendarHelp},
+    {"dump", runDumpCommand, [] { return QString::fromUtf8(DumpHelp); }},
+    {"export", runExportCommand, [] { return QString::fromUtf8(ExportHelp); }},
 };
 
 const Subcommand* find(const QStringList& arguments) {
@@ -90,7 +98,7 @@ int runBatch(const QStringList& arguments) {
     }
     const QStringList rest = arguments.mid(2);
     if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
-        QTextStream(stdout) << QString::fromUtf8(s->help) << QString::fromUtf8(ExitCodesHelp);
+        QTextStream(stdout) << s->help() << QString::fromUtf8(ExitCodesHelp);
         return 0;
     }
     return s->run(rest);

@@ -340,18 +340,20 @@ void BuildLinearYearCalendar(CalendarBuild& b, int year, bool vertical, bool ext
 }
 
 void BuildMonthCalendar(CalendarBuild& b, TObjectKind kind, int year, int month) {
-    if (month < 1 || month > 12 || unplaced(b))
+    const CalendarKindRow* row = calendarKindRow(kind);
+    if (month < 1 || month > 12 || unplaced(b) || !row)
         return;
     CalendarLayout& L = b.layout;
-    if (kind == 188 || kind == 189) {
+    const bool vertical = row->orientation == CalendarOrientation::Vertical;
+    if (row->form == CalendarForm::MonthTable) {
         addYearTitle(b, year, false);
-        BuildMonthBlock(b, monthName(b, month), digitEntry(month, year), true, kind == 188);
-    } else if (kind == 190 || kind == 191) {
+        BuildMonthBlock(b, monthName(b, month), digitEntry(month, year), true, vertical);
+    } else if (row->form == CalendarForm::MonthLine) {
         L.fullMonthName = true;
         addYearTitle(b, year, false);
         // The weekday strip is as long as the longest month of the year needs.
         L.maxSpan = LongestYearSpan(year);
-        BuildMonthLine(b, monthName(b, month), digitEntry(month, year), true, kind == 190);
+        BuildMonthLine(b, monthName(b, month), digitEntry(month, year), true, vertical);
         L.fullMonthName = false;
     }
 }
@@ -363,6 +365,7 @@ void BuildMultiYearCalendar(CalendarBuild& b, TObjectKind kind, int fromYear, in
         return;
     CalendarLayout& L = b.layout;
     const int CW = L.cellWidth, CH = L.cellHeight;
+    const bool vertical = calendarOrientation(kind) == CalendarOrientation::Vertical;
     const int startX = L.originX;
     int startY = L.originY;
     constexpr int Rows = 28; // years 28 apart share a row of the letter table
@@ -420,19 +423,19 @@ void BuildMultiYearCalendar(CalendarBuild& b, TObjectKind kind, int fromYear, in
     CloseCalendarGroup(b);
 
     AddCalendarGroup(b, QStringLiteral("Месяцы"));
-    if (kind == 193) {
-        startY = L.originY; // top of the month columns
-        L.originX = colX + CW / 2;
-    } else {
+    if (vertical) {
         L.originX = startX;
         L.originY = startY; // below the letter table
+    } else {
+        startY = L.originY; // top of the month columns
+        L.originX = colX + CW / 2;
     }
     for (int k = 1; k <= 7; ++k) {
         const QString entry = QString::number(k) + QStringLiteral("31");
-        if (kind == 192 && k == 7)
+        if (vertical && k == 7)
             L.originX -= CW;
-        BuildMonthBlock(b, monthName(b, 12 + k), entry, k == 1 || k == 5, kind == 192);
-        if (kind == 192) {
+        BuildMonthBlock(b, monthName(b, 12 + k), entry, k == 1 || k == 5, vertical);
+        if (vertical) {
             L.originX += L.blockWidth + CW / 2;
             if (k == 4) {
                 L.originX = startX;
@@ -452,30 +455,23 @@ void BuildMultiYearCalendar(CalendarBuild& b, TObjectKind kind, int fromYear, in
 }
 
 void BuildCalendarOfKind(CalendarBuild& b, TObjectKind kind, const CalendarDates& d) {
-    switch (kind) {
-    case 180:
-    case 181:
-    case 182:
-    case 183:
-        BuildYearCalendar(b, d.year, kind == 180 || kind == 182, kind >= 182);
+    const CalendarKindRow* row = calendarKindRow(kind);
+    if (!row)
+        return;
+    const bool vertical = row->orientation == CalendarOrientation::Vertical;
+    switch (row->form) {
+    case CalendarForm::Year:
+        BuildYearCalendar(b, d.year, vertical, row->extended);
         break;
-    case 184:
-    case 185:
-    case 186:
-    case 187:
-        BuildLinearYearCalendar(b, d.year, kind == 184 || kind == 186, kind >= 186);
+    case CalendarForm::LinearYear:
+        BuildLinearYearCalendar(b, d.year, vertical, row->extended);
         break;
-    case 188:
-    case 189:
-    case 190:
-    case 191:
+    case CalendarForm::MonthTable:
+    case CalendarForm::MonthLine:
         BuildMonthCalendar(b, kind, d.year, d.month);
         break;
-    case 192:
-    case 193:
+    case CalendarForm::MultiYear:
         BuildMultiYearCalendar(b, kind, d.fromYear, d.toYear);
-        break;
-    default:
         break;
     }
 }

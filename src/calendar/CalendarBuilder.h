@@ -37,12 +37,13 @@ void BuildMonthLine(CalendarBuild& b, const QString& name, const QString& digitE
 
 void BuildYearCalendar(CalendarBuild& b, int year, bool vertical, bool extended);
 void BuildLinearYearCalendar(CalendarBuild& b, int year, bool vertical, bool extended);
-// Kinds 188 … 191.
+// The one-month kinds.
 void BuildMonthCalendar(CalendarBuild& b, TObjectKind kind, int year, int month);
-// Kinds 192 and 193; a span that one table cannot hold builds nothing.
+// The multi-year kinds; a span that one table cannot hold builds nothing.
 void BuildMultiYearCalendar(CalendarBuild& b, TObjectKind kind, int fromYear, int toYear);
 
-// The builder of a calendar kind 180 … 193 with its inputs; other kinds build nothing.
+// The builder of a calendar kind of the table (CalendarKinds.h) with its
+// inputs; other kinds build nothing.
 void BuildCalendarOfKind(CalendarBuild& b, TObjectKind kind, const CalendarDates& dates);
 
 // Fits the cells to the free area and builds the kind, as one batch of tree

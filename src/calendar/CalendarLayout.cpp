@@ -7,20 +7,20 @@
 #include <algorithm>
 
 CalendarFit CalendarFitDivisors(TObjectKind kind, int yearSpan) {
-    // Columns and rows of kinds 180 … 191.
-    static const CalendarFit fixed[] = {{19, 42}, {31, 27}, {22, 42}, {31, 29}, {13, 40}, {39, 18},
-                                        {38, 40}, {39, 27}, {15, 15}, {15, 15}, {3, 40},  {40, 4}};
-    if (kind >= 180 && kind <= 191)
-        return fixed[kind - 180];
-    // The multi-year kinds grow by a column of years every 28 years (the count of
-    // columns rounds half to even) and, up to 28 years, by a row per year.
-    const int n = std::max(yearSpan, 0);
-    const int yearColumns = roundHalfEven(n / 28.0);
-    if (kind == 192)
-        return {2 * yearColumns + 20, std::min(n, 28) + 22};
-    if (kind == 193)
-        return {2 * yearColumns + 42, 20};
-    return {};
+    const CalendarKindRow* row = calendarKindRow(kind);
+    if (!row)
+        return {};
+    CalendarFit fit = row->fit;
+    if (row->form == CalendarForm::MultiYear) {
+        // A column of years (and its gap) more every 28 years, the count of
+        // columns rounding half to even; a vertical one, whose years stand above
+        // its months, also a row per year up to 28.
+        const int n = std::max(yearSpan, 0);
+        fit.columns += 2 * roundHalfEven(n / 28.0);
+        if (row->orientation == CalendarOrientation::Vertical)
+            fit.rows += std::min(n, 28);
+    }
+    return fit;
 }
 
 QSize CalendarProbeSize(int fontSize) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "CalendarKinds.h"
 #include "CalendarTables.h"
 #include "base/Color.h"
-#include "page/ObjectKind.h"
 
 #include <QSize>
 #include <cstdint>
@@ -44,10 +44,6 @@ struct CalendarLayout {
 // The number of columns and rows the free area is divided into for a kind.
 // For the multi-year kinds `yearSpan` is to − from. Both are 0 for a kind
 // that is not a calendar type.
-struct CalendarFit {
-    int columns = 0;
-    int rows = 0;
-};
 CalendarFit CalendarFitDivisors(TObjectKind kind, int yearSpan);
 
 // The size of the bold "999" the fit measures cells with, at `fontSize` points.

@@ -1,5 +1,6 @@
 #include "CalendarLook.h"
 
+#include "CalendarKinds.h"
 #include "base/ProgramError.h"
 #include "page/ObjectPainter.h"
 #include "page/ObjectTree.h"
@@ -235,7 +236,7 @@ CalendarDates calendarDatesShown(const TObjectNode& calendar, const CalendarName
                 years.push_back(caption.trimmed().toInt());
         }
     });
-    if (kind >= 192) {
+    if (isMultiYearCalendar(kind)) {
         if (years.empty())
             unreadable(calendar, QStringLiteral("в нём не осталось ни одного года"));
         d.fromYear = *std::min_element(years.begin(), years.end());
@@ -245,7 +246,7 @@ CalendarDates calendarDatesShown(const TObjectNode& calendar, const CalendarName
     if (!title)
         unreadable(calendar, QStringLiteral("в его заголовке нет года"));
     d.year = *title;
-    if (kind >= 188) {
+    if (isOneMonthCalendar(kind)) {
         // The month group keeps the month's name even when its label was deleted.
         for (int i = 0; !month && i < calendar.childCount(); ++i)
             if (calendar.child(i)->kind == Kind::Group)

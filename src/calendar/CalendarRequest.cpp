@@ -1,5 +1,6 @@
 #include "CalendarRequest.h"
 
+#include "CalendarKinds.h"
 #include "base/Sheet.h"
 #include "page/Units.h"
 
@@ -77,8 +78,8 @@ std::optional<QSizeF> parseSheetSize(const QString& text) {
 
 QString calendarDatesProblem(TObjectKind kind, const CalendarRequest& r) {
     // Which dates the kind reads; the others must not be given.
-    const bool multiYear = kind >= 192;
-    const bool oneMonth = kind >= 188 && kind <= 191;
+    const bool multiYear = isMultiYearCalendar(kind);
+    const bool oneMonth = isOneMonthCalendar(kind);
     const QStringList needed = multiYear  ? QStringList{QStringLiteral("--from"), QStringLiteral("--to")}
                                : oneMonth ? QStringList{QStringLiteral("--year"), QStringLiteral("--month")}
                                           : QStringList{QStringLiteral("--year")};
@@ -155,15 +156,17 @@ std::optional<CalendarRequest> parseCalendarArguments(const QStringList& argumen
                         .arg(o);
             return std::nullopt;
         }
+    const QString firstKind = QString::number(calendarKinds().front().kind);
+    const QString lastKind = QString::number(calendarKinds().back().kind);
     if (!values.contains(QStringLiteral("--kind")) && !restyling) {
-        error = QStringLiteral("Не указан вид календаря (--kind 180…193)");
+        error = QStringLiteral("Не указан вид календаря (--kind %1…%2)").arg(firstKind, lastKind);
         return std::nullopt;
     }
     if (values.contains(QStringLiteral("--kind"))) {
         const std::optional<int> kind = integer(values.value(QStringLiteral("--kind")));
         if (!kind || !isCalendarTypeKind(*kind)) {
-            error = QStringLiteral("Неизвестный вид календаря: %1 (допустимы 180…193)")
-                        .arg(values.value(QStringLiteral("--kind")));
+            error = QStringLiteral("Неизвестный вид календаря: %1 (допустимы %2…%3)")
+                        .arg(values.value(QStringLiteral("--kind")), firstKind, lastKind);
             return std::nullopt;
         }
         r.kind = *kind;

@@ -33,27 +33,24 @@ constexpr TObjectKind VLineRaised = 98;
 constexpr TObjectKind FirstLine = 91;
 constexpr TObjectKind LastLine = 98;
 constexpr TObjectKind Group = 169;
+// Kinds from here to LastCalendar are calendars to the tree; the built ones
+// are listed in calendar/CalendarKinds.h.
 constexpr TObjectKind FirstCalendar = 180;
-constexpr TObjectKind LastCalendarType = 193;
 constexpr TObjectKind LastCalendar = 200;
 } // namespace Kind
 
 // Kinds are only ever tested by these ranges.
+constexpr bool isCalendarKind(TObjectKind k) {
+    return k >= Kind::FirstCalendar && k <= Kind::LastCalendar;
+}
 constexpr bool isVisualKind(TObjectKind k) {
-    return k != 0 && k < 169;
+    return k != Kind::Project && k < Kind::Group;
 }
 constexpr bool isContainerKind(TObjectKind k) {
-    return k == 0 || k == 169 || (k >= 180 && k <= 200);
+    return k == Kind::Project || k == Kind::Group || isCalendarKind(k);
 }
 constexpr bool isCompositeKind(TObjectKind k) {
-    return k >= 169;
-}
-constexpr bool isCalendarKind(TObjectKind k) {
-    return k >= 180 && k <= 200;
-}
-// A calendar of one of the types that are built (180 … 193), not one of the kinds above them.
-constexpr bool isCalendarTypeKind(TObjectKind k) {
-    return k >= Kind::FirstCalendar && k <= Kind::LastCalendarType;
+    return k >= Kind::Group;
 }
 constexpr bool isShapeKind(TObjectKind k) {
     return k >= Kind::FirstShape && k <= Kind::LastShape;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/Color.h"
+#include "page/PageObject.h"
 
 #include <QByteArrayView>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <utility>
@@ -51,6 +53,22 @@ inline constexpr const char* BrushStyleNames[] = {"bsSolid",     "bsClear",     
                                                   "bsImage",     "bsPattern"};
 inline constexpr const char* PenStyleNames[] = {"psSolid",      "psDash",        "psDot",     "psDashDot",
                                                 "psDashDotDot", "psinsideFrame", "psPattern", "psClear"};
+
+// Each list names every member of its enumeration, up to the last one.
+template <class E> constexpr size_t membersUpTo(E last) {
+    return static_cast<size_t>(last) + 1;
+}
+static_assert(std::size(AlignNames) == membersUpTo(TAlign::alCustom));
+static_assert(std::size(AlignmentNames) == membersUpTo(TAlignment::taCenter));
+static_assert(std::size(LayoutNames) == membersUpTo(TTextLayout::tlBottom));
+static_assert(std::size(PitchNames) == membersUpTo(TFontPitch::fpFixed));
+static_assert(std::size(QualityNames) == membersUpTo(TFontQuality::fqCleartypeNatural));
+static_assert(1 << (std::size(FontStyleNames) - 1) == fsUnderline); // bit n is the n-th name
+static_assert(std::size(ShapeTypeNames) == membersUpTo(TShapeType::stTriangle));
+static_assert(std::size(BevelShapeNames) == membersUpTo(TBevelShape::bsSpacer));
+static_assert(std::size(BevelStyleNames) == membersUpTo(TBevelStyle::bsRaised));
+static_assert(std::size(BrushStyleNames) == membersUpTo(TBrushStyle::bsPattern));
+static_assert(std::size(PenStyleNames) == membersUpTo(TPenStyle::psClear));
 
 // The stored name of a colour or character set; nullptr when the value has none.
 template <class T> const char* nameOf(std::span<const std::pair<T, const char*>> table, T value) {

@@ -1,47 +1,139 @@
 #include "ShapeKinds.h"
 
+namespace {
+
+// clang-format off
+constexpr ShapeKindRow Shapes[] = {
+    {Kind::Rectangle,      "Прямоугольник",             TShapeType::stRectangle,      {0, 3, 16, 10}},
+    {Kind::RoundRect,      "Скругленный прямоугольник", TShapeType::stRoundRect,      {0, 3, 16, 10}},
+    {Kind::Square,         "Квадрат",                   TShapeType::stSquare,         {2, 2, 12, 12}},
+    {Kind::RoundSquare,    "Скругленный квадрат",       TShapeType::stRoundSquare,    {2, 2, 12, 12}},
+    {Kind::SquaredDiamond, "Равносторонний ромб",       TShapeType::stSquaredDiamond, {1, 1, 14, 14}},
+    {Kind::Diamond,        "Ромб",                      TShapeType::stDiamond,        {0, 3, 16, 10}},
+    {Kind::Circle,         "Круг",                      TShapeType::stCircle,         {1, 1, 14, 14}},
+    {Kind::Ellipse,        "Эллипс",                    TShapeType::stEllipse,        {0, 3, 16, 10}},
+    {Kind::Triangle,       "Треугольник",               TShapeType::stTriangle,       {1, 2, 14, 12}},
+};
+
+constexpr LineKindRow Lines[] = {
+    {Kind::HLineRaised,  "Горизонтальная линия приподнятая", "ToolButton72", TBevelShape::bsTopLine,  TBevelStyle::bsRaised},
+    {Kind::HLineLowered, "Горизонтальная линия утопленная",  "ToolButton73", TBevelShape::bsTopLine,  TBevelStyle::bsLowered},
+    {Kind::VLineRaised,  "Вертикальная линия приподнятая",   "ToolButton74", TBevelShape::bsLeftLine, TBevelStyle::bsRaised},
+    {Kind::VLineLowered, "Вертикальная линия утопленная",    "ToolButton75", TBevelShape::bsLeftLine, TBevelStyle::bsLowered},
+    {Kind::FrameRaised,  "Рамка приподнятая",                "ToolButton76", TBevelShape::bsFrame,    TBevelStyle::bsRaised},
+    {Kind::FrameLowered, "Рамка утопленная",                 "ToolButton77", TBevelShape::bsFrame,    TBevelStyle::bsLowered},
+    {Kind::BoxRaised,    "Платформа приподнятая",            "ToolButton78", TBevelShape::bsBox,      TBevelStyle::bsRaised},
+    {Kind::BoxLowered,   "Платформа утопленная",             "ToolButton79", TBevelShape::bsBox,      TBevelStyle::bsLowered},
+};
+
+constexpr FillStyleRow Fills[] = {
+    {77, "Сплошная заливка",    TBrushStyle::bsSolid,      Qt::SolidPattern},
+    {79, "Нет заливки",         TBrushStyle::bsClear,      Qt::NoBrush},
+    {78, "Диагональная левая",  TBrushStyle::bsBDiagonal,  Qt::BDiagPattern},  // "/"
+    {82, "Диагональная правая", TBrushStyle::bsFDiagonal,  Qt::FDiagPattern},  // "\"
+    {81, "Диагональная клетка", TBrushStyle::bsDiagCross,  Qt::DiagCrossPattern},
+    {83, "Горизонтальная",      TBrushStyle::bsHorizontal, Qt::HorPattern},
+    {84, "Вертикальная",        TBrushStyle::bsVertical,   Qt::VerPattern},
+    {80, "Клетка",              TBrushStyle::bsCross,      Qt::CrossPattern},
+};
+
+constexpr OutlineStyleRow Outlines[] = {
+    {90, "Сплошная линия",       TPenStyle::psSolid,      Qt::SolidLine},
+    {85, "Нет линии",            TPenStyle::psClear,      Qt::NoPen},
+    {89, "Точки",                TPenStyle::psDot,        Qt::DotLine},
+    {86, "Тире",                 TPenStyle::psDash,       Qt::DashLine},
+    {87, "Тире - точка",         TPenStyle::psDashDot,    Qt::DashDotLine},
+    {88, "Тире - точка - точка", TPenStyle::psDashDotDot, Qt::DashDotDotLine},
+};
+// clang-format on
+
+// Each table holds every kind of its range once, so the ranges the tree
+// tests kinds by (ObjectKind.h) and the tables agree.
+template <class Row, size_t N>
+constexpr bool coversRange(const Row (&rows)[N], TObjectKind first, TObjectKind last) {
+    if (N != size_t(last - first + 1))
+        return false;
+    for (size_t i = 0; i < N; ++i)
+        for (size_t j = 0; j < N; ++j)
+            if (rows[i].kind < first || rows[i].kind > last || (i != j && rows[i].kind == rows[j].kind))
+                return false;
+    return true;
+}
+static_assert(coversRange(Shapes, Kind::FirstShape, Kind::LastShape));
+static_assert(coversRange(Lines, Kind::FirstLine, Kind::LastLine));
+
+template <class Row, class Key, size_t N, class Field>
+const Row* rowWhere(const Row (&rows)[N], Field Row::*field, Key key) {
+    for (const Row& row : rows)
+        if (row.*field == key)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+std::span<const ShapeKindRow> shapeKinds() {
+    return Shapes;
+}
+const ShapeKindRow* shapeKindRow(TObjectKind kind) {
+    return rowWhere(Shapes, &ShapeKindRow::kind, kind);
+}
+
+std::span<const LineKindRow> lineKinds() {
+    return Lines;
+}
+const LineKindRow* lineKindRow(TObjectKind kind) {
+    return rowWhere(Lines, &LineKindRow::kind, kind);
+}
+
+std::span<const FillStyleRow> fillStyles() {
+    return Fills;
+}
+const FillStyleRow* fillStyleOfCode(int code) {
+    return rowWhere(Fills, &FillStyleRow::code, code);
+}
+const FillStyleRow* fillStyleOf(TBrushStyle style) {
+    return rowWhere(Fills, &FillStyleRow::style, style);
+}
+
+std::span<const OutlineStyleRow> outlineStyles() {
+    return Outlines;
+}
+const OutlineStyleRow* outlineStyleOfCode(int code) {
+    return rowWhere(Outlines, &OutlineStyleRow::code, code);
+}
+const OutlineStyleRow* outlineStyleOf(TPenStyle style) {
+    return rowWhere(Outlines, &OutlineStyleRow::style, style);
+}
+
 TShapeType shapeTypeForKind(TObjectKind kind) {
-    switch (kind) {
-    case Kind::Ellipse:
-        return TShapeType::stEllipse;
-    case Kind::Circle:
-        return TShapeType::stCircle;
-    case Kind::Square:
-        return TShapeType::stSquare;
-    case Kind::RoundRect:
-        return TShapeType::stRoundRect;
-    case Kind::SquaredDiamond:
-        return TShapeType::stSquaredDiamond;
-    case Kind::Diamond:
-        return TShapeType::stDiamond;
-    case Kind::Triangle:
-        return TShapeType::stTriangle;
-    case Kind::RoundSquare:
-        return TShapeType::stRoundSquare;
-    default:
-        return TShapeType::stRectangle;
-    }
+    const ShapeKindRow* row = shapeKindRow(kind);
+    return row ? row->shape : TShapeType::stRectangle;
 }
 
 TBevelShape bevelShapeForKind(TObjectKind kind) {
-    if (kind == 91 || kind == 92)
-        return TBevelShape::bsBox;
-    if (kind == 93 || kind == 94)
-        return TBevelShape::bsFrame;
-    if (kind == 95 || kind == 96)
-        return TBevelShape::bsTopLine;
-    return TBevelShape::bsLeftLine;
+    const LineKindRow* row = lineKindRow(kind);
+    return row ? row->shape : TBevelShape::bsBox;
 }
 
 TBevelStyle bevelStyleForKind(TObjectKind kind) {
-    return kind % 2 == 0 ? TBevelStyle::bsRaised : TBevelStyle::bsLowered;
+    const LineKindRow* row = lineKindRow(kind);
+    return row ? row->style : TBevelStyle::bsLowered;
 }
 
 LineClass lineClassOf(TObjectKind kind) {
-    if (kind == 95 || kind == 96)
+    switch (bevelShapeForKind(kind)) {
+    case TBevelShape::bsTopLine:
+    case TBevelShape::bsBottomLine:
         return LineClass::Horizontal;
-    if (kind == 97 || kind == 98)
+    case TBevelShape::bsLeftLine:
+    case TBevelShape::bsRightLine:
         return LineClass::Vertical;
+    case TBevelShape::bsBox:
+    case TBevelShape::bsFrame:
+    case TBevelShape::bsSpacer:
+        break;
+    }
     return LineClass::BoxOrFrame;
 }
 
@@ -72,57 +164,15 @@ QSize adaptedLineSize(TObjectKind from, TObjectKind to, QSize size) {
 }
 
 bool brushStyleForCode(int code, TBrushStyle& style) {
-    switch (code) {
-    case 77:
-        style = TBrushStyle::bsSolid;
-        return true;
-    case 79:
-        style = TBrushStyle::bsClear;
-        return true;
-    case 78:
-        style = TBrushStyle::bsBDiagonal;
-        return true;
-    case 82:
-        style = TBrushStyle::bsFDiagonal;
-        return true;
-    case 81:
-        style = TBrushStyle::bsDiagCross;
-        return true;
-    case 83:
-        style = TBrushStyle::bsHorizontal;
-        return true;
-    case 84:
-        style = TBrushStyle::bsVertical;
-        return true;
-    case 80:
-        style = TBrushStyle::bsCross;
-        return true;
-    default:
-        return false;
-    }
+    const FillStyleRow* row = fillStyleOfCode(code);
+    if (row)
+        style = row->style;
+    return row != nullptr;
 }
 
 bool penStyleForCode(int code, TPenStyle& style) {
-    switch (code) {
-    case 90:
-        style = TPenStyle::psSolid;
-        return true;
-    case 85:
-        style = TPenStyle::psClear;
-        return true;
-    case 89:
-        style = TPenStyle::psDot;
-        return true;
-    case 86:
-        style = TPenStyle::psDash;
-        return true;
-    case 87:
-        style = TPenStyle::psDashDot;
-        return true;
-    case 88:
-        style = TPenStyle::psDashDotDot;
-        return true;
-    default:
-        return false;
-    }
+    const OutlineStyleRow* row = outlineStyleOfCode(code);
+    if (row)
+        style = row->style;
+    return row != nullptr;
 }

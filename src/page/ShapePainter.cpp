@@ -1,5 +1,7 @@
 #include "ShapePainter.h"
 
+#include "ShapeKinds.h"
+
 #include <QPainter>
 #include <QPointF>
 #include <algorithm>
@@ -7,47 +9,15 @@
 namespace {
 
 Qt::BrushStyle qBrushStyle(TBrushStyle s) {
-    switch (s) {
-    case TBrushStyle::bsClear:
-        return Qt::NoBrush;
-    case TBrushStyle::bsHorizontal:
-        return Qt::HorPattern;
-    case TBrushStyle::bsVertical:
-        return Qt::VerPattern;
-    case TBrushStyle::bsFDiagonal:
-        return Qt::FDiagPattern; // "\"
-    case TBrushStyle::bsBDiagonal:
-        return Qt::BDiagPattern; // "/"
-    case TBrushStyle::bsCross:
-        return Qt::CrossPattern;
-    case TBrushStyle::bsDiagCross:
-        return Qt::DiagCrossPattern;
-    case TBrushStyle::bsSolid:
-    case TBrushStyle::bsImage: // no pattern picture is ever kept: fill solid
-    case TBrushStyle::bsPattern:
-        break;
-    }
-    return Qt::SolidPattern;
+    // bsImage and bsPattern are in no menu; no pattern picture is ever kept: fill solid.
+    const FillStyleRow* fill = fillStyleOf(s);
+    return fill ? fill->brush : Qt::SolidPattern;
 }
 
 Qt::PenStyle qPenStyle(TPenStyle s) {
-    switch (s) {
-    case TPenStyle::psDash:
-        return Qt::DashLine;
-    case TPenStyle::psDot:
-        return Qt::DotLine;
-    case TPenStyle::psDashDot:
-        return Qt::DashDotLine;
-    case TPenStyle::psDashDotDot:
-        return Qt::DashDotDotLine;
-    case TPenStyle::psClear:
-        return Qt::NoPen;
-    case TPenStyle::psSolid:
-    case TPenStyle::psinsideFrame: // the outline is always inside the bounds
-    case TPenStyle::psPattern:
-        break;
-    }
-    return Qt::SolidLine;
+    // psinsideFrame and psPattern are in no menu: the outline is always inside the bounds.
+    const OutlineStyleRow* outline = outlineStyleOf(s);
+    return outline ? outline->pen : Qt::SolidLine;
 }
 
 bool usesSquare(TShapeType t) {

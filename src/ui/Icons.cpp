@@ -1,8 +1,10 @@
 #include "Icons.h"
 
 #include "base/FontFace.h"
+#include "calendar/CalendarKinds.h"
 #include "page/BevelPainter.h"
 #include "page/ObjectKind.h"
+#include "page/ShapeKinds.h"
 #include "page/ShapePainter.h"
 
 #include <QCoreApplication>
@@ -106,31 +108,20 @@ void drawImage(QPainter& p, int, int) {
 }
 
 void drawShape(QPainter& p, int kind, int size) {
-    static const struct {
-        TShapeType type;
-        int x, y, w, h;
-    } shapes[] = {
-        {TShapeType::stEllipse, 0, 3, 16, 10},     {TShapeType::stCircle, 1, 1, 14, 14},
-        {TShapeType::stSquare, 2, 2, 12, 12},      {TShapeType::stRectangle, 0, 3, 16, 10},
-        {TShapeType::stRoundRect, 0, 3, 16, 10},   {TShapeType::stSquaredDiamond, 1, 1, 14, 14},
-        {TShapeType::stDiamond, 0, 3, 16, 10},     {TShapeType::stTriangle, 1, 2, 14, 12},
-        {TShapeType::stRoundSquare, 2, 2, 12, 12},
-    };
-    const auto& s = shapes[kind - Kind::FirstShape];
+    const ShapeKindRow& s = *shapeKindRow(kind);
     TShapeProps props;
-    props.shape = s.type;
+    props.shape = s.shape;
     props.brushColor = fromQColor(ShapeFill);
     props.penColor = fromQColor(ShapeLine);
     props.penWidth = size >= 32 ? 2 : 1;
     p.resetTransform();
-    paintShape(p, pixels(s.x, s.y, s.w, s.h, size), props);
+    paintShape(p, pixels(s.icon.x(), s.icon.y(), s.icon.width(), s.icon.height(), size), props);
 }
 
 // A line, frame or platform on a white sheet, as it looks there; its edges are
 // drawn two pixels wide (at twice the grid) so raised and sunken read apart.
 void drawBevel(QPainter& p, int kind, int size) {
-    const int k = kind - Kind::FirstLine;
-    const TBevelStyle style = k % 2 ? TBevelStyle::bsRaised : TBevelStyle::bsLowered;
+    const LineKindRow& line = *lineKindRow(kind);
     const int half = std::max(8, size / 2);
     QImage small(half, half, QImage::Format_ARGB32_Premultiplied);
     small.fill(Qt::transparent);
@@ -140,18 +131,15 @@ void drawBevel(QPainter& p, int kind, int size) {
         sp.fillRect(page, Qt::white);
         const QRect inset = page.adjusted(2, 2, -2, -2);
         const int middle = half / 2 - 1;
-        switch (k / 2) {
-        case 0:
-            paintBevel(sp, inset, TBevelShape::bsBox, style);
+        switch (lineClassOf(kind)) {
+        case LineClass::BoxOrFrame:
+            paintBevel(sp, inset, line.shape, line.style);
             break;
-        case 1:
-            paintBevel(sp, inset, TBevelShape::bsFrame, style);
+        case LineClass::Horizontal:
+            paintBevel(sp, QRect(inset.left(), middle, inset.width(), 2), line.shape, line.style);
             break;
-        case 2:
-            paintBevel(sp, QRect(inset.left(), middle, inset.width(), 2), TBevelShape::bsTopLine, style);
-            break;
-        default:
-            paintBevel(sp, QRect(middle, inset.top(), 2, inset.height()), TBevelShape::bsLeftLine, style);
+        case LineClass::Vertical:
+            paintBevel(sp, QRect(middle, inset.top(), 2, inset.height()), line.shape, line.style);
             break;
         }
     }
@@ -180,10 +168,10 @@ void drawGroup(QPainter& p, int, int) {
     p.drawRect(QRectF(6.5, 6.5, 7, 6));
 }
 
-// A calendar: a page with a red header band over what tells the kind: a year
-// (twelve month blocks), a linear year (a line of days per month), a month as a
-// table or as a single line of days, many years (a stack of pages). The first
-// kind of each pair stands upright, the second lies.
+// A calendar: a page with a red header band over what tells the kind's form: a
+// year (twelve month blocks), a linear year (a line of days per month), a month
+// as a table or as a single line of days, many years (a stack of pages). A
+// vertical kind's page stands upright, a horizontal one's lies.
 void calendarPage(QPainter& p, const QRectF& r) {
     sheet(p, r, 0);
     p.fillRect(QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, 2), Red);
@@ -208,47 +196,45 @@ void days(QPainter& p, QPointF from, int length, bool vertical, const QColor& c)
 }
 
 void drawCalendar(QPainter& p, int kind, int) {
-    const bool upright = (kind - Kind::FirstCalendar) % 2 == 0;
+    const CalendarKindRow* row = calendarKindRow(kind);
+    const bool upright = !row || row->orientation == CalendarOrientation::Vertical;
     // Inside an upright page x runs 3..12 and y 1..14, the header taking 1..2;
     // inside a lying page x runs 1..14 and y 2..13, the header taking 2..3.
     const QRectF page = upright ? QRectF(2.5, 0.5, 11, 15) : QRectF(0.5, 1.5, 15, 13);
-    switch (kind) {
-    case 180:
-    case 181:
-    case 182:
-    case 183: { // twelve months, upright 3 x 4, lying 4 x 3; extended ones mark a column red
+    if (!row) { // a calendar kind without a picture of its own
+        calendarPage(p, page);
+        cellGrid(p, QRectF(3, 3, 10, 12), 3, 4);
+        return;
+    }
+    switch (row->form) {
+    case CalendarForm::Year: { // twelve months, upright 3 x 4, lying 4 x 3; extended ones mark a column red
         calendarPage(p, page);
         const int columns = upright ? 3 : 4, rows = upright ? 4 : 3;
         const QPointF origin = upright ? QPointF(4, 4) : QPointF(2, 5);
         for (int c = 0; c < columns; ++c)
             for (int r = 0; r < rows; ++r)
                 p.fillRect(QRectF(origin + QPointF(c * 3, r * 3), QSizeF(2, 2)),
-                           kind >= 182 && c == columns - 1 ? Red : PaperEdge);
+                           row->extended && c == columns - 1 ? Red : PaperEdge);
         break;
     }
-    case 184:
-    case 185:
-    case 186:
-    case 187: // a line of days per month; extended ones add a red line
+    case CalendarForm::LinearYear: // a line of days per month; extended ones add a red line
         calendarPage(p, page);
         for (int i = 0; i < 3; ++i) {
-            const QColor& c = kind >= 186 && i == 2 ? Red : PaperEdge;
+            const QColor& c = row->extended && i == 2 ? Red : PaperEdge;
             if (upright)
                 days(p, QPointF(5 + i * 3, 4), 11, true, c);
             else
                 days(p, QPointF(2, 6 + i * 3), 13, false, c);
         }
         break;
-    case 188:
-    case 189: // a month as a table of days
+    case CalendarForm::MonthTable:
         calendarPage(p, page);
         if (upright)
             cellGrid(p, QRectF(3, 3, 10, 12), 3, 5);
         else
             cellGrid(p, QRectF(1, 4, 14, 10), 5, 3);
         break;
-    case 190:
-    case 191: { // a month as one line of days
+    case CalendarForm::MonthLine: {
         const QRectF strip = upright ? QRectF(5.5, 0.5, 5, 15) : QRectF(0.5, 5.5, 15, 5);
         sheet(p, strip, 0);
         if (upright) {
@@ -260,8 +246,7 @@ void drawCalendar(QPainter& p, int kind, int) {
         }
         break;
     }
-    case 192:
-    case 193: { // many years: a stack of pages
+    case CalendarForm::MultiYear: { // a stack of pages
         const QRectF back = upright ? QRectF(4.5, 0.5, 10, 13) : QRectF(2.5, 1.5, 13, 10);
         const QRectF front = upright ? QRectF(1.5, 2.5, 10, 13) : QRectF(0.5, 4.5, 13, 10);
         calendarPage(p, back);
@@ -269,22 +254,21 @@ void drawCalendar(QPainter& p, int kind, int) {
         cellGrid(p, front.adjusted(0.5, 2.5, -0.5, -0.5), 3, 3);
         break;
     }
-    default: // a calendar kind without a picture of its own
-        calendarPage(p, page);
-        cellGrid(p, QRectF(3, 3, 10, 12), 3, 4);
-        break;
     }
 }
 
 // Fill patterns: a small square filled the way the pattern fills a shape,
 // with denser lines than on the sheet so that they read at this size.
 void drawFill(QPainter& p, int code, int) {
+    const Qt::BrushStyle brush = fillStyleOfCode(code)->brush;
     const QRectF square(1.5, 1.5, 13, 13);
     pen(p, PaperEdge);
-    p.setBrush(code == 77 ? ShapeLine : QColor(Qt::white));
+    p.setBrush(brush == Qt::SolidPattern ? ShapeLine : QColor(Qt::white));
     p.drawRect(square);
-    const bool horizontal = code == 83 || code == 80, vertical = code == 84 || code == 80;
-    const bool rising = code == 78 || code == 81, falling = code == 82 || code == 81;
+    const bool horizontal = brush == Qt::HorPattern || brush == Qt::CrossPattern;
+    const bool vertical = brush == Qt::VerPattern || brush == Qt::CrossPattern;
+    const bool rising = brush == Qt::BDiagPattern || brush == Qt::DiagCrossPattern;
+    const bool falling = brush == Qt::FDiagPattern || brush == Qt::DiagCrossPattern;
     p.save();
     p.setClipRect(square.adjusted(0.5, 0.5, -0.5, -0.5));
     pen(p, ShapeLine, 1, Qt::SolidLine);
@@ -305,7 +289,8 @@ void drawFill(QPainter& p, int code, int) {
 
 // Outline styles: a line in that style; "none" is a faint square struck out.
 void drawOutline(QPainter& p, int code, int) {
-    if (code == 85) {
+    const Qt::PenStyle style = outlineStyleOfCode(code)->pen;
+    if (style == Qt::NoPen) {
         pen(p, QColor(0xb8, 0xbd, 0xc6));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(2.5, 2.5, 11, 11));
@@ -314,22 +299,14 @@ void drawOutline(QPainter& p, int code, int) {
         return;
     }
     QPen line(Ink, 2, Qt::SolidLine, Qt::FlatCap);
-    switch (code) {
-    case 89: // dots
+    if (style == Qt::DotLine)
         line.setDashPattern({1, 1});
-        break;
-    case 86: // dashes
+    else if (style == Qt::DashLine)
         line.setDashPattern({2.5, 1});
-        break;
-    case 87: // dash, dot
+    else if (style == Qt::DashDotLine)
         line.setDashPattern({2.5, 1, 1, 1});
-        break;
-    case 88: // dash, dot, dot
+    else if (style == Qt::DashDotDotLine)
         line.setDashPattern({2, 1, 1, 1, 1, 1});
-        break;
-    default:
-        break;
-    }
     p.setPen(line);
     p.drawLine(QPointF(1, 8), QPointF(15, 8));
 }
@@ -344,6 +321,7 @@ void drawAlignment(QPainter& p, int index, int) {
     }
 }
 
+// The drawing of an image index, found in the kind and style tables.
 Draw kindDrawing(int index) {
     if (index == Kind::Project)
         return drawProject;
@@ -353,13 +331,13 @@ Draw kindDrawing(int index) {
         return drawImage;
     if (index >= 39 && index <= 41)
         return drawAlignment;
-    if (isShapeKind(index))
+    if (shapeKindRow(index))
         return drawShape;
-    if (index >= 77 && index <= 84)
+    if (fillStyleOfCode(index))
         return drawFill;
-    if (index >= 85 && index <= 90)
+    if (outlineStyleOfCode(index))
         return drawOutline;
-    if (isLineKind(index))
+    if (lineKindRow(index))
         return drawBevel;
     if (index == Kind::Group)
         return drawGroup;

@@ -7,10 +7,11 @@
 // The program's pictures, drawn with QPainter the first time they are asked
 // for and kept for the rest of the run. None is ever null.
 
-// The picture of an image index: an element kind (0 project, 2 text, 3 image,
-// 61-69 shapes, 91-98 lines, 169 group, 180-200 calendars), a fill pattern
-// (77-84), an outline style (85-90) or a text alignment (39-41). An index
-// without a picture of its own shows an empty page.
+// The picture of an image index: an element kind (the project, text, image,
+// group, the kinds of the shape, line and calendar tables and the calendar
+// kinds beyond them), a code of the fill pattern or outline style tables, or a
+// text alignment (39-41). An index without a picture of its own shows an
+// empty page.
 QIcon morvIcon(int imageIndex);
 QPixmap morvPixmap(int imageIndex, int size = 16);
 

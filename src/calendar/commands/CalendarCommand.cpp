@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "base/ProgramError.h"
 #include "calendar/CalendarBuilder.h"
+#include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
 #include "calendar/widgets/CalendarInputPanel.h"
@@ -91,7 +92,7 @@ CalendarDates nextDates(CalendarDates shown) {
 
 // The multi-year span refusal, for the kind the input panel asks dates for.
 QString spanError(TObjectKind kind, const CalendarDates& d) {
-    return kind >= 192 ? multiYearSpanError(d.fromYear, d.toYear) : QString();
+    return isMultiYearCalendar(kind) ? multiYearSpanError(d.fromYear, d.toYear) : QString();
 }
 } // namespace
 
@@ -125,7 +126,7 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         if (!isCalendarKind(edit.currentKind))
             return;
         const CalendarDates dates = form1().calendarInput()->dates(edit.currentKind);
-        if (edit.currentKind >= 192 && dates.fromYear > dates.toYear)
+        if (isMultiYearCalendar(edit.currentKind) && dates.fromYear > dates.toYear)
             return;
         if (const QString why = spanError(edit.currentKind, dates); !why.isEmpty())
             throw ProgramError(why);
@@ -249,7 +250,7 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         if (!calendar)
             return;
         const CalendarDates dates = form1().calendarInput()->dates(calendar->kind);
-        if (calendar->kind >= 192 && dates.fromYear > dates.toYear)
+        if (isMultiYearCalendar(calendar->kind) && dates.fromYear > dates.toYear)
             return;
         if (const QString why = spanError(calendar->kind, dates); !why.isEmpty())
             throw ProgramError(why);
@@ -274,7 +275,8 @@ void App::ShowCalendarInput(QPoint at) {
     CalendarInputPanel* panel = form1().calendarInput();
     // Shape9 marks the free area the calendar will be fitted into, under the panel.
     QWidget* area = form1().calendarArea();
-    area->setGeometry(at.x(), at.y(), document().sheet().width() - at.x(), document().sheet().height() - at.y());
+    area->setGeometry(at.x(), at.y(), document().sheet().width() - at.x(),
+                      document().sheet().height() - at.y());
     area->show();
     area->raise();
     panel->showFor(edit.currentKind, at);

@@ -1,5 +1,7 @@
 #include "CalendarInputPanel.h"
 
+#include "calendar/CalendarKinds.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,10 +95,11 @@ void CalendarInputPanel::showFor(TObjectKind kind, QPoint topLeft) {
     for (QSpinBox* s : {m_spinEdit1, m_spinEdit3, m_spinEdit4, m_spinEdit5})
         s->setRange(0, 9999);
     move(topLeft);
-    m_groupBox18->setVisible(kind >= 180 && kind <= 187);
-    m_groupBox19->setVisible(kind >= 188 && kind <= 191);
-    m_groupBox20->setVisible(kind == 192 || kind == 193);
-    m_bitBtn1->setEnabled(!(kind == 192 || kind == 193) || rangeValid());
+    const std::optional<CalendarDatesAsked> asked = calendarDatesAsked(kind);
+    m_groupBox18->setVisible(asked == CalendarDatesAsked::Year);
+    m_groupBox19->setVisible(asked == CalendarDatesAsked::YearAndMonth);
+    m_groupBox20->setVisible(asked == CalendarDatesAsked::YearSpan);
+    m_bitBtn1->setEnabled(asked != CalendarDatesAsked::YearSpan || rangeValid());
     adjustSize();
     show();
     raise();
@@ -104,7 +107,7 @@ void CalendarInputPanel::showFor(TObjectKind kind, QPoint topLeft) {
 
 CalendarDates CalendarInputPanel::dates(TObjectKind kind) const {
     CalendarDates d;
-    d.year = kind >= 188 && kind <= 191 ? m_spinEdit5->value() : m_spinEdit1->value();
+    d.year = isOneMonthCalendar(kind) ? m_spinEdit5->value() : m_spinEdit1->value();
     d.month = m_spinEdit2->value();
     d.fromYear = m_spinEdit3->value();
     d.toYear = m_spinEdit4->value();

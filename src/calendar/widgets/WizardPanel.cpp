@@ -1,5 +1,6 @@
 #include "WizardPanel.h"
 
+#include "calendar/CalendarKinds.h"
 #include "ui/Icons.h"
 
 #include <QAction>
@@ -75,11 +76,12 @@ void buttonRow(QVBoxLayout* layout, std::initializer_list<QToolButton*> buttons)
 
 // Image14: the strip of calendar pictures above the heading.
 QPixmap stripPicture() {
-    QPixmap pm(14 * 28, 32);
+    const auto kinds = calendarKinds();
+    QPixmap pm(int(kinds.size()) * 28, 32);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    for (int i = 0; i < 14; ++i)
-        p.drawPixmap(i * 28 + 2, 4, morvPixmap(180 + i, 24));
+    for (size_t i = 0; i < kinds.size(); ++i)
+        p.drawPixmap(int(i) * 28 + 2, 4, morvPixmap(kinds[i].kind, 24));
     return pm;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "LinePanel.h"
 
 #include "ObjectPreview.h"
+#include "page/ShapeKinds.h"
 #include "ui/Icons.h"
 
 #include <QButtonGroup>
@@ -11,33 +12,20 @@
 #include <QVBoxLayout>
 
 LinePanel::LinePanel(QWidget* parent) : ToolPanel("GroupBox8", "ToolButton34", parent) {
-    static const std::pair<int, const char*> kinds[] = {
-        {96, "ToolButton72"}, {95, "ToolButton73"}, {98, "ToolButton74"}, {97, "ToolButton75"},
-        {94, "ToolButton76"}, {93, "ToolButton77"}, {92, "ToolButton78"}, {91, "ToolButton79"},
-    };
-    static const char* const hints[] = {
-        "Платформа утопленная",
-        "Платформа приподнятая",
-        "Рамка утопленная",
-        "Рамка приподнятая",
-        "Горизонтальная линия утопленная",
-        "Горизонтальная линия приподнятая",
-        "Вертикальная линия утопленная",
-        "Вертикальная линия приподнятая",
-    };
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     int i = 0;
-    for (const auto& [kind, name] : kinds) {
-        const QString hint = QString::fromUtf8(hints[kind - 91]);
-        QToolButton* b = newToolButton(this, name, hint, morvIcon(kind));
+    for (const LineKindRow& line : lineKinds()) {
+        const QString hint = QString::fromUtf8(line.caption);
+        QToolButton* b = newToolButton(this, line.button, hint, morvIcon(line.kind));
         b->setCheckable(true);
-        b->setProperty("imageIndex", kind);
+        b->setProperty("imageIndex", line.kind);
         group->addButton(b);
-        connect(b, &QToolButton::clicked, this, [this, kind = kind, hint] { emit kindChosen(kind, hint); });
+        connect(b, &QToolButton::clicked, this,
+                [this, kind = line.kind, hint] { emit kindChosen(kind, hint); });
         grid->addWidget(b, i / 4, i % 4);
         m_kinds << b;
         ++i;

@@ -1,6 +1,7 @@
 #include "ShapePanel.h"
 
 #include "ObjectPreview.h"
+#include "page/ShapeKinds.h"
 #include "ui/Icons.h"
 
 #include <QAction>
@@ -11,28 +12,28 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+template <class Row>
+QMenu* ShapePanel::styleMenu(const char* name, const char* itemPrefix, std::span<const Row> rows,
+                             void (ShapePanel::*chosen)(int)) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QString::fromLatin1(name));
+    for (const Row& row : rows) {
+        QAction* a = menu->addAction(morvIcon(row.code), QString::fromUtf8(row.caption));
+        a->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(itemPrefix)).arg(row.code));
+        a->setData(row.code);
+        connect(a, &QAction::triggered, this, [this, chosen, code = row.code] { (this->*chosen)(code); });
+    }
+    return menu;
+}
+
 ShapePanel::ShapePanel(QWidget* parent) : ToolPanel("GroupBox7", "ToolButton33", parent) {
     // Each item's image index is its code; choosing it reports the code at once.
-    m_popupMenu6 = styleMenu("PopupMenu6", "MenuItemPattern",
-                             {{77, "Сплошная заливка"},
-                              {79, "Нет заливки"},
-                              {78, "Диагональная левая"},
-                              {82, "Диагональная правая"},
-                              {81, "Диагональная клетка"},
-                              {83, "Горизонтальная"},
-                              {84, "Вертикальная"},
-                              {80, "Клетка"}},
-                             &ShapePanel::fillPatternChosen);
-    m_popupMenu7 = styleMenu("PopupMenu7", "MenuItemOutline",
-                             {{90, "Сплошная линия"},
-                              {85, "Нет линии"},
-                              {89, "Точки"},
-                              {86, "Тире"},
-                              {87, "Тире - точка"},
-                              {88, "Тире - точка - точка"}},
-                             &ShapePanel::outlineStyleChosen);
+    m_popupMenu6 = styleMenu("PopupMenu6", "MenuItemPattern", fillStyles(), &ShapePanel::fillPatternChosen);
+    m_popupMenu7 =
+        styleMenu("PopupMenu7", "MenuItemOutline", outlineStyles(), &ShapePanel::outlineStyleChosen);
 
-    QToolButton* kind = newToolButton(this, "ToolButton32", QStringLiteral("Стиль фигуры"), morvIcon(64));
+    QToolButton* kind =
+        newToolButton(this, "ToolButton32", QStringLiteral("Стиль фигуры"), morvIcon(Kind::Rectangle));
     connect(kind, &QToolButton::clicked, this, &ShapePanel::shapeKindRequested);
     QToolButton* fill = newToolButton(this, "ToolButton70", QStringLiteral("Цвет фигуры"),
                                       commandIcon(QStringLiteral("colorBack")));
@@ -40,12 +41,12 @@ ShapePanel::ShapePanel(QWidget* parent) : ToolPanel("GroupBox7", "ToolButton33",
     QToolButton* outline = newToolButton(this, "ToolButton64", QStringLiteral("Цвет контура"),
                                          commandIcon(QStringLiteral("colorText")));
     connect(outline, &QToolButton::clicked, this, &ShapePanel::outlineColorRequested);
-    QToolButton* pattern =
-        newToolButton(this, "ToolButton65", QStringLiteral("Тип штриховки фигуры"), morvIcon(80));
+    QToolButton* pattern = newToolButton(this, "ToolButton65", QStringLiteral("Тип штриховки фигуры"),
+                                         morvIcon(fillStyleOf(TBrushStyle::bsCross)->code));
     connect(pattern, &QToolButton::clicked, this,
             [this, pattern] { m_popupMenu6->popup(pattern->mapToGlobal(QPoint(0, pattern->height()))); });
-    QToolButton* style =
-        newToolButton(this, "ToolButton71", QStringLiteral("Стиль контура фигуры"), morvIcon(86));
+    QToolButton* style = newToolButton(this, "ToolButton71", QStringLiteral("Стиль контура фигуры"),
+                                       morvIcon(outlineStyleOf(TPenStyle::psDash)->code));
     connect(style, &QToolButton::clicked, this,
             [this, style] { m_popupMenu7->popup(style->mapToGlobal(QPoint(0, style->height()))); });
 
@@ -69,20 +70,6 @@ ShapePanel::ShapePanel(QWidget* parent) : ToolPanel("GroupBox7", "ToolButton33",
         row->addWidget(b);
     row->addWidget(widthBox);
     row->addWidget(m_shape8);
-}
-
-QMenu* ShapePanel::styleMenu(const char* name, const char* itemPrefix,
-                             std::initializer_list<std::pair<int, const char*>> items,
-                             void (ShapePanel::*chosen)(int)) {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QString::fromLatin1(name));
-    for (const auto& [index, caption] : items) {
-        QAction* a = menu->addAction(morvIcon(index), QString::fromUtf8(caption));
-        a->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(itemPrefix)).arg(index));
-        a->setData(index);
-        connect(a, &QAction::triggered, this, [this, chosen, index = index] { (this->*chosen)(index); });
-    }
-    return menu;
 }
 
 int ShapePanel::outlineWidth() const {

@@ -2,7 +2,7 @@
 
 #include "ui/ToolPanel.h"
 
-#include <initializer_list>
+#include <span>
 
 class ObjectPreview;
 class QMenu;
@@ -32,8 +32,9 @@ signals:
     void outlineWidthChanged(int width);
 
 private:
-    QMenu* styleMenu(const char* name, const char* itemPrefix,
-                     std::initializer_list<std::pair<int, const char*>> items,
+    // A menu of the rows of a style table, each item with its code as image index.
+    template <class Row>
+    QMenu* styleMenu(const char* name, const char* itemPrefix, std::span<const Row> rows,
                      void (ShapePanel::*chosen)(int));
 
     QMenu* m_popupMenu6;

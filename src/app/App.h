@@ -97,11 +97,12 @@ template <typename Code> void unknownCode(const char* routine, Code code) {
     programmingMistake(QStringLiteral("%1: unknown code %2").arg(QLatin1String(routine)).arg(static_cast<int>(code)));
 }
 
-// The program: it owns all state and both windows. Every event handler calls
-// one of the command routines below with a named code (the enums of
-// ShellCodes.h, PageCodes.h, CalendarCodes.h, PersistCodes.h and OutputCodes.h);
-// a code a routine does not know does nothing but warn. Each routine is defined
-// in the folder of its subsystem.
+// The program: it owns the document, the editing state and both windows. Every
+// event handler calls one of the command routines below with a named code (the
+// enums of ShellCodes.h, PageCodes.h, CalendarCodes.h, PersistCodes.h and
+// OutputCodes.h) and the values the code acts on; a code a routine does not
+// know is a wiring mistake (unknownCode). Each routine is defined in the folder
+// of its subsystem.
 class App {
 public:
     // `dialogs` may be null: the real Qt dialogs are used then.
@@ -192,7 +193,6 @@ public:
     void objectEdited(const TPageObject* object, const QRect& before = {});
     // The status bar's element panels name the open element and its frame's size.
     void showOpenElementStatus();
-    // Files a kind routine's new object: it becomes the current object and gets its node.
     // A kind routine's new object, named, in a new node of the current kind.
     void AddNewObject(std::unique_ptr<TPageObject> object);
     // A new node of the current kind and caption, with `object` (none: a group or

@@ -11,8 +11,8 @@
 #include <QString>
 #include <memory>
 
-// What a change to the project touched. Everything but `Selection` is stored
-// in the project file, so it makes the project differ from its file.
+// What a change to the project touched. All of it is stored in the project
+// file, so every change makes the project differ from its file.
 enum class DocumentChange {
     Elements = 0x1, // nodes added, removed, moved, renamed or re-kinded; a whole tree replaced
     Objects = 0x2,  // what one or more objects look like or where they stand

@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -11,6 +13,17 @@ inline void silenceQtMessages() {
     static const bool once =
         (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
     (void)once;
+}
+
+// Whether an input also goes through a file: one in a hundred, chosen by a
+// hash of its bytes (FNV-1a), so the same input is chosen again when it is
+// replayed. Writing and reading a file for every input would cost most of the
+// fuzzer's time; the others are decoded in memory only.
+inline bool throughFile(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    return hash % 100 == 0;
 }
 
 // A folder for the files the readers open, in memory where the system offers

@@ -5,7 +5,9 @@
 // crash, a hang or a huge allocation.
 //
 // Input: a first byte n, then a key of n bytes (n = 0: the built-in default
-// key), then the file.
+// key), then the file. A sample of the inputs is also written to a real file
+// and read from it, which must give what decoding in memory gives, and what
+// was read is written back.
 #include "FuzzSupport.h"
 #include "base/ProgramError.h"
 #include "persist/Container.h"
@@ -19,6 +21,16 @@
 #include <optional>
 
 namespace {
+// The bytes decoded in memory: nothing when the key does not fit, the trailer
+// is damaged or the content is too large (a ProgramError, as the file gives).
+std::optional<QByteArray> decode(QByteArrayView file, const QByteArray& key) {
+    try {
+        return DecodeContainer(file, key);
+    } catch (const ProgramError&) {
+        return std::nullopt;
+    }
+}
+
 // Reading a file and decoding the same bytes in memory give one answer.
 std::optional<QByteArray> readBoth(QByteArrayView file, const QByteArray& key) {
     const QString path = scratchFolder().filePath(QStringLiteral("project.morvcl"));
@@ -61,11 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView file(reinterpret_cast<const char*>(data + 1 + keyLength),
                               qsizetype(size - 1 - keyLength));
 
-    const std::optional<QByteArray> content = readBoth(file, key);
+    const bool sampled = inSample(data, size);
+    const std::optional<QByteArray> content = sampled ? readBoth(file, key) : decode(file, key);
     if (!content)
         return 0;
     // What was read is written back to the same content.
-    if (DecodeContainer(EncodeContainer(*content, key, 1), key) != content)
+    if (sampled && DecodeContainer(EncodeContainer(*content, key, 1), key) != content)
         std::abort();
     try {
         ReadProjectContent(*content);

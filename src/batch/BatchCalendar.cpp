@@ -1,10 +1,10 @@
 #include "BatchCalendar.h"
 
 #include "BatchProject.h"
+#include "CalendarRequest.h"
 #include "base/ProgramError.h"
 #include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
-#include "calendar/CalendarRequest.h"
 #include "output/TreeJson.h"
 #include "page/ObjectNames.h"
 #include "page/ObjectTree.h"
@@ -16,6 +16,32 @@
 namespace {
 
 const QString TProjectTitle = QStringLiteral("Morvantile_CL");
+
+const char Help[] =
+    "Использование: morvantile calendar --kind ВИД ДАТЫ [ПАРАМЕТРЫ] (--json | --out ФАЙЛ)\n"
+    "       morvantile calendar --restyle-from ПРОЕКТ ДАТЫ [--key ШИФР] (--json | --out ФАЙЛ)\n"
+    "Строит календарь одного из четырнадцати видов, как мастер календарей, и выводит его\n"
+    "как JSON и/или записывает файлом проекта.\n"
+    "С --restyle-from строит заново первый календарь проекта на новые даты, сохраняя его\n"
+    "оформление: шрифты, цвета, размеры и сдвиги заголовков, названий месяцев и дат, место\n"
+    "на листе. Остальное содержимое проекта, его лист и название остаются как были.\n"
+    "\n"
+    "Параметры (значение пишется через пробел или через «=»):\n"
+    "  --kind ВИД      вид календаря: %1\n"
+    "  --year ГОД      год календаря на год или на месяц: 0–9999\n"
+    "  --month МЕСЯЦ   месяц календаря на месяц (виды %2): 1–12\n"
+    "  --from ГОД      первый год многолетнего календаря (виды %3)\n"
+    "  --to ГОД        последний год многолетнего календаря\n"
+    "  --sheet ШxВ     размер листа в сантиметрах, например 21x29,7 (по умолчанию A4 портрет)\n"
+    "  --scale N       масштаб детализации листа 1–4 (по умолчанию — по ширине листа)\n"
+    "  --at X,Y        левый верхний угол календаря в пикселях листа (по умолчанию 1,1)\n"
+    "  --restyle-from ПРОЕКТ  построить заново календарь этого проекта (вид можно не указывать;\n"
+    "                  --sheet, --scale и --at с ним не указываются)\n"
+    "  --key ШИФР      шифр, которым записан проект --restyle-from (по умолчанию встроенный);\n"
+    "                  файл --out записывается тем же шифром\n"
+    "  --out ФАЙЛ      записать календарь файлом проекта\n"
+    "  --json          вывести календарь как JSON\n"
+    "  -h, --help      показать эту справку\n";
 
 // What the subcommand writes: a project tree, its title and its sheet.
 struct Result {
@@ -96,8 +122,22 @@ Result calendarWithNewDates(CalendarRequest& r) {
 
 int runCalendarCommand(const QStringList& arguments) {
     QTextStream err(stderr);
+    SubcommandParser parser(calendarOptions());
     QString error;
-    std::optional<CalendarRequest> request = parseCalendarArguments(arguments, error);
+    std::optional<CalendarRequest> request;
+    switch (parser.parse(arguments)) {
+    case SubcommandParser::Result::Help:
+        // The kinds are named by their numbers, as the kinds' table has them.
+        return printSubcommandHelp(QString::fromUtf8(Help).arg(calendarKindNumbers(isCalendarTypeKind),
+                                                               calendarKindNumbers(isOneMonthCalendar),
+                                                               calendarKindNumbers(isMultiYearCalendar)));
+    case SubcommandParser::Result::Refused:
+        error = parser.error();
+        break;
+    case SubcommandParser::Result::Run:
+        request = calendarRequest(parser, error);
+        break;
+    }
     if (!request) {
         err << "calendar: " << error << '\n';
         return 2;

@@ -1,6 +1,7 @@
 #include "BatchDump.h"
 
 #include "BatchProject.h"
+#include "SubcommandParser.h"
 
 #include "base/ProgramError.h"
 #include "output/TreeJson.h"
@@ -25,32 +26,41 @@ QByteArray jsonPicture(const TPicture& p) {
            "}";
 }
 
-int usage() {
-    QTextStream(stderr) << "Использование: morvantile dump ФАЙЛ [--key ШИФР]\n";
+const char Usage[] = "Использование: morvantile dump ФАЙЛ [--key ШИФР]\n";
+
+const char Help[] = "Выводит файл проекта или контрольной точки как JSON.\n"
+                    "\n"
+                    "Параметры:\n"
+                    "  --key ШИФР   шифр, которым записан файл (по умолчанию встроенный)\n"
+                    "  -h, --help   показать эту справку\n";
+
+int usage(const QString& problem) {
+    QTextStream(stderr) << "dump: " << problem << '\n' << QString::fromUtf8(Usage);
     return 2;
 }
 } // namespace
 
 int runDumpCommand(const QStringList& arguments) {
-    QString fileName;
-    std::optional<QString> key;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments.at(i);
-        if (a == QLatin1String("--key")) {
-            if (++i >= arguments.size())
-                return usage();
-            key = arguments.at(i);
-        } else if (a.startsWith(QLatin1String("--"))) {
-            QTextStream(stderr) << QStringLiteral("Неизвестный параметр: %1\n").arg(a);
-            return usage();
-        } else if (fileName.isEmpty()) {
-            fileName = a;
-        } else {
-            return usage();
-        }
+    SubcommandParser parser({subcommandOption("key", "ШИФР")});
+    switch (parser.parse(arguments)) {
+    case SubcommandParser::Result::Help:
+        return printSubcommandHelp(QString::fromUtf8(Usage) + QString::fromUtf8(Help));
+    case SubcommandParser::Result::Refused:
+        return usage(parser.error());
+    case SubcommandParser::Result::Run:
+        break;
     }
-    if (fileName.isEmpty() || (key && key->isEmpty()))
-        return usage();
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
+        return usage(QStringLiteral("не указан файл проекта"));
+    if (files.size() > 1)
+        return usage(QStringLiteral("лишний аргумент «%1»: команда читает один файл").arg(files.at(1)));
+    const QString& fileName = files.first();
+    std::optional<QString> key;
+    if (parser.isSet(QStringLiteral("key")))
+        key = parser.value(QStringLiteral("key"));
+    if (key && key->isEmpty())
+        return usage(QStringLiteral("шифр не может быть пустым"));
 
     QTextStream err(stderr);
     try {

@@ -1,11 +1,10 @@
 #include "BatchExport.h"
 
 #include "BatchProject.h"
+#include "SubcommandParser.h"
 #include "base/ProgramError.h"
+#include "output/ExportFormats.h"
 #include "output/ExportNames.h"
-#include "output/HtmlPage.h"
-#include "output/ImageExport.h"
-#include "output/PdfExport.h"
 #include "output/RenderSheet.h"
 
 #include <QTextStream>
@@ -13,83 +12,97 @@
 
 namespace {
 
+// "jpg|bmp|…|pdf": each format by its first extension, in the table's order.
+QString formatList(const QString& separator) {
+    QStringList names;
+    for (const ExportFormat& f : exportFormats())
+        names << f.firstExtension();
+    return names.join(separator);
+}
+
+QString usageLine() {
+    return QStringLiteral("Использование: morvantile export ФАЙЛ.morvcl ВЫВОД.%1 [ПАРАМЕТРЫ]\n")
+        .arg(formatList(QStringLiteral("|")));
+}
+
+// Every format with all the extensions it is known by.
+QString help() {
+    QString text = usageLine() +
+                   QStringLiteral("Выводит лист проекта в PDF (векторный, настоящего размера), в рисунок или "
+                                  "в страницу HTML\n"
+                                  "с папкой рисунка; вид вывода задаёт расширение его имени:\n");
+    for (const ExportFormat& f : exportFormats()) {
+        const QString caption = QString::fromUtf8(f.caption).section(QStringLiteral(" ("), 0, 0);
+        text +=
+            QStringLiteral("  %1 %2\n").arg(f.extensionList().join(QStringLiteral(", ")), -22).arg(caption);
+    }
+    return text +
+           QStringLiteral("\n"
+                          "Параметры:\n"
+                          "  --scale N    рисунок и страница HTML в N раз крупнее листа: 1–4 (по "
+                          "умолчанию 1; не для PDF)\n"
+                          "  --key ШИФР   шифр, которым записан файл проекта (по умолчанию встроенный)\n"
+                          "  -h, --help   показать эту справку\n");
+}
+
 int usage(const QString& problem) {
     QTextStream err(stderr);
     err << "export: " << problem << '\n'
-        << "Использование: morvantile export ФАЙЛ.morvcl ВЫВОД.pdf|png|jpg|bmp|tif|htm [--scale 1..4] "
-           "[--key ШИФР]\n"
+        << usageLine()
         << "  --scale N  рисунок и страница html в N раз крупнее листа (1–4, по умолчанию 1)\n";
     return 2;
 }
 
-enum class OutputKind { Pdf, Html, Graphic };
-
 struct ExportArguments {
     QString project;
-    QString output;
+    ExportTarget target;
     int scale = 1;
-    bool scaleGiven = false;
     std::optional<QString> key;
-    OutputKind kind = OutputKind::Graphic;
 };
 
 // The arguments, or the reason they are refused.
-std::optional<ExportArguments> parse(const QStringList& arguments, QString& problem) {
+std::optional<ExportArguments> read(const SubcommandParser& parser, QString& problem) {
     ExportArguments a;
-    QStringList files;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& arg = arguments.at(i);
-        if (arg == QLatin1String("--scale") || arg == QLatin1String("--key")) {
-            if (++i >= arguments.size()) {
-                problem = QStringLiteral("после %1 нужно значение").arg(arg);
-                return std::nullopt;
-            }
-            if (arg == QLatin1String("--key")) {
-                a.key = arguments.at(i);
-                continue;
-            }
-            bool ok = false;
-            a.scale = arguments.at(i).toInt(&ok);
-            if (!ok || a.scale < 1 || a.scale > 4) {
-                problem = QStringLiteral("масштаб «%1» не число от 1 до 4").arg(arguments.at(i));
-                return std::nullopt;
-            }
-            a.scaleGiven = true;
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            problem = QStringLiteral("неизвестный параметр %1").arg(arg);
-            return std::nullopt;
-        } else {
-            files << arg;
-        }
-    }
+    const QStringList files = parser.positionalArguments();
     if (files.size() != 2) {
         problem = QStringLiteral("нужны два имени: файл проекта и файл вывода");
         return std::nullopt;
     }
     a.project = files.at(0);
-    a.output = files.at(1);
-    if (a.key && a.key->isEmpty()) {
-        problem = QStringLiteral("шифр не может быть пустым");
-        return std::nullopt;
-    }
-    const QString ext = fileExtension(a.output).mid(1).toLower();
-    if (ext.isEmpty()) {
-        problem =
-            QStringLiteral("у файла вывода «%1» нет расширения, по которому выбирается формат").arg(a.output);
-        return std::nullopt;
-    }
-    if (ext == u"pdf") {
-        a.kind = OutputKind::Pdf;
-        if (a.scaleGiven) {
-            problem =
-                QStringLiteral("--scale не применяется к PDF: он векторный и хранит настоящий размер листа");
+    a.target.fileName = files.at(1);
+    if (parser.isSet(QStringLiteral("key"))) {
+        a.key = parser.value(QStringLiteral("key"));
+        if (a.key->isEmpty()) {
+            problem = QStringLiteral("шифр не может быть пустым");
             return std::nullopt;
         }
-    } else if (ext == u"htm" || ext == u"html") {
-        a.kind = OutputKind::Html;
-    } else if (imageFormatForExtension(ext).isEmpty()) {
-        problem = QStringLiteral("формат «%1» не поддерживается: pdf, png, jpg, bmp, tif, xpm, ppm или htm")
-                      .arg(ext);
+    }
+    const bool scaleGiven = parser.isSet(QStringLiteral("scale"));
+    if (scaleGiven) {
+        bool ok = false;
+        a.scale = parser.value(QStringLiteral("scale")).toInt(&ok);
+        if (!ok || a.scale < 1 || a.scale > 4) {
+            problem =
+                QStringLiteral("масштаб «%1» не число от 1 до 4").arg(parser.value(QStringLiteral("scale")));
+            return std::nullopt;
+        }
+    }
+    const QString ext = fileExtension(a.target.fileName).mid(1).toLower();
+    if (ext.isEmpty()) {
+        problem = QStringLiteral("у файла вывода «%1» нет расширения, по которому выбирается формат")
+                      .arg(a.target.fileName);
+        return std::nullopt;
+    }
+    a.target.extension = ext;
+    a.target.format = exportFormatForExtension(ext);
+    if (!a.target.format) {
+        problem =
+            QStringLiteral("формат «%1» не поддерживается: %2").arg(ext, formatList(QStringLiteral(", ")));
+        return std::nullopt;
+    }
+    if (a.target.format->source == ExportSource::Vectors && scaleGiven) {
+        problem = QStringLiteral("--scale не применяется к %1: он векторный и хранит настоящий размер листа")
+                      .arg(ext.toUpper());
         return std::nullopt;
     }
     return a;
@@ -98,8 +111,18 @@ std::optional<ExportArguments> parse(const QStringList& arguments, QString& prob
 } // namespace
 
 int runExportCommand(const QStringList& arguments) {
+    SubcommandParser parser({subcommandOption("scale", "N"), subcommandOption("key", "ШИФР")});
     QString problem;
-    const std::optional<ExportArguments> parsed = parse(arguments, problem);
+    std::optional<ExportArguments> parsed;
+    switch (parser.parse(arguments)) {
+    case SubcommandParser::Result::Help:
+        return printSubcommandHelp(help());
+    case SubcommandParser::Result::Refused:
+        return usage(parser.error());
+    case SubcommandParser::Result::Run:
+        parsed = read(parser, problem);
+        break;
+    }
     if (!parsed)
         return usage(problem);
     const ExportArguments& a = *parsed;
@@ -118,20 +141,14 @@ int runExportCommand(const QStringList& arguments) {
     const TObjectTree& tree = *content.nodes.tree;
 
     try {
-        if (a.kind == OutputKind::Pdf) {
-            writeSheetPdf(a.output, tree, sheet, pixelsPerCm, content.title);
-            return 0;
+        QImage picture;
+        if (a.target.format->source == ExportSource::Picture) {
+            picture = RenderSheetPicture(tree, sheet, pixelsPerCm, a.scale);
+            if (picture.isNull())
+                throw ProgramError(
+                    QStringLiteral("Лист проекта «%1» не имеет размера или слишком велик.").arg(a.project));
         }
-        const QImage picture = RenderSheetPicture(tree, sheet, pixelsPerCm, a.scale);
-        if (picture.isNull())
-            throw ProgramError(
-                QStringLiteral("Лист проекта «%1» не имеет размера или слишком велик.").arg(a.project));
-        if (a.kind == OutputKind::Html) {
-            writeHtmlPage(a.output, picture);
-        } else {
-            const GraphicTarget t = graphicTarget(a.output, QString());
-            writeGraphicFile(picture, t.fileName, t.format);
-        }
+        writeExport(a.target, ExportSheet{tree, sheet, pixelsPerCm, content.title, picture});
     } catch (const ProgramError& e) {
         err << "export: " << e.message() << '\n';
         return 1;

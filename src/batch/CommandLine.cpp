@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "BatchMode.h"
+#include "SubcommandParser.h"
 #include "base/ManualFolder.h"
 
 #include <QCommandLineParser>
@@ -32,21 +33,6 @@ const QtOption QtWindowOptions[] = {
     {"nograb", false},       {"dograb", false},
     {"sync", false},
 };
-
-// The argument as the user typed it that holds the unknown option `name`.
-QString typedOption(const QStringList& arguments, const QString& name) {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments.at(i);
-        if (a == QLatin1String("--"))
-            break;
-        QString bare = a;
-        while (bare.startsWith(QLatin1Char('-')))
-            bare.remove(0, 1);
-        if (bare.section(QLatin1Char('='), 0, 0) == name)
-            return a.section(QLatin1Char('='), 0, 0);
-    }
-    return QStringLiteral("--") + name;
-}
 
 CommandLine bad(const QString& error) {
     return {CommandLine::Action::BadArguments, {}, error};

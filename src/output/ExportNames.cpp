@@ -2,15 +2,6 @@
 
 #include <QStringList>
 
-const char GraphicFileFilter[] =
-    "Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|Bitmaps "
-    "(*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic (*.png)|*.png|Portable PixMap "
-    "(*.pbm;*.pgm;*.ppm)|*.pbm;*.pgm;*.ppm|Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|Все "
-    "файлы (*.*)|*.*";
-const char HtmlPageFilter[] = "Файлы web-страниц (*.htm)|*.htm";
-const char HtmlPageExtension[] = "htm";
-const char PdfFileFilter[] = "Документ PDF (*.pdf)|*.pdf";
-
 namespace {
 QString withoutLeading(QString s, QChar c) {
     if (s.startsWith(c))

@@ -4,15 +4,8 @@
 #include <QString>
 
 // The names the finished sheet is written under: the graphic file chosen in
-// the picture-save dialog, and the HTML page with its picture folder.
-
-// The picture-save dialog's filter, in the dialog's "Caption|patterns|…" form.
-extern const char GraphicFileFilter[];
-// The HTML page's save dialog: its filter and default extension.
-extern const char HtmlPageFilter[];
-extern const char HtmlPageExtension[];
-// The PDF save dialog's filter.
-extern const char PdfFileFilter[];
+// the picture-save dialog, and the HTML page with its picture folder. The
+// dialogs' filters are those of the export formats (ExportFormats.h).
 
 // The extension a filter of `filter` stands for (1-based `filterIndex`): the
 // first pattern of its list without a leading "*", then without a leading ".",

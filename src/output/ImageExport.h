@@ -6,15 +6,15 @@
 
 // Writing the output picture as a graphic file.
 
-// The image format an extension names ("jpg" → "jpeg", "tif" → "tiff", …),
-// any case; empty for an extension no format of the program has.
-QByteArray imageFormatForExtension(const QString& ext);
-
-// The picture as the bytes of a file in `format` (an extension, as above). The
-// image's physical resolution goes into the file wherever the format keeps one
-// (PNG, JPEG, BMP, TIFF). Throws a ProgramError naming `fileName` when the
-// format is unknown or the picture cannot be encoded.
+// The picture as the bytes of a file in the image format `format` names
+// ("png", "jpeg", "tiff", "pgm", …). The image's physical resolution goes into
+// the file wherever the format keeps one (PNG, JPEG, BMP, TIFF). Throws a
+// ProgramError naming `fileName` when the format is unknown or the picture
+// cannot be encoded.
 QByteArray encodeGraphicFile(const QImage& image, const QString& format, const QString& fileName);
+
+// The sentence for a format the program cannot write `fileName` in.
+QString unsupportedFormatMessage(const QString& format, const QString& fileName);
 
 // Encodes and writes the picture; the file is whole or, after a failure, as it was.
 void writeGraphicFile(const QImage& image, const QString& fileName, const QString& format);

@@ -145,16 +145,17 @@ QByteArray UnpackRuns(QByteArrayView code) {
     return out;
 }
 
-QByteArray MakeKeyStream(QByteArrayView key) {
+QByteArray MakeKeyStream(QByteArrayView key, qsizetype length) {
     if (key.isEmpty())
         throw ProgramError(QStringLiteral("Шифр проекта не может быть пустым."));
-    QByteArray k(Container::BlockSize, Qt::Uninitialized);
+    Q_ASSERT(length >= 0 && length <= Container::BlockSize);
+    QByteArray k(length, Qt::Uninitialized);
+    // Written through a pointer, with p counted round rather than divided for.
+    auto* out = reinterpret_cast<std::uint8_t*>(k.data());
     const auto* s = reinterpret_cast<const std::uint8_t*>(key.data());
     const qsizetype L = key.size();
-    for (qsizetype i = 0; i < Container::BlockSize; ++i) {
-        const qsizetype p = i % L + 1;
-        k[i] = static_cast<char>(((s[p - 1] + p) * (i + 1)) & 0xFF);
-    }
+    for (qsizetype i = 0, p = 1; i < length; ++i, p = p == L ? 1 : p + 1)
+        out[i] = static_cast<std::uint8_t>((s[p - 1] + p) * (i + 1));
     return k;
 }
 
@@ -182,6 +183,8 @@ QByteArray trailer(std::int64_t stamp) {
 
 // XORs `data` in place with the key stream, `offset` being the file position of its first byte.
 void scramble(QByteArray& data, const QByteArray& key, qint64 offset) {
+    // A stream shorter than a block serves a file no longer than itself.
+    Q_ASSERT(key.size() == Container::BlockSize || offset + data.size() <= key.size());
     auto* d = reinterpret_cast<std::uint8_t*>(data.data());
     const auto* k = reinterpret_cast<const std::uint8_t*>(key.constData());
     qsizetype j = static_cast<qsizetype>(offset % Container::BlockSize);
@@ -232,17 +235,16 @@ std::optional<QByteArray> withoutTrailer(QByteArray decoded) {
 QByteArray EncodeContainer(QByteArrayView content, QByteArrayView keyText, std::int64_t stamp) {
     if (content.size() > Container::contentLimit())
         throw ProgramError(contentTooLargeMessage(QString()));
-    const QByteArray key = MakeKeyStream(keyText);
     QByteArray file;
-    encode(content, stamp, [&](QByteArray& block) {
-        scramble(block, key, file.size());
-        file.append(block);
-    });
+    encode(content, stamp, [&](QByteArray& block) { file.append(block); });
+    // Scrambled once whole, so a short file needs only as much of the stream as it has bytes.
+    scramble(file, MakeKeyStream(keyText, std::min(file.size(), Container::BlockSize)), 0);
     return file;
 }
 
 std::optional<QByteArray> DecodeContainer(QByteArrayView file, QByteArrayView keyText) {
-    const QByteArray key = MakeKeyStream(keyText);
+    // A short file needs only as much of the stream as it has bytes.
+    const QByteArray key = MakeKeyStream(keyText, std::min(file.size(), Container::BlockSize));
     QByteArray decoded;
     RunUnpacker unpacker;
     QByteArray block;

@@ -76,8 +76,9 @@ QByteArray PackRuns(QByteArrayView data);
 QByteArray UnpackRuns(QByteArrayView code);
 
 // K[k] = ((s[p] + p) * (k + 1)) mod 256 with p = (k mod L) + 1 over the key's
-// bytes s[1..L]. The key must hold at least one byte.
-QByteArray MakeKeyStream(QByteArrayView key);
+// bytes s[1..L]. The key must hold at least one byte. The stream is a block
+// long; a shorter `length` gives its start.
+QByteArray MakeKeyStream(QByteArrayView key, qsizetype length = Container::BlockSize);
 
 // The check value of the trailer: the local time in milliseconds with the
 // pointer's screen position added in (x in tens, y in ten-thousands), plus a

@@ -1,6 +1,18 @@
-#include "calendar/CalendarRequest.h"
+#include "batch/CalendarRequest.h"
 
 #include <QtTest>
+
+namespace {
+// The arguments read as `morvantile calendar` reads them.
+std::optional<CalendarRequest> parseCalendarArguments(const QStringList& arguments, QString& error) {
+    SubcommandParser parser(calendarOptions());
+    if (parser.parse(arguments) != SubcommandParser::Result::Run) {
+        error = parser.error();
+        return std::nullopt;
+    }
+    return calendarRequest(parser, error);
+}
+} // namespace
 
 // The arguments of `morvantile calendar`, and the sheet they describe.
 class TestCalendarRequest : public QObject {

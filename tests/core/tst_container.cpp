@@ -113,6 +113,8 @@ private slots:
         const QByteArray ks = MakeKeyStream(key);
         QCOMPARE(ks.size(), 10000);
         QCOMPARE(int(quint8(ks[k])), value);
+        // A short stream is the start of the whole one.
+        QCOMPARE(MakeKeyStream(key, k + 1), ks.left(k + 1));
     }
     void emptyKeyRefused() { QVERIFY_THROWS_EXCEPTION(ProgramError, MakeKeyStream(QByteArray())); }
 

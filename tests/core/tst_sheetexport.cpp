@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "base/ProgramError.h"
 #include "base/Sheet.h"
+#include "output/ExportFormats.h"
 #include "output/ExportNames.h"
 #include "output/HtmlPage.h"
 #include "output/ImageExport.h"
@@ -38,7 +39,15 @@ struct SheetFixture {
     QImage picture(int factor = 1) const {
         return RenderSheetPicture(tree, sheet, pixelsPerCmForScale(sheet.detailScale), factor);
     }
+    ExportSheet exported() const {
+        return {tree, sheet, pixelsPerCmForScale(sheet.detailScale), QStringLiteral("Лист"), picture()};
+    }
 };
+
+// The picture dialog's last filter, "Все файлы".
+int allFilesIndex() {
+    return int(dialogFormats(ExportDialog::Picture).size()) + 1;
+}
 
 QByteArray fileBytes(const QString& name) {
     QFile f(name);
@@ -110,7 +119,7 @@ void TestSheetExport::filterExtensions_data() {
 void TestSheetExport::filterExtensions() {
     QFETCH(int, index);
     QFETCH(QString, extension);
-    QCOMPARE(filterExtension(QString::fromUtf8(GraphicFileFilter), index), extension);
+    QCOMPARE(filterExtension(exportFilter(ExportDialog::Picture), index), extension);
 }
 
 void TestSheetExport::graphicTargets_data() {
@@ -229,9 +238,7 @@ void TestSheetExport::graphicFilesWrittenUnderTheChosenName() {
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
     const SheetFixture f(405, 225, 1);
-    const QString ext = filterExtension(QString::fromUtf8(GraphicFileFilter), filterIndex);
-    const GraphicTarget t = graphicTarget(dir.filePath(chosen), ext);
-    writeGraphicFile(f.picture(), t.fileName, t.format);
+    writeExport(exportTarget(ExportDialog::Picture, dir.filePath(chosen), filterIndex), f.exported());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     QCOMPARE(formatByContent(dir.filePath(written)), content);
     QCOMPARE(QImage(dir.filePath(written)).size(), QSize(405, 225));
@@ -240,10 +247,12 @@ void TestSheetExport::graphicFilesWrittenUnderTheChosenName() {
 void TestSheetExport::unknownFormatWritesNothing() {
     QTemporaryDir dir;
     const SheetFixture f(405, 225, 1);
-    for (const QString& chosen : {QStringLiteral("sheet.xyz"), QStringLiteral("sheet")}) {
-        const GraphicTarget t = graphicTarget(dir.filePath(chosen), QString());
-        QVERIFY_THROWS_EXCEPTION(ProgramError, writeGraphicFile(f.picture(), t.fileName, t.format));
-    }
+    // Under "Все файлы" the name chooses, and only among the picture dialog's formats.
+    for (const QString& chosen : {QStringLiteral("sheet.xyz"), QStringLiteral("sheet"),
+                                  QStringLiteral("sheet.pdf"), QStringLiteral("sheet.htm")})
+        QVERIFY_THROWS_EXCEPTION(ProgramError,
+                                 exportTarget(ExportDialog::Picture, dir.filePath(chosen), allFilesIndex()));
+    QVERIFY_THROWS_EXCEPTION(ProgramError, writeGraphicFile(f.picture(), dir.filePath("sheet.xyz"), "xyz"));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 

@@ -23,7 +23,15 @@ public:
     int asked = 0;
 
     std::optional<FileChoice> openFile(const QString&, const QString&, int) override { return next(files); }
-    std::optional<FileChoice> saveFile(const QString&, const QString&, int, const QString&) override {
+    // What the last save dialog offered.
+    struct SaveQuestion {
+        QString filter;
+        int filterIndex = 0;
+        QString defaultExt;
+    } lastSave;
+    std::optional<FileChoice> saveFile(const QString&, const QString& filter, int filterIndex,
+                                       const QString& defaultExt) override {
+        lastSave = {filter, filterIndex, defaultExt};
         return next(files);
     }
     std::optional<QString> openPicture() override { return next(pictures); }

@@ -1,5 +1,5 @@
 #include "app/MenuTables.h"
-#include "calendar/CalendarRequest.h"
+#include "batch/CalendarRequest.h"
 #include "page/ObjectTree.h"
 
 #include <QGuiApplication>

@@ -3,10 +3,7 @@
 #include "app/App.h"
 #include "app/TForm2.h"
 #include "base/ProgramError.h"
-#include "output/ExportNames.h"
-#include "output/HtmlPage.h"
-#include "output/ImageExport.h"
-#include "output/PdfExport.h"
+#include "output/ExportFormats.h"
 #include "output/RenderSheet.h"
 #include "output/widgets/OutputPanel.h"
 #include "ui/ComponentNames.h"
@@ -17,6 +14,24 @@
 namespace {
 OutputPanel* outputPanel(App& app) {
     return qobject_cast<OutputPanel*>(app.form2().panel(QString::fromLatin1(PanelName::Output)));
+}
+
+// One of the panel's save dialogs, and the file written from the choice. The
+// pixel formats are written from the last rendering, the vector ones from the
+// sheet as it is now.
+void saveOutput(App& app, ExportDialog dialog) {
+    // The picture dialog opens again on the filter chosen last.
+    const bool remembersFilter = dialog == ExportDialog::Picture;
+    const auto choice = app.dialogs().saveFile(QStringLiteral("Сохранить как..."), exportFilter(dialog),
+                                               remembersFilter ? app.run.outputFilterIndex : 1,
+                                               exportDefaultExtension(dialog));
+    if (!choice)
+        return;
+    if (remembersFilter)
+        app.run.outputFilterIndex = choice->filterIndex;
+    const Document& d = app.document();
+    writeExport(exportTarget(dialog, choice->fileName, choice->filterIndex),
+                ExportSheet{d.tree(), d.sheet(), d.pixelsPerCm(), d.title(), app.run.outputPicture});
 }
 } // namespace
 
@@ -43,35 +58,15 @@ void App::OutputCommand(OutputCode code) {
         if (!run.outputPicture.isNull())
             QApplication::clipboard()->setImage(run.outputPicture);
         return;
-    case OutputCode::ToFile: {
-        const QString filter = QString::fromUtf8(GraphicFileFilter);
-        // No default extension: the filter's own is appended below, and only to a name without one.
-        const auto choice =
-            dialogs().saveFile(QStringLiteral("Сохранить как..."), filter, run.outputFilterIndex, QString());
-        if (!choice)
-            return;
-        run.outputFilterIndex = choice->filterIndex;
-        const GraphicTarget target =
-            graphicTarget(choice->fileName, filterExtension(filter, choice->filterIndex));
-        writeGraphicFile(run.outputPicture, target.fileName, target.format);
+    case OutputCode::ToFile:
+        saveOutput(*this, ExportDialog::Picture);
         return;
-    }
-    case OutputCode::ToHtmlPage: {
-        const auto choice =
-            dialogs().saveFile(QStringLiteral("Сохранить как..."), QString::fromUtf8(HtmlPageFilter), 1,
-                               QString::fromLatin1(HtmlPageExtension));
-        if (choice)
-            writeHtmlPage(choice->fileName, run.outputPicture);
+    case OutputCode::ToHtmlPage:
+        saveOutput(*this, ExportDialog::HtmlPage);
         return;
-    }
-    case OutputCode::ToPdf: {
-        // The sheet is painted anew as vectors, not taken from the output picture.
-        const auto choice = dialogs().saveFile(QStringLiteral("Сохранить как..."),
-                                               QString::fromUtf8(PdfFileFilter), 1, QStringLiteral("pdf"));
-        if (choice)
-            writeSheetPdf(choice->fileName, document().tree(), document().sheet(), document().pixelsPerCm(), document().title());
+    case OutputCode::ToPdf:
+        saveOutput(*this, ExportDialog::Pdf);
         return;
-    }
     case OutputCode::PrintPanel:
     case OutputCode::PrinterOrientation:
     case OutputCode::PrinterSetupAndPreview:

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "SubcommandParser.h"
 #include "base/Sheet.h"
-
-#include "CalendarBuilder.h"
+#include "calendar/CalendarBuilder.h"
 
 #include <QPoint>
 #include <QSizeF>
@@ -23,7 +23,7 @@ struct CalendarRequest {
     int detailScale = 1; // --scale, or chosen from the width
     QPoint origin{1, 1}; // sheet pixels, as the wizard places a calendar
     bool json = false;
-    QString outFile; // --out: the calendar is also written as a project file
+    QString outFile;            // --out: the calendar is also written as a project file
     QString restyleFrom;        // --restyle-from: the project whose first calendar is built again
     std::optional<QString> key; // --key: the cipher of that project
     QStringList dateOptions;    // the date options given, for the kind known only from the project
@@ -39,6 +39,9 @@ std::optional<QSizeF> parseSheetSize(const QString& text);
 // What is wrong with the dates given for `kind`; empty when they suit it.
 QString calendarDatesProblem(TObjectKind kind, const CalendarRequest& request);
 
-// Reads the arguments after the subcommand's name. On a mistake the result is
-// empty and `error` holds a message for the user.
-std::optional<CalendarRequest> parseCalendarArguments(const QStringList& arguments, QString& error);
+// The options `calendar` reads.
+QList<QCommandLineOption> calendarOptions();
+
+// The request that arguments parsed with calendarOptions() describe. On a
+// mistake the result is empty and `error` holds a message for the user.
+std::optional<CalendarRequest> calendarRequest(const SubcommandParser& parser, QString& error);

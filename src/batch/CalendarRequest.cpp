@@ -5,7 +5,6 @@
 #include "page/Units.h"
 
 #include <QLocale>
-#include <QMap>
 #include <cmath>
 
 namespace {
@@ -14,18 +13,24 @@ constexpr int MinYear = 0;
 constexpr int MaxYear = 9999;
 constexpr double MaxSheetCm = 1000.0; // the range of the sheet's size fields
 
-// Options that take a value, and the one that does not.
-const char* const ValueOptions[] = {"--kind",  "--year", "--month", "--from", "--to",          "--sheet",
-                                    "--scale", "--at",   "--out",   "--key",  "--restyle-from"};
+// The options and the values they take; --json takes none.
+struct Option {
+    const char* name;
+    const char* value;
+};
+const Option Options[] = {{"kind", "ВИД"},
+                          {"year", "ГОД"},
+                          {"month", "МЕСЯЦ"},
+                          {"from", "ГОД"},
+                          {"to", "ГОД"},
+                          {"sheet", "ШxВ"},
+                          {"scale", "N"},
+                          {"at", "X,Y"},
+                          {"out", "ФАЙЛ"},
+                          {"key", "ШИФР"},
+                          {"restyle-from", "ПРОЕКТ"},
+                          {"json", ""}};
 const char* const DateOptions[] = {"--year", "--month", "--from", "--to"};
-const char* const JsonOption = "--json";
-
-bool takesValue(const QString& option) {
-    for (const char* o : ValueOptions)
-        if (option == QLatin1String(o))
-            return true;
-    return false;
-}
 
 std::optional<int> integer(const QString& text) {
     bool ok = false;
@@ -99,58 +104,44 @@ QString calendarDatesProblem(TObjectKind kind, const CalendarRequest& r) {
     return QString();
 }
 
-std::optional<CalendarRequest> parseCalendarArguments(const QStringList& arguments, QString& error) {
-    QMap<QString, QString> values;
-    bool json = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString option = arguments.at(i);
-        QString value;
-        bool inlineValue = false;
-        if (const qsizetype eq = option.indexOf(QLatin1Char('='));
-            option.startsWith(QLatin1String("--")) && eq > 0) {
-            value = option.mid(eq + 1);
-            option = option.left(eq);
-            inlineValue = true;
-        }
-        if (option == QLatin1String(JsonOption) && !inlineValue) {
-            json = true;
-            continue;
-        }
-        if (!takesValue(option)) {
-            error = QStringLiteral("Неизвестный параметр: %1").arg(arguments.at(i));
+QList<QCommandLineOption> calendarOptions() {
+    QList<QCommandLineOption> options;
+    for (const Option& o : Options)
+        options << subcommandOption(o.name, o.value);
+    return options;
+}
+
+std::optional<CalendarRequest> calendarRequest(const SubcommandParser& parser, QString& error) {
+    // The options by the names the messages give them: "--kind".
+    const auto has = [&](const QString& option) { return parser.isSet(option.mid(2)); };
+    const auto value = [&](const QString& option) { return parser.value(option.mid(2)); };
+    for (const Option& o : Options)
+        if (parser.values(QString::fromLatin1(o.name)).size() > 1) {
+            error = QStringLiteral("Параметр --%1 указан дважды").arg(QString::fromLatin1(o.name));
             return std::nullopt;
         }
-        if (!inlineValue) {
-            if (i + 1 >= arguments.size()) {
-                error = QStringLiteral("Не указано значение параметра %1").arg(option);
-                return std::nullopt;
-            }
-            value = arguments.at(++i);
-        }
-        if (values.contains(option)) {
-            error = QStringLiteral("Параметр %1 указан дважды").arg(option);
-            return std::nullopt;
-        }
-        values.insert(option, value);
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
+        error = QStringLiteral("Лишний аргумент «%1»: все значения задаются параметрами").arg(extra.first());
+        return std::nullopt;
     }
 
     CalendarRequest r;
-    r.restyleFrom = values.value(QStringLiteral("--restyle-from"));
-    const bool restyling = values.contains(QStringLiteral("--restyle-from"));
+    r.restyleFrom = value(QStringLiteral("--restyle-from"));
+    const bool restyling = has(QStringLiteral("--restyle-from"));
     if (restyling && r.restyleFrom.isEmpty()) {
         error = QStringLiteral("Не указан файл проекта в --restyle-from");
         return std::nullopt;
     }
-    if (values.contains(QStringLiteral("--key"))) {
+    if (has(QStringLiteral("--key"))) {
         if (!restyling) {
             error = QStringLiteral("Параметр --key нужен только с --restyle-from");
             return std::nullopt;
         }
-        r.key = values.value(QStringLiteral("--key"));
+        r.key = value(QStringLiteral("--key"));
     }
     // The sheet and the place of a calendar built again are those of its project.
     for (const QString& o : {QStringLiteral("--sheet"), QStringLiteral("--scale"), QStringLiteral("--at")})
-        if (restyling && values.contains(o)) {
+        if (restyling && has(o)) {
             error = QStringLiteral("Параметр %1 не сочетается с --restyle-from: лист и место календаря "
                                    "берутся из проекта")
                         .arg(o);
@@ -158,26 +149,26 @@ std::optional<CalendarRequest> parseCalendarArguments(const QStringList& argumen
         }
     const QString firstKind = QString::number(calendarKinds().front().kind);
     const QString lastKind = QString::number(calendarKinds().back().kind);
-    if (!values.contains(QStringLiteral("--kind")) && !restyling) {
+    if (!has(QStringLiteral("--kind")) && !restyling) {
         error = QStringLiteral("Не указан вид календаря (--kind %1…%2)").arg(firstKind, lastKind);
         return std::nullopt;
     }
-    if (values.contains(QStringLiteral("--kind"))) {
-        const std::optional<int> kind = integer(values.value(QStringLiteral("--kind")));
+    if (has(QStringLiteral("--kind"))) {
+        const std::optional<int> kind = integer(value(QStringLiteral("--kind")));
         if (!kind || !isCalendarTypeKind(*kind)) {
             error = QStringLiteral("Неизвестный вид календаря: %1 (допустимы %2…%3)")
-                        .arg(values.value(QStringLiteral("--kind")), firstKind, lastKind);
+                        .arg(value(QStringLiteral("--kind")), firstKind, lastKind);
             return std::nullopt;
         }
         r.kind = *kind;
     }
 
     auto year = [&](const QString& option, int& target) {
-        if (!values.contains(option))
+        if (!has(option))
             return true;
-        const std::optional<int> y = integer(values.value(option));
+        const std::optional<int> y = integer(value(option));
         if (!y || *y < MinYear || *y > MaxYear) {
-            error = QStringLiteral("Год вне диапазона 0…9999: %1").arg(values.value(option));
+            error = QStringLiteral("Год вне диапазона 0…9999: %1").arg(value(option));
             return false;
         }
         target = *y;
@@ -186,17 +177,16 @@ std::optional<CalendarRequest> parseCalendarArguments(const QStringList& argumen
     if (!year(QStringLiteral("--year"), r.dates.year) || !year(QStringLiteral("--from"), r.dates.fromYear) ||
         !year(QStringLiteral("--to"), r.dates.toYear))
         return std::nullopt;
-    if (values.contains(QStringLiteral("--month"))) {
-        const std::optional<int> m = integer(values.value(QStringLiteral("--month")));
+    if (has(QStringLiteral("--month"))) {
+        const std::optional<int> m = integer(value(QStringLiteral("--month")));
         if (!m || *m < 1 || *m > 12) {
-            error =
-                QStringLiteral("Месяц вне диапазона 1…12: %1").arg(values.value(QStringLiteral("--month")));
+            error = QStringLiteral("Месяц вне диапазона 1…12: %1").arg(value(QStringLiteral("--month")));
             return std::nullopt;
         }
         r.dates.month = *m;
     }
     for (const char* o : DateOptions)
-        if (values.contains(QLatin1String(o)))
+        if (has(QLatin1String(o)))
             r.dateOptions.append(QLatin1String(o));
     // A calendar built again takes its kind from the project: its dates are checked once it is read.
     if (r.kind != 0) {
@@ -205,22 +195,22 @@ std::optional<CalendarRequest> parseCalendarArguments(const QStringList& argumen
             return std::nullopt;
     }
 
-    if (values.contains(QStringLiteral("--sheet"))) {
-        const std::optional<QSizeF> size = parseSheetSize(values.value(QStringLiteral("--sheet")));
+    if (has(QStringLiteral("--sheet"))) {
+        const std::optional<QSizeF> size = parseSheetSize(value(QStringLiteral("--sheet")));
         if (!size) {
             error = QStringLiteral("Неверный размер листа: %1 (нужны ширина и высота в сантиметрах "
                                    "от 0 до 1000, например 21x29,7)")
-                        .arg(values.value(QStringLiteral("--sheet")));
+                        .arg(value(QStringLiteral("--sheet")));
             return std::nullopt;
         }
         r.sheetWidthCm = size->width();
         r.sheetHeightCm = size->height();
     }
-    if (values.contains(QStringLiteral("--scale"))) {
-        const std::optional<int> s = integer(values.value(QStringLiteral("--scale")));
+    if (has(QStringLiteral("--scale"))) {
+        const std::optional<int> s = integer(value(QStringLiteral("--scale")));
         if (!s || *s < 1 || *s > 4) {
             error = QStringLiteral("Масштаб детализации должен быть от 1 до 4: %1")
-                        .arg(values.value(QStringLiteral("--scale")));
+                        .arg(value(QStringLiteral("--scale")));
             return std::nullopt;
         }
         r.detailScale = *s;
@@ -228,8 +218,8 @@ std::optional<CalendarRequest> parseCalendarArguments(const QStringList& argumen
         r.detailScale = detailScaleForWidth(r.sheetWidthCm);
     }
 
-    if (values.contains(QStringLiteral("--at"))) {
-        const QString at = values.value(QStringLiteral("--at"));
+    if (has(QStringLiteral("--at"))) {
+        const QString at = value(QStringLiteral("--at"));
         const QStringList parts = at.split(QLatin1Char(','));
         const std::optional<int> x = parts.size() == 2 ? integer(parts.at(0)) : std::nullopt;
         const std::optional<int> y = parts.size() == 2 ? integer(parts.at(1)) : std::nullopt;
@@ -246,11 +236,11 @@ std::optional<CalendarRequest> parseCalendarArguments(const QStringList& argumen
         }
         r.origin = QPoint(*x, *y);
     }
-    r.outFile = values.value(QStringLiteral("--out"));
-    if (!json && r.outFile.isEmpty()) {
+    r.outFile = value(QStringLiteral("--out"));
+    if (!has(QStringLiteral("--json")) && r.outFile.isEmpty()) {
         error = QStringLiteral("Не указан вывод: --json, --out ФАЙЛ или оба");
         return std::nullopt;
     }
-    r.json = json;
+    r.json = has(QStringLiteral("--json"));
     return r;
 }

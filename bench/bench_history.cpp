@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     App app;
     app.FormActivate();
-    app.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + 945; }); // A4 at 45 pixels per centimetre
+    app.document().changeSheet(
+        [&](TSheet& s) { s.rightEdge = TSheet::Origin + 945; }); // A4 at 45 pixels per centimetre
     app.document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + 1337; });
 
     TObjectTree& tree = app.document().tree();
@@ -79,12 +80,15 @@ int main(int argc, char** argv) {
                 labels, static_cast<long long>(jpeg.size() / 1024));
 
     std::printf("decoding the photograph when it is first read: %.1f ms\n", decodeMs);
-    const double previewMs =
-        bestMs(3, [&] { MakePreview(tree, app.document().sheet(), QRect(0, 0, app.document().sheet().width(), app.document().sheet().height())); });
+    const double previewMs = bestMs(3, [&] {
+        MakePreview(tree, app.document().sheet(),
+                    QRect(0, 0, app.document().sheet().width(), app.document().sheet().height()));
+    });
     std::printf("the stored preview picture alone: %.1f ms\n", previewMs);
     QByteArray content;
-    const double contentMs =
-        bestMs(5, [&] { content = WriteProjectContent(QString(), *root, 0, app.document().preview(), app.document().sheet()); });
+    const double contentMs = bestMs(5, [&] {
+        content = WriteProjectContent(QString(), *root, 0, app.document().preview(), app.document().sheet());
+    });
     std::printf("  of which the project content: %.1f ms (%lld KiB)\n", contentMs,
                 static_cast<long long>(content.size() / 1024));
     const double encodeMs = bestMs(5, [&] { EncodeContainer(content, "k", 1); });
@@ -93,9 +97,9 @@ int main(int argc, char** argv) {
         tree.select(photo);
         app.ElementCommand(ElementCode::Open);
     });
-    std::printf(
-        "open an element (one checkpoint): %.1f ms, checkpoint file %lld KiB\n", openMs,
-        static_cast<long long>(QFileInfo(app.checkpointFile(app.document().history().checkpointIndex)).size() / 1024));
+    std::printf("open an element (one checkpoint): %.1f ms, checkpoint file %lld KiB\n", openMs,
+                static_cast<long long>(
+                    QFileInfo(app.checkpointFile(app.document().history().checkpointIndex)).size() / 1024));
 
     const QString last = app.checkpointFile(app.document().history().checkpointIndex);
     std::optional<QByteArray> stored;

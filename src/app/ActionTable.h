@@ -34,4 +34,3 @@ std::span<const ActionRow> actionRows();
 
 // The filter a file dialog action's dialog last gave, kept on the action for the run.
 inline constexpr char DialogFilterIndexProperty[] = "dialogFilterIndex";
-

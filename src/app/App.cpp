@@ -4,8 +4,8 @@
 #include "TForm1.h"
 #include "TForm2.h"
 #include "base/ProgramError.h"
-#include "page/widgets/SheetCanvas.h"
 #include "page/Units.h"
+#include "page/widgets/SheetCanvas.h"
 #include "persist/CheckpointFolder.h"
 
 #include <QPrinter>

@@ -94,7 +94,8 @@ struct RunState {
 // A code no case of `routine` handles: a wiring mistake, which stops debug and
 // test builds and is only logged in a release build.
 template <typename Code> void unknownCode(const char* routine, Code code) {
-    programmingMistake(QStringLiteral("%1: unknown code %2").arg(QLatin1String(routine)).arg(static_cast<int>(code)));
+    programmingMistake(
+        QStringLiteral("%1: unknown code %2").arg(QLatin1String(routine)).arg(static_cast<int>(code)));
 }
 
 // The program: it owns the document, the editing state and both windows. Every
@@ -185,7 +186,7 @@ public:
     void FrameMove(int handle, QPoint pos);
     void FrameRelease();
     void RunAction0();
-    void ApplyFrameToObject(); // Action29
+    void ApplyFrameToObject();  // Action29
     void PlaceClick(QPoint at); // Action4: a click on the placement overlay at `at`
     // The object being edited when it is of class `c`, otherwise null.
     TPageObject* openObject(ObjectClass c) const;

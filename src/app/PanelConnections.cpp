@@ -186,8 +186,9 @@ void connectWizardPanel(App& app, WizardPanel& panel) {
                    [&app] { app.WizardCommand(WizardCode::StartSwitchEdited); });
     // After an orientation button the pair shows the sheet as it now is.
     for (const char* name : {ActionName::Landscape, ActionName::Portrait})
-        QObject::connect(app.form1().action(QString::fromLatin1(name)), &QAction::triggered, p,
-                         [&app, p] { p->showOrientation(app.document().sheet().width() >= app.document().sheet().height()); });
+        QObject::connect(app.form1().action(QString::fromLatin1(name)), &QAction::triggered, p, [&app, p] {
+            p->showOrientation(app.document().sheet().width() >= app.document().sheet().height());
+        });
     // A standard size, from the wizard's button or the main window, names itself in
     // the format field once the sheet has taken it.
     QMenu* sizes = app.form1().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu));

@@ -16,7 +16,8 @@ namespace {
 void showTitle(App& app) {
     app.form1().setWindowTitle(app.document().fileName().isEmpty()
                                    ? app.document().title()
-                                   : app.document().title() + QStringLiteral(": ") + app.document().fileName());
+                                   : app.document().title() + QStringLiteral(": ") +
+                                         app.document().fileName());
 }
 } // namespace
 

@@ -67,7 +67,8 @@ void connectSheet(App& app, TForm1& form) {
     PlacementOverlay* overlay = form.placementOverlay();
     connectHandler(app, overlay, &PlacementOverlay::pointerMoved,
                    [&app](QPoint pos) { app.PlacementCommand(PlacementCode::FollowMouse, pos); });
-    connectHandler(app, overlay, &PlacementOverlay::placeClicked, [&app](QPoint pos) { app.PlaceClick(pos); });
+    connectHandler(app, overlay, &PlacementOverlay::placeClicked,
+                   [&app](QPoint pos) { app.PlaceClick(pos); });
     // Escape cancels as a second press of the creation button does.
     connectHandler(app, overlay, &PlacementOverlay::cancelled,
                    [&app] { app.PlacementCommand(PlacementCode::Stop); });

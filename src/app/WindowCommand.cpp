@@ -26,7 +26,8 @@ namespace {
 
 // The sheet as it will be printed, for the prompts' pictures.
 QImage sheetPicture(const App& app) {
-    QImage image(std::max(1, app.document().sheet().width()), std::max(1, app.document().sheet().height()), QImage::Format_RGB32);
+    QImage image(std::max(1, app.document().sheet().width()), std::max(1, app.document().sheet().height()),
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     RenderSheet(painter, app.document().tree(), app.document().sheet());

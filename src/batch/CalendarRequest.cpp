@@ -1,7 +1,7 @@
 #include "CalendarRequest.h"
 
-#include "CalendarKinds.h"
 #include "base/Sheet.h"
+#include "calendar/CalendarKinds.h"
 #include "page/Units.h"
 
 #include <QLocale>

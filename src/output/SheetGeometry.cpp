@@ -46,4 +46,3 @@ SheetFit fitSheetToObjects(const SubtreeBox& box, const QMargins& m) {
     return {QPoint(m.left() - box.left, m.top() - box.top),
             QSize(box.right - box.left + m.left() + m.right(), box.bottom - box.top + m.top() + m.bottom())};
 }
-

@@ -37,4 +37,3 @@ struct SheetFit {
     QSize size;   // the sheet's new size in pixels
 };
 SheetFit fitSheetToObjects(const SubtreeBox& box, const QMargins& margins);
-

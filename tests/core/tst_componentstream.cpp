@@ -1,7 +1,7 @@
 #include "PersistTestSupport.h"
-#include "persist/ComponentStream.h"
 #include "base/Picture.h"
 #include "base/ProgramError.h"
+#include "persist/ComponentStream.h"
 #include "persist/ProjectContent.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The byte format of the preference files and how damaged ones are treated.
-#include "persist/PreferenceFile.h"
 #include "base/ProgramError.h"
+#include "persist/PreferenceFile.h"
 #include "persist/ProgramSettings.h"
 
 #include <QFile>

@@ -154,7 +154,8 @@ void TestCalendarWindow::inputPanelShowsTheKindsInputs() {
     QWidget* area = a.form1().calendarArea();
     QCOMPARE(area->objectName(), QStringLiteral("Shape9"));
     QVERIFY(area->isVisibleTo(a.form1().sheetCanvas()));
-    QCOMPARE(area->geometry(), QRect(30, 40, a.document().sheet().width() - 30, a.document().sheet().height() - 40));
+    QCOMPARE(area->geometry(),
+             QRect(30, 40, a.document().sheet().width() - 30, a.document().sheet().height() - 40));
     QCOMPARE(panel->okButton()->text(), QStringLiteral("Ok"));
     QCOMPARE(panel->cancelButton()->text(), QStringLiteral("Отмена"));
     QVERIFY(panel->okButton()->isEnabled()); // the defaults 2000–2015 make a valid range
@@ -360,7 +361,8 @@ void TestCalendarWindow::newElementsNeverGoIntoACalendar() {
     AppFixture f;
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, 193, CalendarDates{2015, 1, 2000, 2010});
-    TObjectNode* deep = a.document().tree().findByObject(calendarLabels(cal, CalendarRoleGroup::Days).front());
+    TObjectNode* deep =
+        a.document().tree().findByObject(calendarLabels(cal, CalendarRoleGroup::Days).front());
     int depth = 0;
     for (TObjectNode* n = deep; n != cal; n = n->parent())
         ++depth;
@@ -577,7 +579,8 @@ void TestCalendarWindow::deletedGroupAsksNothing() {
     QCOMPARE(sizes(all), before);
     QCOMPARE(positions(all), placed);
     // A calendar with no labels at all: nothing for any command either.
-    TObjectNode* empty = a.document().tree().appendChild(a.document().tree().root(), QStringLiteral("Пустой"), 180);
+    TObjectNode* empty =
+        a.document().tree().appendChild(a.document().tree().root(), QStringLiteral("Пустой"), 180);
     a.document().tree().select(empty);
     for (CalendarCode c :
          {CalendarCode::AllFont, CalendarCode::DayColor, CalendarCode::AllFontsBigger, CalendarCode::MoveAll})
@@ -730,7 +733,9 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     compareLooks(readCalendarLook(*cal, a.run.calendarNames), before);
 
     // The step back is the restyled calendar of the old year, not the one first built.
-    auto shownYear = [&a] { return calendarDatesShown(*a.document().tree().root()->child(0), a.run.calendarNames).year; };
+    auto shownYear = [&a] {
+        return calendarDatesShown(*a.document().tree().root()->child(0), a.run.calendarNames).year;
+    };
     for (int i = 0; i < 3 && shownYear() != 2026; ++i)
         a.Undo();
     QCOMPARE(shownYear(), 2026);

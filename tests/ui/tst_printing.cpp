@@ -131,8 +131,12 @@ class TestPrinting : public QObject {
     }
     // A sheet of `cm`: red, with a blue square of a ninth of its width in its top-left corner.
     void makeSheet(QSizeF cm) {
-        app().document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + CmToPx(cm.width(), app().document().pixelsPerCm()); });
-        app().document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + CmToPx(cm.height(), app().document().pixelsPerCm()); });
+        app().document().changeSheet([&](TSheet& s) {
+            s.rightEdge = TSheet::Origin + CmToPx(cm.width(), app().document().pixelsPerCm());
+        });
+        app().document().changeSheet([&](TSheet& s) {
+            s.bottomEdge = TSheet::Origin + CmToPx(cm.height(), app().document().pixelsPerCm());
+        });
         QImage picture(90, qMax(1, qRound(90 * cm.height() / cm.width())), QImage::Format_RGB32);
         picture.fill(Qt::red);
         QPainter(&picture).fillRect(0, 0, 10, 10, Qt::blue);
@@ -357,7 +361,8 @@ private slots:
         const QString expected =
             QStringLiteral("Не удалось завершить печать на принтере «refusing printer».");
         try {
-            printSheet(printer, app().document().tree(), app().document().sheet(), app().document().pixelsPerCm(), {}, PageFill::Maximal, {});
+            printSheet(printer, app().document().tree(), app().document().sheet(),
+                       app().document().pixelsPerCm(), {}, PageFill::Maximal, {});
             QFAIL("the sheet's print was reported as done");
         } catch (const ProgramError& e) {
             QCOMPARE(e.message(), expected);
@@ -375,9 +380,10 @@ private slots:
         child<QDoubleSpinBox>("CalibrationOffsetX")->setValue(1.5);
         child<QDoubleSpinBox>("CalibrationScaleY")->setValue(98);
         const QString name = app().printer().printerName();
-        QCOMPARE(PrinterCalibration::load(app().run.settingsFolder, name), (PrinterCalibration{1.5, 0, 100, 98}));
-        QVERIFY(
-            PrinterCalibration::load(app().run.settingsFolder, QStringLiteral("another printer")).isNeutral());
+        QCOMPARE(PrinterCalibration::load(app().run.settingsFolder, name),
+                 (PrinterCalibration{1.5, 0, 100, 98}));
+        QVERIFY(PrinterCalibration::load(app().run.settingsFolder, QStringLiteral("another printer"))
+                    .isNeutral());
         child<QDoubleSpinBox>("CalibrationOffsetX")->setValue(0); // as the user left it
         PrinterCalibration{3, 4, 97, 96}.save(app().run.settingsFolder, name);
         app().OutputCommand(OutputCode::PrintPanel);

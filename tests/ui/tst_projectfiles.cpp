@@ -157,10 +157,12 @@ QStringList snapshot(App& a) {
         }
         out << s;
     });
-    out << a.document().title() << QString::number(a.document().sheet().rightEdge) << QString::number(a.document().sheet().bottomEdge)
-        << QString::number(a.document().sheet().color) << QString::number(a.document().sheet().detailScale)
-        << QString::number(a.document().pixelsPerCm()) << QString::number(a.document().sheet().backgroundVisible)
-        << a.document().sheet().background.formatClass << QString::fromLatin1(a.document().sheet().background.data.toHex())
+    out << a.document().title() << QString::number(a.document().sheet().rightEdge)
+        << QString::number(a.document().sheet().bottomEdge) << QString::number(a.document().sheet().color)
+        << QString::number(a.document().sheet().detailScale) << QString::number(a.document().pixelsPerCm())
+        << QString::number(a.document().sheet().backgroundVisible)
+        << a.document().sheet().background.formatClass
+        << QString::fromLatin1(a.document().sheet().background.data.toHex())
         << a.document().preview().formatClass << QString::fromLatin1(a.document().preview().data.toHex());
     return out;
 }
@@ -216,8 +218,8 @@ private slots:
         a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         QVERIFY(QFile::exists(file));
-        QCOMPARE(objectNames(a), namesBefore); // writing renames nothing
-        QVERIFY(!a.document().preview().isEmpty());         // saving the root refreshes the preview
+        QCOMPARE(objectNames(a), namesBefore);      // writing renames nothing
+        QVERIFY(!a.document().preview().isEmpty()); // saving the root refreshes the preview
 
         const QStringList saved = snapshot(a); // with the preview the save made
         QVERIFY(saved != before);
@@ -262,10 +264,12 @@ private slots:
         a.document().tree().select(group);
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
         // A group is saved with the preview as it shows, not a fresh one of the sheet.
-        QCOMPARE(ReadProjectContent(ReadContainer(file, a.activeKey()).value()).preview.data, a.document().preview().data);
+        QCOMPARE(ReadProjectContent(ReadContainer(file, a.activeKey()).value()).preview.data,
+                 a.document().preview().data);
         a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, dir.filePath("p.morvcl")); });
-        QCOMPARE(a.document().preview().formatClass, QStringLiteral("TBitmap")); // the root's save makes it anew
+        QCOMPARE(a.document().preview().formatClass,
+                 QStringLiteral("TBitmap")); // the root's save makes it anew
         a.ResetProject();
         a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
         QCOMPARE(a.document().tree().root()->kind, Kind::Project);
@@ -448,9 +452,10 @@ private slots:
         QCOMPARE(expandedRows(a), QStringList{"Проект"});
         a.document().tree().select(target);
         a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
-        QCOMPARE(outlineOf(a.document().tree()), (QStringList{"Проект", "  Свёрнутая_1", "    Внутри_2", "  Проект",
-                                                 "    Текст_1", "    Группа_2", "      Изображение_3",
-                                                 "      Вложенная_4", "        Эллипс_5", "    Рамка_6"}));
+        QCOMPARE(
+            outlineOf(a.document().tree()),
+            (QStringList{"Проект", "  Свёрнутая_1", "    Внутри_2", "  Проект", "    Текст_1", "    Группа_2",
+                         "      Изображение_3", "      Вложенная_4", "        Эллипс_5", "    Рамка_6"}));
         QCOMPARE(expandedRows(a), (QStringList{"Проект", "Проект", "Группа_2", "Вложенная_4"}));
     }
 
@@ -510,8 +515,9 @@ private slots:
         a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(message(a), QString());
-        QCOMPARE(outlineOf(a.document().tree()), (QStringList{"Проект", "  Текст_1", "  Группа_2", "    Изображение_3",
-                                                 "    Вложенная_4", "      Эллипс_5", "  Рамка_6"}));
+        QCOMPARE(outlineOf(a.document().tree()),
+                 (QStringList{"Проект", "  Текст_1", "  Группа_2", "    Изображение_3", "    Вложенная_4",
+                              "      Эллипс_5", "  Рамка_6"}));
         QCOMPARE(a.document().tree().root()->kind, Kind::Project);
         QVERIFY(!a.document().tree().root()->object);
         QCOMPARE(a.document().title(), QStringLiteral("Прежний"));
@@ -594,7 +600,9 @@ private slots:
         a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
         // The opened project node shows a preview made anew from its sheet.
         QCOMPARE(a.document().preview().data,
-                 MakePreview(a.document().tree(), a.document().sheet(), QRect(0, 0, a.document().sheet().width(), a.document().sheet().height())).data);
+                 MakePreview(a.document().tree(), a.document().sheet(),
+                             QRect(0, 0, a.document().sheet().width(), a.document().sheet().height()))
+                     .data);
         QVERIFY(previewShown(a) && *previewShown(a) != QColor(Qt::blue));
         QVERIFY(a.document().sheet().background.isEmpty());
         QVERIFY(!a.document().sheet().backgroundVisible);
@@ -629,7 +637,8 @@ private slots:
         const int checkpoint = a.document().history().checkpointIndex;
         // Opened from the window with the project node selected, and inserted
         // with a group selected: a sound file would leave a checkpoint either way.
-        for (TObjectNode* x : {a.document().tree().root(), findNode(a.document().tree(), QStringLiteral("Группа_2"))}) {
+        for (TObjectNode* x :
+             {a.document().tree().root(), findNode(a.document().tree(), QStringLiteral("Группа_2"))}) {
             a.WindowCommand(WindowCode::Error, QString());
             a.document().tree().select(x);
             accept(f, file);

@@ -294,7 +294,8 @@ private slots:
         QCOMPARE(shownPrompt(a), QString("GroupBox5"));
         auto* prompt = qobject_cast<PromptPanel*>(a.form2().panel("GroupBox5"));
         QVERIFY(prompt && !prompt->sheetPicture().isNull());
-        QCOMPARE(prompt->sheetPicture().size(), QSize(a.document().sheet().width(), a.document().sheet().height()));
+        QCOMPARE(prompt->sheetPicture().size(),
+                 QSize(a.document().sheet().width(), a.document().sheet().height()));
         // No file name yet: "Сохранить в другом файле" is not offered.
         QVERIFY(prompt->findChild<QToolButton*>("FileSaveAs4Button")->isHidden());
         const QString file = dir.filePath("closed.morvcl");

@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(group->text, QString("Группа_1"));
         QCOMPARE(a.form1().projectPanel()->title(), QString("Группа"));
         QVERIFY(!a.form1().projectPanel()->isHidden());
-        QVERIFY(!frameOf(a).isShown()); // an empty group shows no frame
+        QVERIFY(!frameOf(a).isShown());     // an empty group shows no frame
         QVERIFY(a.document().isModified()); // the new group is part of the project
         TObjectNode* first = f.add(Kind::Text, "Текст", QRect(10, 10, 50, 20));
         QCOMPARE(first->parent(), group);

@@ -42,7 +42,9 @@ class TestSheetSettings : public QObject {
         }
         return nullptr;
     }
-    static QSize sheetSize(const App& a) { return QSize(a.document().sheet().width(), a.document().sheet().height()); }
+    static QSize sheetSize(const App& a) {
+        return QSize(a.document().sheet().width(), a.document().sheet().height());
+    }
     static QAction* menuItem(App& a, const char* menu, const char* name) {
         QMenu* m = a.form1().popupMenu(QString::fromLatin1(menu));
         return m ? m->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
@@ -86,13 +88,16 @@ private slots:
         QCOMPARE(a.document().sheet().detailScale, scale);
         QCOMPARE(a.document().pixelsPerCm(), pixelsPerCmForScale(scale));
         QCOMPARE(sheetSize(a), pixels);
-        const auto cm = [&](int px) { return std::round(PxToCm(px, a.document().pixelsPerCm()) * 100) / 100; };
+        const auto cm = [&](int px) {
+            return std::round(PxToCm(px, a.document().pixelsPerCm()) * 100) / 100;
+        };
         QCOMPARE(a.form1().sheetPanel()->widthCm(), cm(pixels.width()));
         QCOMPARE(a.form1().sheetPanel()->heightCm(), cm(pixels.height()));
         QCOMPARE(a.form1().sheetPanel()->landscapeShown(), landscape);
         QCOMPARE(a.form1().horizontalRuler()->pixelsPerCm(), a.document().pixelsPerCm());
         QCOMPARE(a.form1().sheetCanvas()->size(), pixels);
-        QCOMPARE(a.form1().statusText(2), SizeText(pixels.width(), pixels.height(), a.document().pixelsPerCm()));
+        QCOMPARE(a.form1().statusText(2),
+                 SizeText(pixels.width(), pixels.height(), a.document().pixelsPerCm()));
         QVERIFY(a.document().isModified());
     }
 

@@ -411,7 +411,8 @@ private slots:
             << "TransferCommand: unknown code 1";
         // A misspelt action, menu or button name.
         QTest::newRow("missing action")
-            << RoutineCall{[](App& a) { a.form1().action(QStringLiteral("Action999")); }} << "no action Action999";
+            << RoutineCall{[](App& a) { a.form1().action(QStringLiteral("Action999")); }}
+            << "no action Action999";
         QTest::newRow("missing menu")
             << RoutineCall{[](App& a) { a.form1().popupMenu(QStringLiteral("PopupMenu99")); }}
             << "no menu PopupMenu99";

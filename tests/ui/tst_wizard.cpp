@@ -353,13 +353,17 @@ void TestWizard::orientationButtonsRunTheSheetCommands() {
     a.document().changeSheet([](TSheet& s) { std::swap(s.rightEdge, s.bottomEdge); });
     button(a, "ToolButton15")->click();
     QCOMPARE(portrait.count(), 1);
-    QCOMPARE(button(a, "ToolButton15")->isDown(), a.document().sheet().width() < a.document().sheet().height());
-    QCOMPARE(button(a, "ToolButton34")->isDown(), a.document().sheet().width() >= a.document().sheet().height());
+    QCOMPARE(button(a, "ToolButton15")->isDown(),
+             a.document().sheet().width() < a.document().sheet().height());
+    QCOMPARE(button(a, "ToolButton34")->isDown(),
+             a.document().sheet().width() >= a.document().sheet().height());
     a.document().changeSheet([](TSheet& s) { std::swap(s.rightEdge, s.bottomEdge); });
     button(a, "ToolButton34")->click();
     QCOMPARE(landscape.count(), 1);
-    QCOMPARE(button(a, "ToolButton34")->isDown(), a.document().sheet().width() >= a.document().sheet().height());
-    QCOMPARE(button(a, "ToolButton15")->isDown(), a.document().sheet().width() < a.document().sheet().height());
+    QCOMPARE(button(a, "ToolButton34")->isDown(),
+             a.document().sheet().width() >= a.document().sheet().height());
+    QCOMPARE(button(a, "ToolButton15")->isDown(),
+             a.document().sheet().width() < a.document().sheet().height());
     QCOMPARE(page(a), QStringLiteral("GroupBox10"));
 }
 
@@ -422,7 +426,7 @@ void TestWizard::cancelEndsTheWizard() {
     button(a, qPrintable(cancel))->click();
     QVERIFY(!a.form2().isVisible());
     QVERIFY(!a.run.wizardMode);
-    QCOMPARE(a.document().tree().root()->childCount(), before);              // nothing is built
+    QCOMPARE(a.document().tree().root()->childCount(), before); // nothing is built
     QCOMPARE(a.edit.currentKind, step >= 4 ? 190 : kindBefore); // a chosen type stays
 }
 
@@ -440,7 +444,8 @@ void TestWizard::cancelAfterTheTypeLeavesTheInputPanelAtTheCorner() {
     QVERIFY(input->findChild<QGroupBox*>("GroupBox20")->isVisibleTo(input));
     QWidget* area = a.form1().calendarArea();
     QVERIFY(area->isVisibleTo(a.form1().sheetCanvas()));
-    QCOMPARE(area->geometry(), QRect(1, 1, a.document().sheet().width() - 1, a.document().sheet().height() - 1));
+    QCOMPARE(area->geometry(),
+             QRect(1, 1, a.document().sheet().width() - 1, a.document().sheet().height() - 1));
     input->fromInput()->setValue(2020);
     input->toInput()->setValue(2021);
     input->okButton()->click();

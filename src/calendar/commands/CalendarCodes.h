@@ -29,8 +29,8 @@ enum class CalendarCode {
     TitleFont = 81,
     MonthNameFont = 82,
     DateFont = 83,
-    AskNewDates = 90,       // the input panel asks other dates for the open calendar
-    BuildForNewDates = 91   // its "Ok": the calendar is built again for them in its own look
+    AskNewDates = 90,     // the input panel asks other dates for the open calendar
+    BuildForNewDates = 91 // its "Ok": the calendar is built again for them in its own look
 };
 
 // WizardCommand: the five steps of the calendar wizard.

@@ -51,7 +51,7 @@ void App::WizardCommand(WizardCode code) {
     CalendarInputPanel* input = form1().calendarInput();
     switch (code) {
     case WizardCode::Close:
-        form2().close();    // closing ends the wizard mode
+        form2().close();        // closing ends the wizard mode
         run.wizardMode = false; // also when the window was not shown
         return;
     case WizardCode::FormatStep:

@@ -41,9 +41,11 @@ void App::OutputCommand(OutputCode code) {
     case OutputCode::ShowAgain: {
         form2().showPanel(QString::fromLatin1(PanelName::Output));
         if (code == OutputCode::Render) {
-            run.outputPicture = RenderSheetPicture(document().tree(), document().sheet(), document().pixelsPerCm());
+            run.outputPicture =
+                RenderSheetPicture(document().tree(), document().sheet(), document().pixelsPerCm());
             // A sheet of no size gives no picture quietly; one too large for memory is told.
-            if (run.outputPicture.isNull() && document().sheet().width() > 0 && document().sheet().height() > 0)
+            if (run.outputPicture.isNull() && document().sheet().width() > 0 &&
+                document().sheet().height() > 0)
                 throw ProgramError(QStringLiteral("Лист %1 × %2 пикселей слишком велик для вывода рисунком. "
                                                   "Уменьшите масштаб детализации или выведите лист в PDF.")
                                        .arg(document().sheet().width())

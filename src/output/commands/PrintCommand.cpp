@@ -38,7 +38,8 @@ void previewLayout(App& app) {
     panel.showOrientation(printer.pageLayout().orientation() == QPageLayout::Landscape);
     panel.setPage(printerPage(printer));
     const double ppc = app.document().pixelsPerCm();
-    panel.setSheet(samplePicture(app), QSizeF(app.document().sheet().width() / ppc, app.document().sheet().height() / ppc));
+    panel.setSheet(samplePicture(app),
+                   QSizeF(app.document().sheet().width() / ppc, app.document().sheet().height() / ppc));
     panel.setPrinter(printer.printerName(),
                      PrinterCalibration::load(app.run.settingsFolder, printer.printerName()));
 }
@@ -67,7 +68,8 @@ void App::PrintCommand(OutputCode code) {
         return;
     case OutputCode::Print: {
         const PrintPanel& panel = printPanel(*this);
-        printSheet(printer(), document().tree(), document().sheet(), document().pixelsPerCm(), panel.margins(), panel.fill(),
+        printSheet(printer(), document().tree(), document().sheet(), document().pixelsPerCm(),
+                   panel.margins(), panel.fill(),
                    PrinterCalibration::load(run.settingsFolder, printer().printerName()));
         return;
     }
@@ -78,7 +80,8 @@ void App::PrintCommand(OutputCode code) {
             previewLayout(*this);
         return;
     case OutputCode::CalibrationPage:
-        printCalibrationPage(printer(), PrinterCalibration::load(run.settingsFolder, printer().printerName()));
+        printCalibrationPage(printer(),
+                             PrinterCalibration::load(run.settingsFolder, printer().printerName()));
         return;
     case OutputCode::CalibrationEdited:
         printPanel(*this).calibration().save(run.settingsFolder, printer().printerName());

@@ -44,7 +44,8 @@ void App::ImageCommand(ImageCode code, const RoutineArgument& argument) {
         TPicture picture = loadPictureFile(*file);
         auto o = std::make_unique<TPageObject>(ObjectClass::Image);
         o->image.stretch = true;
-        o->setBounds(placedPictureBounds(picture.image.size(), argumentAs<QPoint>(argument, "ImageCommand"), canvasSize()));
+        o->setBounds(placedPictureBounds(picture.image.size(), argumentAs<QPoint>(argument, "ImageCommand"),
+                                         canvasSize()));
         o->image.picture = std::move(picture);
         AddNewObject(std::move(o));
         return;

@@ -56,7 +56,7 @@ enum class PlacementCode {
 
 // TextCommand: text labels.
 enum class TextCode {
-    Create = 1,     // at the given point
+    Create = 1, // at the given point
     Open = 2,
     ApplyFrame = 9, // the label moves into the frame and its font scales with it
     ChooseFont = 10,
@@ -70,7 +70,7 @@ enum class TextCode {
 
 // ImageCommand: pictures.
 enum class ImageCode {
-    Create = 1,    // at the given point
+    Create = 1, // at the given point
     Open = 2,
     LoadFile = 11, // the picture from the given file
     SaveFile = 12, // the picture into the given file
@@ -81,7 +81,7 @@ enum class ImageCode {
 
 // ShapeCommand: filled shapes.
 enum class ShapeCode {
-    Create = 1,       // at the given point
+    Create = 1, // at the given point
     Open = 2,
     ChooseShape = 11, // the shapes menu changes the open shape's kind
     ChooseFillColor = 12,

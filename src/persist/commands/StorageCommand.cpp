@@ -202,7 +202,8 @@ void App::TransferCommand(PreviewCode code) {
     switch (code) {
     case PreviewCode::ProjectPreview:
         if (d.tree().selected() && d.tree().selected() == d.tree().root()) {
-            d.setPreview(MakePreview(d.tree(), d.sheet(), QRect(0, 0, d.sheet().width(), d.sheet().height())));
+            d.setPreview(
+                MakePreview(d.tree(), d.sheet(), QRect(0, 0, d.sheet().width(), d.sheet().height())));
             showPreview(*this);
         }
         return;
@@ -237,7 +238,7 @@ void App::TransferCommand(StreamCode code, QByteArray& stream) {
         Batch batch(tree);
         const SubtreePlace place = code == StreamCode::ReadIntoNode  ? SubtreePlace::IntoNode
                                    : code == StreamCode::ReadAsChild ? SubtreePlace::AsChild
-                                                                       : SubtreePlace::AsSibling;
+                                                                     : SubtreePlace::AsSibling;
         TObjectNode* at = code == StreamCode::ReadAsChild ? edit.insertionParent : x;
         if (TObjectNode* first = placeSubtree(tree, std::move(s), place, at))
             tree.select(first);

@@ -2,6 +2,7 @@
 
 #include "page/ObjectTree.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -56,4 +57,13 @@ inline bool linksConsistent(const TObjectTree& tree) {
             ok = ok && n->child(i)->row() == i && n->child(i)->parent() == n;
     });
     return ok;
+}
+
+// Every pixel of `image` is the same: nothing was drawn on it.
+inline bool isUniform(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+    return true;
 }

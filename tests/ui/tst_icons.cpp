@@ -1,4 +1,5 @@
 // The drawn pictures of kinds, styles and commands.
+#include "TestSupport.h"
 #include "page/BevelPainter.h"
 #include "ui/Icons.h"
 
@@ -6,14 +7,6 @@
 #include <QtTest>
 
 namespace {
-
-bool isUniform(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != image.pixel(0, 0))
-                return false;
-    return true;
-}
 
 QImage imageOf(int index, int size = 16) {
     return morvPixmap(index, size).toImage();

@@ -1,5 +1,6 @@
 // Every row of the kind and style tables, walked: a row added to a table is
 // built, painted and shown here with no edit to this file.
+#include "TestSupport.h"
 #include "base/Sheet.h"
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarKinds.h"
@@ -18,14 +19,6 @@
 namespace {
 
 constexpr int UnknownIndex = 7; // an image index without a picture of its own
-
-bool isUniform(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != image.pixel(0, 0))
-                return false;
-    return true;
-}
 
 int inkPixels(const QImage& image) {
     int n = 0;

@@ -64,6 +64,23 @@ class TestSelectionFrame : public QObject {
     }
 
 private slots:
+    // A text placed with a click is typed into at once: the typing replaces
+    // its default caption.
+    void typingRightAfterPlacingATextGoesIntoIt() {
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().show();
+        QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
+        a.edit.currentKind = Kind::Text;
+        a.edit.newCaption = QStringLiteral("Текст");
+        a.PlaceClick(QPoint(30, 30));
+        QWidget* typedInto = QApplication::focusWidget();
+        QVERIFY(typedInto);
+        for (const QChar c : QStringLiteral("Привет"))
+            QTest::sendKeyEvent(QTest::Click, typedInto, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(a.document().tree().selected()->object->label.caption, QStringLiteral("Привет"));
+    }
+
     void frameSurroundsTheOpenObject() {
         AppFixture f;
         App& a = *f.app;

@@ -7,6 +7,7 @@
 #include "page/widgets/PlacementOverlay.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/SheetCanvas.h"
+#include "page/widgets/TextPanel.h"
 
 #include <QGroupBox>
 #include <QToolButton>
@@ -194,4 +195,7 @@ void App::PlaceClick(QPoint at) {
     KindCommand(KindCode::Create, at);
     if (edit.currentKind < Kind::FirstCalendar)
         KindCommand(KindCode::Open);
+    // A new text is typed into at once.
+    if (edit.currentKind == Kind::Text && openObject(ObjectClass::Label))
+        form1().textPanel()->startTyping();
 }

@@ -102,6 +102,11 @@ void TextPanel::setEditorText(const QString& text) {
     m_memo3->setPlainText(text);
 }
 
+void TextPanel::startTyping() {
+    m_memo3->setFocus(Qt::OtherFocusReason);
+    m_memo3->selectAll();
+}
+
 void TextPanel::clearEditor() {
     m_memo3->clear();
 }

@@ -23,6 +23,8 @@ public:
     // Fills the editor; its change signal then lets the label and the frame follow.
     void setEditorText(const QString& text);
     void clearEditor();
+    // The editor takes the keyboard with its whole text selected: what is typed replaces it.
+    void startTyping();
     QString editorText() const;
     bool isTransparentChecked() const;
     void setTransparentChecked(bool checked);

@@ -23,14 +23,14 @@
 namespace {
 void connectTextPanel(App& app, TextPanel* panel) {
     connectHandler(app, panel, &TextPanel::editorTextChanged, [&app] { app.TextEditorChanged(); });
-    connectHandler(app, panel, &TextPanel::openFileRequested, [&app, panel] {
+    connectHandler(app, panel, &TextPanel::openFileRequested, [&app] {
         const auto choice =
             app.dialogs().openFile(QStringLiteral("Открыть"), QString::fromUtf8(TextPanel::TextFilter), 1);
         if (!choice)
             return;
         app.TextCommand(TextCode::LoadFile, choice->fileName);
     });
-    connectHandler(app, panel, &TextPanel::saveFileRequested, [&app, panel] {
+    connectHandler(app, panel, &TextPanel::saveFileRequested, [&app] {
         const auto choice =
             app.dialogs().saveFile(QStringLiteral("Сохранить как..."),
                                    QString::fromUtf8(TextPanel::TextFilter), 1, QStringLiteral("txt"));
@@ -51,14 +51,14 @@ void connectTextPanel(App& app, TextPanel* panel) {
 }
 
 void connectImagePanel(App& app, ImagePanel* panel) {
-    connectHandler(app, panel, &ImagePanel::openFileRequested, [&app, panel] {
+    connectHandler(app, panel, &ImagePanel::openFileRequested, [&app] {
         const auto choice = app.dialogs().openFile(QStringLiteral("Открыть"),
                                                    QString::fromUtf8(ImagePanel::PictureFilter), 4);
         if (!choice)
             return;
         app.ImageCommand(ImageCode::LoadFile, choice->fileName);
     });
-    connectHandler(app, panel, &ImagePanel::saveFileRequested, [&app, panel] {
+    connectHandler(app, panel, &ImagePanel::saveFileRequested, [&app] {
         const auto choice =
             app.dialogs().saveFile(QStringLiteral("Сохранить как..."),
                                    QString::fromUtf8(ImagePanel::PictureFilter), 4, QStringLiteral("png"));

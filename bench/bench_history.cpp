@@ -99,9 +99,9 @@ int main(int argc, char** argv) {
     });
     std::printf("open an element (one checkpoint): %.1f ms, checkpoint file %lld KiB\n", openMs,
                 static_cast<long long>(
-                    QFileInfo(app.checkpointFile(app.document().history().checkpointIndex)).size() / 1024));
+                    QFileInfo(app.checkpointFile(app.document().history().current().slot)).size() / 1024));
 
-    const QString last = app.checkpointFile(app.document().history().checkpointIndex);
+    const QString last = app.checkpointFile(app.document().history().current().slot);
     std::optional<QByteArray> stored;
     const double readMs = bestMs(5, [&] { stored = ReadContainer(last, app.activeKey()); });
     std::printf("  reading a checkpoint file back: %.1f ms\n", readMs);

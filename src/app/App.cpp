@@ -9,6 +9,7 @@
 #include "persist/CheckpointFolder.h"
 
 #include <QPrinter>
+#include <QTimer>
 
 // The resources are linked from a static library, where nothing would pull them in.
 static void initResources() {
@@ -30,6 +31,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments)
                      [this](DocumentChanges what, const QRect& area) { documentChanged(what, area); });
     QObject::connect(m_document.get(), &Document::modifiedChanged, m_form1.get(),
                      [this](bool modified) { showModifiedMark(modified); });
+    // Every change becomes an undo step once the program is idle again.
+    QObject::connect(m_document.get(), &Document::stepWanted, m_form1.get(),
+                     [this](ChangePace pace) { scheduleStep(pace); });
 }
 
 // The editing state must never point into a subtree that is being freed.

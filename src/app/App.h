@@ -27,6 +27,8 @@
 
 class CheckpointFolder;
 class QPrinter;
+class QTimer;
+struct ProjectContent;
 class TForm1;
 class TForm2;
 class QToolButton;
@@ -85,10 +87,12 @@ struct RunState {
     ProgramSettings settings;    // built-in values kept in the settings folder
     CalendarNames calendarNames; // the calendar tables and names, loaded by ResetProject
     bool preferencesFailureReported = false;
-    QByteArray elementClipboard; // the last cut or copied elements, kept for the run
-    QImage outputPicture;        // Image0: the sheet as the last OutputCode::Render rendered it
-    int outputFilterIndex = 1;   // the picture-save dialog's filter, kept for the run
-    int pendingPrompt = 0;       // which prompt asked about the changed project: what follows it
+    bool checkpointFailureReported = false; // a step that could not be written is reported once a run
+    QByteArray elementClipboard;            // the last cut or copied elements, kept for the run
+    QImage outputPicture;                   // Image0: the sheet as the last OutputCode::Render rendered it
+    int outputFilterIndex = 1;              // the picture-save dialog's filter, kept for the run
+    int pendingPrompt = 0;                  // which prompt asked about the changed project: what follows it
+    QString pendingOpenFile;                // the file to open once the changed prompt is answered
 };
 
 // A code no case of `routine` handles: a wiring mistake, which stops debug and
@@ -97,6 +101,9 @@ template <typename Code> void unknownCode(const char* routine, Code code) {
     programmingMistake(
         QStringLiteral("%1: unknown code %2").arg(QLatin1String(routine)).arg(static_cast<int>(code)));
 }
+
+// Whether a project that replaces the open one continues its edit history or begins it anew.
+enum class HistoryStart { Continue, Anew };
 
 // The program: it owns the document, the editing state and both windows. Every
 // event handler calls one of the command routines below with a named code (the
@@ -145,7 +152,7 @@ public:
     // True when the window may close now.
     bool FormClose();
     // Project life cycle helpers of the routines above and the prompts' buttons.
-    void OpenProjectFile(const QString& fileName);
+    void OpenProjectFile(const QString& fileName, HistoryStart start = HistoryStart::Continue);
     void SaveProject(const QString& fileName);
     // After the changed prompt (Action75 and saving from it): open another project or start anew.
     void ContinueAfterChangedPrompt();
@@ -191,7 +198,9 @@ public:
     // The object being edited when it is of class `c`, otherwise null.
     TPageObject* openObject(ObjectClass c) const;
     // `object` was edited in place (it stood at `before`): the document hears of it.
-    void objectEdited(const TPageObject* object, const QRect& before = {});
+    // Typing becomes one undo step at a pause.
+    void objectEdited(const TPageObject* object, const QRect& before = {},
+                      ChangePace pace = ChangePace::Step);
     // The status bar's element panels name the open element and its frame's size.
     void showOpenElementStatus();
     // A kind routine's new object, named, in a new node of the current kind.
@@ -228,10 +237,17 @@ public:
     void TransferCommand(PreviewCode code);
     void HistoryCommand(HistoryCode code);
     void EncryptionCommand(EncryptionCode code);
-    // "Отменить": a checkpoint of the present state, then the one before it comes back.
+    // "Отменить": the step before the one on screen comes back.
     void Undo();
-    // The file of checkpoint `index` in this program's own checkpoint folder.
-    QString checkpointFile(int index);
+    // The checkpoint file of history slot `slot` in this program's own checkpoint folder.
+    QString checkpointFile(int slot);
+    // The project was replaced by a file or a new one (quietly): the state on
+    // screen becomes a step that its file holds. `Anew` forgets the steps before it.
+    void RecordReplacedProject(HistoryStart start = HistoryStart::Continue);
+    // The content replaces the whole project (open, or an undo step coming back).
+    void ShowProjectContent(ProjectContent& content);
+    // The window's title: the project's title and its file.
+    void showTitle();
 
     QByteArray activeKey() const; // the key every project file is read and written with
     // CopyPicture, CopyShapeStyle, CopyLineStyle: from `source` to `target`.
@@ -253,12 +269,18 @@ private:
     void documentChanged(DocumentChanges what, const QRect& area);
     void showModifiedMark(bool modified);
     void forgetReferencesInto(const TObjectNode* subtree);
-    void TakeCheckpoint();
-    void RestoreCheckpoint();
+    // Writes the state on screen as the history's next step; false when it could not be written.
+    enum class StepOf { SameProject, NewProject };
+    bool TakeCheckpoint(StepOf of = StepOf::SameProject);
+    void RestoreCheckpoint(const EditHistory::Step& step);
+    void StepThroughHistory(bool back);
+    // A change wants to become a step: at once when the program is idle, or after a pause in typing.
+    void scheduleStep(ChangePace pace);
 
     std::unique_ptr<Document> m_document;
     std::unique_ptr<CheckpointFolder> checkpoints;
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QTimer> m_stepTimer;
 
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<TForm2> m_form2;

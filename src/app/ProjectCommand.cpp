@@ -12,14 +12,11 @@
 #include <QAction>
 #include <QDir>
 
-namespace {
-void showTitle(App& app) {
-    app.form1().setWindowTitle(app.document().fileName().isEmpty()
-                                   ? app.document().title()
-                                   : app.document().title() + QStringLiteral(": ") +
-                                         app.document().fileName());
+void App::showTitle() {
+    const Document& d = document();
+    form1().setWindowTitle(d.fileName().isEmpty() ? d.title()
+                                                  : d.title() + QStringLiteral(": ") + d.fileName());
 }
-} // namespace
 
 void App::FormActivate() {
     if (run.firstActivationDone)
@@ -41,22 +38,25 @@ void App::triggerAction(const char* name) {
 }
 
 bool App::PrepareOpen() {
-    if (document().isModified()) {
-        WindowCommand(WindowCode::ChangedPromptOpen);
-        return false;
-    }
+    // A modified project is asked about once the file is chosen (ProjectCode::Open).
     if (document().tree().root())
         document().tree().select(document().tree().root());
     return true;
 }
 
-void App::OpenProjectFile(const QString& fileName) {
+void App::OpenProjectFile(const QString& fileName, HistoryStart start) {
     SelectionCommand(SelectionCode::EndEdit);
-    StorageCommand(StorageCode::OpenFile, fileName);
-    // Only a file that was read becomes the project's file: "Сохранить " must
-    // never write the open project over a file that failed to open.
-    document().setFileName(fileName);
-    showTitle(*this);
+    HistoryCommand(HistoryCode::Checkpoint); // the last change before the open stays one step back
+    {
+        // Replacing the project is no edit: the file's state becomes a step of its own below.
+        Document::Quiet quiet(document());
+        StorageCommand(StorageCode::OpenFile, fileName);
+        // Only a file that was read becomes the project's file: "Сохранить " must
+        // never write the open project over a file that failed to open.
+        document().setFileName(fileName);
+    }
+    RecordReplacedProject(start);
+    showTitle();
     document().tree().select(document().tree().root());
     form1().treeView()->showRootLevel();
 }
@@ -64,10 +64,11 @@ void App::OpenProjectFile(const QString& fileName) {
 void App::SaveProject(const QString& fileName) {
     SelectionCommand(SelectionCode::EndEdit);
     if (!document().tree().root())
-        return; // before start-up there is no project to save
+        return;                              // before start-up there is no project to save
+    HistoryCommand(HistoryCode::Checkpoint); // what is saved is a step that undo can come back to
     WriteSubtreeFile(*document().tree().root(), fileName, Durability::Flushed);
     document().setFileName(fileName);
-    showTitle(*this);
+    showTitle();
     HistoryCommand(HistoryCode::MarkSaved);
 }
 
@@ -81,14 +82,10 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
         PreferencesCommand(PreferencesCode::ReadAndApply);
         HintCommand(HintCode::StartHint);
         if (!run.commandLineFile.isEmpty()) {
-            handle([this] {
-                OpenProjectFile(run.commandLineFile);
-                HistoryCommand(HistoryCode::Checkpoint);
-            });
-            HistoryCommand(HistoryCode::MarkSaved);
+            // The history begins at the file; the empty project before it is no step.
+            handle([this] { OpenProjectFile(run.commandLineFile, HistoryStart::Anew); });
             return;
         }
-        HistoryCommand(HistoryCode::MarkSaved);
         if (QAction* wizardAtStart = form1().action(QString::fromLatin1(ActionName::WizardAtStart));
             wizardAtStart && wizardAtStart->isChecked()) {
             WizardCommand(WizardCode::Prepare);
@@ -111,15 +108,18 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
     case ProjectCode::Open: {
         TObjectNode* x = document().tree().selected();
         if (x && x->kind != Kind::Project) {
-            // An insert is an edit of the open project: it stays marked modified.
+            // An insert is an edit of the open project: one undo step, marked modified.
             SelectionCommand(SelectionCode::EndEdit);
+            HistoryCommand(HistoryCode::Checkpoint);
             document().tree().select(x);
             StorageCommand(StorageCode::InsertFile, fileName);
             HistoryCommand(HistoryCode::Checkpoint);
+        } else if (document().isModified()) {
+            // The file opens once the changed prompt has been answered.
+            run.pendingOpenFile = fileName;
+            WindowCommand(WindowCode::ChangedPromptOpen);
         } else {
             OpenProjectFile(fileName);
-            HistoryCommand(HistoryCode::Checkpoint);
-            HistoryCommand(HistoryCode::MarkSaved);
         }
         return;
     }
@@ -141,10 +141,12 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
 void App::ContinueAfterChangedPrompt() {
     if (document().tree().root())
         document().tree().select(document().tree().root());
-    if (run.pendingPrompt == 4) {
-        triggerAction(ActionName::OpenDialog);
+    WindowCommand(WindowCode::EndEditAndHide);
+    if (run.pendingPrompt == static_cast<int>(WindowCode::ChangedPromptOpen)) {
+        const QString file = std::exchange(run.pendingOpenFile, QString());
+        if (!file.isEmpty())
+            OpenProjectFile(file);
     } else {
-        WindowCommand(WindowCode::EndEditAndHide);
         ResetProject();
     }
 }
@@ -160,14 +162,18 @@ void App::ResetProject() {
     QDir().mkpath(run.settingsFolder); // failure shows later, when a file is written there
     run.settings = ProgramSettings::load(run.settingsFolder);
 
-    document().setFileName({});
-    if (!document().tree().isEmpty())
-        ElementCommand(ElementCode::ClearTree);
-    ProjectNodeCommand(ProjectNodeCode::Create);
-    ProjectNodeCommand(ProjectNodeCode::Open);
-    HistoryCommand(HistoryCode::MarkSaved);
-    document().tree().select(document().tree().root());
-    ElementCommand(ElementCode::Open);
-    form1().setWindowTitle(document().title());
+    HistoryCommand(HistoryCode::Checkpoint); // the last change before stays one step back
+    {
+        Document::Quiet quiet(document()); // a new project is no edit
+        document().setFileName({});
+        if (!document().tree().isEmpty())
+            ElementCommand(ElementCode::ClearTree);
+        ProjectNodeCommand(ProjectNodeCode::Create);
+        ProjectNodeCommand(ProjectNodeCode::Open);
+        document().tree().select(document().tree().root());
+        ElementCommand(ElementCode::Open);
+    }
+    RecordReplacedProject();
+    showTitle();
     LoadCalendarTables(run.calendarNames);
 }

@@ -86,12 +86,13 @@ void App::WindowCommand(WindowCode code, const QString& text) {
         return;
     }
     case WindowCode::SaveFromSavingPrompt:
+        // A save that fails or is cancelled leaves the prompt (or its error
+        // message) up; one that succeeds closes the program.
         if (document().fileName().isEmpty()) {
             triggerAction(ActionName::SaveThenCloseDialog);
         } else {
             ProjectCommand(ProjectCode::SaveThenClose, document().fileName());
         }
-        form2().hide();
         return;
     case WindowCode::SaveFromChangedPrompt:
         if (document().fileName().isEmpty()) {

@@ -41,10 +41,14 @@ Document::~Document() {
     m_tree.removeObserver(m_watch.get());
 }
 
-void Document::announce(DocumentChanges what, const QRect& area) {
-    if (m_quiet == 0)
+void Document::announce(DocumentChanges what, const QRect& area, ChangePace pace) {
+    if (m_quiet == 0) {
+        m_stepPending = true;
         setModified(true);
+    }
     emit changed(what, area);
+    if (m_quiet == 0)
+        emit stepWanted(pace);
 }
 
 void Document::setDetailScale(int scale) {
@@ -78,15 +82,13 @@ void Document::setKey(const QByteArray& key, bool encryptionOn) {
     m_encryptionOn = encryptionOn;
 }
 
-void Document::objectsChanged(TObjectNode* node, const QRect& before) {
+void Document::objectsChanged(TObjectNode* node, const QRect& before, ChangePace pace) {
     if (!node)
         return;
     QRect area = objectsArea(node) | before;
     if (!area.isEmpty())
         area.adjust(-PaintMargin, -PaintMargin, PaintMargin, PaintMargin);
-    if (m_quiet == 0)
-        setModified(true);
-    emit changed(DocumentChange::Objects, area);
+    announce(DocumentChange::Objects, area, pace);
 }
 
 void Document::everythingChanged() {

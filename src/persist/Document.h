@@ -3,6 +3,7 @@
 #include "base/Picture.h"
 #include "base/Sheet.h"
 #include "page/ObjectTree.h"
+#include "persist/EditHistory.h"
 
 #include <QByteArray>
 #include <QFlags>
@@ -22,15 +23,9 @@ enum class DocumentChange {
 Q_DECLARE_FLAGS(DocumentChanges, DocumentChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DocumentChanges)
 
-// The edit history's counters: the checkpoint files of the run are numbered
-// from 1, `checkpointIndex` is the one the project stands at and
-// `checkpointHigh` the newest that exists.
-struct HistoryState {
-    int checkpointIndex = 0;
-    int checkpointHigh = 0;
-    bool redoing = false;         // a redo is being restored: it takes no checkpoint and leaves the mark
-    bool failureReported = false; // a checkpoint that could not be written is reported once a run
-};
+// How a change joins the edit history: as a step of its own, once the
+// program is idle again, or as typing, which becomes a step at a pause.
+enum class ChangePace { Step, Typing };
 
 // The open project: its element tree, its sheet, its title and file name, the
 // key its files are written with, the preview it stores and the edit history.
@@ -81,17 +76,25 @@ public:
     const TPicture& preview() const { return m_preview; }
     void setPreview(const TPicture& preview) { m_preview = preview; }
 
-    HistoryState& history() { return m_history; }
-    const HistoryState& history() const { return m_history; }
+    EditHistory& history() { return m_history; }
+    const EditHistory& history() const { return m_history; }
+    // A change was made since the last step was recorded.
+    bool stepPending() const { return m_stepPending; }
+    // The state on screen was recorded (or replaced by a recorded one).
+    void stepTaken() { m_stepPending = false; }
+    // The mark follows the history: the project differs from its file unless
+    // it stands at the step its file holds with nothing changed since.
+    void updateModifiedFromHistory() { setModified(m_stepPending || !m_history.atSavedState()); }
 
     // Objects of `node`'s subtree were edited in place. `before` is where
     // they stood, for the repaint.
-    void objectsChanged(TObjectNode* node, const QRect& before = {});
+    void objectsChanged(TObjectNode* node, const QRect& before = {}, ChangePace pace = ChangePace::Step);
     // Objects anywhere may have changed (a whole-sheet move, say).
     void everythingChanged();
 
     // While a Quiet lives, changes are announced but leave the modified mark
-    // alone: a project being replaced by a file or a checkpoint is no edit.
+    // and the history alone: a project being replaced by a file or a
+    // checkpoint is no edit; whoever replaces it records what follows.
     class Quiet {
     public:
         explicit Quiet(Document& d) : m_d(d) { ++m_d.m_quiet; }
@@ -107,10 +110,12 @@ signals:
     // `area` is the sheet's region to repaint; an empty one means all of it.
     void changed(DocumentChanges what, const QRect& area);
     void modifiedChanged(bool modified);
+    // A change that the history should keep as a step; typing waits for a pause.
+    void stepWanted(ChangePace pace);
 
 private:
     class TreeWatch;
-    void announce(DocumentChanges what, const QRect& area);
+    void announce(DocumentChanges what, const QRect& area, ChangePace pace = ChangePace::Step);
 
     TObjectTree m_tree;
     std::unique_ptr<TreeWatch> m_watch;
@@ -122,6 +127,7 @@ private:
     QByteArray m_key;
     bool m_encryptionOn = false;
     TPicture m_preview;
-    HistoryState m_history;
+    EditHistory m_history;
+    bool m_stepPending = false;
     int m_quiet = 0;
 };

@@ -462,10 +462,6 @@ private slots:
         QCOMPARE(statusOf(a, 1), QString("*"));
         QCOMPARE(statusOf(a, 3), QString());
         QCOMPARE(statusOf(a, 4), QString());
-        a.document().history().redoing = true; // nothing at all happens while a redo loads
-        a.HistoryCommand(HistoryCode::MarkSaved);
-        QVERIFY(a.document().isModified());
-        a.document().history().redoing = false;
         a.HistoryCommand(HistoryCode::MarkSaved);
         QVERIFY(!a.document().isModified());
         QCOMPARE(statusOf(a, 1), QString());

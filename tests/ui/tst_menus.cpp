@@ -843,14 +843,14 @@ private slots:
         QCOMPARE(m_app->document().fileName(), renames ? file : QString());
     }
 
-    // "Открыть" offers the open dialog when nothing is at stake, and the changed
-    // prompt instead of it when the project is modified.
+    // "Открыть" offers the open dialog first whether or not the project is
+    // modified: the changed prompt comes once a file is chosen.
     // clang-format off
     void openAsksFirstWhenModified_data() {
         QTest::addColumn<bool>("modified");
         QTest::addColumn<int>("dialogs");
         QTest::newRow("unmodified") << false << 1;
-        QTest::newRow("modified") << true << 0;
+        QTest::newRow("modified") << true << 1;
     }
     // clang-format on
     void openAsksFirstWhenModified() {

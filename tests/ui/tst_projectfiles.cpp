@@ -303,7 +303,8 @@ private slots:
         QCOMPARE(a.edit.insertionParent, a.document().tree().root());
     }
 
-    // A visual node that takes a file becomes a group and lets go of its object.
+    // A file inserted with a visual element selected goes into a new group
+    // after it; the element itself is kept.
     void insertIntoVisualNode() {
         AppFixture f;
         App& a = *f.app;
@@ -315,12 +316,13 @@ private slots:
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
         a.document().tree().select(t);
         a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
-        QCOMPARE(t->kind, Kind::Group);
-        QVERIFY(!t->object);
-        QCOMPARE(t->childCount(), 1);
+        QCOMPARE(t->kind, Kind::Text);
+        QVERIFY(t->object);
+        QCOMPARE(outlineOf(a.document().tree()), (QStringList{"Проект", "  Прямоугольник_1", "  Текст_2",
+                                                              "  Группа_3", "    Прямоугольник_1"}));
         int objects = 0;
         a.document().tree().forEach([&](TObjectNode* n) { objects += n->object ? 1 : 0; });
-        QCOMPARE(objects, 2); // the first rectangle and the inserted one
+        QCOMPARE(objects, 3); // the first rectangle, the text and the inserted rectangle
     }
 
     // A project whose pictures bring its content exactly to the limit saves and
@@ -397,6 +399,7 @@ private slots:
         a.SetDetailScale(1, true);
         a.document().changeSheet([&](TSheet& s) { s.rightEdge = 682; });
         a.document().changeSheet([&](TSheet& s) { s.bottomEdge = 434; });
+        a.HistoryCommand(HistoryCode::MarkSaved);
         accept(f, file);
         trigger(a, "FileOpen1");
         QCOMPARE(message(a), QString());
@@ -461,8 +464,7 @@ private slots:
 
     // Inserting a file whose element has no children shows the preview the
     // file stores, or none when it stores none: there is no group to make a
-    // preview of. The checkpoints are blocked here, since each one remakes the
-    // preview from the whole sheet, as every save of the project does.
+    // preview of.
     void insertShowsTheStoredPreviewOfAChildlessElement_data() {
         QTest::addColumn<bool>("stored");
         QTest::newRow("a stored preview") << true;
@@ -472,9 +474,6 @@ private slots:
         QFETCH(bool, stored);
         AppFixture f;
         App& a = *f.app;
-        QFile blocker(a.run.settingsFolder + "/chk_files");
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
         a.document().setPreview(stored ? solidPicture(Qt::magenta) : TPicture());
         QTemporaryDir dir;
@@ -629,12 +628,12 @@ private slots:
         const QString file = dir.filePath("p.morvcl");
         a.document().tree().select(a.document().tree().root());
         a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); }); // under InitialKey
-        a.document().setModified(false);
+        a.HistoryCommand(HistoryCode::MarkSaved);
         confirmEncryption(a, QStringLiteral("секрет"), switchOn);
         QCOMPARE(a.form1().action(QStringLiteral("Action96"))->isChecked(), switchOn);
         QCOMPARE(a.activeKey(), switchOn ? QStringLiteral("секрет").toUtf8() : QByteArray("plomindaxo"));
         const QStringList before = snapshot(a);
-        const int checkpoint = a.document().history().checkpointIndex;
+        const int steps = a.document().history().size();
         // Opened from the window with the project node selected, and inserted
         // with a group selected: a sound file would leave a checkpoint either way.
         for (TObjectNode* x :
@@ -645,7 +644,7 @@ private slots:
             trigger(a, "FileOpen1");
             QCOMPARE(message(a), expected);
             QCOMPARE(snapshot(a), before);
-            QCOMPARE(a.document().history().checkpointIndex, checkpoint);
+            QCOMPARE(a.document().history().size(), steps);
         }
         QVERIFY(!a.document().isModified());
         // Under the key it was written with, it opens again, and the open
@@ -655,7 +654,7 @@ private slots:
         accept(f, file);
         trigger(a, "FileOpen1");
         QCOMPARE(snapshot(a), before);
-        QCOMPARE(a.document().history().checkpointIndex, checkpoint + 1);
+        QCOMPARE(a.document().history().size(), steps + 1);
     }
 
     void encryptionPanelRules() {

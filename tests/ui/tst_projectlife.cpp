@@ -10,6 +10,7 @@
 #include "persist/ProjectContent.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QStatusBar>
@@ -128,9 +129,40 @@ class TestProjectLife : public QObject {
     Q_OBJECT
 
 private slots:
-    // The counters of the edit history step by step: states S0, S1, S2 are made
-    // by typing into two labels.
-    void undoAndRedoFollowTheCheckpoints() {
+    // A checkpoint that cannot be written is said once; the edit goes on and
+    // the counters never name a missing file.
+    void aCheckpointThatCannotBeWrittenIsReportedOnce() {
+        QTemporaryDir home;
+        const QString folder = home.path() + "/Morvantile_CL";
+        QVERIFY(QDir().mkpath(folder));
+        WritePreference(folder, "amaster.dat", preferenceText(false));
+        QFile blocker(folder + "/chk_files"); // a file where the checkpoint folder would be made
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        AppFixture f({}, home.path());
+        App& a = *f.app;
+        QVERIFY(message(a).startsWith("Точка отката не записана"));
+        a.WindowCommand(WindowCode::Hide);
+        TObjectNode* t = f.add(Kind::Text, "Текст");
+        a.HistoryCommand(HistoryCode::Checkpoint);
+        QVERIFY(!a.form2().isVisible()); // not said again
+        QVERIFY(a.document().history().isEmpty());
+        QVERIFY(a.document().isModified()); // the edit counts all the same
+        QVERIFY(!a.form1().action("Action58")->isEnabled());
+        a.document().tree().select(t);
+        a.ElementCommand(ElementCode::Open);
+        QVERIFY(!a.form1().textPanel()->isHidden()); // the text opens all the same
+    }
+
+    // Opening over a modified project asks first, from "Открыть" and from
+    // Ctrl+O alike; the chosen file opens once the user chose not to save.
+    void openOnAModifiedProjectAsksFirst_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Открыть") << "Action76";
+        QTest::newRow("Ctrl+O") << "FileOpen1";
+    }
+    void openOnAModifiedProjectAsksFirst() {
+        QFETCH(QString, action);
         QTemporaryDir dir;
         QString file;
         {
@@ -139,119 +171,32 @@ private slots:
         }
         AppFixture f;
         App& a = *f.app;
-        QAction* undo = a.form1().action("Action58");
-        QAction* redo = a.form1().action("Action59");
-        QVERIFY(undo->isEnabled() && redo->isEnabled()); // both start enabled
-        const QStringList s0{"a0", "b0"}, s1{"a1", "b0"}, s2{"a1", "b2"};
-        struct Step {
-            int index, high;
-            QStringList shown;
-            bool redoEnabled;
-        };
-        auto check = [&](const char* what, const Step& s) {
-            QVERIFY2(a.document().history().checkpointIndex == s.index, what);
-            QVERIFY2(a.document().history().checkpointHigh == s.high, what);
-            QVERIFY2(captionsShown(a) == s.shown, what);
-            QVERIFY2(redo->isEnabled() == s.redoEnabled, what);
-        };
-
-        accept(f, file);
-        trigger(a, "FileOpen1");
-        check("open S0", {1, 1, s0, false});
-        QCOMPARE(captionsInFile(a, a.checkpointFile(1)), s0);
-
-        a.document().tree().select(nodeNamed(a, "A"));
-        a.ElementCommand(ElementCode::Open);
-        check("open A", {2, 2, s0, false});
-        QCOMPARE(captionsInFile(a, a.checkpointFile(2)), s0);
-
-        type(a, "a1");
-        a.document().tree().select(nodeNamed(a, "B"));
-        a.ElementCommand(ElementCode::Open);
-        check("edit A, open B", {3, 3, s1, false});
-        QCOMPARE(captionsInFile(a, a.checkpointFile(3)), s1);
-
-        type(a, "b2");
-        QCOMPARE(captionsShown(a), s2);
-        trigger(a, "Action58");
-        check("edit B, undo", {2, 4, s1, false});
-        QCOMPARE(captionsInFile(a, a.checkpointFile(4)), s2);
-        QVERIFY(a.document().isModified()); // an undo that restores objects marks the project changed
-
-        trigger(a, "Action58");
-        check("undo", {1, 4, s0, true});
-        QCOMPARE(captionsInFile(a, a.checkpointFile(3)), s1);
-
-        trigger(a, "Action58");
-        check("undo at checkpoint 1", {1, 4, s0, true});
-
-        a.HistoryCommand(HistoryCode::MarkSaved);
-        trigger(a, "Action59");
-        check("redo", {2, 4, s0, true});
-        QVERIFY(!a.document().isModified()); // a redo never changes the mark
-        trigger(a, "Action59");
-        check("redo", {3, 4, s1, true});
-        trigger(a, "Action59");
-        check("redo", {4, 4, s2, true});
-        trigger(a, "Action59");
-        check("redo at the end", {4, 4, s2, true});
-        QVERIFY(undo->isEnabled());
-    }
-
-    void undoBeforeAnyCheckpointOnlyKeepsTheCurrentState() {
-        AppFixture f;
-        App& a = *f.app;
-        f.add(Kind::Text, "Текст")->object->label.caption = "x";
-        trigger(a, "Action58");
-        QCOMPARE(a.document().history().checkpointIndex, 0);
-        QCOMPARE(a.document().history().checkpointHigh, 1);
-        QCOMPARE(captionsInFile(a, a.checkpointFile(1)), QStringList{"x"});
-        QCOMPARE(captionsShown(a), QStringList{"x"});
-        QVERIFY(a.checkpointFile(10).endsWith("/10.morvcl"));
-    }
-
-    // A checkpoint that cannot be written is said once; the edit goes on and
-    // the counters never name a missing file.
-    void aCheckpointThatCannotBeWrittenIsReportedOnce() {
-        AppFixture f;
-        App& a = *f.app;
-        TObjectNode* t = f.add(Kind::Text, "Текст");
-        // A file where the checkpoint folder would be made.
-        QFile blocker(a.run.settingsFolder + "/chk_files");
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        a.document().tree().select(t);
-        a.ElementCommand(ElementCode::Open);
-        QCOMPARE(a.document().history().checkpointIndex, 0);
-        QVERIFY(message(a).startsWith("Точка отката не записана"));
-        QVERIFY(!a.form1().textPanel()->isHidden()); // the text opened all the same
-        a.WindowCommand(WindowCode::Hide);
-        a.document().tree().select(t);
-        a.ElementCommand(ElementCode::Open);
-        QVERIFY(!a.form2().isVisible()); // not said again
-        QCOMPARE(a.document().history().checkpointIndex, 0);
-    }
-
-    void openOnAModifiedProjectAsksFirst() {
-        AppFixture f;
-        App& a = *f.app;
         f.add(Kind::Text, "Текст");
-        a.HistoryCommand(HistoryCode::MarkModified);
+        a.document().tree().select(a.document().tree().root());
+        QVERIFY(a.document().isModified());
         const QStringList before = outlineOf(a.document().tree());
-        trigger(a, "Action76");
+        // A cancelled dialog changes nothing and asks nothing.
+        trigger(a, qPrintable(action));
+        QVERIFY(!a.form2().isVisible());
+        QCOMPARE(outlineOf(a.document().tree()), before);
+        accept(f, file);
+        trigger(a, qPrintable(action));
         QCOMPARE(shownPrompt(a), QString("GroupBox7"));
         QCOMPARE(a.run.pendingPrompt, 4);
-        QCOMPARE(f.dialogs->asked, 0);
-        // "Не сохранять" shows the open dialog; cancelling leaves everything as it was.
-        trigger(a, "Action75");
-        QCOMPARE(f.dialogs->asked, 1);
-        QCOMPARE(shownPrompt(a), QString("GroupBox7"));
         QCOMPARE(outlineOf(a.document().tree()), before);
-        QVERIFY(a.document().isModified());
         // "Отмена" hides the prompt and changes nothing else.
         trigger(a, "Action74");
         QVERIFY(!a.form2().isVisible());
         QCOMPARE(outlineOf(a.document().tree()), before);
+        QVERIFY(a.document().isModified());
+        // "Не сохранять" opens the chosen file.
+        accept(f, file);
+        trigger(a, qPrintable(action));
+        trigger(a, "Action75");
+        QVERIFY(!a.form2().isVisible());
+        QCOMPARE(captionsShown(a), (QStringList{"a0", "b0"}));
+        QCOMPARE(a.document().fileName(), file);
+        QVERIFY(!a.document().isModified());
     }
 
     void newProjectSavesToItsFileWithoutAsking() {
@@ -303,7 +248,8 @@ private slots:
             accept(f, file);
         trigger(a, "Action70");
         QCOMPARE(f.dialogs->asked, 1);
-        QVERIFY(!a.form2().isVisible());
+        // A cancelled dialog leaves the prompt up, to choose again.
+        QCOMPARE(a.form2().isVisible(), !acceptName);
         QCOMPARE(a.form1().isVisible(), !acceptName);
         QCOMPARE(QFile::exists(file), acceptName);
         if (acceptName)
@@ -420,7 +366,7 @@ private slots:
         }
         const QStringList tree = outlineOf(a.document().tree());
         const QString title = a.form1().windowTitle();
-        const int index = a.document().history().checkpointIndex;
+        const int steps = a.document().history().size();
         accept(f, bad);
         a.document().tree().select(a.document().tree().root());
         trigger(a, "FileOpen1");
@@ -429,7 +375,7 @@ private slots:
         QCOMPARE(a.document().fileName(), good);
         QCOMPARE(a.form1().windowTitle(), title);
         QCOMPARE(outlineOf(a.document().tree()), tree);
-        QCOMPARE(a.document().history().checkpointIndex, index);
+        QCOMPARE(a.document().history().size(), steps);
         const QByteArray badBytes = [&] {
             QFile in(bad);
             return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
@@ -471,7 +417,8 @@ private slots:
             QCOMPARE(a.form1().windowTitle(), "Morvantile_CL: " + file);
             QCOMPARE(a.document().fileName(), file);
             QCOMPARE(captionsShown(a), (QStringList{"a0", "b0"}));
-            QCOMPARE(a.document().history().checkpointIndex, 1);
+            QCOMPARE(a.document().history().size(), 1); // the history begins at the file
+            QVERIFY(!a.form1().action("Action58")->isEnabled());
         } else {
             QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
             QVERIFY(a.document().fileName().isEmpty());
@@ -510,6 +457,24 @@ private slots:
         click(a, f.add(Kind::Text, "Текст"));
         trigger(a, "Action66");
         QVERIFY(paste->isEnabled());
+    }
+
+    // After a calendar is built it is the selected element; a paste still
+    // lands beside it, never among its months.
+    void pasteNeverLandsInACalendar() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* text = f.add(Kind::Text, "Текст");
+        click(a, text);
+        trigger(a, "Action66"); // "Копировать"
+        buildCalendar(f, 186);
+        TObjectNode* calendar = a.document().tree().root()->lastChild();
+        QVERIFY(isCalendarKind(calendar->kind));
+        click(a, calendar->child(1)); // a month group
+        trigger(a, "Action67");       // "Вставить"
+        TObjectNode* pasted = a.document().tree().selected();
+        QVERIFY(pasted && pasted != text && pasted->kind == Kind::Text);
+        QCOMPARE(pasted->parent(), a.document().tree().root());
     }
 
     void aCopiedGroupPastesAsOftenAsWanted() {

@@ -35,6 +35,7 @@ public:
     QScrollArea* scrollBox() const { return m_scroll; }
 
     void setRulersVisible(bool visible);
+    bool rulersVisible() const { return m_rulersVisible; }
     // Places the sheet, its edges and its handle after the sheet's size or scale changed.
     void layoutSheet(int pixelsPerCm);
     // The edges turn red while the corner is dragged.

@@ -162,11 +162,11 @@ TPageObject* App::openObject(ObjectClass c) const {
     return (o && o->objectClass == c) ? o : nullptr;
 }
 
-void App::objectEdited(const TPageObject* object, const QRect& before) {
+void App::objectEdited(const TPageObject* object, const QRect& before, ChangePace pace) {
     TObjectNode* node = edit.openNode && edit.openNode->object.get() == object
                             ? edit.openNode
                             : document().tree().findByObject(object);
-    document().objectsChanged(node, before);
+    document().objectsChanged(node, before, pace);
 }
 
 void App::showOpenElementStatus() {

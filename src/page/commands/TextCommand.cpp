@@ -16,7 +16,7 @@ void App::TextEditorChanged() {
     const QRect before = label->bounds();
     label->label.caption = caption;
     autoSizeLabel(*label);
-    objectEdited(label, before);
+    objectEdited(label, before, ChangePace::Typing);
     SelectionCommand(SelectionCode::FitToObject);
 }
 

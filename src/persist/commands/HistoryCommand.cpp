@@ -6,120 +6,187 @@
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/SheetCanvas.h"
 #include "persist/CheckpointFolder.h"
+#include "persist/Container.h"
+#include "persist/ProjectContent.h"
 #include "ui/ComponentNames.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QScopeGuard>
-#include <optional>
+#include <QTimer>
 
 namespace {
+// Checkpoints belong to the run, not to the project: they are always written
+// under this key, so a change of the project's cipher never locks the history.
+constexpr char CheckpointKey[] = "morvantile-checkpoint";
+
+// Typing becomes one step when the user pauses this long.
+constexpr int TypingPauseMs = 1000;
+
 void enableHistoryActions(App& app) {
     TForm1& f = app.form1();
-    const HistoryState& h = app.document().history();
-    if (QAction* undo = f.action(ActionName::Undo))
-        undo->setEnabled(h.checkpointIndex > 0);
-    if (QAction* redo = f.action(ActionName::Redo))
-        redo->setEnabled(h.checkpointIndex < h.checkpointHigh);
+    const EditHistory& h = app.document().history();
+    f.action(QString::fromLatin1(ActionName::Undo))->setEnabled(h.canUndo());
+    f.action(QString::fromLatin1(ActionName::Redo))->setEnabled(h.canRedo());
 }
 } // namespace
 
-QString App::checkpointFile(int index) {
+QString App::checkpointFile(int slot) {
     if (!checkpoints)
         checkpoints = std::make_unique<CheckpointFolder>(run.settingsFolder);
-    return checkpoints->fileName(index);
+    return checkpoints->fileName(slot);
 }
 
-void App::TakeCheckpoint() {
-    if (!document().tree().root())
-        return; // before start-up there is no project to keep
-    HistoryState& h = document().history();
-    const int next = h.checkpointIndex + 1;
-    const QString file = checkpointFile(next);
+void App::scheduleStep(ChangePace pace) {
+    if (!m_stepTimer) {
+        m_stepTimer = std::make_unique<QTimer>();
+        m_stepTimer->setSingleShot(true);
+        QObject::connect(m_stepTimer.get(), &QTimer::timeout, m_form1.get(),
+                         [this] { HistoryCommand(HistoryCode::Checkpoint); });
+    }
+    // A step waiting for the program to be idle is not held back by typing.
+    if (pace == ChangePace::Typing && !(m_stepTimer->isActive() && m_stepTimer->interval() == 0))
+        m_stepTimer->start(TypingPauseMs);
+    else
+        m_stepTimer->start(0);
+}
+
+bool App::TakeCheckpoint(StepOf of) {
+    Document& d = document();
+    if (!d.tree().root())
+        return false; // before start-up there is no project to keep
+    EditHistory& h = d.history();
+    if (m_stepTimer)
+        m_stepTimer->stop();
+    const QString file = checkpointFile(h.nextSlot());
     try {
         if (file.isEmpty())
             throw ProgramError(QStringLiteral("Не удалось создать папку точек отката в папке настроек «%1».")
                                    .arg(run.settingsFolder));
-        // A checkpoint lives only as long as the program: it does not wait for the disk.
-        WriteSubtreeFile(*document().tree().root(), file, Durability::Scratch);
+        // A checkpoint lives only as long as the program: it does not wait for
+        // the disk, and it keeps the preview the project has instead of drawing one.
+        const QByteArray content =
+            WriteProjectContent(d.title(), *d.tree().root(), 0, d.preview(), d.sheet());
+        WriteContainer(file, content, CheckpointKey, MakeStamp(QCursor::pos()), Durability::Scratch);
     } catch (const ProgramError& e) {
-        // The edit goes on without this checkpoint; the counters keep pointing at
-        // files that exist. Said once a run, not at every element opened.
-        if (!h.failureReported) {
-            h.failureReported = true;
+        // The edit goes on without this step. Said once a run, not at every change.
+        if (!run.checkpointFailureReported) {
+            run.checkpointFailureReported = true;
             WindowCommand(WindowCode::Error,
                           QStringLiteral("Точка отката не записана, отмена изменений может быть "
                                          "неполной. %1")
                               .arg(e.message()));
         }
-        return;
+        return false;
     }
-    h.checkpointIndex = next;
-    h.checkpointHigh = std::max(h.checkpointHigh, next);
+    if (of == StepOf::NewProject)
+        h.recordNewProject(d.fileName());
+    else
+        h.record();
+    d.stepTaken();
+    d.updateModifiedFromHistory();
+    enableHistoryActions(*this);
+    return true;
 }
 
-void App::RestoreCheckpoint() {
-    HistoryState& h = document().history();
+void App::RestoreCheckpoint(const EditHistory::Step& step) {
+    Document& d = document();
     SheetCanvas* canvas = form1().sheetCanvas();
     canvas->setUpdatesEnabled(false); // the rebuild is shown once, not piece by piece
-    auto show = qScopeGuard([&] {
-        h.redoing = false;
-        canvas->setUpdatesEnabled(true);
-    });
+    auto show = qScopeGuard([&] { canvas->setUpdatesEnabled(true); });
+    const QString file = checkpointFile(step.slot);
+    const std::optional<QByteArray> bytes = ReadContainer(file, CheckpointKey);
+    if (!bytes)
+        throw ProgramError(
+            QStringLiteral("Точка отката «%1» повреждена: это состояние проекта вернуть нельзя.").arg(file));
+    ProjectContent c = ReadProjectContent(*bytes); // read whole before the project changes
     {
-        // A redo leaves the modified mark as it is; an undo that brings objects back marks it.
-        std::optional<Document::Quiet> quiet;
-        if (h.redoing)
-            quiet.emplace(document());
-        StorageCommand(StorageCode::OpenFile, checkpointFile(h.checkpointIndex));
+        Document::Quiet quiet(d);
+        ShowProjectContent(c);
+        d.setFileName(d.history().fileName());
     }
-    h.redoing = false;
+    d.stepTaken();
+    showTitle();
     form1().treeView()->showRootLevel();
 }
 
-void App::HistoryCommand(HistoryCode code) {
-    HistoryState& h = document().history();
-    if (h.redoing)
+// Moves one step back (`back`) or forward and shows it; a step that cannot be
+// read leaves the history where it was.
+void App::StepThroughHistory(bool back) {
+    EditHistory& h = document().history();
+    if (document().stepPending())
+        TakeCheckpoint(); // the change on screen is a step of its own; it ends the redo range
+    if (back ? !h.canUndo() : !h.canRedo())
         return;
+    const EditHistory::Step& step = back ? h.undo() : h.redo();
+    try {
+        RestoreCheckpoint(step);
+    } catch (...) {
+        back ? h.redo() : h.undo();
+        enableHistoryActions(*this);
+        throw;
+    }
+    document().updateModifiedFromHistory();
+    enableHistoryActions(*this);
+}
+
+void App::HistoryCommand(HistoryCode code) {
+    Document& d = document();
     TForm1& f = form1();
     switch (code) {
     case HistoryCode::MarkModified:
+        d.setModified(true);
+        showModifiedMark(true);
+        f.setStatusText(3, QString());
+        f.setStatusText(4, QString());
+        return;
     case HistoryCode::MarkSaved:
-        document().setModified(code == HistoryCode::MarkModified);
-        showModifiedMark(document().isModified()); // shown even when the mark did not flip
+        // What is on screen is what the project's file holds.
+        if ((d.stepPending() || d.history().isEmpty()) && !TakeCheckpoint()) {
+            d.stepTaken(); // no step to remember it by: the mark alone says it
+            d.setModified(false);
+        } else {
+            d.history().markSaved(d.fileName());
+            d.updateModifiedFromHistory();
+        }
+        showModifiedMark(d.isModified()); // shown even when the mark did not flip
         f.setStatusText(3, QString());
         f.setStatusText(4, QString());
         return;
     case HistoryCode::ElementStatus:
-        f.setStatusText(3, document().tree().selected() ? document().tree().selected()->text : QString());
-        f.setStatusText(4, SizeText(frameRect().width(), frameRect().height(), document().pixelsPerCm()));
+        f.setStatusText(3, d.tree().selected() ? d.tree().selected()->text : QString());
+        f.setStatusText(4, SizeText(frameRect().width(), frameRect().height(), d.pixelsPerCm()));
         return;
     case HistoryCode::ElementTouched:
         return; // sent on purpose; nothing follows from it
     case HistoryCode::Checkpoint:
-        TakeCheckpoint();
-        enableHistoryActions(*this);
+        if (d.stepPending())
+            TakeCheckpoint();
         return;
     case HistoryCode::Restore:
-        if (h.checkpointIndex == 0)
-            return;
-        RestoreCheckpoint();
-        if (h.checkpointIndex > 1)
-            h.checkpointIndex -= 1;
+        StepThroughHistory(true);
         return;
     case HistoryCode::Redo:
-        if (h.checkpointIndex >= h.checkpointHigh)
-            return;
-        h.redoing = true;
-        h.checkpointIndex += 1;
-        RestoreCheckpoint();
+        StepThroughHistory(false);
         return;
     }
     unknownCode("HistoryCommand", code);
 }
 
 void App::Undo() {
-    HistoryCommand(HistoryCode::Checkpoint);
-    if (document().history().checkpointIndex > 0)
-        document().history().checkpointIndex -= 1;
     HistoryCommand(HistoryCode::Restore);
+}
+
+void App::RecordReplacedProject(HistoryStart start) {
+    Document& d = document();
+    if (start == HistoryStart::Anew)
+        d.history().clear();
+    if (TakeCheckpoint(StepOf::NewProject)) {
+        d.history().markSaved(d.fileName());
+        d.updateModifiedFromHistory();
+    } else {
+        d.stepTaken();
+        d.setModified(false);
+    }
+    enableHistoryActions(*this);
 }

@@ -5,6 +5,7 @@
 #include "app/ProjectPanel.h"
 #include "app/TForm1.h"
 #include "base/ProgramError.h"
+#include "page/ElementOperations.h"
 #include "page/ObjectNames.h"
 #include "page/Units.h"
 #include "page/widgets/ElementTreeView.h"
@@ -61,7 +62,9 @@ void openContent(App& app, ProjectContent& c) {
     // The stored scale comes first, while the tree is empty: a change of scale
     // rescales the objects there are, and the file's objects and edges are
     // already in the stored scale's pixels.
-    app.SetDetailScale(c.sheet.detailScale, true);
+    // The rulers stay as the user set them.
+    app.SetDetailScale(c.sheet.detailScale,
+                       app.form1().action(QString::fromLatin1(ActionName::Rulers))->isChecked());
     TObjectNode* root = tree.root();
     Document& d = app.document();
     d.setTitle(c.title);
@@ -86,6 +89,23 @@ void openContent(App& app, ProjectContent& c) {
     // The size shown is the loaded sheet's, at its scale, also when the load left the mark alone.
     app.form1().setStatusText(2, SizeText(d.sheet().width(), d.sheet().height(), d.pixelsPerCm()));
     showPreview(app);
+}
+
+// What an insert fills: the project or a group takes the file's elements in
+// place of its children; any other element is kept, and a new group after it
+// takes them. Nothing goes into a calendar, whose content a rebuild replaces:
+// within one, the group goes after the calendar.
+TObjectNode* insertionTarget(TObjectTree& tree, TObjectNode* x) {
+    TObjectNode* anchor = x;
+    for (TObjectNode* up = x; up; up = up->parent())
+        if (isCalendarKind(up->kind))
+            anchor = up;
+    if (anchor == x && (x->kind == Kind::Project || x->kind == Kind::Group))
+        return x;
+    TObjectNode* group = tree.appendChild(anchor->parent(), QString(), Kind::Group);
+    tree.move(group, anchor->parent(), anchor->row() + 1);
+    NameNewElement(tree, group, QStringLiteral("Группа"));
+    return group;
 }
 
 // Insert: the content replaces the children of `x`, which becomes a group.
@@ -120,6 +140,10 @@ void insertContent(App& app, ProjectContent& c, TObjectNode* x) {
     app.ElementCommand(ElementCode::Open);
 }
 } // namespace
+
+void App::ShowProjectContent(ProjectContent& content) {
+    openContent(*this, content);
+}
 
 QByteArray App::activeKey() const {
     const QByteArray& key = document().key();
@@ -157,8 +181,13 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         TObjectNode* x = tree.selected();
         if (code == StorageCode::OpenFile)
             openContent(*this, c);
-        else if (x || (x = tree.root()))
-            insertContent(*this, c, x);
+        else if (x || (x = tree.root())) {
+            TObjectNode* target = insertionTarget(tree, x);
+            const QString name = target->text;
+            insertContent(*this, c, target);
+            if (target != x)
+                tree.setText(target, name); // a group made for the insert keeps its own name
+        }
         return;
     }
     case StorageCode::Cut:
@@ -180,6 +209,8 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         if (run.elementClipboard.isEmpty())
             return;
         QByteArray stream = run.elementClipboard;
+        // The copy goes where a new element would: never into a calendar.
+        edit.insertionParent = insertionParentFor(nullptr, edit.insertionParent);
         TransferCommand(StreamCode::ReadAsChild, stream);
         return;
     }

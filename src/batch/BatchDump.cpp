@@ -64,18 +64,8 @@ int runDumpCommand(const QStringList& arguments) {
 
     QTextStream err(stderr);
     try {
-        // Without a cipher the file is read as the program reads it at start:
-        // with the InitialKey setting, encryption switched off.
-        const std::optional<QByteArray> bytes = ReadContainer(fileName, commandKey(key));
-        if (!bytes) {
-            err << (key ? QStringLiteral(
-                              "Шифр проекта не соответствует включенному. Для доступа измените или "
-                              "отключите шифрование проекта")
-                        : QStringLiteral("Проект зашифрован. Для доступа включите шифрование проекта"))
-                << '\n';
-            return 1;
-        }
-        const ProjectContent c = ReadProjectContent(*bytes);
+        const QByteArray bytes = readProjectBytesForCommand(fileName, key);
+        const ProjectContent c = ReadProjectContent(bytes);
         const SheetValues& s = c.sheet;
         const SheetInfo info{s.rightEdge - TSheet::Origin, s.bottomEdge - TSheet::Origin,
                              pixelsPerCmForScale(s.detailScale), s.detailScale};

@@ -14,6 +14,8 @@ QByteArray commandKey(const std::optional<QString>& cipher);
 // program reads files at start. Throws ProgramError with a message for the
 // user when the file cannot be read, is damaged or the key does not fit.
 ProjectContent readProjectForCommand(const QString& fileName, const std::optional<QString>& key);
+// The same, the content's bytes before they are taken apart.
+QByteArray readProjectBytesForCommand(const QString& fileName, const std::optional<QString>& key);
 
 // The sheet a project file stores.
 TSheet sheetOf(const SheetValues& values);

@@ -607,18 +607,27 @@ private slots:
         QVERIFY(!a.document().sheet().backgroundVisible);
     }
 
-    void wrongKey_data() {
+    // A file that does not open says truly why, and changes nothing; files
+    // written under either built-in key open whenever no cipher is on.
+    void filesOpenOrSayWhy_data() {
+        QTest::addColumn<QString>("writtenUnder"); // a key, "empty" or "text"
         QTest::addColumn<bool>("switchOn");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("switch on") << true
-                                   << QStringLiteral(
-                                          "Шифр проекта не соответствует включенному. Для доступа измените "
-                                          "или отключите шифрование проекта");
-        QTest::newRow("switch off") << false
-                                    << QStringLiteral(
-                                           "Проект зашифрован. Для доступа включите шифрование проекта");
+        QTest::addColumn<QString>("expected"); // empty: it opens
+        const QString damaged =
+            QStringLiteral("повреждён, не является проектом Morvantile_CL или записан с другим шифром");
+        QTest::newRow("the initial key, a cipher on")
+            << "kobatre_mw" << true
+            << QStringLiteral("Шифр проекта не соответствует включенному. Для доступа измените или отключите "
+                              "шифрование проекта");
+        QTest::newRow("the off key, switched off") << "plomindaxo" << false << QString();
+        QTest::newRow("the initial key, switched off") << "kobatre_mw" << false << QString();
+        QTest::newRow("another cipher, switched off") << "другой" << false << damaged;
+        QTest::newRow("another cipher, a cipher on") << "другой" << true << damaged;
+        QTest::newRow("an empty file") << "empty" << false << QStringLiteral("пуст: в нём нет проекта");
+        QTest::newRow("a text file") << "text" << false << damaged;
     }
-    void wrongKey() {
+    void filesOpenOrSayWhy() {
+        QFETCH(QString, writtenUnder);
         QFETCH(bool, switchOn);
         QFETCH(QString, expected);
         AppFixture f;
@@ -627,34 +636,63 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
         a.document().tree().select(a.document().tree().root());
-        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); }); // under InitialKey
+        if (writtenUnder == "empty" || writtenUnder == "text") {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(writtenUnder == "text" ? QByteArray("root:x:0:0:root:/root:/bin/bash\n")
+                                             : QByteArray());
+        } else {
+            a.document().setKey(writtenUnder.toUtf8(), false);
+            a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+            a.document().setKey({}, false);
+        }
         a.HistoryCommand(HistoryCode::MarkSaved);
         confirmEncryption(a, QStringLiteral("секрет"), switchOn);
         QCOMPARE(a.form1().action(QStringLiteral("Action96"))->isChecked(), switchOn);
-        QCOMPARE(a.activeKey(), switchOn ? QStringLiteral("секрет").toUtf8() : QByteArray("plomindaxo"));
+        QCOMPARE(a.activeKey(), switchOn ? QStringLiteral("секрет").toUtf8() : QByteArray("kobatre_mw"));
         const QStringList before = snapshot(a);
         const int steps = a.document().history().size();
         // Opened from the window with the project node selected, and inserted
-        // with a group selected: a sound file would leave a checkpoint either way.
+        // with a group selected.
         for (TObjectNode* x :
              {a.document().tree().root(), findNode(a.document().tree(), QStringLiteral("Группа_2"))}) {
             a.WindowCommand(WindowCode::Error, QString());
             a.document().tree().select(x);
             accept(f, file);
             trigger(a, "FileOpen1");
-            QCOMPARE(message(a), expected);
+            if (expected.isEmpty()) {
+                QCOMPARE(message(a), QString());
+                QCOMPARE(a.document().fileName(), file);
+                break; // opened
+            }
+            QVERIFY2(message(a).contains(expected), qPrintable(message(a)));
             QCOMPARE(snapshot(a), before);
             QCOMPARE(a.document().history().size(), steps);
+            QVERIFY(!a.document().isModified());
         }
-        QVERIFY(!a.document().isModified());
-        // Under the key it was written with, it opens again, and the open
-        // leaves its checkpoint.
-        a.document().setKey({}, a.document().encryptionOn());
-        a.document().tree().select(a.document().tree().root());
+    }
+
+    // Encryption switched off on the panel: what is saved opens in the next run.
+    void switchingEncryptionOffNeverStrandsAFile() {
+        QTemporaryDir home, dir;
+        const QString file = dir.filePath("p.morvcl");
+        {
+            AppFixture f({}, home.path());
+            App& a = *f.app;
+            f.add(Kind::Text, QStringLiteral("Текст"));
+            confirmEncryption(a, QStringLiteral("секрет"), false);
+            accept(f, file);
+            trigger(a, "FileSaveAs1");
+            QCOMPARE(message(a), QString());
+        }
+        AppFixture f({}, home.path());
+        App& a = *f.app;
+        a.WindowCommand(WindowCode::Hide);
         accept(f, file);
         trigger(a, "FileOpen1");
-        QCOMPARE(snapshot(a), before);
-        QCOMPARE(a.document().history().size(), steps + 1);
+        QCOMPARE(message(a), QString());
+        QCOMPARE(a.document().fileName(), file);
+        QCOMPARE(a.document().tree().root()->childCount(), 1);
     }
 
     void encryptionPanelRules() {
@@ -746,7 +784,7 @@ private slots:
         QCOMPARE(p.CheckBox1->isEnabled(), cipher == repetition);
         // Called directly, the confirmation obeys the same rule.
         a.EncryptionCommand(EncryptionCode::Confirm);
-        QCOMPARE(a.document().key(), !ok ? QByteArray() : on ? cipher.toUtf8() : QByteArray("plomindaxo"));
+        QCOMPARE(a.document().key(), ok && on ? cipher.toUtf8() : QByteArray());
         QCOMPARE(a.document().encryptionOn(), ok && on);
     }
 
@@ -765,7 +803,7 @@ private slots:
         p.CheckBox1->setChecked(false);
         QVERIFY(p.ToolButton40->isEnabled());
         p.ToolButton40->click();
-        QCOMPARE(a.activeKey(), QByteArray("plomindaxo"));
+        QCOMPARE(a.activeKey(), QByteArray("kobatre_mw")); // the built-in key, as at start
         QVERIFY(!a.form1().action(QStringLiteral("Action96"))->isChecked());
         // Emptying the cipher after the repetition was cleared disables "Ок" too.
         p.LabeledEdit3->setText(QStringLiteral("abc"));
@@ -876,9 +914,7 @@ private slots:
         const QString file = QStringLiteral(TEST_DATA_DIR "/groups.morvcl");
         QTest::newRow("initial key") << QStringList{file} << 0 << QString();
         QTest::newRow("with a cipher")
-            << QStringList{file, "--key", "abc"} << 1
-            << QStringLiteral("Шифр проекта не соответствует включенному. Для доступа "
-                              "измените или отключите шифрование проекта");
+            << QStringList{file, "--key", "abc"} << 1 << QStringLiteral("шифр не подходит к проекту");
         QTest::newRow("missing file") << QStringList{"/nonexistent.morvcl"} << 1
                                       << QStringLiteral("Не удалось открыть файл «/nonexistent.morvcl»");
         QTest::newRow("no file") << QStringList{} << 2 << QStringLiteral("Использование");

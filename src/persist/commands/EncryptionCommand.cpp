@@ -29,7 +29,9 @@ void App::EncryptionCommand(EncryptionCode code) {
         const bool on = panel->encryptionChecked();
         if (!panel->canConfirm())
             return; // "Ок" is disabled; a direct call is refused alike
-        document().setKey(on ? panel->cipher().toUtf8() : run.settings.offKey.toUtf8(), on);
+        // Switched off, files are written under the built-in key again, so that
+        // they open in every later run.
+        document().setKey(on ? panel->cipher().toUtf8() : QByteArray(), on);
         if (QAction* mark = form1().action(QString::fromLatin1(ActionName::Encryption)))
             mark->setChecked(on);
         WindowCommand(WindowCode::EndEditAndHide);

@@ -13,6 +13,7 @@
 #include "persist/Bytes.h"
 #include "persist/Container.h"
 #include "persist/ProjectContent.h"
+#include "persist/ProjectFileRead.h"
 #include "persist/SubtreeTransfer.h"
 #include "ui/ComponentNames.h"
 
@@ -36,8 +37,29 @@ private:
     bool m_ended = false;
 };
 
-std::optional<QByteArray> readFile(App& app, const QString& fileName) {
-    return ReadContainer(fileName, app.activeKey());
+// The content of a project file, or a message that says truly why there is none.
+QByteArray readFile(App& app, const QString& fileName) {
+    const ProgramSettings& s = app.run.settings;
+    ProjectFileBytes read =
+        ReadProjectFile(fileName, app.activeKey(), {s.initialKey.toUtf8(), s.offKey.toUtf8()});
+    switch (read.key) {
+    case ProjectFileKey::Active:
+        return std::move(read.content);
+    case ProjectFileKey::BuiltIn:
+        if (!app.document().encryptionOn())
+            return std::move(read.content);
+        // Written without a cipher while one is switched on: the user decides.
+        app.EncryptionCommand(EncryptionCode::ReportWrongKey);
+        throw CommandAbandoned(); // what called for the file must not go on as if it had it
+    case ProjectFileKey::Empty:
+        throw ProgramError(QStringLiteral("Файл «%1» пуст: в нём нет проекта.").arg(fileName));
+    case ProjectFileKey::None:
+        throw ProgramError(QStringLiteral("Файл «%1» повреждён, не является проектом Morvantile_CL "
+                                          "или записан с другим шифром.")
+                               .arg(fileName));
+    }
+    unknownCode("readFile", read.key);
+    throw CommandAbandoned();
 }
 
 // The node of `n` releases its own object (a node that becomes a group has none).
@@ -171,13 +193,9 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
     }
     case StorageCode::OpenFile:
     case StorageCode::InsertFile: {
-        const std::optional<QByteArray> bytes = readFile(*this, fileName);
-        if (!bytes) {
-            EncryptionCommand(EncryptionCode::ReportWrongKey);
-            throw CommandAbandoned(); // what called for the file must not go on as if it had it
-        }
+        const QByteArray bytes = readFile(*this, fileName);
         // Everything is read and checked before the project changes at all.
-        ProjectContent c = ReadProjectContent(*bytes);
+        ProjectContent c = ReadProjectContent(bytes);
         TObjectNode* x = tree.selected();
         if (code == StorageCode::OpenFile)
             openContent(*this, c);

@@ -268,9 +268,23 @@ int paintedPointSize(const TFont& f) {
     return static_cast<int>(std::lround(pixels * 72.0 / 96.0));
 }
 
+namespace {
+// The height of a caption wrapped at words within `width`, as paintWrappedText lays it out.
+int wrappedHeight(const QString& caption, const QFontMetrics& fm, int width) {
+    const QRect room(0, 0, std::max(width, 1), 1 << 24);
+    return fm.boundingRect(room, Qt::TextWordWrap, withLineFeeds(caption)).height();
+}
+
+QSize measureWith(const TPageObject& label, const QFontMetrics& fm) {
+    if (label.label.wordWrap)
+        return QSize(label.width, wrappedHeight(label.label.caption, fm, label.width));
+    return measure(label.label.caption, fm);
+}
+} // namespace
+
 QSize measureLabel(const TPageObject& label) {
     FontCache fonts;
-    return measure(label.label.caption, fonts.get(label.label.font).metrics);
+    return measureWith(label, fonts.get(label.label.font).metrics);
 }
 
 void autoSizeLabel(TPageObject& label) {
@@ -279,6 +293,28 @@ void autoSizeLabel(TPageObject& label) {
     const QSize s = measureLabel(label);
     label.width = s.width();
     label.height = s.height();
+}
+
+int fittingPointSize(const TPageObject& label, QSize box) {
+    TPageObject probe(ObjectClass::Label);
+    probe.label = label.label;
+    probe.width = box.width();
+    const auto fits = [&](int points) {
+        probe.label.font.setSize(points);
+        return measureWith(probe, QFontMetrics(qFontOf(probe.label.font))).height() <= box.height();
+    };
+    // The text's height grows with the size: the largest size that fits is found by halving.
+    int low = 1, high = MaxFittedPointSize;
+    if (!fits(low))
+        return low;
+    while (low < high) {
+        const int mid = low + (high - low + 1) / 2;
+        if (fits(mid))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
 }
 
 void paintObject(QPainter& painter, const TPageObject& object) {

@@ -269,15 +269,16 @@ int paintedPointSize(const TFont& f) {
 }
 
 namespace {
-// The height of a caption wrapped at words within `width`, as paintWrappedText lays it out.
-int wrappedHeight(const QString& caption, const QFontMetrics& fm, int width) {
+// The size of a caption wrapped at words within `width`, as paintWrappedText
+// lays it out; a word longer than the width makes it wider.
+QSize wrappedSize(const QString& caption, const QFontMetrics& fm, int width) {
     const QRect room(0, 0, std::max(width, 1), 1 << 24);
-    return fm.boundingRect(room, Qt::TextWordWrap, withLineFeeds(caption)).height();
+    return fm.boundingRect(room, Qt::TextWordWrap, withLineFeeds(caption)).size();
 }
 
 QSize measureWith(const TPageObject& label, const QFontMetrics& fm) {
     if (label.label.wordWrap)
-        return QSize(label.width, wrappedHeight(label.label.caption, fm, label.width));
+        return QSize(label.width, wrappedSize(label.label.caption, fm, label.width).height());
     return measure(label.label.caption, fm);
 }
 } // namespace
@@ -301,7 +302,12 @@ int fittingPointSize(const TPageObject& label, QSize box) {
     probe.width = box.width();
     const auto fits = [&](int points) {
         probe.label.font.setSize(points);
-        return measureWith(probe, QFontMetrics(qFontOf(probe.label.font))).height() <= box.height();
+        const QFontMetrics fm(qFontOf(probe.label.font));
+        if (!probe.label.wordWrap)
+            return measure(probe.label.caption, fm).height() <= box.height();
+        // Wrapped, no word may stick out of the width either.
+        const QSize s = wrappedSize(probe.label.caption, fm, box.width());
+        return s.height() <= box.height() && s.width() <= box.width();
     };
     // The text's height grows with the size: the largest size that fits is found by halving.
     int low = 1, high = MaxFittedPointSize;

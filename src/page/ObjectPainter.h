@@ -29,8 +29,8 @@ QSize measureLabel(const TPageObject& label);
 void autoSizeLabel(TPageObject& label);
 
 // The largest font size in points (1 … MaxFittedPointSize) at which the label's
-// text, wrapped at the box's width when the label wraps, is no taller than the
-// box; 1 when even that is too tall.
+// text is no taller than the box (and, when the label wraps its words, fits
+// the box's width with no word sticking out); 1 when even that does not fit.
 constexpr int MaxFittedPointSize = 4000;
 int fittingPointSize(const TPageObject& label, QSize box);
 

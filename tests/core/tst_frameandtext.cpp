@@ -8,6 +8,7 @@
 #include "page/TextFile.h"
 #include "page/TextObject.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -246,6 +247,17 @@ private slots:
         autoSizeLabel(*label);
         QCOMPARE(label->width, oneLine.width() / 3);
         QVERIFY(label->height >= 3 * oneLine.height());
+        // Made much higher, its font grows only as far as its longest word fits the width.
+        const QRect box = label->bounds().adjusted(0, 0, 0, 10 * label->height);
+        applyFrameToLabel(*label, Frame::around(box));
+        QCOMPARE(label->bounds(), box);
+        const QFontMetrics fm(qFontOf(label->label.font));
+        QVERIFY(fm.horizontalAdvance(QStringLiteral("четыре")) <= label->width);
+        TPageObject larger = *label;
+        larger.label.font.setSize(label->label.font.size() + 1);
+        QVERIFY(QFontMetrics(qFontOf(larger.label.font)).horizontalAdvance(QStringLiteral("четыре")) >
+                    label->width ||
+                measureLabel(larger).height() > label->height);
     }
 
     // A picture placed near the canvas's right or bottom edge is scaled down,

@@ -622,6 +622,44 @@ private slots:
         QCOMPARE(m1->object->left, 18);
         QCOMPARE(m2->object->left, 18 + 2 * 110 - 2 * 20);
     }
+
+    // A group's frame, resized by a handle several times over, spreads or
+    // gathers its members the way the pointer went, and every release shows
+    // the frame around where they now are; their sizes stay.
+    void resizingAGroupFollowsThePointer_data() {
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<QPoint>("by");
+        QTest::newRow("bottom-right outward") << int(Frame::BottomRight) << QPoint(20, 20);
+        QTest::newRow("bottom-right inward") << int(Frame::BottomRight) << QPoint(-20, -20);
+        QTest::newRow("top-left outward") << int(Frame::TopLeft) << QPoint(-20, -20);
+        QTest::newRow("top-left inward") << int(Frame::TopLeft) << QPoint(20, 20);
+    }
+    void resizingAGroupFollowsThePointer() {
+        QFETCH(int, handle);
+        QFETCH(QPoint, by);
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().toolButton("ToolButton17")->click();
+        TObjectNode* group = a.document().tree().selected();
+        TObjectNode* m1 = f.add(Kind::Rectangle, "Прямоугольник", QRect(150, 120, 40, 30));
+        TObjectNode* m2 = f.add(Kind::Circle, "Круг", QRect(300, 260, 50, 40));
+        a.document().tree().select(group);
+        a.ElementCommand(ElementCode::Open);
+        drag(frameOf(a).part(1), QPoint(20, 20), QPoint(0, 0)); // the first release shows the handles
+        QVERIFY(frameOf(a).handlesShown());
+        const bool outward = (handle == Frame::BottomRight) == (by.x() > 0);
+        int span = m2->object->left - m1->object->left;
+        for (int i = 1; i <= 3; ++i) {
+            dragHandle(a, handle, by);
+            const int now = m2->object->left - m1->object->left;
+            QVERIFY2(outward ? now > span : now < span, qPrintable(QString::number(i)));
+            span = now;
+            QCOMPARE(m1->object->bounds().size(), QSize(40, 30));
+            QCOMPARE(m2->object->bounds().size(), QSize(50, 40));
+            const QRect box = m1->object->bounds() | m2->object->bounds();
+            QCOMPARE(frameOf(a).rect(), Frame::around(box));
+        }
+    }
 };
 
 QTEST_MAIN(TestSelectionFrame)

@@ -167,6 +167,8 @@ public:
     void ObjectClicked(TPageObject* object);
     // Action56: the open element (or the selected one) takes the name typed in Memo1.
     void RenameOpenElement(const QString& name);
+    // Any element, renamed in the tree; a name is one line.
+    void RenameElement(TObjectNode* node, const QString& name);
     void ChooseKindByButton(QToolButton* button);
     void ChooseKindByMenuItem(int imageIndex, const QString& caption);
     // A kind menu opens: placement ends and its creation button shows pressed.

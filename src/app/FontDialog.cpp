@@ -79,6 +79,10 @@ FontColorDialog::FontColorDialog(const TFont& initial, ColorChooser chooseColor,
     m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     m_fonts->setCurrentFont(dialogFontOf(initial));
     layout->addWidget(m_fonts);
+    // Escape or Return inside the font part would close only that part and
+    // leave an empty window: they end the whole dialog instead.
+    connect(m_fonts, &QDialog::rejected, this, &QDialog::reject);
+    connect(m_fonts, &QDialog::accepted, this, &QDialog::accept);
 
     auto* colorRow = new QHBoxLayout;
     colorRow->addWidget(new QLabel(QStringLiteral("Цвет текста:"), this));

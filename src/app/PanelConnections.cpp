@@ -45,6 +45,8 @@ void connectTextPanel(App& app, TextPanel* panel) {
                    [&app] { app.TextCommand(TextCode::ChooseBackColor); });
     connectHandler(app, panel, &TextPanel::transparencyToggled,
                    [&app](bool transparent) { app.TextCommand(TextCode::TransparencyButton, transparent); });
+    connectHandler(app, panel, &TextPanel::wordWrapToggled,
+                   [&app](bool wrap) { app.TextCommand(TextCode::WordWrapButton, wrap); });
     connectHandler(app, panel, &TextPanel::alignmentChosen, [&app](TAlignment alignment) {
         app.TextCommand(TextCode::AlignmentButtons, static_cast<int>(alignment));
     });

@@ -13,6 +13,7 @@ ProjectPanel::ProjectPanel(QWidget* parent) : ToolPanel("GroupBox14", "ToolButto
     m_memo1->setObjectName(QStringLiteral("Memo1"));
     m_memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #ffff80; }"));
     m_memo1->setFixedSize(150, 70);
+    makeNameEditor(m_memo1);
 
     m_image7 = new QLabel(this);
     m_image7->setObjectName(QStringLiteral("Image7"));

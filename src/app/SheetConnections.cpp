@@ -88,6 +88,8 @@ void connectSheet(App& app, TForm1& form) {
     });
     connectHandler(app, view, &ElementTreeView::elementDropped,
                    [&app](TObjectNode* target) { app.TreeDrop(target); });
+    connectHandler(app, view, &ElementTreeView::elementRenamed,
+                   [&app](TObjectNode* node, const QString& name) { app.RenameElement(node, name); });
     connectHandler(app, view, &ElementTreeView::pointerEntered,
                    [&app] { app.HintCommand(HintCode::TreeHint); });
     connectHandler(app, view, &ElementTreeView::pointerLeft, [&app] { app.HintCommand(HintCode::IdleHint); });

@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -90,6 +91,19 @@ void TForm2::showPanel(const QString& name) {
 void TForm2::closeEvent(QCloseEvent* e) {
     m_app.run.wizardMode = false;
     QWidget::closeEvent(e);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    const QGroupBox* shown = currentPanel();
+    const QString name = shown ? shown->objectName() : QString();
+    if (name == QLatin1String(PanelName::SavingPrompt) || name == QLatin1String(PanelName::ChangedPrompt))
+        m_app.form1().action(QString::fromLatin1(ActionName::CancelPrompt))->trigger();
+    else
+        close();
 }
 
 void TForm2::resizeEvent(QResizeEvent* e) {

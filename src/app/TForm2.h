@@ -24,6 +24,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Escape cancels what the window shows: a prompt as its "Отмена" does,
+    // anything else as closing the window does.
+    void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -36,30 +36,12 @@ bool moveElement(TObjectTree& tree, TObjectNode* s, OrderMove how) {
         return s->row() != 0 && tree.move(s, p, 0);
     case OrderMove::ToFront:
         return s != p->lastChild() && tree.move(s, p, p->childCount() - 1);
-    case OrderMove::StepBack: {
-        if (s == p->firstChild())
-            return false;
-        // Just before the pre-order predecessor, as its sibling: into the
-        // previous sibling's subtree when that has children.
-        TObjectNode* q = s->previousSibling()->lastDescendant();
-        TObjectNode* qParent = q->parent();
-        int row = q->row();
-        if (qParent == p && s->row() < row)
-            --row;
-        return tree.move(s, qParent, row);
-    }
-    case OrderMove::StepForward: {
-        if (s == p->lastDescendant())
-            return false;
-        TObjectNode* r = TObjectTree::nextInPreorder(s);
-        if (!r || s->isAncestorOf(r))
-            return false; // a node is never moved below itself
-        TObjectNode* rParent = r->parent();
-        int row = r->row() + 1;
-        if (rParent == s->parent() && s->row() < r->row())
-            --row;
-        return tree.move(s, rParent, row);
-    }
+    // A step exchanges the element with its neighbour at the same level: it
+    // never enters or leaves a group.
+    case OrderMove::StepBack:
+        return s != p->firstChild() && tree.move(s, p, s->row() - 1);
+    case OrderMove::StepForward:
+        return s != p->lastChild() && tree.move(s, p, s->row() + 1);
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "FrameGeometry.h"
 
+#include <algorithm>
+
 namespace Frame {
 
 QRect around(const QRect& b) {
@@ -41,9 +43,28 @@ QRect moved(const QRect& f, QPoint d, QSize canvas) {
     return QRect(fl, ft, fw, fh);
 }
 
+namespace {
+// An edge that a resize moves outward stops where the element's edge meets the
+// sheet's (the frame lies 2 pixels outside the element); one already past it
+// may still come back.
+int limitedLow(int edge, int before, int limit) {
+    return edge < before && edge < limit ? std::min(before, limit) : edge;
+}
+int limitedHigh(int edge, int before, int limit) {
+    return edge > before && edge > limit ? std::max(before, limit) : edge;
+}
+} // namespace
+
 bool resize(QRect& f, Handle h, QPoint d, QSize canvas) {
     int fl = f.left(), ft = f.top(), fw = f.width(), fh = f.height();
-    const int x = d.x(), y = d.y(), cw = canvas.width(), ch = canvas.height();
+    const int cw = canvas.width(), ch = canvas.height();
+    const bool ownsLeft = h == TopLeft || h == BottomLeft;
+    const bool ownsTop = h == TopLeft || h == TopRight;
+    // First the sides stop at the sheet's edges, then the rules for the handle apply.
+    const int x = ownsLeft ? limitedLow(fl + d.x(), fl, -2) - fl
+                           : limitedHigh(fl + fw + d.x(), fl + fw, cw + 2) - fl - fw;
+    const int y = ownsTop ? limitedLow(ft + d.y(), ft, -2) - ft
+                          : limitedHigh(ft + fh + d.y(), ft + fh, ch + 2) - ft - fh;
     switch (h) {
     case TopLeft:
         if (fl + fw + x < 5 || ft + fh + y < 5 || fl + x > cw - 5 || ft + y > ch - 5)
@@ -54,7 +75,7 @@ bool resize(QRect& f, Handle h, QPoint d, QSize canvas) {
         fh -= y;
         break;
     case TopRight:
-        if (ft + y < 0)
+        if (ft + y < -2) // above the sheet: the element's top stops at the sheet's
             return false;
         ft += y;
         fw += x;

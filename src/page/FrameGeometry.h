@@ -23,8 +23,10 @@ QPoint handlePosition(Handle h, const QRect& frame);
 // frame stay over a canvas of `canvas` size in each direction.
 QRect moved(const QRect& frame, QPoint delta, QSize canvas);
 
-// A drag of a corner handle by `delta` (the pointer relative to the handle's own
-// corner). Returns false, leaving the frame alone, when the rules refuse it.
+// A drag of a corner handle by `delta`: the corner and the two sides it owns
+// move with the pointer. A side moving outward stops where the element would
+// leave the sheet (`canvas`). Returns false, leaving the frame alone, when the
+// rules refuse the move.
 bool resize(QRect& frame, Handle h, QPoint delta, QSize canvas);
 
 } // namespace Frame

@@ -25,3 +25,21 @@ void NameNewElement(TObjectTree& tree, TObjectNode* node, const QString& caption
     node->stateNumber = CreationStamp();
     tree.setText(node, caption + QLatin1Char('_') + QString::number(tree.absoluteIndex(node)));
 }
+
+QString elementName(const QString& text) {
+    QString name = text;
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    return name;
+}
+
+QString nameForKind(const QString& name, const QString& caption, int number) {
+    qsizetype cut = name.size();
+    while (cut > 0 && name[cut - 1] >= QLatin1Char('0') && name[cut - 1] <= QLatin1Char('9'))
+        --cut;
+    if (cut > 0 && cut < name.size() && name[cut - 1] == QLatin1Char('_'))
+        return caption + name.mid(cut - 1);
+    return caption + QLatin1Char('_') + QString::number(number);
+}

@@ -16,3 +16,12 @@ class TObjectNode;
 // `caption`, "_" and the node's position in the tree's pre-order, with a
 // fresh creation stamp as its state number.
 void NameNewElement(TObjectTree& tree, TObjectNode* node, const QString& caption);
+
+// An element's name is one line: every control character (a line break, a tab …)
+// becomes a space.
+QString elementName(const QString& text);
+
+// The name an element gets when it changes to the kind captioned `caption`:
+// the caption with the number the old name ends in ("Квадрат_7" becomes
+// "Треугольник_7"), or with `number` when the old name ends in none.
+QString nameForKind(const QString& name, const QString& caption, int number);

@@ -268,9 +268,24 @@ int paintedPointSize(const TFont& f) {
     return static_cast<int>(std::lround(pixels * 72.0 / 96.0));
 }
 
+namespace {
+// The size of a caption wrapped at words within `width`, as paintWrappedText
+// lays it out; a word longer than the width makes it wider.
+QSize wrappedSize(const QString& caption, const QFontMetrics& fm, int width) {
+    const QRect room(0, 0, std::max(width, 1), 1 << 24);
+    return fm.boundingRect(room, Qt::TextWordWrap, withLineFeeds(caption)).size();
+}
+
+QSize measureWith(const TPageObject& label, const QFontMetrics& fm) {
+    if (label.label.wordWrap)
+        return QSize(label.width, wrappedSize(label.label.caption, fm, label.width).height());
+    return measure(label.label.caption, fm);
+}
+} // namespace
+
 QSize measureLabel(const TPageObject& label) {
     FontCache fonts;
-    return measure(label.label.caption, fonts.get(label.label.font).metrics);
+    return measureWith(label, fonts.get(label.label.font).metrics);
 }
 
 void autoSizeLabel(TPageObject& label) {
@@ -279,6 +294,33 @@ void autoSizeLabel(TPageObject& label) {
     const QSize s = measureLabel(label);
     label.width = s.width();
     label.height = s.height();
+}
+
+int fittingPointSize(const TPageObject& label, QSize box) {
+    TPageObject probe(ObjectClass::Label);
+    probe.label = label.label;
+    probe.width = box.width();
+    const auto fits = [&](int points) {
+        probe.label.font.setSize(points);
+        const QFontMetrics fm(qFontOf(probe.label.font));
+        if (!probe.label.wordWrap)
+            return measure(probe.label.caption, fm).height() <= box.height();
+        // Wrapped, no word may stick out of the width either.
+        const QSize s = wrappedSize(probe.label.caption, fm, box.width());
+        return s.height() <= box.height() && s.width() <= box.width();
+    };
+    // The text's height grows with the size: the largest size that fits is found by halving.
+    int low = 1, high = MaxFittedPointSize;
+    if (!fits(low))
+        return low;
+    while (low < high) {
+        const int mid = low + (high - low + 1) / 2;
+        if (fits(mid))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
 }
 
 void paintObject(QPainter& painter, const TPageObject& object) {

@@ -22,9 +22,17 @@ int paintedPointSize(const TFont& font);
 
 // A label's auto-size: the widest line by the number of lines times the line
 // spacing. Lines end at "\r\n", "\n" or "\r"; a trailing break adds an empty line.
+// A label that wraps its words keeps its width and takes the height of its
+// wrapped lines.
 QSize measureLabel(const TPageObject& label);
 // Gives an auto-sized label the size measureLabel() reports; others are left alone.
 void autoSizeLabel(TPageObject& label);
+
+// The largest font size in points (1 … MaxFittedPointSize) at which the label's
+// text is no taller than the box (and, when the label wraps its words, fits
+// the box's width with no word sticking out); 1 when even that does not fit.
+constexpr int MaxFittedPointSize = 4000;
+int fittingPointSize(const TPageObject& label, QSize box);
 
 // Paints one object inside its own bounds; an invisible object paints nothing.
 void paintObject(QPainter& painter, const TPageObject& object);

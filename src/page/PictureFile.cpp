@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QMimeData>
 #include <algorithm>
+#include <cmath>
 
 TPicture loadPictureFile(const QString& path) {
     QFile f(path);
@@ -56,14 +57,19 @@ void savePictureFile(const TPicture& picture, const QString& path) {
 }
 
 QRect placedPictureBounds(QSize natural, QPoint at, QSize canvas) {
-    QSize s = natural;
-    if (canvas.width() - at.x() < s.width())
-        s.setWidth(canvas.width() - at.x() - 5);
-    if (canvas.height() - at.y() < s.height())
-        s.setHeight(canvas.height() - at.y() - 5);
-    // Near the edge the squeeze leaves little or nothing: keep a visible minimum.
-    s.setWidth(std::max(s.width(), std::max(1, std::min(MinPlacedPictureSide, natural.width()))));
-    s.setHeight(std::max(s.height(), std::max(1, std::min(MinPlacedPictureSide, natural.height()))));
+    const int w = std::max(natural.width(), 1), h = std::max(natural.height(), 1);
+    // A picture that does not fit is scaled down, the same in both directions,
+    // to end 5 pixels before the edge it would cross.
+    double scale = 1.0;
+    if (canvas.width() - at.x() < w)
+        scale = std::min(scale, double(canvas.width() - at.x() - 5) / w);
+    if (canvas.height() - at.y() < h)
+        scale = std::min(scale, double(canvas.height() - at.y() - 5) / h);
+    // Near the edge that leaves little or nothing: keep a visible minimum.
+    const int minW = std::max(1, std::min(MinPlacedPictureSide, w));
+    const int minH = std::max(1, std::min(MinPlacedPictureSide, h));
+    scale = std::max({scale, double(minW) / w, double(minH) / h});
+    const QSize s(std::max(minW, int(std::lround(w * scale))), std::max(minH, int(std::lround(h * scale))));
     QPoint topLeft = at;
     topLeft.setX(std::max(0, std::min(at.x(), canvas.width() - s.width())));
     topLeft.setY(std::max(0, std::min(at.y(), canvas.height() - s.height())));

@@ -24,9 +24,10 @@ void savePictureFile(const TPicture& picture, const QString& path);
 QImage pastedPicture(const QMimeData& data);
 
 // The bounds a new picture of natural size `natural` gets when placed at `at`
-// on the canvas: one that does not fit ends 5 pixels before the canvas's right
-// or bottom edge. Each side keeps at least MinPlacedPictureSide pixels (or the
-// picture's own side when that is smaller), so a picture placed at the very
-// edge stays visible; it then moves left or up until it ends inside the canvas.
+// on the canvas: one that does not fit is scaled down, keeping its shape, to
+// end 5 pixels before the canvas's right or bottom edge. Each side keeps at
+// least MinPlacedPictureSide pixels (or the picture's own side when that is
+// smaller), so a picture placed at the very edge stays visible; it then moves
+// left or up until it ends inside the canvas.
 constexpr int MinPlacedPictureSide = 10;
 QRect placedPictureBounds(QSize natural, QPoint at, QSize canvas);

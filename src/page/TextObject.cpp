@@ -2,6 +2,9 @@
 
 #include "ObjectNames.h"
 #include "ObjectPainter.h"
+#include "page/FrameGeometry.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -20,19 +23,42 @@ std::unique_ptr<TPageObject> newTextLabel(QPoint at) {
 }
 
 void applyFrameToLabel(TPageObject& label, const QRect& frame) {
-    const int h = label.height;
-    const int fh = frame.height();
-    if ((h - fh < -4 || h - fh > 4) && h > 0) {
-        const double ratio = double(fh) / h;
-        // Scaling starts from the size the text is painted at: a font with no
-        // height of its own is painted at the default size, not at 0.
-        const double scaled = std::trunc(paintedPointSize(label.label.font) * ratio);
-        // A size of 0 would mean "the default size"; the smallest real size is 1.
-        label.label.font.setSize(static_cast<int>(std::clamp(scaled, 1.0, 4000.0)));
+    const QRect box = Frame::inside(frame);
+    if (box.size() != label.bounds().size()) {
+        // The font follows the height: the largest size whose text fits the new
+        // height, never larger when the height shrank nor smaller when it grew,
+        // so a drag that changes only the width keeps the font.
+        const int before = paintedPointSize(label.label.font);
+        int points = before;
+        if (box.height() != label.height) {
+            points = fittingPointSize(label, box.size());
+            points = box.height() < label.height ? std::min(points, before) : std::max(points, before);
+        }
+        if (points != before)
+            label.label.font.setSize(points);
+        // The label keeps the size it was given; its text no longer resizes it.
+        label.label.autoSize = false;
+        label.width = box.width();
+        label.height = box.height();
     }
-    label.left = frame.left() + 2;
-    label.top = frame.top() + 2;
-    autoSizeLabel(label);
+    label.left = box.left();
+    label.top = box.top();
+}
+
+void fitLabelToText(TPageObject& label, QSize sheet) {
+    if (label.label.autoSize) {
+        autoSizeLabel(label);
+    } else {
+        // A label of a size of its own grows to hold its text, but not past the
+        // sheet's right or bottom edge; it never shrinks.
+        const QSize need = measureLabel(label);
+        label.width = std::max(label.width, std::min(need.width(), sheet.width() - label.left));
+        label.height = std::max(label.height, std::min(need.height(), sheet.height() - label.top));
+    }
+    // An emptied text stays one line high and as wide, so it can still be seen
+    // framed and grabbed.
+    if (withLineFeeds(label.label.caption).trimmed().isEmpty())
+        label.width = std::max(label.width, label.height);
 }
 
 QString captionFromEditor(const QString& editorText) {

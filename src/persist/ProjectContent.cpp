@@ -105,7 +105,7 @@ NodeRecord readRecord(ByteReader& in) {
 TObjectNode* fill(TObjectNode* node, NodeRecord& rec) {
     node->kind = rec.kind;
     node->stateNumber = rec.stateNumber;
-    node->text = rec.name;
+    node->text = elementName(rec.name); // a name is one line
     node->object = std::move(rec.object);
     return node;
 }

@@ -609,6 +609,21 @@ void drawTransparent(QPainter& p) {
     p.drawRect(QRectF(1.5, 1.5, 13, 13));
 }
 
+// Lines of text, the first turning back to start the next one.
+void drawWordWrap(QPainter& p) {
+    pen(p, Ink, 1.4);
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(2, 4), QPointF(12, 4));
+    QPainterPath back;
+    back.moveTo(12, 4);
+    back.cubicTo(15.5, 4, 15.5, 9, 12, 9);
+    back.lineTo(7, 9);
+    p.drawPath(back);
+    p.drawLine(QPointF(7, 9), QPointF(9, 7));
+    p.drawLine(QPointF(7, 9), QPointF(9, 11));
+    p.drawLine(QPointF(2, 13), QPointF(10, 13));
+}
+
 void drawUnknownCommand(QPainter& p) {
     pen(p, PaperEdge);
     p.setBrush(QColor(0xe4, 0xe7, 0xeb));
@@ -643,6 +658,7 @@ CommandDraw commandDrawing(const QString& name) {
         {QStringLiteral("colorText"), drawColorText},
         {QStringLiteral("colorBack"), drawColorBack},
         {QStringLiteral("transparent"), drawTransparent},
+        {QStringLiteral("wordWrap"), drawWordWrap},
     };
     return drawings.value(name, drawUnknownCommand);
 }

@@ -18,5 +18,6 @@ QPixmap morvPixmap(int imageIndex, int size = 16);
 // The picture of a command, by name: "open", "save", "output", "settings",
 // "new", "help", "assistant", "wizard", "duplicate", "delete", "cut", "copy",
 // "paste", "order", "undo", "redo", "visibility", "sheet", "proportional",
-// "finish", "font", "colorText", "colorBack", "transparent". Other names show a small grey square.
+// "finish", "font", "colorText", "colorBack", "transparent", "wordWrap". Other names show a small grey
+// square.
 QIcon commandIcon(const QString& name);

@@ -1,7 +1,32 @@
 #include "ToolPanel.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QToolButton>
+
+namespace {
+// Swallows the keys that would start a new line in a name.
+class OneLineKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+};
+} // namespace
+
+void makeNameEditor(QPlainTextEdit* editor) {
+    editor->setTabChangesFocus(true);
+    editor->installEventFilter(new OneLineKeys(editor));
+}
 
 QToolButton* newToolButton(QWidget* parent, const char* name, QAction* action) {
     auto* b = new QToolButton(parent);

@@ -93,47 +93,83 @@ private slots:
         QCOMPARE(insertionParentFor(findNode(tree, selected), nullptr)->text, expected);
     }
 
+    // Every order move stays at the element's level: a step exchanges it with
+    // its neighbour, whatever groups lie around it.
     void orderMoves_data() {
+        QTest::addColumn<QStringList>("start");
         QTest::addColumn<QString>("node");
         QTest::addColumn<int>("move");
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QStringList>("expected");
+        const QStringList flat = {"P:0", "  a:2", "  G:169", "    g1:2", "    g2:2", "  b:2"};
         const QStringList tree3 = {"P", "  a", "  G", "    g1", "    g2", "  b"};
-        QTest::newRow("to the back") << "b" << 110 << true
+        QTest::newRow("to the back") << flat << "b" << 110 << true
                                      << QStringList{"P", "  b", "  a", "  G", "    g1", "    g2"};
-        QTest::newRow("to the back, already first") << "a" << 110 << false << tree3;
+        QTest::newRow("to the back, already first") << flat << "a" << 110 << false << tree3;
         QTest::newRow("to the front")
-            << "a" << 111 << true << QStringList{"P", "  G", "    g1", "    g2", "  b", "  a"};
-        QTest::newRow("to the front, already last") << "b" << 111 << false << tree3;
-        QTest::newRow("step back into the previous group, before its last node")
-            << "b" << 112 << true << QStringList{"P", "  a", "  G", "    g1", "    b", "    g2"};
-        QTest::newRow("step back, first child") << "a" << 112 << false << tree3;
+            << flat << "a" << 111 << true << QStringList{"P", "  G", "    g1", "    g2", "  b", "  a"};
+        QTest::newRow("to the front, already last") << flat << "b" << 111 << false << tree3;
+        QTest::newRow("step back over a whole group")
+            << flat << "b" << 112 << true << QStringList{"P", "  a", "  b", "  G", "    g1", "    g2"};
+        QTest::newRow("step back, first child") << flat << "a" << 112 << false << tree3;
         QTest::newRow("step back over a leaf")
-            << "g2" << 112 << true << QStringList{"P", "  a", "  G", "    g2", "    g1", "  b"};
+            << flat << "g2" << 112 << true << QStringList{"P", "  a", "  G", "    g2", "    g1", "  b"};
+        QTest::newRow("step back, first in its group") << flat << "g1" << 112 << false << tree3;
         QTest::newRow("step forward over a whole group")
-            << "a" << 113 << true << QStringList{"P", "  G", "    g1", "    g2", "  a", "  b"};
-        QTest::newRow("step forward on a group does nothing") << "G" << 113 << false << tree3;
-        QTest::newRow("step forward, last of its parent's subtree") << "b" << 113 << false << tree3;
-        QTest::newRow("step forward, last in its group") << "g2" << 113 << false << tree3;
-        QTest::newRow("the project node never moves") << "P" << 111 << false << tree3;
+            << flat << "a" << 113 << true << QStringList{"P", "  G", "    g1", "    g2", "  a", "  b"};
+        QTest::newRow("step forward, a group with its members")
+            << flat << "G" << 113 << true << QStringList{"P", "  a", "  b", "  G", "    g1", "    g2"};
+        QTest::newRow("step forward, last of its parent") << flat << "b" << 113 << false << tree3;
+        QTest::newRow("step forward, last in its group") << flat << "g2" << 113 << false << tree3;
+        QTest::newRow("the project node never moves") << flat << "P" << 111 << false << tree3;
+
+        // A group G holding a group G2, with elements before and after.
+        const QStringList nested = {"P:0",       "  a:2",    "  G:169", "    G2:169", "      x:2",
+                                    "      y:2", "    z:64", "  e:2",   "  f:2"};
+        const QStringList nestedOutline = {"P",       "  a",   "  G", "    G2", "      x",
+                                           "      y", "    z", "  e", "  f"};
+        QTest::newRow("nested: step back over the group, not into G2")
+            << nested << "e" << 112 << true
+            << QStringList{"P", "  a", "  e", "  G", "    G2", "      x", "      y", "    z", "  f"};
+        QTest::newRow("nested: step forward over the group, not into it")
+            << nested << "a" << 113 << true
+            << QStringList{"P", "  G", "    G2", "      x", "      y", "    z", "  a", "  e", "  f"};
+        QTest::newRow("nested: inside G, step back over G2")
+            << nested << "z" << 112 << true
+            << QStringList{"P", "  a", "  G", "    z", "    G2", "      x", "      y", "  e", "  f"};
+        QTest::newRow("nested: inside G, first: does not leave G")
+            << nested << "G2" << 112 << false << nestedOutline;
+        QTest::newRow("nested: inside G, last: does not leave G")
+            << nested << "z" << 113 << false << nestedOutline;
+        QTest::newRow("nested: inside G2, step forward")
+            << nested << "x" << 113 << true
+            << QStringList{"P", "  a", "  G", "    G2", "      y", "      x", "    z", "  e", "  f"};
+        QTest::newRow("nested: inside G2, last: does not leave G2")
+            << nested << "y" << 113 << false << nestedOutline;
+        QTest::newRow("nested: to the back stays in G")
+            << nested << "z" << 110 << true
+            << QStringList{"P", "  a", "  G", "    z", "    G2", "      x", "      y", "  e", "  f"};
+        QTest::newRow("nested: to the front stays in G2")
+            << nested << "x" << 111 << true
+            << QStringList{"P", "  a", "  G", "    G2", "      y", "      x", "    z", "  e", "  f"};
+        QTest::newRow("nested: a group steps back with all it holds")
+            << nested << "G" << 112 << true
+            << QStringList{"P", "  G", "    G2", "      x", "      y", "    z", "  a", "  e", "  f"};
     }
     void orderMoves() {
+        QFETCH(QStringList, start);
         QFETCH(QString, node);
         QFETCH(int, move);
         QFETCH(bool, changed);
         QFETCH(QStringList, expected);
         TObjectTree tree;
-        buildTree(tree, {"P:0", "  a:2", "  G:169", "    g1:2", "    g2:2", "  b:2"});
-        QCOMPARE(moveElement(tree, findNode(tree, node), static_cast<OrderMove>(move)), changed);
+        buildTree(tree, start);
+        TObjectNode* moved = findNode(tree, node);
+        TObjectNode* parentBefore = moved->parent();
+        QCOMPARE(moveElement(tree, moved, static_cast<OrderMove>(move)), changed);
         QCOMPARE(outlineOf(tree), expected);
         QVERIFY(linksConsistent(tree));
-        // One step back moves the node exactly one place back in pre-order.
-        if (changed && move == 112) {
-            TObjectTree before;
-            buildTree(before, {"P:0", "  a:2", "  G:169", "    g1:2", "    g2:2", "  b:2"});
-            QCOMPARE(tree.absoluteIndex(findNode(tree, node)),
-                     before.absoluteIndex(findNode(before, node)) - 1);
-        }
+        QCOMPARE(moved->parent(), parentBefore);
     }
 
     void dropRules_data() {

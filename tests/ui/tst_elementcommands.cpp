@@ -15,7 +15,9 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestElementCommands : public QObject {
@@ -23,7 +25,120 @@ class TestElementCommands : public QObject {
 
     static QString statusOf(App& a, int panel) { return a.form1().statusText(panel); }
 
+    static bool elementCommandsEnabled(App& a) {
+        bool any = false, all = true;
+        for (const char* name : {"Action65", "Action66", "Action68", "Action69"}) {
+            any = any || a.form1().action(name)->isEnabled();
+            all = all && a.form1().action(name)->isEnabled();
+        }
+        if (any != all)
+            qWarning("the element commands disagree");
+        return all;
+    }
+
 private slots:
+    // Cut, copy, duplicate and delete act on the chosen element: enabled
+    // exactly when one is chosen, through start, a refused open, an edit and its undo.
+    void elementCommandsFollowTheChosenElement() {
+        AppFixture f;
+        App& a = *f.app;
+        QVERIFY(!elementCommandsEnabled(a));
+        QTemporaryDir dir;
+        const QString bad = dir.filePath("bad.morvcl");
+        {
+            QFile out(bad);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("not a project at all");
+        }
+        f.dialogs->files.push_back(Dialogs::FileChoice{bad, 1});
+        a.form1().action("FileOpen1")->trigger();
+        QVERIFY(a.form2().isVisible()); // the message
+        QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});
+        QVERIFY(!elementCommandsEnabled(a));
+
+        TObjectNode* shape = f.add(Kind::Rectangle, "Прямоугольник", QRect(20, 20, 50, 50));
+        a.document().tree().select(shape);
+        a.ElementCommand(ElementCode::Open); // a checkpoint
+        QVERIFY(elementCommandsEnabled(a));
+        a.form1().action("Action58")->trigger(); // undo
+        const TObjectNode* sel = a.document().tree().selected();
+        QCOMPARE(elementCommandsEnabled(a), sel && sel->kind != Kind::Project);
+        // A click on the project row, or on the empty sheet with the project chosen: disabled.
+        a.document().tree().select(a.document().tree().root());
+        a.ElementCommand(ElementCode::Open);
+        QVERIFY(!elementCommandsEnabled(a));
+        a.WindowCommand(WindowCode::EndEditAndHide);
+        QVERIFY(!elementCommandsEnabled(a));
+    }
+
+    // A name is one line: Tab leaves the name editor, Return types no line break,
+    // and control characters become spaces.
+    void namesStayOneLine() {
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().show();
+        QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
+        TObjectNode* group = f.add(Kind::Group, "Группа");
+        a.document().tree().select(group);
+        a.ElementCommand(ElementCode::Open);
+        auto* memo1 = a.form1().projectPanel()->findChild<QPlainTextEdit*>("Memo1");
+        memo1->setFocus();
+        QVERIFY(memo1->hasFocus());
+        QTest::keyClick(memo1, Qt::Key_End);
+        QTest::keyClick(memo1, Qt::Key_Return);
+        QTest::keyClicks(memo1, "x");
+        QTest::keyClick(memo1, Qt::Key_Tab);
+        QCOMPARE(group->text, QString("Группа_1x"));
+        QVERIFY(!memo1->hasFocus());
+        // A pasted tab or line break becomes a space.
+        memo1->setPlainText("Две\nстроки\tи таб");
+        QCOMPARE(group->text, QString("Две строки и таб"));
+    }
+
+    // F2 in the tree renames any element, a shape too; the name is the one saved.
+    void elementsAreRenamedInTheTree() {
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().show();
+        QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
+        TObjectNode* shape = f.add(Kind::Triangle, "Треугольник", QRect(20, 20, 50, 50));
+        a.document().tree().select(shape);
+        a.ElementCommand(ElementCode::Open);
+        ElementTreeView* view = a.form1().treeView();
+        view->setFocus();
+        QCOMPARE(ObjectTreeModel::nodeOf(view->currentIndex()), shape);
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->setText("Крыша\tдома"); // as pasted
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the view takes the name once the key is handled
+        QCOMPARE(shape->text, QString("Крыша дома"));
+        QCOMPARE(a.form1().shapePanel()->title(), QString("Крыша дома"));
+        QVERIFY(a.document().isModified());
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath("named.morvcl");
+        f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
+        a.document().tree().select(a.document().tree().root());
+        a.form1().action("FileSaveAs1")->trigger();
+        a.ResetProject();
+        f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
+        a.form1().action("FileOpen1")->trigger();
+        QCOMPARE(outlineOf(a.document().tree()), (QStringList{"Проект", "  Крыша дома"}));
+
+        // A file whose name holds control characters (as an older version wrote
+        // them) is read with spaces in their place.
+        a.document().tree().setText(a.document().tree().root()->child(0), "\t\tГруппа\r\n_2");
+        f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
+        a.document().tree().select(a.document().tree().root());
+        a.form1().action("FileSaveAs1")->trigger();
+        a.ResetProject();
+        f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
+        a.form1().action("FileOpen1")->trigger();
+        QCOMPARE(a.document().tree().root()->child(0)->text, QString("  Группа  _2"));
+    }
+
     void startsWithTheProjectNodeOnly() {
         AppFixture f;
         App& a = *f.app;

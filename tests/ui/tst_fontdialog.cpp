@@ -2,12 +2,16 @@
 // user changes nothing, and the colour is chosen with it.
 #include "AppFixture.h"
 #include "app/FontDialog.h"
+#include "app/QtDialogs.h"
 #include "page/ObjectPainter.h"
 #include "page/widgets/TextPanel.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TFont)
@@ -99,6 +103,39 @@ private slots:
         TFont want = font;
         want.color = expected;
         QCOMPARE(dlg.chosenFont(), want);
+    }
+
+    // Escape anywhere in the font part cancels the whole dialog: it closes and
+    // gives nothing, whatever was picked before.
+    void escapeCancelsTheWholeDialog_data() {
+        QTest::addColumn<QString>("focus"); // where the Escape is pressed
+        QTest::newRow("in the size field") << "size";
+        QTest::newRow("in the face list") << "list";
+        QTest::newRow("on the OK button's row") << "dialog";
+    }
+    void escapeCancelsTheWholeDialog() {
+        QFETCH(QString, focus);
+        QtDialogs dialogs(nullptr);
+        bool stillOpen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dlg = dynamic_cast<FontColorDialog*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            QLineEdit* size = sizeEdit(dlg->fontDialog());
+            size->selectAll();
+            QTest::keyClicks(size, "30");
+            QWidget* target = focus == "size"   ? static_cast<QWidget*>(size)
+                              : focus == "list" ? dlg->fontDialog()->findChild<QAbstractItemView*>()
+                                                : static_cast<QWidget*>(dlg);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            stillOpen = dlg->isVisible();
+            if (stillOpen)
+                dlg->reject(); // so that the test goes on to report it
+        });
+        const auto chosen = dialogs.chooseFont(labelFont("DejaVu Sans", 0, -12));
+        QVERIFY(!stillOpen);
+        QVERIFY(!chosen);
     }
 
     // The text panel's font command takes face, size, style and colour as a

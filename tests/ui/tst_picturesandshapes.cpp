@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "app/TForm2.h"
 #include "base/Picture.h"
+#include "page/ShapeKinds.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ObjectPreview.h"
@@ -40,6 +41,10 @@ class TestPicturesAndShapes : public QObject {
         const int before = a.document().tree().count();
         a.PlaceClick(at);
         return a.document().tree().count() > before ? a.document().tree().selected() : nullptr;
+    }
+
+    static QString text(QRect r) {
+        return QStringLiteral("(%1, %2, %3 x %4)").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
     }
 
 private slots:
@@ -97,12 +102,53 @@ private slots:
         a.form1().layoutSheet();
         f.dialogs->pictures.push_back(pictureFile("big.png", QSize(2000, 1500)));
         TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(100, 100));
-        QCOMPARE(n->object->bounds(), QRect(100, 100, 840, 1231));
-        // Replacing it takes the new natural size, even beyond the canvas.
+        // Scaled down to the room on the right, keeping its 4:3 shape.
+        QCOMPARE(n->object->bounds(), QRect(100, 100, 840, 630));
+        // Replacing it keeps the element's rectangle.
         f.dialogs->files.push_back(Dialogs::FileChoice{pictureFile("wide.bmp", QSize(3000, 100)), 2});
         a.form1().imagePanel()->findChild<QAction*>("FileOpen3")->trigger();
-        QCOMPARE(n->object->bounds(), QRect(100, 100, 3000, 100));
+        QCOMPARE(n->object->bounds(), QRect(100, 100, 840, 630));
+        QCOMPARE(n->object->image.picture.image.size(), QSize(3000, 100));
         QCOMPARE(n->object->image.picture.formatClass, QString("TBitmap"));
+    }
+
+    // A 4:3 picture placed 2 cm before the sheet's right edge is scaled down as a whole.
+    void aPictureNearTheEdgeKeepsItsShape() {
+        AppFixture f;
+        App& a = *f.app;
+        f.dialogs->pictures.push_back(pictureFile("photo.png", QSize(400, 300)));
+        const int twoCm = 2 * a.document().pixelsPerCm();
+        TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(a.canvasSize().width() - twoCm, 40));
+        const QSize s = n->object->bounds().size();
+        QCOMPARE(s.width(), twoCm - 5);
+        QVERIFY(std::abs(s.width() * 3 - s.height() * 4) <= 4); // 4:3 within the rounding of a pixel
+    }
+
+    // Replacing a picture keeps the rectangle, however large the new picture,
+    // and whether the picture is drawn keeping its proportions or stretched.
+    void replacingAPictureKeepsTheRectangle_data() {
+        QTest::addColumn<bool>("proportional");
+        QTest::newRow("proportional") << true;
+        QTest::newRow("stretched") << false;
+    }
+    void replacingAPictureKeepsTheRectangle() {
+        QFETCH(bool, proportional);
+        AppFixture f;
+        App& a = *f.app;
+        f.dialogs->pictures.push_back(pictureFile("tall.png", QSize(80, 104)));
+        TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(30, 30));
+        const QRect before = n->object->bounds();
+        QToolButton* keep = a.form1().imagePanel()->findChild<QToolButton*>("ToolButton62");
+        if (keep->isChecked() != proportional)
+            keep->click();
+        QCOMPARE(n->object->image.proportional, proportional);
+        f.dialogs->files.push_back(
+            Dialogs::FileChoice{pictureFile("photo.jpg", QSize(4000, 3000), "jpeg"), 1});
+        a.form1().imagePanel()->findChild<QAction*>("FileOpen3")->trigger();
+        QCOMPARE(n->object->bounds(), before);
+        QCOMPARE(n->object->image.picture.image.size(), QSize(4000, 3000));
+        QCOMPARE(a.frameRect(), QRect(before.adjusted(-2, -2, 2, 2)));
+        QCOMPARE(n->object->image.proportional, proportional);
     }
 
     void unreadablePicturesCreateNothing_data() {
@@ -254,7 +300,8 @@ private slots:
         QFETCH(QSize, expected);
         AppFixture f;
         App& a = *f.app;
-        TObjectNode* n = place(a, from, "Линия", QPoint(10, 10));
+        f.add(Kind::Text, "Текст"); // so the line is the second element
+        TObjectNode* n = place(a, from, QString::fromUtf8(lineKindRow(from)->caption), QPoint(10, 10));
         n->object->width = size.width();
         n->object->height = size.height();
         a.HistoryCommand(HistoryCode::MarkSaved);
@@ -262,11 +309,52 @@ private slots:
         b->click();
         QCOMPARE(n->object->bounds().size(), expected);
         QCOMPARE(n->kind, to);
-        QCOMPARE(n->text, b->toolTip());
+        QCOMPARE(n->text, b->toolTip() + "_2"); // the new kind, the element's own number
         QCOMPARE(a.form1().linePanel()->preview()->object.bevel.shape, n->object->bevel.shape);
         QCOMPARE(a.frameRect().size(), expected + QSize(4, 4));
         // The file stores the kind, the name and the size, so the project is changed.
         QVERIFY(a.document().isModified());
+    }
+
+    // The line panel's preview draws the kind chosen: a frame or platform over
+    // the preview, a line across it, whatever size the element had.
+    void theLinePreviewDrawsTheChosenKind_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        for (const LineKindRow& from : lineKinds())
+            for (const LineKindRow& to : lineKinds())
+                if (lineClassOf(from.kind) != lineClassOf(to.kind) || from.kind == to.kind)
+                    QTest::addRow("%d to %d", from.kind, to.kind) << int(from.kind) << int(to.kind);
+    }
+    void theLinePreviewDrawsTheChosenKind() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        AppFixture f;
+        App& a = *f.app;
+        place(a, from, "Линия", QPoint(10, 10));
+        a.form1().linePanel()->kindButton(to)->click();
+        ObjectPreview* preview = a.form1().linePanel()->preview();
+        const QImage shot = preview->grab().toImage();
+        // The box of everything drawn over the preview's own background.
+        const QRgb background = shot.pixel(0, 0);
+        QRect drawn;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) != background)
+                    drawn |= QRect(x, y, 1, 1);
+        const QSize full = preview->size() - QSize(10, 10);
+        switch (lineClassOf(to)) {
+        case LineClass::BoxOrFrame:
+            QVERIFY2(drawn.width() >= full.width() && drawn.height() >= full.height(),
+                     qPrintable(text(drawn)));
+            break;
+        case LineClass::Horizontal:
+            QVERIFY2(drawn.width() >= full.width() && drawn.height() <= 4, qPrintable(text(drawn)));
+            break;
+        case LineClass::Vertical:
+            QVERIFY2(drawn.height() >= full.height() && drawn.width() <= 4, qPrintable(text(drawn)));
+            break;
+        }
     }
 
     // The highlight moved by the keyboard opens nothing; a kind change still
@@ -313,7 +401,9 @@ private slots:
             a.form1().linePanel()->kindButton(to)->click();
         }
         QCOMPARE(open->kind, to);
-        QVERIFY(open->text != "Открытый_1");
+        const QString caption = isShapeKind(to) ? QString::fromUtf8(shapeKindRow(to)->caption)
+                                                : QString::fromUtf8(lineKindRow(to)->caption);
+        QCOMPARE(open->text, caption + "_" + QString::number(a.document().tree().absoluteIndex(open)));
         QCOMPARE(other->kind, highlighted);
         QCOMPARE(other->text, otherText);
         if (other->object)
@@ -359,6 +449,9 @@ private slots:
         ShapePanel* panel = a.form1().shapePanel();
         panel->findChild<QAction*>("MenuItemPattern81")->trigger();
         QCOMPARE(n->object->shape.brushStyle, TBrushStyle::bsDiagCross);
+        // The new shape's white hatch would not show on the white sheet: it takes the outline's black.
+        QCOMPARE(n->object->shape.brushColor, clBlack);
+        QCOMPARE(panel->preview()->object.shape.brushColor, clBlack);
         QCOMPARE(panel->preview()->object.shape.brushStyle, TBrushStyle::bsDiagCross);
         panel->findChild<QAction*>("MenuItemOutline89")->trigger();
         QCOMPARE(n->object->shape.penStyle, TPenStyle::psDot);
@@ -370,7 +463,7 @@ private slots:
         panel->findChild<QToolButton*>("ToolButton70")->click();
         QCOMPARE(n->object->shape.brushColor, clYellow);
         QCOMPARE(panel->preview()->object.shape.brushColor, clYellow);
-        // "Стиль фигуры": the chosen kind renames the node without an index and keeps the bounds.
+        // "Стиль фигуры": the chosen kind renames the node, keeping its number, and keeps the bounds.
         panel->findChild<QToolButton*>("ToolButton32")->click();
         QVERIFY(a.edit.styleChangeMode);
         QMenu* shapes = a.form1().popupMenu("PopupMenu4");
@@ -380,7 +473,7 @@ private slots:
                 item->trigger();
         shapes->hide();
         QCoreApplication::processEvents();
-        QCOMPARE(n->text, QString("Квадрат"));
+        QCOMPARE(n->text, QString("Квадрат_1"));
         QCOMPARE(n->kind, Kind::Square);
         QCOMPARE(n->object->shape.shape, TShapeType::stSquare);
         QCOMPARE(panel->preview()->object.shape.shape, TShapeType::stSquare);

@@ -199,6 +199,27 @@ private slots:
         QVERIFY(!a.document().isModified());
     }
 
+    // Escape on the auxiliary window cancels: a prompt as "Отмена" does, a
+    // message by closing it.
+    void escapeCancelsThePromptAndClosesMessages() {
+        AppFixture f;
+        App& a = *f.app;
+        f.add(Kind::Text, "Текст");
+        a.HistoryCommand(HistoryCode::MarkModified);
+        const QStringList before = outlineOf(a.document().tree());
+        trigger(a, "Action76");
+        QCOMPARE(shownPrompt(a), QString("GroupBox7"));
+        QTest::keyClick(&a.form2(), Qt::Key_Escape);
+        QVERIFY(!a.form2().isVisible());
+        QCOMPARE(outlineOf(a.document().tree()), before);
+        QVERIFY(a.document().isModified());
+        QCOMPARE(f.dialogs->asked, 0);
+        a.WindowCommand(WindowCode::Error, QStringLiteral("Ошибка"));
+        QVERIFY(a.form2().isVisible());
+        QTest::keyClick(&a.form2(), Qt::Key_Escape);
+        QVERIFY(!a.form2().isVisible());
+    }
+
     void newProjectSavesToItsFileWithoutAsking() {
         QTemporaryDir dir;
         AppFixture f;

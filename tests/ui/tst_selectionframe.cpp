@@ -3,11 +3,13 @@
 #include "TestSupport.h"
 #include "app/ProjectPanel.h"
 #include "app/TForm2.h"
+#include "page/FrameGeometry.h"
 #include "page/ObjectPainter.h"
 #include "page/widgets/PlacementOverlay.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/SheetCanvas.h"
 #include "page/widgets/TextPanel.h"
+#include "persist/ComponentStream.h"
 
 #include <QAction>
 #include <QLabel>
@@ -63,7 +65,149 @@ class TestSelectionFrame : public QObject {
         return *a.document().tree().selected()->object;
     }
 
+    // A handle dragged as a user does it, with QTest's mouse: pressed 3 pixels
+    // inside it, moved in two steps, released.
+    static void dragHandle(App& a, int handle, QPoint by) {
+        QWidget* part = frameOf(a).part(handle);
+        const QPoint start = part->pos() + QPoint(3, 3); // on the canvas
+        // The pressed handle keeps the mouse: each event is in its coordinates where it then is.
+        const auto at = [part](QPoint onCanvas) { return onCanvas - part->pos(); };
+        QTest::mousePress(part, Qt::LeftButton, Qt::NoModifier, at(start));
+        QTest::mouseMove(part, at(start + by / 2));
+        QTest::mouseMove(part, at(start + by));
+        QTest::mouseRelease(part, Qt::LeftButton, Qt::NoModifier, at(start + by));
+    }
+    // The rectangle a frame dragged by `by` at `handle` shows: the handle's two sides move.
+    static QRect draggedRect(QRect r, int handle, QPoint by) {
+        int l = r.left(), t = r.top(), right = r.left() + r.width(), bottom = r.top() + r.height();
+        if (handle == Frame::TopLeft || handle == Frame::BottomLeft)
+            l += by.x();
+        else
+            right += by.x();
+        if (handle == Frame::TopLeft || handle == Frame::TopRight)
+            t += by.y();
+        else
+            bottom += by.y();
+        return QRect(l, t, right - l, bottom - t);
+    }
+    static bool near(QRect a, QRect b) {
+        return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 &&
+               std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
+    }
+    static QString text(QRect r) {
+        return QStringLiteral("(%1, %2, %3 x %4)").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+    }
+
 private slots:
+    // Every kind, every handle, outward and inward, by 1 and by 20 pixels, five
+    // drags in a row: after each release the element has the rectangle the frame
+    // showed (within a pixel), and a text's font only moves the way its height did.
+    void handleDragsGoWhereThePointerWent_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<QPoint>("by");
+        const QList<QPair<const char*, int>> kinds = {
+            {"text", Kind::Text}, {"picture", Kind::Image}, {"shape", 64}, {"line", 93}};
+        const QList<QPair<const char*, QPoint>> handles = {{"top-left", QPoint(-1, -1)},
+                                                           {"top-right", QPoint(1, -1)},
+                                                           {"bottom-right", QPoint(1, 1)},
+                                                           {"bottom-left", QPoint(-1, 1)}};
+        for (const auto& [kindName, kind] : kinds)
+            for (int h = 0; h < 4; ++h)
+                for (int step : {1, 20})
+                    for (int outward : {1, -1})
+                        QTest::addRow("%s, %s, %s by %d", kindName, handles[h].first,
+                                      outward > 0 ? "outward" : "inward", step)
+                            << kind << h + Frame::TopLeft << handles[h].second * step * outward;
+        // The report's case: a text's bottom-right handle only sideways.
+        QTest::newRow("text, bottom-right, 10 px wider")
+            << int(Kind::Text) << int(Frame::BottomRight) << QPoint(10, 0);
+        QTest::newRow("text, bottom-right, 10 px narrower")
+            << int(Kind::Text) << int(Frame::BottomRight) << QPoint(-10, 0);
+    }
+    void handleDragsGoWhereThePointerWent() {
+        QFETCH(int, kind);
+        QFETCH(int, handle);
+        QFETCH(QPoint, by);
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.form1()));
+        TObjectNode* n = nullptr;
+        if (kind == Kind::Text) {
+            TPageObject& label = placeText(a, QPoint(150, 130));
+            label.label.caption = QStringLiteral("Текст\r\nв две строки");
+            label.label.font.setSize(40);
+            autoSizeLabel(label);
+            n = a.document().tree().selected();
+            a.SelectionCommand(SelectionCode::FitToObject);
+        } else {
+            n = f.add(kind, QStringLiteral("Элемент"), QRect(150, 130, 160, 140));
+            openAsObject(a, n);
+        }
+        TPageObject& o = *n->object;
+        QVERIFY(o.height > 110); // room for five inward drags of 20 pixels
+        QRect expected = o.bounds();
+        int points = o.label.font.size();
+        for (int i = 1; i <= 5; ++i) {
+            dragHandle(a, handle, by);
+            expected = draggedRect(expected, handle, by);
+            QVERIFY2(
+                near(o.bounds(), expected),
+                qPrintable(
+                    QStringLiteral("drag %1: %2, expected %3").arg(i).arg(text(o.bounds()), text(expected))));
+            QCOMPARE(frameOf(a).rect(), Frame::around(o.bounds()));
+            QVERIFY(!a.edit.frame.dragging);
+            if (kind == Kind::Text) {
+                const int now = o.label.font.size();
+                if (by.y() == 0)
+                    QCOMPARE(now, points); // only the width changed
+                else if (draggedRect(QRect(0, 0, 10, 10), handle, by).height() < 10)
+                    QVERIFY2(now <= points, "a lower text never gets a larger font");
+                else
+                    QVERIFY2(now >= points, "a higher text never gets a smaller font");
+                points = now;
+            }
+        }
+    }
+
+    // A resize stops where the element meets the sheet's right or bottom edge,
+    // and the handles there stay on the sheet, within reach.
+    void aResizeStopsAtTheSheetsEdge_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("text") << int(Kind::Text);
+        QTest::newRow("shape") << 64;
+    }
+    void aResizeStopsAtTheSheetsEdge() {
+        QFETCH(int, kind);
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.form1()));
+        TObjectNode* n = nullptr;
+        if (kind == Kind::Text) {
+            placeText(a, QPoint(300, 100));
+            n = a.document().tree().selected();
+        } else {
+            n = f.add(kind, QStringLiteral("Прямоугольник"), QRect(300, 100, 70, 70));
+            openAsObject(a, n);
+        }
+        const QSize sheet = a.canvasSize();
+        const int fontBefore = n->object->label.font.size();
+        dragHandle(a, Frame::BottomRight, QPoint(5000, 0));
+        QCOMPARE(n->object->bounds().right() + 1, sheet.width());
+        if (kind == Kind::Text)
+            QCOMPARE(n->object->label.font.size(), fontBefore);
+        QWidget* canvas = a.form1().sheetCanvas();
+        for (int h = Frame::TopLeft; h <= Frame::BottomLeft; ++h)
+            QVERIFY(canvas->rect().contains(frameOf(a).part(h)->geometry()));
+        // The handle shown inside still resizes: back by 30 pixels.
+        dragHandle(a, Frame::BottomRight, QPoint(-30, 0));
+        QCOMPARE(n->object->bounds().right() + 1, sheet.width() - 30);
+        dragHandle(a, Frame::BottomRight, QPoint(0, 5000));
+        QCOMPARE(n->object->bounds().bottom() + 1, sheet.height());
+    }
+
     // A text placed with a click is typed into at once: the typing replaces
     // its default caption.
     void typingRightAfterPlacingATextGoesIntoIt() {
@@ -119,7 +263,9 @@ private slots:
         drag(frameOf(a).part(1), QPoint(10, 10), by);
         QCOMPARE(n->object->bounds(), object);
         QCOMPARE(frameOf(a).rect(), QRect(object.left() - 2, object.top() - 2, 74, 74));
-        QCOMPARE(frameOf(a).part(4)->pos(), QPoint(object.left() + 71, object.top() + 71));
+        // A handle past the canvas's edge is shown just inside it.
+        const int lastX = a.form1().sheetCanvas()->width() - Frame::HandleSize;
+        QCOMPARE(frameOf(a).part(4)->pos(), QPoint(std::min(object.left() + 71, lastX), object.top() + 71));
         QCOMPARE(a.form1().statusText(4), QString("1,64x1,64см.")); // refreshed by the release
         QVERIFY(!a.edit.frame.dragging);
     }
@@ -129,13 +275,13 @@ private slots:
         App& a = *f.app;
         TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 50, 70, 70));
         openAsObject(a, n);
-        // The handle's corner jumps to the pointer: grabbing it 3 pixels in adds 3.
+        // The point grabbed stays under the pointer: grabbing the handle 3 pixels in adds nothing.
         drag(frameOf(a).part(4), QPoint(3, 3), QPoint(20, 10)); // bottom-right
-        QCOMPARE(n->object->bounds(), QRect(100, 50, 93, 83));
+        QCOMPARE(n->object->bounds(), QRect(100, 50, 90, 80));
         // The top-left handle dragged past the right side makes the width negative.
         drag(frameOf(a).part(2), QPoint(0, 0), QPoint(120, 0));
-        QCOMPARE(frameOf(a).rect().width(), 97 - 120);
-        QCOMPARE(n->object->width, 97 - 120 - 4);
+        QCOMPARE(frameOf(a).rect().width(), 94 - 120);
+        QCOMPARE(n->object->width, 94 - 120 - 4);
     }
 
     // While the frame is dragged the handles follow it; the parts are put in order
@@ -262,16 +408,69 @@ private slots:
         QCOMPARE(label.bounds().size(), measureLabel(label));
     }
 
+    // Twice as high: the label takes the height dragged and the largest font
+    // whose text fits it.
     void enlargingATextFrameScalesTheFont() {
         AppFixture f;
         App& a = *f.app;
         TPageObject& label = placeText(a, QPoint(40, 40));
-        const int h = label.height;
-        // Pull the bottom-right handle until the frame is twice the label's height.
-        drag(frameOf(a).part(4), QPoint(0, 0), QPoint(0, 2 * h - (h + 4)));
-        QCOMPARE(label.label.font.size(), 18);
-        QCOMPARE(label.bounds().topLeft(), QPoint(40, 40));
-        QCOMPARE(frameOf(a).rect().height(), label.height + 4);
+        const QRect before = label.bounds();
+        drag(frameOf(a).part(4), QPoint(0, 0), QPoint(0, before.height()));
+        QCOMPARE(label.bounds(), QRect(40, 40, before.width(), 2 * before.height()));
+        QVERIFY(label.label.font.size() >= 16);
+        QVERIFY(measureLabel(label).height() <= label.height);
+        TPageObject larger = label;
+        larger.label.font.setSize(label.label.font.size() + 1);
+        QVERIFY(measureLabel(larger).height() > label.height);
+        QCOMPARE(frameOf(a).rect(), Frame::around(label.bounds()));
+    }
+
+    // "Перенос слов" breaks a long text within the label's width; the label,
+    // the editor and the project file all keep it.
+    void wordWrapKeepsALongTextInItsWidth() {
+        AppFixture f;
+        App& a = *f.app;
+        TPageObject& label = placeText(a, QPoint(40, 40));
+        TextPanel* panel = a.form1().textPanel();
+        auto* memo = panel->findChild<QPlainTextEdit*>("Memo3");
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap); // as the label shows it
+        memo->setPlainText("раз два три четыре пять шесть семь");
+        const QSize oneLine = label.bounds().size();
+        drag(frameOf(a).part(4), QPoint(0, 0), QPoint(-oneLine.width() / 2, 0));
+        QCOMPARE(label.width, oneLine.width() - oneLine.width() / 2);
+        QCOMPARE(label.height, oneLine.height());
+        panel->findChild<QToolButton*>("WordWrapButton")->click();
+        QVERIFY(label.label.wordWrap);
+        QVERIFY(panel->isWordWrapChecked());
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(label.width, oneLine.width() - oneLine.width() / 2);
+        QVERIFY(label.height >= 2 * oneLine.height()); // the lines it wraps into show
+        QCOMPARE(frameOf(a).rect(), Frame::around(label.bounds()));
+        QByteArray stream;
+        WriteComponentStream(stream, label, label.name);
+        TPageObject read(ObjectClass::Label);
+        ReadComponentStream(stream, read);
+        QVERIFY(read.label.wordWrap);
+        QCOMPARE(read.bounds(), label.bounds());
+        // Opening another text and this one again shows its switch.
+        placeText(a, QPoint(40, 200));
+        QVERIFY(!panel->isWordWrapChecked());
+        a.ObjectClicked(&label);
+        QVERIFY(panel->isWordWrapChecked());
+    }
+
+    // An emptied text keeps one line's height and as much width: it stays
+    // framed, grabbable and in the tree.
+    void anEmptiedTextStaysVisible() {
+        AppFixture f;
+        App& a = *f.app;
+        TPageObject& label = placeText(a, QPoint(40, 40));
+        const int lineHeight = label.height;
+        a.form1().textPanel()->findChild<QPlainTextEdit*>("Memo3")->setPlainText(QString());
+        QCOMPARE(label.label.caption, QString());
+        QCOMPARE(label.bounds(), QRect(40, 40, lineHeight, lineHeight));
+        QCOMPARE(frameOf(a).rect(), Frame::around(label.bounds()));
+        QVERIFY(a.document().tree().findByObject(&label));
     }
 
     void backgroundAndTransparency() {
@@ -283,13 +482,17 @@ private slots:
         QCOMPARE(label.label.color, rgbToColor(128, 128, 128));
         panel->findChild<QToolButton*>("ToolButton57")->click();
         QVERIFY(!label.label.isOpaque());
-        // A chosen background makes it opaque while the button stays down.
+        // A chosen background makes it opaque, and the button says so.
         f.dialogs->colors.push_back(clRed);
         panel->findChild<QToolButton*>("ToolButton27")->click();
         QCOMPARE(label.label.color, clRed);
-        QVERIFY(panel->findChild<QToolButton*>("ToolButton57")->isChecked());
+        QVERIFY(!panel->findChild<QToolButton*>("ToolButton57")->isChecked());
+        panel->findChild<QToolButton*>("ToolButton57")->click(); // transparent again
+        QVERIFY(!label.label.isOpaque());
+        QVERIFY(panel->isTransparentChecked());
         panel->findChild<QToolButton*>("ToolButton57")->click(); // off: the chosen colour is the one kept
         QCOMPARE(label.label.color, clRed);
+        QVERIFY(!panel->isTransparentChecked());
         // A cancelled dialog changes nothing, and the project stays as saved.
         a.HistoryCommand(HistoryCode::MarkSaved);
         panel->findChild<QToolButton*>("ToolButton56")->click();
@@ -418,6 +621,44 @@ private slots:
         QCOMPARE(m1->object->bounds().size(), QSize(50, 20));
         QCOMPARE(m1->object->left, 18);
         QCOMPARE(m2->object->left, 18 + 2 * 110 - 2 * 20);
+    }
+
+    // A group's frame, resized by a handle several times over, spreads or
+    // gathers its members the way the pointer went, and every release shows
+    // the frame around where they now are; their sizes stay.
+    void resizingAGroupFollowsThePointer_data() {
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<QPoint>("by");
+        QTest::newRow("bottom-right outward") << int(Frame::BottomRight) << QPoint(20, 20);
+        QTest::newRow("bottom-right inward") << int(Frame::BottomRight) << QPoint(-20, -20);
+        QTest::newRow("top-left outward") << int(Frame::TopLeft) << QPoint(-20, -20);
+        QTest::newRow("top-left inward") << int(Frame::TopLeft) << QPoint(20, 20);
+    }
+    void resizingAGroupFollowsThePointer() {
+        QFETCH(int, handle);
+        QFETCH(QPoint, by);
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().toolButton("ToolButton17")->click();
+        TObjectNode* group = a.document().tree().selected();
+        TObjectNode* m1 = f.add(Kind::Rectangle, "Прямоугольник", QRect(150, 120, 40, 30));
+        TObjectNode* m2 = f.add(Kind::Circle, "Круг", QRect(300, 260, 50, 40));
+        a.document().tree().select(group);
+        a.ElementCommand(ElementCode::Open);
+        drag(frameOf(a).part(1), QPoint(20, 20), QPoint(0, 0)); // the first release shows the handles
+        QVERIFY(frameOf(a).handlesShown());
+        const bool outward = (handle == Frame::BottomRight) == (by.x() > 0);
+        int span = m2->object->left - m1->object->left;
+        for (int i = 1; i <= 3; ++i) {
+            dragHandle(a, handle, by);
+            const int now = m2->object->left - m1->object->left;
+            QVERIFY2(outward ? now > span : now < span, qPrintable(QString::number(i)));
+            span = now;
+            QCOMPARE(m1->object->bounds().size(), QSize(40, 30));
+            QCOMPARE(m2->object->bounds().size(), QSize(50, 40));
+            const QRect box = m1->object->bounds() | m2->object->bounds();
+            QCOMPARE(frameOf(a).rect(), Frame::around(box));
+        }
     }
 };
 

@@ -389,9 +389,11 @@ private slots:
         // The top-left handle, pulled 10 pixels right and down, takes the object's corner
         // with it, as from a handle in its own place.
         QWidget* topLeft = frame->part(Frame::TopLeft);
-        QTest::mousePress(topLeft, Qt::LeftButton, {}, QPoint(0, 0));
-        QTest::mouseMove(topLeft, QPoint(10, 10));
-        QTest::mouseRelease(topLeft, Qt::LeftButton, {}, QPoint(10, 10));
+        const QPoint grab = topLeft->pos() + QPoint(3, 3); // on the canvas
+        // The pressed handle keeps the mouse: each event is in its coordinates where it then is.
+        QTest::mousePress(topLeft, Qt::LeftButton, {}, grab - topLeft->pos());
+        QTest::mouseMove(topLeft, grab + QPoint(10, 10) - topLeft->pos());
+        QTest::mouseRelease(topLeft, Qt::LeftButton, {}, grab + QPoint(10, 10) - topLeft->pos());
         QCOMPARE(n->object->bounds(), QRect(10, 10, 60, 40));
 
         // Dragged past the left edge by the body, it can still be grabbed and brought back.

@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(form.linePanel()->title(), line->text);
         QTest::mouseClick(form.linePanel()->kindButton(94), Qt::LeftButton);
         QCOMPARE(line->kind, 94);
-        QCOMPARE(line->text, QString("Рамка приподнятая"));
+        QCOMPARE(line->text, QString("Рамка приподнятая_2")); // the new kind, the element's own number
         QCOMPARE(form.linePanel()->title(), line->text);
         QCOMPARE(form.statusText(3), line->text);
 

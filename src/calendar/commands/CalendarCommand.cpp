@@ -8,6 +8,7 @@
 #include "calendar/CalendarStyling.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
+#include "page/ObjectNames.h"
 #include "page/SubtreeOperations.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ObjectTreeModel.h"
@@ -310,5 +311,5 @@ void App::BitBtn2Click() {
 
 void App::CalendarNameEdited(const QString& name) {
     if (TObjectNode* calendar = openCalendar(document().tree()))
-        document().tree().setText(calendar, name);
+        document().tree().setText(calendar, elementName(name)); // a name is one line
 }

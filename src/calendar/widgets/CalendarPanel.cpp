@@ -140,6 +140,7 @@ CalendarPanel::CalendarPanel(QWidget* parent) : ToolPanel("GroupBox12", "ToolBut
     m_memo2 = new QPlainTextEdit(m_notebook);
     m_memo2->setObjectName(QStringLiteral("Memo2"));
     m_memo2->setMaximumHeight(60);
+    makeNameEditor(m_memo2);
     connect(m_memo2, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_loading)
             emit nameEdited(m_memo2->toPlainText());

@@ -214,7 +214,10 @@ void App::HideObjectPanels() {
     for (const QString& name : form1().kindPanelNames())
         if (QGroupBox* box = form1().kindPanel(name))
             box->hide();
-    enableElementActions(form1(), true);
+    // The element commands act on the selected element: with none, or with
+    // only the project chosen, they have nothing to act on.
+    const TObjectNode* sel = document().tree().selected();
+    enableElementActions(form1(), sel && sel->kind != Kind::Project);
 }
 
 void App::ObjectClicked(TPageObject* object) {

@@ -63,12 +63,11 @@ void App::ImageCommand(ImageCode code, const RoutineArgument& argument) {
         const QString name = argumentAs<QString>(argument, "ImageCommand");
         if (!image)
             return;
-        TPicture picture = loadPictureFile(name); // a bad file keeps the old picture
-        const QRect before = image->bounds();
-        image->image.picture = std::move(picture);
-        image->width = image->image.picture.image.width();
-        image->height = image->image.picture.image.height();
-        objectEdited(image, before);
+        // The element keeps its place and size; the new picture is drawn into
+        // it, with its proportions while the image is proportional. A bad file
+        // keeps the old picture.
+        image->image.picture = loadPictureFile(name);
+        objectEdited(image);
         refreshPreview(*this, *image);
         SelectionCommand(SelectionCode::FitToObject);
         return;

@@ -1,6 +1,7 @@
 // Raised and sunken lines, frames and platforms.
 #include "app/App.h"
 #include "app/TForm1.h"
+#include "page/ObjectNames.h"
 #include "page/ShapeKinds.h"
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ObjectPreview.h"
@@ -42,7 +43,7 @@ void App::ChangeLineKind(TObjectKind kind, const QString& text) {
     if (!node || !line || node->object.get() != line)
         return;
     const QRect before = line->bounds();
-    document().tree().setText(node, text);
+    document().tree().setText(node, nameForKind(node->text, text, document().tree().absoluteIndex(node)));
     const QSize size = adaptedLineSize(node->kind, kind, QSize(line->width, line->height));
     line->width = size.width();
     line->height = size.height();

@@ -65,7 +65,8 @@ enum class TextCode {
     ChooseTextColor = 13,
     ChooseBackColor = 14,
     TransparencyButton = 15, // transparent or not, as given
-    AlignmentButtons = 16    // the given alignment
+    AlignmentButtons = 16,   // the given alignment
+    WordWrapButton = 17      // the words wrap within the label's width, or not, as given
 };
 
 // ImageCommand: pictures.

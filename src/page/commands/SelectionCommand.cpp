@@ -87,9 +87,11 @@ void App::FrameMove(int handle, QPoint pos) {
         frame.placeHandles();
         return;
     }
-    // A handle's own corner follows the pointer: the pointer's offset from it is the change.
+    // The grabbed point of the handle stays under the pointer: the handle is placed
+    // at the frame's corner after every move, so the pointer's offset from the
+    // point grabbed is how far the corner goes.
     QRect r = frame.rect();
-    if (!Frame::resize(r, static_cast<Frame::Handle>(handle), pos, canvasSize()))
+    if (!Frame::resize(r, static_cast<Frame::Handle>(handle), pos - edit.frame.dragStart, canvasSize()))
         return;
     frame.setRect(r);
     frame.placeHandles();

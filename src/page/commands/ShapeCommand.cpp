@@ -1,6 +1,7 @@
 // Filled shapes: creating, opening and restyling them.
 #include "app/App.h"
 #include "app/TForm1.h"
+#include "page/ObjectNames.h"
 #include "page/ShapeKinds.h"
 #include "page/widgets/ObjectPreview.h"
 #include "page/widgets/ShapePanel.h"
@@ -54,8 +55,19 @@ void App::ShapeCommand(ShapeCode code, const RoutineArgument& argument) {
     }
     case ShapeCode::FillPattern: // a code outside the patterns only copies the shape's own to the preview
         if (shape) {
-            if (brushStyleForCode(argumentAs<int>(argument, "ShapeCommand"), shape->shape.brushStyle))
+            if (brushStyleForCode(argumentAs<int>(argument, "ShapeCommand"), shape->shape.brushStyle)) {
+                // A hatch is drawn in the fill colour over what lies below: in the
+                // new shape's white on a white sheet it would not show. It takes
+                // the outline's colour then, as the menu's pictures show it.
+                TShapeProps& s = shape->shape;
+                const bool hatch =
+                    s.brushStyle != TBrushStyle::bsSolid && s.brushStyle != TBrushStyle::bsClear;
+                if (hatch && (s.brushColor == clWhite || s.brushColor == document().sheet().color)) {
+                    s.brushColor = s.penColor != s.brushColor ? s.penColor : clBlack;
+                    preview.object.shape.brushColor = s.brushColor;
+                }
                 objectEdited(shape);
+            }
             preview.object.shape.brushStyle = shape->shape.brushStyle;
         }
         return;
@@ -86,7 +98,7 @@ void App::ChangeShapeKind(TObjectKind kind, const QString& caption) {
     TPageObject* shape = openObject(ObjectClass::Shape);
     if (!node || !shape || node->object.get() != shape)
         return;
-    document().tree().setText(node, caption);
+    document().tree().setText(node, nameForKind(node->text, caption, document().tree().absoluteIndex(node)));
     document().tree().setKind(node, kind);
     shape->shape.shape = shapeTypeForKind(kind);
     objectEdited(shape);

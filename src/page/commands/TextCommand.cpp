@@ -15,7 +15,7 @@ void App::TextEditorChanged() {
         return; // the editor was filled when the text opened
     const QRect before = label->bounds();
     label->label.caption = caption;
-    autoSizeLabel(*label);
+    fitLabelToText(*label, canvasSize());
     objectEdited(label, before, ChangePace::Typing);
     SelectionCommand(SelectionCode::FitToObject);
 }
@@ -34,6 +34,7 @@ void App::TextCommand(TextCode code, const RoutineArgument& argument) {
         panel.setEditorText(editorFromCaption(label->label.caption));
         const bool transparent = !label->label.isOpaque();
         panel.setTransparentChecked(transparent);
+        panel.setWordWrapChecked(label->label.wordWrap);
         edit.keptBackColor = transparent ? rgbToColor(128, 128, 128) : label->label.color;
         panel.setCheckedAlignment(label->label.alignment);
         SelectionCommand(SelectionCode::ShowFrame);
@@ -56,7 +57,7 @@ void App::TextCommand(TextCode code, const RoutineArgument& argument) {
             const QRect before = label->bounds();
             label->label.font = *font; // face, size, style and colour as a whole
             label->label.parentFont = false;
-            autoSizeLabel(*label);
+            fitLabelToText(*label, canvasSize());
             objectEdited(label, before);
             SelectionCommand(SelectionCode::FitToObject);
         }
@@ -91,6 +92,7 @@ void App::TextCommand(TextCode code, const RoutineArgument& argument) {
             label->label.parentColor = false;
             edit.keptBackColor = *c;
             objectEdited(label);
+            panel.setTransparentChecked(false); // the text is opaque now
         }
         return;
     case TextCode::TransparencyButton:
@@ -106,6 +108,16 @@ void App::TextCommand(TextCode code, const RoutineArgument& argument) {
         }
         objectEdited(label);
         return;
+    case TextCode::WordWrapButton: {
+        if (!label)
+            return;
+        const QRect before = label->bounds();
+        label->label.wordWrap = argumentAs<bool>(argument, "TextCommand");
+        fitLabelToText(*label, canvasSize());
+        objectEdited(label, before);
+        SelectionCommand(SelectionCode::FitToObject);
+        return;
+    }
     case TextCode::AlignmentButtons:
         if (!label)
             return;

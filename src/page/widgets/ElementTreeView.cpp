@@ -17,7 +17,7 @@ ElementTreeView::ElementTreeView(const TObjectTree& tree, QWidget* parent)
     setModel(m_model);
     setHeaderHidden(true);
     setRootIsDecorated(false);
-    setEditTriggers(NoEditTriggers);
+    setEditTriggers(EditKeyPressed); // F2 renames the current element
     setSelectionMode(SingleSelection);
     setDragEnabled(true);
     setAcceptDrops(true);
@@ -26,6 +26,7 @@ ElementTreeView::ElementTreeView(const TObjectTree& tree, QWidget* parent)
     setDefaultDropAction(Qt::MoveAction);
 
     connect(m_model, &ObjectTreeModel::selectionRequested, this, &ElementTreeView::showSelection);
+    connect(m_model, &ObjectTreeModel::renameRequested, this, &ElementTreeView::elementRenamed);
     // While the tree changes, the view may move its current row on its own;
     // only the user's choice (or the tree's own selection) selects an element.
     auto hold = [this] { ++m_modelChanging; };

@@ -6,7 +6,8 @@
 
 class ObjectTreeModel;
 
-// TreeView1: shows the element tree with the kind icons. Read-only; a drag
+// TreeView1: shows the element tree with the kind icons. F2 renames the
+// current element in its row; a drag
 // starts on a mouse press, and where a drop is accepted is the element
 // operations' rule, not the view's default. What the user does is reported;
 // the owner selects, opens and moves the elements.
@@ -33,6 +34,8 @@ signals:
     void pointerEntered();
     void pointerLeft();
     void contextMenuRequested(QPoint globalPos);
+    // The user typed a new name into an element's row (F2).
+    void elementRenamed(TObjectNode* node, const QString& name);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -22,8 +22,24 @@ void ObjectPreview::paintEvent(QPaintEvent*) {
         // The preview is drawn at its own size, whatever the object's size.
         shown.setBounds(rect());
     } else {
-        shown.setBounds(QRect(0, 0, std::min(width(), std::max(object.width, 1)),
-                              std::min(height(), std::max(object.height, 1))));
+        // A line shows as a line across the preview, a frame or platform fills it:
+        // the kind is what the preview tells, whatever the object's size.
+        const QRect area = rect().adjusted(4, 4, -4, -4);
+        switch (shown.bevel.shape) {
+        case TBevelShape::bsTopLine:
+        case TBevelShape::bsBottomLine:
+            shown.setBounds(QRect(area.left(), area.center().y() - 1, area.width(), 3));
+            break;
+        case TBevelShape::bsLeftLine:
+        case TBevelShape::bsRightLine:
+            shown.setBounds(QRect(area.center().x() - 1, area.top(), 3, area.height()));
+            break;
+        case TBevelShape::bsBox:
+        case TBevelShape::bsFrame:
+        case TBevelShape::bsSpacer:
+            shown.setBounds(area);
+            break;
+        }
     }
     paintObject(p, shown);
 }

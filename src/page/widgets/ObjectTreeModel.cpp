@@ -73,6 +73,7 @@ QVariant ObjectTreeModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::EditRole:
         return n->text;
     case Qt::ToolTipRole: // the full name, when the panel is too narrow for it
         return n->text;
@@ -92,7 +93,16 @@ QVariant ObjectTreeModel::data(const QModelIndex& index, int role) const {
 Qt::ItemFlags ObjectTreeModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled |
+           Qt::ItemIsEditable;
+}
+
+bool ObjectTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    TObjectNode* n = nodeOf(index);
+    if (!n || role != Qt::EditRole)
+        return false;
+    emit renameRequested(n, value.toString());
+    return true;
 }
 
 QStringList ObjectTreeModel::mimeTypes() const {

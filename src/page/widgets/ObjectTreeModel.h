@@ -28,8 +28,12 @@ public:
     Qt::DropActions supportedDragActions() const override;
     Qt::DropActions supportedDropActions() const override;
 
+    // A name typed into a row (F2) is reported, not set: the owner renames.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
 signals:
     void selectionRequested(const QModelIndex& index);
+    void renameRequested(TObjectNode* node, const QString& name);
 
 private:
     void beginInsert(TObjectNode* parent, int row) override;

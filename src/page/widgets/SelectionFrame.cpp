@@ -113,9 +113,11 @@ void SelectionFrame::placeHandles() {
     for (int h = Frame::TopLeft; h <= Frame::BottomLeft; ++h) {
         auto* handle = static_cast<FramePart*>(part(h));
         const QPoint at = Frame::handlePosition(static_cast<Frame::Handle>(h), m_rect);
-        // Past the canvas's left or top edge a handle would be cut off and out of reach
-        // (a frame's right and bottom always keep 5 pixels over the canvas).
-        const QPoint shown(std::max(at.x(), 0), std::max(at.y(), 0));
+        // Past the canvas's edge a handle would be cut off and out of reach.
+        const QWidget* canvas = handle->parentWidget();
+        const int maxX = std::max(canvas->width() - Frame::HandleSize, 0);
+        const int maxY = std::max(canvas->height() - Frame::HandleSize, 0);
+        const QPoint shown(std::clamp(at.x(), 0, maxX), std::clamp(at.y(), 0, maxY));
         handle->shift = shown - at;
         handle->move(shown);
     }

@@ -11,8 +11,8 @@ class QWidget;
 // marks Shape11 (top edge) and Shape12 (left edge). The rectangle is kept as
 // numbers, since a drag may give it no or a negative width or height. It
 // reports the mouse work on its parts; the owner decides what it does.
-// A corner handle that would lie past the canvas's left or top edge (an object at the
-// sheet's left or top) is shown just inside it, above the rectangle and the
+// A corner handle that would lie past the canvas's edge (an object at the
+// sheet's edge) is shown just inside it, above the rectangle and the
 // marks, so it can still be grabbed; it reports the pointer as if it stood in
 // its own place, so the drag works out the same.
 class SelectionFrame : public QObject {

@@ -23,6 +23,7 @@ TextPanel::TextPanel(QWidget* parent) : ToolPanel("GroupBox5", "ToolButton61", p
     m_memo3->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #ffff80; }"));
     m_memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_memo3->setFixedSize(180, 70);
+    m_memo3->setLineWrapMode(QPlainTextEdit::NoWrap); // as a label that does not wrap
     connect(m_memo3, &QPlainTextEdit::textChanged, this, &TextPanel::editorTextChanged);
 
     QAction* open = newPanelAction(this, "FileOpen2", QStringLiteral("О&ткрыть ..."),
@@ -44,6 +45,13 @@ TextPanel::TextPanel(QWidget* parent) : ToolPanel("GroupBox5", "ToolButton61", p
                                           commandIcon(QStringLiteral("transparent")));
     transparent->setCheckable(true);
     connect(transparent, &QAction::triggered, this, &TextPanel::transparencyToggled);
+    QAction* wrap = newPanelAction(this, "WordWrapAction", QString(), QStringLiteral("Перенос слов"),
+                                   commandIcon(QStringLiteral("wordWrap")));
+    wrap->setCheckable(true);
+    connect(wrap, &QAction::triggered, this, [this](bool on) {
+        setWordWrapChecked(on);
+        emit wordWrapToggled(on);
+    });
     const std::pair<const char*, int> aligns[] = {{"Action21", 39}, {"Action22", 40}, {"Action23", 41}};
     for (const auto& [name, icon] : aligns) {
         QAction* a = newPanelAction(this, name, QString(), QString(), morvIcon(icon));
@@ -84,6 +92,8 @@ TextPanel::TextPanel(QWidget* parent) : ToolPanel("GroupBox5", "ToolButton61", p
         m_alignButtons << b;
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int i) { emit alignmentChosen(Alignments[i]); });
+    m_wordWrapButton = newToolButton(this, "WordWrapButton", wrap);
+    grid->addWidget(m_wordWrapButton, 0, 8);
     grid->addWidget(finishButton(), 1, 7);
 
     auto* row = new QHBoxLayout(this);
@@ -123,6 +133,15 @@ bool TextPanel::isTransparentChecked() const {
 
 void TextPanel::setTransparentChecked(bool checked) {
     m_transparentButton->defaultAction()->setChecked(checked);
+}
+
+bool TextPanel::isWordWrapChecked() const {
+    return m_wordWrapButton->isChecked();
+}
+
+void TextPanel::setWordWrapChecked(bool checked) {
+    m_wordWrapButton->defaultAction()->setChecked(checked);
+    m_memo3->setLineWrapMode(checked ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 TAlignment TextPanel::checkedAlignment() const {

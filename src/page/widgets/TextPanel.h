@@ -10,7 +10,7 @@ class QPlainTextEdit;
 class QToolButton;
 
 // GroupBox5: the panel of an open text — the editor Memo3, loading and saving
-// the text, the editing commands, font, colours, transparency and alignment.
+// the text, the editing commands, font, colours, transparency, word wrap and alignment.
 // It reports what the user asks for; the window runs the text routines.
 class TextPanel : public ToolPanel {
     Q_OBJECT
@@ -28,6 +28,9 @@ public:
     QString editorText() const;
     bool isTransparentChecked() const;
     void setTransparentChecked(bool checked);
+    // The word-wrap switch; the editor breaks its lines as the label does.
+    bool isWordWrapChecked() const;
+    void setWordWrapChecked(bool checked);
     // The alignment whose button is down (left when none is).
     TAlignment checkedAlignment() const;
     void setCheckedAlignment(TAlignment alignment);
@@ -40,11 +43,13 @@ signals:
     void textColorRequested();
     void backColorRequested();
     void transparencyToggled(bool transparent);
+    void wordWrapToggled(bool wrap);
     void alignmentChosen(TAlignment alignment);
 
 private:
     QPlainTextEdit* m_memo3;
-    QToolButton* m_transparentButton;   // ToolButton57 with Action15
+    QToolButton* m_transparentButton; // ToolButton57 with Action15
+    QToolButton* m_wordWrapButton;
     QList<QAction*> m_alignments;       // Action21 … Action23: left, centre, right
     QList<QToolButton*> m_alignButtons; // ToolButton58 … ToolButton60
     QList<std::pair<QToolButton*, const char*>> m_editButtons;

@@ -111,7 +111,11 @@ Result calendarWithNewDates(CalendarRequest& r) {
         throw Refusal{problem};
     try {
         const CalendarLook look = readCalendarLook(*calendar, builtInCalendarNames());
-        rebuildCalendar(*out.tree, calendar, look, r.dates, builtInCalendarNames());
+        const RebuildReport report =
+            rebuildCalendar(*out.tree, calendar, look, r.dates, builtInCalendarNames());
+        // Days edited on their own that the new dates lack are said, and the calendar is written.
+        if (const QString note = report.message(); !note.isEmpty())
+            QTextStream(stderr) << "calendar: " << note << '\n';
     } catch (const ProgramError& e) {
         throw Refusal{e.message()};
     }

@@ -3,9 +3,12 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
 #include "app/TForm2.h"
+#include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
 #include "calendar/widgets/CalendarInputPanel.h"
+#include "calendar/widgets/CalendarPanel.h"
 #include "calendar/widgets/WizardPanel.h"
+#include "page/SubtreeOperations.h"
 #include "page/widgets/PlacementOverlay.h"
 #include "page/widgets/SheetCanvas.h"
 #include "persist/PreferenceFile.h"
@@ -94,6 +97,7 @@ private slots:
     void typeMenuFeedsTheWizardWhileItIsOpen();
     void fromAfterToIsLoweredAtOnce();
     void tooWideSpanStaysOnTheDatesStep();
+    void anotherToolMidWizardStillBuildsTheChosenCalendar();
     void startSwitchStaysInStep_data();
     void startSwitchStaysInStep();
 };
@@ -575,6 +579,34 @@ void TestWizard::startSwitchStaysInStep() {
     QVERIFY(!again.app->form1().action(QStringLiteral("Action105"))->isChecked());
     QVERIFY(!again.app->run.wizardMode);
     QVERIFY(!again.app->form2().isVisible());
+}
+
+// The wizard keeps its own choice: a tool chosen in the main window on step 4
+// does not change what "Ok" builds, and step 5 shows only over a built calendar.
+void TestWizard::anotherToolMidWizardStillBuildsTheChosenCalendar() {
+    AppFixture f;
+    App& a = *f.app;
+    runToDates(a, 189);
+    spin(a, "SpinEdit5")->setValue(2031);
+    spin(a, "SpinEdit2")->setValue(11);
+    QToolButton* textTool = nullptr;
+    for (QToolButton* b : a.form1().findChildren<QToolButton*>())
+        if (b->property("imageIndex").toInt() == Kind::Text && !b->menu())
+            textTool = b;
+    QVERIFY(textTool);
+    textTool->click();
+    QCOMPARE(a.edit.currentKind, Kind::Text);
+    button(a, "ToolButton39")->click();
+
+    QCOMPARE(page(a), QStringLiteral("GroupBox15"));
+    TObjectNode* calendar = a.document().tree().selected();
+    QVERIFY(calendar);
+    QCOMPARE(calendar->kind, 189);
+    const CalendarDates shown = calendarDatesShown(*calendar, a.run.calendarNames);
+    QCOMPARE(shown.year, 2031);
+    QCOMPARE(shown.month, 11);
+    QVERIFY(QRect(QPoint(0, 0), a.canvasSize()).contains(SubtreeBounds(calendar, a.canvasSize()).rect()));
+    QVERIFY(!a.form1().calendarPanel()->isHidden());
 }
 
 QTEST_MAIN(TestWizard)

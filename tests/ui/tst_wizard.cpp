@@ -194,9 +194,11 @@ void TestWizard::startsWithTheProgramWhenSwitchedOn() {
 void TestWizard::runsEndToEnd_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("group");
-    QTest::newRow("year") << 181 << "GroupBox21";
-    QTest::newRow("month") << 189 << "GroupBox19";
-    QTest::newRow("years") << 192 << "GroupBox20";
+    for (int kind = 180; kind <= 193; ++kind)
+        QTest::addRow("%d", kind) << kind
+                                  << (kind <= 187   ? "GroupBox21"
+                                      : kind <= 191 ? "GroupBox19"
+                                                    : "GroupBox20");
 }
 
 // Every step with its enabled states, the values handed to the main window,
@@ -277,8 +279,18 @@ void TestWizard::runsEndToEnd() {
     const QRect box = SubtreeBounds(cal, a.canvasSize()).rect();
     QVERIFY2(box.left() >= 1 && box.top() >= 1, qPrintable(QString("%1,%2").arg(box.left()).arg(box.top())));
     QVERIFY(box.right() <= a.document().sheet().width() && box.bottom() <= a.document().sheet().height());
-    if (kind != 192) {
-        const QString year = QString::number(kind == 189 ? 2032 : 2031);
+    // The calendar shows what step 4 showed: the year, the month, the span.
+    const CalendarDates shown = calendarDatesShown(*cal, a.run.calendarNames);
+    if (kind >= 192) {
+        QCOMPARE(shown.fromYear, 2010);
+        QCOMPARE(shown.toYear, 2020);
+    } else {
+        QCOMPARE(shown.year, kind >= 188 ? 2032 : 2031);
+        if (kind >= 188)
+            QCOMPARE(shown.month, 7);
+    }
+    if (kind < 192) {
+        const QString year = QString::number(kind >= 188 ? 2032 : 2031);
         bool titled = false;
         for (TPageObject* o : calendarLabels(cal, CalendarRoleGroup::Titles))
             titled = titled || o->label.caption.contains(year);

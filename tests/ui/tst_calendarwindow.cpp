@@ -128,6 +128,8 @@ private slots:
     void newDatesCancelledChangeNothing();
     void newDatesRefusedWithAReason();
     void newDatesKeepSingleDaysAndElementsInside();
+    void stylingButtonsChangeTheirLabels_data();
+    void stylingButtonsChangeTheirLabels();
     void newDatesKeepTheOtherInputs();
     void inputPanelHidesWhenTheEditEnds_data();
     void inputPanelHidesWhenTheEditEnds();
@@ -922,6 +924,129 @@ void TestCalendarWindow::inputPanelHidesWhenTheEditEnds() {
     if (calendarYear)
         QCOMPARE(calendarDatesShown(*cal, a.run.calendarNames).year, calendarYear);
     QVERIFY(!input(a)->isVisibleTo(a.form1().sheetCanvas()));
+}
+
+// Each of the 32 styling buttons of the calendar's panel, clicked, changes its
+// labels in its way and leaves every other label as it was; the colour and font
+// dialogs open with the colour or font of the first label they start from.
+void TestCalendarWindow::stylingButtonsChangeTheirLabels_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("group");
+    using G = CalendarRoleGroup;
+    struct Row {
+        const char* button;
+        const char* change;
+        G group;
+    };
+    const Row rows[] = {
+        {"ToolButton87", "bigger", G::All},
+        {"ToolButton85", "smaller", G::All},
+        {"ToolButton111", "up", G::All},
+        {"ToolButton48", "down", G::All},
+        {"ToolButton88", "left", G::All},
+        {"ToolButton89", "right", G::All},
+        {"ToolButton118", "font", G::FontTarget},
+        {"ToolButton91", "bigger", G::Titles},
+        {"ToolButton90", "smaller", G::Titles},
+        {"ToolButton112", "up", G::Titles},
+        {"ToolButton49", "down", G::Titles},
+        {"ToolButton93", "left", G::Titles},
+        {"ToolButton94", "right", G::Titles},
+        {"ToolButton95", "colour", G::Titles},
+        {"ToolButton96", "font", G::Titles},
+        {"ToolButton98", "bigger", G::MonthNames},
+        {"ToolButton97", "smaller", G::MonthNames},
+        {"ToolButton113", "up", G::MonthNames},
+        {"ToolButton100", "down", G::MonthNames},
+        {"ToolButton101", "left", G::MonthNames},
+        {"ToolButton102", "right", G::MonthNames},
+        {"ToolButton103", "colour", G::MonthNames},
+        {"ToolButton104", "font", G::MonthNames},
+        {"ToolButton106", "bigger", G::Dates},
+        {"ToolButton105", "smaller", G::Dates},
+        {"ToolButton114", "up", G::Dates},
+        {"ToolButton108", "down", G::Dates},
+        {"ToolButton109", "left", G::Dates},
+        {"ToolButton110", "right", G::Dates},
+        {"ToolButton115", "colour", G::Days},
+        {"ToolButton117", "colour", G::Weekends},
+        {"ToolButton116", "font", G::Dates},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.button) << QString::fromLatin1(r.button) << QString::fromLatin1(r.change)
+                                << static_cast<int>(r.group);
+}
+
+void TestCalendarWindow::stylingButtonsChangeTheirLabels() {
+    QFETCH(QString, button);
+    QFETCH(QString, change);
+    QFETCH(int, group);
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 181, CalendarDates{2026, 1, 2000, 2015});
+    std::vector<std::pair<TObjectNode*, TPageObject>> before;
+    TObjectTree::forEachIn(cal, [&](TObjectNode* n) {
+        if (n->object)
+            before.emplace_back(n, *n->object);
+    });
+    const TColor colour = rgbToColor(10, 200, 30);
+    TFont serif;
+    serif.name = QStringLiteral("DejaVu Serif");
+    serif.style = fsItalic;
+    f.dialogs->colors.push_back(colour);
+    f.dialogs->fonts.push_back(serif);
+    QToolButton* b = panelButton(a, qPrintable(button));
+    QVERIFY(b);
+    b->click();
+
+    const auto inGroup = [&](const TObjectNode* n) {
+        return inRoleGroup(n->stateNumber, CalendarRoleGroup(group));
+    };
+    const TPageObject* first = nullptr;
+    const CalendarRoleGroup presetGroup =
+        button == QLatin1String("ToolButton118") ? CalendarRoleGroup::FontSource : CalendarRoleGroup(group);
+    for (const auto& [n, was] : before)
+        if (!first && inRoleGroup(n->stateNumber, presetGroup))
+            first = &was;
+    QVERIFY(first);
+    int changed = 0;
+    for (const auto& [n, was] : before) {
+        const TPageObject& now = *n->object;
+        if (!inGroup(n)) {
+            QCOMPARE(now.bounds(), was.bounds());
+            QVERIFY2(now.label.font == was.label.font, qPrintable(now.label.caption));
+            continue;
+        }
+        ++changed;
+        if (change == QLatin1String("bigger") || change == QLatin1String("smaller")) {
+            QCOMPARE(now.label.font.size(),
+                     was.label.font.size() + (change == QLatin1String("bigger") ? 1 : -1));
+        } else if (change == QLatin1String("colour")) {
+            QCOMPARE(now.label.font.color, colour);
+        } else if (change == QLatin1String("font")) {
+            QCOMPARE(now.label.font.name, serif.name);
+            QCOMPARE(now.label.font.style, serif.style);
+            QCOMPARE(now.label.font.color, was.label.font.color);
+            QCOMPARE(now.label.font.size(), was.label.font.size());
+        } else {
+            const QPoint step = change == QLatin1String("up")     ? QPoint(0, -1)
+                                : change == QLatin1String("down") ? QPoint(0, 1)
+                                : change == QLatin1String("left") ? QPoint(-1, 0)
+                                                                  : QPoint(1, 0);
+            QCOMPARE(now.bounds().topLeft(), was.bounds().topLeft() + step);
+        }
+    }
+    QVERIFY(changed > 0);
+    if (change == QLatin1String("colour")) {
+        QCOMPARE(f.dialogs->colorsOffered.size(), size_t(1));
+        QCOMPARE(f.dialogs->colorsOffered.front(), first->label.font.color);
+    } else if (change == QLatin1String("font")) {
+        QCOMPARE(f.dialogs->fontsOffered.size(), size_t(1));
+        QVERIFY(f.dialogs->fontsOffered.front() == first->label.font);
+    } else {
+        QVERIFY(f.dialogs->colorsOffered.empty() && f.dialogs->fontsOffered.empty());
+    }
 }
 
 QTEST_MAIN(TestCalendarWindow)

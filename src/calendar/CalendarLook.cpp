@@ -581,7 +581,9 @@ CalendarLook readCalendarLook(const TObjectNode& calendar, const CalendarNames& 
     }
     // Labels that no grid explains as they stand were stretched by a frame. A
     // calendar stretched along one line of labels is explained by many grids
-    // and stretches; the likeliest keeps the labels' own font sizes.
+    // and stretches; the likeliest keeps the labels' own font sizes. A stretch
+    // must place the labels clearly better than none: a label or two moved by
+    // hand are no stretch.
     if (best->score > 0) {
         auto sizeChanges = [](const Comparison& c) {
             double sum = 0;
@@ -590,16 +592,19 @@ CalendarLook readCalendarLook(const TObjectNode& calendar, const CalendarNames& 
             return sum;
         };
         constexpr double PerPoint = 0.25; // pixels of misplacement a point of size change weighs
-        double bestTotal = best->score + PerPoint * sizeChanges(*best);
+        std::optional<Comparison> stretched;
+        double stretchedTotal = 0;
         for (const CalendarLayout& grid :
              stretchedGridCandidates(look.kind, span, modeOf(dateSizes).value_or(look.fontSize))) {
             Comparison c = compareWithFresh(calendar, look.dates, grid, current, names);
             const double total = c.score + PerPoint * sizeChanges(c);
-            if (total < bestTotal) {
-                bestTotal = total;
-                best = std::move(c);
+            if (!stretched || total < stretchedTotal) {
+                stretchedTotal = total;
+                stretched = std::move(c);
             }
         }
+        if (stretched && stretched->score < best->score / 2)
+            best = std::move(stretched);
     }
     look.cellWidth = best->grid.cellWidth;
     look.cellHeight = best->grid.cellHeight;

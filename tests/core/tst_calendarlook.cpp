@@ -76,6 +76,8 @@ private slots:
     void singleDayEditsAndForeignElementsAreKept();
     void missingDayIsReported();
     void hiddenCalendarStaysHidden();
+    void singleLabelMovedIsNoStretch_data();
+    void singleLabelMovedIsNoStretch();
     void resizedCalendarKeepsItsBox_data();
     void resizedCalendarKeepsItsBox();
     void hostilePositionsAreRead();
@@ -363,6 +365,31 @@ void TestCalendarLook::hiddenCalendarStaysHidden() {
     QVERIFY(!labels.empty());
     for (const TPageObject* o : labels)
         QVERIFY2(!o->visible, qPrintable(o->label.caption));
+}
+
+// One date moved and enlarged by hand is an edit of that date, not a stretch of
+// the calendar: built again for the same dates, every label is where it was.
+void TestCalendarLook::singleLabelMovedIsNoStretch_data() {
+    QTest::addColumn<int>("kind");
+    for (int kind = 180; kind <= 193; ++kind)
+        QTest::addRow("%d", kind) << kind;
+}
+
+void TestCalendarLook::singleLabelMovedIsNoStretch() {
+    QFETCH(int, kind);
+    const CalendarDates dates = kind >= 192 ? years(2000, 2015) : kind >= 188 ? month(2026, 3) : year(2026);
+    Calendar c(kind, dates, QPoint(1, 1), kind >= 192 ? Landscape : A4);
+    restyleCalendar(c.node);
+    TPageObject* one = c.labels(CalendarRoleGroup::Dates).at(10);
+    moveLabels({one}, 7, -5);
+    changeFontSizes({one}, 3);
+    const QStringList before = described(c.node);
+    const CalendarLook look = readCalendarLook(*c.node, builtInCalendarNames());
+    QCOMPARE(look.scaleX, 1.0);
+    QCOMPARE(look.scaleY, 1.0);
+    QCOMPARE(look.edits.size(), size_t(1));
+    rebuildCalendar(c.tree, c.node, look, dates, builtInCalendarNames());
+    QCOMPARE(described(c.node), before);
 }
 
 // A calendar resized by its frame and built again for the same dates stands

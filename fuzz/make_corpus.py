@@ -118,6 +118,31 @@ seeds = {
 write_seeds("fuzz_projectcontent", seeds)
 
 
+# A one-month calendar whose dates stand at the ends of the integers, as a
+# hostile file may put them: the look's measurements must not overflow.
+def calendar_label(name, caption, left, top, width=20, height=15):
+    return stream(b"TLabel", name, geometry(left, top, width, height) + string(b"Caption", caption)
+                  + integer(b"Font.Height", -12) + boolean(b"ParentFont", False))
+
+
+def month_calendar(places):
+    records = [(0, 0, 1, "Проект"), (1, 188, 6, "Календарь_1"),
+               (2, 2, 9, "2026", calendar_label(b"ID10", "2026", 1, 1)),
+               (2, 169, 7, "Январь"), (3, 2, 10, "Январь", calendar_label(b"ID11", "Январь", 30, 20))]
+    for i, (day, left, top) in enumerate(places):
+        records.append((3, 2, 12, str(day), calendar_label(b"ID2%d" % i, str(day), left, top)))
+    return content(records)
+
+
+write_seeds("fuzz_calendarlook", {
+    "month_on_its_grid": month_calendar([(12, 40, 60), (13, 40, 80), (14, 40, 100), (19, 60, 60),
+                                         (20, 60, 80)]),
+    "dates_at_integer_ends": month_calendar([(12, -2147483648, 60), (13, 2147483647, 60),
+                                             (14, 40, -2147483648), (15, 40, 2147483647),
+                                             (16, 40, 80), (17, 60, 80)]),
+})
+
+
 # Project files are packed and scrambled here independently of the program.
 def pack_runs(data):
     out, prev, count = bytearray(), 0, 255

@@ -64,7 +64,9 @@ struct EditingState {
     TObjectNode* openNode = nullptr;
     // The calendar the input panel asks new dates for; none while a new calendar is placed.
     TObjectNode* calendarForNewDates = nullptr;
-    QPoint calendarPlace; // where the new calendar the input panel asks dates for will stand
+    QPoint calendarPlace;         // where the new calendar the input panel asks dates for will stand
+    bool placingCalendar = false; // the input panel asks the dates of a new calendar
+    TObjectKind wizardKind = 0;   // the calendar kind chosen on the wizard's step 3
     FrameState frame;
     SubtreeBox subtreeBox;
     QRect groupRect;               // the open group's or calendar's objects
@@ -221,6 +223,8 @@ public:
     void CalendarCommand(CalendarCode code, QPoint step = {});
     void WizardCommand(WizardCode code);
     void ShowCalendarInput(QPoint at);
+    // Panel3 and Shape9 hidden; the dates they asked for are no longer asked.
+    void HideCalendarInput();
     void SpinEdit3Change();                       // "Ok" is enabled exactly while to >= from
     void BitBtn1Click();                          // "Ok": build the calendar and open it
     void BitBtn2Click();                          // "Отмена": the input panel hides, nothing is built

@@ -23,8 +23,9 @@ const char Help[] =
     "Строит календарь одного из четырнадцати видов, как мастер календарей, и выводит его\n"
     "как JSON и/или записывает файлом проекта.\n"
     "С --restyle-from строит заново первый календарь проекта на новые даты, сохраняя его\n"
-    "оформление: шрифты, цвета, размеры и сдвиги заголовков, названий месяцев и дат, место\n"
-    "на листе. Остальное содержимое проекта, его лист и название остаются как были.\n"
+    "оформление: шрифты, цвета, размеры, сдвиги и видимость заголовков, названий месяцев и\n"
+    "дат, особо оформленные дни (на те же числа новых дат), место и размер на листе.\n"
+    "Остальное содержимое проекта, его лист и название остаются как были.\n"
     "\n"
     "Параметры (значение пишется через пробел или через «=»):\n"
     "  --kind ВИД      вид календаря: %1\n"
@@ -111,7 +112,11 @@ Result calendarWithNewDates(CalendarRequest& r) {
         throw Refusal{problem};
     try {
         const CalendarLook look = readCalendarLook(*calendar, builtInCalendarNames());
-        rebuildCalendar(*out.tree, calendar, look, r.dates, builtInCalendarNames());
+        const RebuildReport report =
+            rebuildCalendar(*out.tree, calendar, look, r.dates, builtInCalendarNames());
+        // Days edited on their own that the new dates lack are said, and the calendar is written.
+        if (const QString note = report.message(); !note.isEmpty())
+            QTextStream(stderr) << "calendar: " << note << '\n';
     } catch (const ProgramError& e) {
         throw Refusal{e.message()};
     }

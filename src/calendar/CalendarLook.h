@@ -3,20 +3,30 @@
 #include "CalendarBuilder.h"
 #include "page/PageObject.h"
 
+#include <QStringList>
 #include <map>
 
-// The look a user gave a calendar — each role's font, colour, size and place —
-// read back from its labels, so that the calendar can be built again for
-// other dates and keep it. Nothing beyond the labels is stored: the cell grid
-// is measured from the dates, and each role is compared with a fresh build of
-// the dates the calendar shows.
+// The look a user gave a calendar — each role's font, colour, size, place and
+// visibility, and every single label that differs from its role — read back
+// from its labels, so that the calendar can be built again for other dates and
+// keep it. Nothing beyond the labels is stored: the cell grid is measured from
+// the dates, and each label is compared with a fresh build of the dates the
+// calendar shows.
 
-// How the labels of one role differ from a fresh build.
+// How the labels of one role differ from a fresh build: what most of them share.
 struct RoleLook {
     TFont font;        // face, style and colour; the size is the builder's plus sizeDelta
     int sizeDelta = 0; // points
-    QPoint offset;     // from where the builder puts the label, at the same origin
+    QPoint offset;     // from where the builder puts the label (stretched by the calendar's scale)
     bool shown = true; // false: the user deleted every label of the role
+    bool visible = true;
+};
+
+// One label that differs from its role: a single day (a holiday in its own
+// colour) kept by the day it stands for.
+struct LabelEdit {
+    RoleLook look;
+    QString day; // how the user is told of the day when the new dates lack it
 };
 
 struct CalendarLook {
@@ -25,7 +35,20 @@ struct CalendarLook {
     int cellWidth = 0;   // the grid and the builder's font size of the calendar
     int cellHeight = 0;
     int fontSize = 0;
-    std::map<int, RoleLook> roles; // by TCalendarRole
+    // A frame resize since the build stretches the builder's places by these.
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    QRect box;                          // the outer rectangle of the calendar's labels
+    std::map<int, RoleLook> roles;      // by TCalendarRole
+    std::map<QString, LabelEdit> edits; // by the day (or place) the label stands for
+};
+
+// What a rebuild could not carry over: the days of single-label edits that the
+// new dates do not have.
+struct RebuildReport {
+    QStringList droppedDays;
+    // One sentence for the status line; empty when everything was kept.
+    QString message() const;
 };
 
 // The dates a calendar shows, read from its title, month name or years. Throws
@@ -35,8 +58,12 @@ CalendarDates calendarDatesShown(const TObjectNode& calendar, const CalendarName
 // Throws ProgramError when the calendar's dates or its grid cannot be read.
 CalendarLook readCalendarLook(const TObjectNode& calendar, const CalendarNames& names);
 
-// Replaces the calendar's labels by a build of `dates` in `look`: the same grid
-// and, role by role, the same font, colour, size change and offset. A role the
-// user had deleted stays deleted. One batch of tree changes.
-void rebuildCalendar(TObjectTree& tree, TObjectNode* calendar, const CalendarLook& look,
-                     const CalendarDates& dates, const CalendarNames& names);
+// Replaces the calendar's labels by a build of `dates` in `look`: the same
+// grid, scale and box, role by role the same look, and each single-label edit
+// on the label of the same day. A role the user had deleted stays deleted;
+// elements the user put inside the calendar stay (in the group of the same
+// name, or right after the calendar). When the new dates do not fit the box,
+// a smaller font is taken; when even the smallest does not, ProgramError is
+// thrown and nothing changes. One batch of tree changes.
+RebuildReport rebuildCalendar(TObjectTree& tree, TObjectNode* calendar, const CalendarLook& look,
+                              const CalendarDates& dates, const CalendarNames& names);

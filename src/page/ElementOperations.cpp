@@ -46,14 +46,29 @@ bool moveElement(TObjectTree& tree, TObjectNode* s, OrderMove how) {
     return false;
 }
 
+namespace {
+// Where a drop over `target` puts the dragged node: into a project or group, else beside the target.
+const TObjectNode* dropParent(const TObjectNode* target) {
+    return target->kind == Kind::Project || target->kind == Kind::Group ? target : target->parent();
+}
+} // namespace
+
 bool dropAccepted(const TObjectNode* dragged, const TObjectNode* target) {
-    return dragged && target && !dragged->isAncestorOf(target);
+    if (!dragged || !target || dragged->isAncestorOf(target))
+        return false;
+    // Nothing goes into a calendar at any depth, as with placement and paste:
+    // a calendar built again for new dates is made of its own labels.
+    if (dragged != target)
+        for (const TObjectNode* p = dropParent(target); p; p = p->parent())
+            if (isCalendarKind(p->kind))
+                return false;
+    return true;
 }
 
 bool dropElement(TObjectTree& tree, TObjectNode* dragged, TObjectNode* target) {
     if (!dropAccepted(dragged, target) || dragged == target)
         return false;
-    if (target->kind == Kind::Project || target->kind == Kind::Group)
+    if (dropParent(target) == target)
         return tree.move(dragged, target, 0);
     TObjectNode* parent = target->parent();
     if (!parent)

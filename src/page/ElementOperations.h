@@ -22,7 +22,8 @@ enum class OrderMove { ToBack = 110, ToFront = 111, StepBack = 112, StepForward 
 bool moveElement(TObjectTree& tree, TObjectNode* node, OrderMove how);
 
 // Drag and drop inside the tree: a drop is accepted over any node that does not
-// lie below the dragged one (over itself too, where it changes nothing).
+// lie below the dragged one (over itself too, where it changes nothing) and
+// would not put it inside a calendar.
 bool dropAccepted(const TObjectNode* dragged, const TObjectNode* target);
 // Into the project or a group as its first child, otherwise right after the target.
 bool dropElement(TObjectTree& tree, TObjectNode* dragged, TObjectNode* target);

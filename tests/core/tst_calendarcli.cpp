@@ -3,6 +3,7 @@
 #include "base/Sheet.h"
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarLook.h"
+#include "calendar/CalendarStyling.h"
 #include "persist/Container.h"
 #include "persist/ProgramSettings.h"
 #include "persist/ProjectContent.h"
@@ -29,6 +30,7 @@ private slots:
     void badArguments();
     void restyleFromKeepsTheLookAndTheProject();
     void restyleFromKeepsTheCipher();
+    void restyleFromKeepsSingleDaysAndElementsInside();
     void restyleFromRefusesWhatItCannotServe_data();
     void restyleFromRefusesWhatItCannotServe();
 
@@ -244,6 +246,79 @@ void TestCalendarCli::restyleFromKeepsTheLookAndTheProject() {
     writeRestyledProject(expectedFile, 183, CalendarDates{2027, 1, 2000, 2015});
     const ProjectContent expected = readProject(expectedFile);
     QCOMPARE(described(calendar), described(expected.nodes.tree->root()->child(1)));
+}
+
+namespace {
+TObjectNode* dateOf(TObjectNode* calendar, const QString& month, int day) {
+    TObjectNode* found = nullptr;
+    TObjectTree::forEachIn(calendar, [&](TObjectNode* n) {
+        if (!found && n->object && (n->stateNumber == crDate || n->stateNumber == crWeekendDate) &&
+            n->parent()->text == month && n->object->label.caption == QString::number(day))
+            found = n;
+    });
+    return found;
+}
+} // namespace
+
+// A year calendar with 1 January green and bigger, the month names recoloured,
+// one day hidden and a text inside "Январь" (and a 29 February of its own in a
+// leap year): the next year keeps each, and the lost leap day is said.
+void TestCalendarCli::restyleFromKeepsSingleDaysAndElementsInside() {
+    const TColor green = rgbToColor(0, 160, 0), violet = rgbToColor(120, 0, 160);
+    QTemporaryDir dir;
+    const QString old = dir.filePath("2024.morvcl");
+    const QString next = dir.filePath("2025.morvcl");
+    {
+        TObjectTree tree;
+        TObjectNode* project = tree.setRoot(QStringLiteral("Проект"), Kind::Project);
+        TObjectNode* calendar = tree.appendChild(project, QStringLiteral("Календарь"), 180);
+        CalendarLayout layout;
+        layout.originX = 1;
+        layout.originY = 1;
+        CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
+        buildCalendar(build, 180, CalendarDates{2024, 1, 2000, 2015}, 944, 1335);
+        setFontColour(calendarLabels(calendar, CalendarRoleGroup::MonthNames), violet);
+        TPageObject* newYear = dateOf(calendar, QStringLiteral("Январь"), 1)->object.get();
+        setFontColour({newYear}, green);
+        changeFontSizes({newYear}, 3);
+        setFontColour({dateOf(calendar, QStringLiteral("Февраль"), 29)->object.get()}, green);
+        dateOf(calendar, QStringLiteral("Апрель"), 12)->object->visible = false;
+        TObjectNode* january = dateOf(calendar, QStringLiteral("Январь"), 2)->parent();
+        TObjectNode* note = tree.appendChild(january, QStringLiteral("День рождения"), Kind::Text);
+        note->stateNumber = 24680;
+        note->object = std::make_unique<TPageObject>(ObjectClass::Label);
+        note->object->label.caption = note->text;
+        TSheet sheet;
+        sheet.rightEdge = TSheet::Origin + 945;
+        sheet.bottomEdge = TSheet::Origin + 1336;
+        WriteProjectFile(old, QStringLiteral("Праздники"), tree, sheet, fileKey());
+    }
+    const Run r = run({"--restyle-from", old, "--year", "2025", "--out", next});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("29 (Февраль)")), r.err.constData());
+
+    const ProjectContent written = readProject(next);
+    QVERIFY(written.nodes.tree);
+    TObjectNode* calendar = written.nodes.tree->root()->child(0);
+    QCOMPARE(calendarDatesShown(*calendar, builtInCalendarNames()).year, 2025);
+    for (const TPageObject* o : calendarLabels(calendar, CalendarRoleGroup::MonthNames))
+        QCOMPARE(o->label.font.color, violet);
+    const TPageObject* newYear = dateOf(calendar, QStringLiteral("Январь"), 1)->object.get();
+    const TPageObject* second = dateOf(calendar, QStringLiteral("Январь"), 2)->object.get();
+    QCOMPARE(newYear->label.font.color, green);
+    QCOMPARE(newYear->label.font.size(), second->label.font.size() + 3);
+    QVERIFY(second->label.font.color != green);
+    QVERIFY(!dateOf(calendar, QStringLiteral("Апрель"), 12)->object->visible);
+    QVERIFY(dateOf(calendar, QStringLiteral("Апрель"), 13)->object->visible);
+    QVERIFY(!dateOf(calendar, QStringLiteral("Февраль"), 29));
+    int found = 0;
+    TObjectTree::forEachIn(calendar, [&](TObjectNode* n) {
+        if (n->text == QStringLiteral("День рождения")) {
+            ++found;
+            QCOMPARE(n->parent()->text, QStringLiteral("Январь"));
+        }
+    });
+    QCOMPARE(found, 1);
 }
 
 // A project written with a cipher is read with --key, and the new one is

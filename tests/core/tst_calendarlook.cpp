@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QtTest>
+#include <climits>
 
 namespace {
 
@@ -50,6 +51,16 @@ const QSize A4{1890, 2673}; // 21 × 29.7 cm at 90 pixels per centimetre
 const QSize Card{810, 450}; // a business card, 9 × 5 cm
 const QSize Landscape{2673, 1890};
 
+// The text a user dropped into the calendar, wherever it went.
+const TObjectNode* findNote(const TObjectNode* calendar) {
+    const TObjectNode* found = nullptr;
+    TObjectTree::forEachIn(const_cast<TObjectNode*>(calendar->parent()), [&](TObjectNode* n) {
+        if (n->text == QStringLiteral("День рождения"))
+            found = n;
+    });
+    return found;
+}
+
 } // namespace
 
 class TestCalendarLook : public QObject {
@@ -60,7 +71,16 @@ private slots:
     void datesShownAreReadBack_data();
     void datesShownAreReadBack();
     void deletedRoleStaysDeleted();
-    void longerSpanKeepsGridAndFonts();
+    void longerSpanFitsTheSameBox();
+    void spanThatCannotFitChangesNothing();
+    void singleDayEditsAndForeignElementsAreKept();
+    void missingDayIsReported();
+    void hiddenCalendarStaysHidden();
+    void singleLabelMovedIsNoStretch_data();
+    void singleLabelMovedIsNoStretch();
+    void resizedCalendarKeepsItsBox_data();
+    void resizedCalendarKeepsItsBox();
+    void hostilePositionsAreRead();
     void spreadCalendarKeepsItsPlaces_data();
     void spreadCalendarKeepsItsPlaces();
     void unreadableCalendarIsRefused_data();
@@ -105,12 +125,27 @@ void TestCalendarLook::newDatesKeepEveryRolesLook() {
 
     Calendar old(kind, before, origin, sheet);
     restyleCalendar(old.node);
+    const QRect box = SubtreeBounds(old.node, sheet).rect();
     const CalendarLook look = readCalendarLook(*old.node, builtInCalendarNames());
     rebuildCalendar(old.tree, old.node, look, after, builtInCalendarNames());
 
     Calendar expected(kind, after, origin, sheet);
     restyleCalendar(expected.node);
-    QCOMPARE(described(old.node), described(expected.node));
+    if (box.contains(SubtreeBounds(expected.node, sheet).rect())) {
+        QCOMPARE(described(old.node), described(expected.node));
+        return;
+    }
+    // New dates that need more room than the old ones had take a smaller font
+    // and stay in the old place; the labels are the same.
+    QVERIFY(box.adjusted(-1, -1, 1, 1).contains(SubtreeBounds(old.node, sheet).rect()));
+    const auto now = old.labels(CalendarRoleGroup::All), fresh = expected.labels(CalendarRoleGroup::All);
+    QCOMPARE(now.size(), fresh.size());
+    for (size_t i = 0; i < now.size(); ++i) {
+        QCOMPARE(now[i]->label.caption, fresh[i]->label.caption);
+        QCOMPARE(now[i]->label.font.color, fresh[i]->label.font.color);
+        QCOMPARE(now[i]->label.font.name, fresh[i]->label.font.name);
+        QVERIFY(now[i]->label.font.size() <= fresh[i]->label.font.size());
+    }
 }
 
 void TestCalendarLook::datesShownAreReadBack_data() {
@@ -167,30 +202,275 @@ void TestCalendarLook::deletedRoleStaysDeleted() {
     QCOMPARE(described(c.node), described(expected.node));
 }
 
-// A multi-year calendar over a longer span is a different table: it keeps the
-// grid of cells and every role's font, and grows by its extra years.
-void TestCalendarLook::longerSpanKeepsGridAndFonts() {
+// A multi-year calendar over a longer span is a larger table: it takes the
+// place of the old one by a smaller font, every role keeping its own look.
+void TestCalendarLook::longerSpanFitsTheSameBox() {
     Calendar c(192, years(2000, 2015), QPoint(1, 1), Landscape);
     restyleCalendar(c.node);
     const CalendarLook look = readCalendarLook(*c.node, builtInCalendarNames());
-    rebuildCalendar(c.tree, c.node, look, years(1990, 2017), builtInCalendarNames());
+    const QRect box = SubtreeBounds(c.node, Landscape).rect();
+    rebuildCalendar(c.tree, c.node, look, years(1990, 2040), builtInCalendarNames());
 
     QCOMPARE(calendarDatesShown(*c.node, builtInCalendarNames()).fromYear, 1990);
-    QCOMPARE(calendarDatesShown(*c.node, builtInCalendarNames()).toYear, 2017);
+    QCOMPARE(calendarDatesShown(*c.node, builtInCalendarNames()).toYear, 2040);
+    const QRect now = SubtreeBounds(c.node, Landscape).rect();
+    QVERIFY2(box.adjusted(-1, -1, 1, 1).contains(now),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 left the box %5,%6 %7x%8")
+                            .arg(now.x())
+                            .arg(now.y())
+                            .arg(now.width())
+                            .arg(now.height())
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(box.width())
+                            .arg(box.height())));
     const CalendarLook again = readCalendarLook(*c.node, builtInCalendarNames());
-    QCOMPARE(again.cellWidth, look.cellWidth);
-    QCOMPARE(again.cellHeight, look.cellHeight);
-    QCOMPARE(again.fontSize, look.fontSize);
+    QVERIFY2(again.fontSize < look.fontSize, qPrintable(QString::number(again.fontSize)));
     for (const auto& [role, r] : look.roles) {
         QVERIFY2(again.roles.count(role), qPrintable(QString::number(role)));
         const RoleLook& now = again.roles.at(role);
         QCOMPARE(now.font.name, r.font.name);
         QCOMPARE(now.font.style, r.font.style);
         QCOMPARE(now.font.color, r.font.color);
-        QCOMPARE(now.font.height, r.font.height);
         QCOMPARE(now.sizeDelta, r.sizeDelta);
-        QCOMPARE(now.offset, r.offset);
     }
+    // The same span a second time is the same calendar.
+    const QStringList first = described(c.node);
+    rebuildCalendar(c.tree, c.node, again, years(1990, 2040), builtInCalendarNames());
+    QCOMPARE(described(c.node), first);
+}
+
+// A span that no font fits into the old place is refused, and the calendar stays as it was.
+void TestCalendarLook::spanThatCannotFitChangesNothing() {
+    Calendar c(193, years(2000, 2001), QPoint(1, 1), Card);
+    const QStringList before = described(c.node);
+    const CalendarLook look = readCalendarLook(*c.node, builtInCalendarNames());
+    try {
+        rebuildCalendar(c.tree, c.node, look, years(1900, 2100), builtInCalendarNames());
+        QFAIL("a two-century table was put into a card calendar's place");
+    } catch (const ProgramError& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("Календарь_1")), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("не помещается")), qPrintable(e.message()));
+    }
+    QCOMPARE(described(c.node), before);
+}
+
+namespace {
+TObjectNode* dateLabel(const TObjectNode* calendar, const QString& month, int day) {
+    TObjectNode* found = nullptr;
+    TObjectTree::forEachIn(const_cast<TObjectNode*>(calendar), [&](TObjectNode* n) {
+        if (!found && n->object && (n->stateNumber == crDate || n->stateNumber == crWeekendDate) &&
+            n->parent()->text == month && n->object->label.caption == QString::number(day))
+            found = n;
+    });
+    return found;
+}
+
+TObjectNode* groupNamed(const TObjectNode* calendar, const QString& name) {
+    TObjectNode* found = nullptr;
+    TObjectTree::forEachIn(const_cast<TObjectNode*>(calendar), [&](TObjectNode* n) {
+        if (!found && n->kind == Kind::Group && n->text == name)
+            found = n;
+    });
+    return found;
+}
+} // namespace
+
+// A user colours one holiday, enlarges it, hides one day, recolours a role and
+// drops a note into January: the new year keeps each of them on its own day.
+void TestCalendarLook::singleDayEditsAndForeignElementsAreKept() {
+    const TColor green = rgbToColor(0, 160, 0), violet = rgbToColor(120, 0, 160);
+    Calendar c(180, year(2026), QPoint(1, 1), A4);
+    setFontColour(c.labels(CalendarRoleGroup::MonthNames), violet);
+    TObjectNode* newYear = dateLabel(c.node, QStringLiteral("Январь"), 1);
+    TObjectNode* hidden = dateLabel(c.node, QStringLiteral("Март"), 15);
+    QVERIFY(newYear && hidden);
+    setFontColour({newYear->object.get()}, green);
+    changeFontSizes({newYear->object.get()}, 4);
+    hidden->object->visible = false;
+    TObjectNode* january = groupNamed(c.node, QStringLiteral("Январь"));
+    auto note = std::make_unique<TObjectNode>();
+    note->text = QStringLiteral("День рождения");
+    note->kind = Kind::Text;
+    note->stateNumber = 123456789;
+    note->object = std::make_unique<TPageObject>(ObjectClass::Label);
+    note->object->label.caption = note->text;
+    note->object->left = 400;
+    note->object->top = 300;
+    c.tree.insert(january, 3, std::move(note));
+
+    const CalendarLook look = readCalendarLook(*c.node, builtInCalendarNames());
+    const RebuildReport report = rebuildCalendar(c.tree, c.node, look, year(2027), builtInCalendarNames());
+    QVERIFY2(report.droppedDays.isEmpty(), qPrintable(report.message()));
+
+    Calendar fresh(180, year(2027), QPoint(1, 1), A4);
+    const TObjectNode* freshNewYear = dateLabel(fresh.node, QStringLiteral("Январь"), 1);
+    const TObjectNode* nowNewYear = dateLabel(c.node, QStringLiteral("Январь"), 1);
+    QVERIFY(nowNewYear && freshNewYear);
+    QCOMPARE(nowNewYear->object->label.font.color, green);
+    QCOMPARE(nowNewYear->object->label.font.size(), freshNewYear->object->label.font.size() + 4);
+    QCOMPARE(dateLabel(c.node, QStringLiteral("Март"), 15)->object->visible, false);
+    int greenDates = 0, hiddenLabels = 0;
+    for (const TPageObject* o : c.labels(CalendarRoleGroup::All)) {
+        greenDates += o->label.font.color == green;
+        hiddenLabels += !o->visible;
+    }
+    QCOMPARE(greenDates, 1);
+    QCOMPARE(hiddenLabels, 1);
+    for (const TPageObject* o : c.labels(CalendarRoleGroup::MonthNames))
+        QCOMPARE(o->label.font.color, violet);
+    // Every other label stands where a fresh build of the new year puts it.
+    auto now = c.labels(CalendarRoleGroup::All);
+    std::erase_if(now,
+                  [](const TPageObject* o) { return o->label.caption == QStringLiteral("День рождения"); });
+    const auto expected = fresh.labels(CalendarRoleGroup::All);
+    QCOMPARE(now.size(), expected.size());
+    for (size_t i = 0; i < now.size(); ++i)
+        if (now[i] != nowNewYear->object.get())
+            QCOMPARE(now[i]->bounds(), expected[i]->bounds());
+
+    const TObjectNode* kept = findNote(c.node);
+    QVERIFY(kept);
+    QCOMPARE(kept->parent()->text, QStringLiteral("Январь"));
+    QCOMPARE(kept->object->bounds().topLeft(), QPoint(400, 300));
+}
+
+// An edit of 29 February has no day to go to in a common year: it is dropped and said.
+void TestCalendarLook::missingDayIsReported() {
+    Calendar c(182, year(2024), QPoint(1, 1), A4);
+    TObjectNode* leapDay = dateLabel(c.node, QStringLiteral("Февраль"), 29);
+    QVERIFY(leapDay);
+    setFontColour({leapDay->object.get()}, rgbToColor(0, 160, 0));
+    const CalendarLook look = readCalendarLook(*c.node, builtInCalendarNames());
+    const RebuildReport report = rebuildCalendar(c.tree, c.node, look, year(2025), builtInCalendarNames());
+    QCOMPARE(report.droppedDays.size(), 1);
+    QVERIFY2(report.message().contains(QStringLiteral("29 (Февраль)")), qPrintable(report.message()));
+    for (const TPageObject* o : c.labels(CalendarRoleGroup::All))
+        QVERIFY(o->label.font.color != rgbToColor(0, 160, 0));
+    // Back to a leap year, the day is an ordinary one again: nothing is left to report.
+    const RebuildReport back =
+        rebuildCalendar(c.tree, c.node, readCalendarLook(*c.node, builtInCalendarNames()), year(2028),
+                        builtInCalendarNames());
+    QVERIFY(back.droppedDays.isEmpty());
+}
+
+// A calendar the user hid comes back hidden.
+void TestCalendarLook::hiddenCalendarStaysHidden() {
+    Calendar c(189, month(2026, 5), QPoint(1, 1), A4);
+    for (TPageObject* o : c.labels(CalendarRoleGroup::All))
+        o->visible = false;
+    rebuildCalendar(c.tree, c.node, readCalendarLook(*c.node, builtInCalendarNames()), month(2026, 6),
+                    builtInCalendarNames());
+    const auto labels = c.labels(CalendarRoleGroup::All);
+    QVERIFY(!labels.empty());
+    for (const TPageObject* o : labels)
+        QVERIFY2(!o->visible, qPrintable(o->label.caption));
+}
+
+// One date moved and enlarged by hand is an edit of that date, not a stretch of
+// the calendar: built again for the same dates, every label is where it was.
+void TestCalendarLook::singleLabelMovedIsNoStretch_data() {
+    QTest::addColumn<int>("kind");
+    for (int kind = 180; kind <= 193; ++kind)
+        QTest::addRow("%d", kind) << kind;
+}
+
+void TestCalendarLook::singleLabelMovedIsNoStretch() {
+    QFETCH(int, kind);
+    const CalendarDates dates = kind >= 192 ? years(2000, 2015) : kind >= 188 ? month(2026, 3) : year(2026);
+    Calendar c(kind, dates, QPoint(1, 1), kind >= 192 ? Landscape : A4);
+    restyleCalendar(c.node);
+    TPageObject* one = c.labels(CalendarRoleGroup::Dates).at(10);
+    moveLabels({one}, 7, -5);
+    changeFontSizes({one}, 3);
+    const QStringList before = described(c.node);
+    const CalendarLook look = readCalendarLook(*c.node, builtInCalendarNames());
+    QCOMPARE(look.scaleX, 1.0);
+    QCOMPARE(look.scaleY, 1.0);
+    QCOMPARE(look.edits.size(), size_t(1));
+    rebuildCalendar(c.tree, c.node, look, dates, builtInCalendarNames());
+    QCOMPARE(described(c.node), before);
+}
+
+// A calendar resized by its frame and built again for the same dates stands
+// where it stood, label by label within a pixel; for other dates it stays in
+// the same box.
+void TestCalendarLook::resizedCalendarKeepsItsBox_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("sx");
+    QTest::addColumn<double>("sy");
+    const std::pair<double, double> scales[] = {{1.3, 1.2}, {0.7, 0.9}, {1.0, 1.25}};
+    for (int kind = 180; kind <= 193; ++kind)
+        for (const auto& [sx, sy] : scales)
+            QTest::addRow("%d at %.2f x %.2f", kind, sx, sy) << kind << sx << sy;
+}
+
+void TestCalendarLook::resizedCalendarKeepsItsBox() {
+    QFETCH(int, kind);
+    QFETCH(double, sx);
+    QFETCH(double, sy);
+    const bool multiYear = kind >= 192;
+    const CalendarDates dates = multiYear ? years(2000, 2015) : kind >= 188 ? month(2026, 3) : year(2026);
+    const CalendarDates other = multiYear ? years(2010, 2020) : kind >= 188 ? month(2027, 8) : year(2027);
+    // Room on the sheet for the larger scale.
+    const QSize sheet(Landscape.width() * 2, Landscape.height() * 2);
+    Calendar c(kind, dates, QPoint(1, 1), multiYear ? Landscape : A4);
+    const QRect before = SubtreeBounds(c.node, sheet).rect();
+    FitSubtreeToFrame(c.node,
+                      QRect(before.topLeft(), QSize(int(before.width() * sx), int(before.height() * sy))),
+                      before, sheet);
+    const QRect box = SubtreeBounds(c.node, sheet).rect();
+    std::vector<QRect> places;
+    for (const TPageObject* o : c.labels(CalendarRoleGroup::All))
+        places.push_back(o->bounds());
+
+    try {
+        rebuildCalendar(c.tree, c.node, readCalendarLook(*c.node, builtInCalendarNames()), dates,
+                        builtInCalendarNames());
+    } catch (const ProgramError& e) {
+        QFAIL(qPrintable(e.message()));
+    }
+    const auto labels = c.labels(CalendarRoleGroup::All);
+    QCOMPARE(labels.size(), places.size());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        QCOMPARE(labels[i]->bounds().size(), places[i].size());
+        const QPoint off = labels[i]->bounds().topLeft() - places[i].topLeft();
+        QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+                 qPrintable(QStringLiteral("«%1» moved by %2,%3")
+                                .arg(labels[i]->label.caption)
+                                .arg(off.x())
+                                .arg(off.y())));
+    }
+    const QRect same = SubtreeBounds(c.node, sheet).rect();
+    QVERIFY(std::abs(same.left() - box.left()) <= 1 && std::abs(same.top() - box.top()) <= 1);
+    QVERIFY(std::abs(same.right() - box.right()) <= 1 && std::abs(same.bottom() - box.bottom()) <= 1);
+
+    try {
+        rebuildCalendar(c.tree, c.node, readCalendarLook(*c.node, builtInCalendarNames()), other,
+                        builtInCalendarNames());
+    } catch (const ProgramError& e) {
+        QFAIL(qPrintable(e.message()));
+    }
+    QVERIFY(box.adjusted(-1, -1, 1, 1).contains(SubtreeBounds(c.node, sheet).rect()));
+}
+
+// Positions from a hostile file, far apart at the ends of the integers, are
+// read without overflow: the calendar is refused or read, never undefined.
+void TestCalendarLook::hostilePositionsAreRead() {
+    Calendar c(188, month(2026, 3), QPoint(1, 1), A4);
+    const auto dates = c.labels(CalendarRoleGroup::Dates);
+    QVERIFY(dates.size() > 4);
+    dates[0]->left = INT_MIN;
+    dates[1]->left = INT_MAX;
+    dates[2]->top = INT_MIN;
+    dates[3]->top = INT_MAX;
+    try {
+        const CalendarLook look = readCalendarLook(*c.node, builtInCalendarNames());
+        rebuildCalendar(c.tree, c.node, look, month(2026, 4), builtInCalendarNames());
+    } catch (const ProgramError& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("Календарь_1")), qPrintable(e.message()));
+    }
+    QVERIFY(!c.labels(CalendarRoleGroup::All).empty());
 }
 
 // A calendar whose frame was stretched has its labels spread apart and its

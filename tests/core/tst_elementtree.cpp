@@ -190,9 +190,9 @@ private slots:
         QTest::newRow("onto a calendar: after it, not inside")
             << "a"
             << "C" << true << QStringList{"P", "  G", "    g1", "  b", "  C", "    l", "  a"};
-        QTest::newRow("onto a calendar label: into the calendar")
+        QTest::newRow("onto a calendar label: refused, a calendar holds only its labels")
             << "a"
-            << "l" << true << QStringList{"P", "  G", "    g1", "  b", "  C", "    l", "    a"};
+            << "l" << false << start;
         QTest::newRow("out of a group onto an object")
             << "g1"
             << "a" << true << QStringList{"P", "  a", "  g1", "  G", "  b", "  C", "    l"};
@@ -217,6 +217,44 @@ private slots:
         QCOMPARE(dropAccepted(d, t), accepted);
         dropElement(tree, d, t);
         QCOMPARE(outlineOf(tree), expected);
+        QVERIFY(linksConsistent(tree));
+    }
+
+    // A calendar is rebuilt from its own labels: nothing is dropped into it at any
+    // depth, whether over one of its month groups or a label inside one.
+    void dropNeverLandsInACalendar_data() {
+        QTest::addColumn<QString>("dragged");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("over a month group") << "a"
+                                            << "M" << false;
+        QTest::newRow("over a label in a month group") << "a"
+                                                       << "d" << false;
+        QTest::newRow("over a group of the multi-year table") << "a"
+                                                              << "Y" << false;
+        QTest::newRow("a label onto its own calendar's group") << "d"
+                                                               << "M" << false;
+        QTest::newRow("over the calendar: beside it") << "a"
+                                                      << "C" << true;
+        QTest::newRow("a label out onto the project") << "d"
+                                                      << "P" << true;
+    }
+    void dropNeverLandsInACalendar() {
+        QFETCH(QString, dragged);
+        QFETCH(QString, target);
+        QFETCH(bool, accepted);
+        TObjectTree tree;
+        buildTree(tree, {"P:0", "  a:2", "  C:192", "    Y:169", "      M:169", "        d:2", "  b:2"});
+        const QStringList before = outlineOf(tree);
+        TObjectNode* d = findNode(tree, dragged);
+        TObjectNode* t = findNode(tree, target);
+        QCOMPARE(dropAccepted(d, t), accepted);
+        QCOMPARE(dropElement(tree, d, t), accepted);
+        if (!accepted)
+            QCOMPARE(outlineOf(tree), before);
+        // Wherever the dragged node went, no calendar holds it now unless it was its label.
+        for (const TObjectNode* p = d->parent(); p; p = p->parent())
+            QVERIFY(!isCalendarKind(p->kind) || dragged == QLatin1String("d"));
         QVERIFY(linksConsistent(tree));
     }
 

@@ -35,8 +35,17 @@ public:
         return next(files);
     }
     std::optional<QString> openPicture() override { return next(pictures); }
-    std::optional<TColor> chooseColor(TColor) override { return next(colors); }
-    std::optional<TFont> chooseFont(const TFont&) override { return next(fonts); }
+    // What the colour and font dialogs were opened with, in order.
+    std::vector<TColor> colorsOffered;
+    std::vector<TFont> fontsOffered;
+    std::optional<TColor> chooseColor(TColor preset) override {
+        colorsOffered.push_back(preset);
+        return next(colors);
+    }
+    std::optional<TFont> chooseFont(const TFont& preset) override {
+        fontsOffered.push_back(preset);
+        return next(fonts);
+    }
     // Each answer sets the printer up as a user would and says whether the dialog was accepted.
     std::deque<std::function<bool(QPrinter&)>> printerSetups;
     bool printerSetup(QPrinter& printer) override {

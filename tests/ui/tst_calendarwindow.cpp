@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -126,6 +127,12 @@ private slots:
     void newDatesKeepTheCalendarsLook();
     void newDatesCancelledChangeNothing();
     void newDatesRefusedWithAReason();
+    void newDatesKeepSingleDaysAndElementsInside();
+    void stylingButtonsChangeTheirLabels_data();
+    void stylingButtonsChangeTheirLabels();
+    void newDatesKeepTheOtherInputs();
+    void inputPanelHidesWhenTheEditEnds_data();
+    void inputPanelHidesWhenTheEditEnds();
 };
 
 void TestCalendarWindow::inputPanelShowsTheKindsInputs_data() {
@@ -305,8 +312,12 @@ void TestCalendarWindow::buildCanBeUndone() {
     QVERIFY(cal && cal->kind == 180);
     QVERIFY(a.document().tree().count() > before + 365);
     QVERIFY(a.form1().action(QStringLiteral("Action58"))->isEnabled()); // "Отменить"
-    for (int i = 0; i < 3 && a.document().tree().count() != before; ++i)
-        a.Undo();
+    // Opening the built calendar took a checkpoint of it: the first undo comes
+    // back to that checkpoint, the second to the project before the build.
+    const int built = a.document().tree().count();
+    a.Undo();
+    QCOMPARE(a.document().tree().count(), built);
+    a.Undo();
     QCOMPARE(a.document().tree().count(), before);
 }
 
@@ -699,7 +710,7 @@ void compareLooks(const CalendarLook& now, const CalendarLook& before) {
 }
 } // namespace
 
-// "Даты" asks the next year where the calendar stands, and "Ok" builds it again
+// "Новые даты" asks the next year where the calendar stands, and "Ok" builds it again
 // in place with every role looking as before; undo brings the old year back as it was.
 void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     AppFixture f;
@@ -714,7 +725,7 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
 
     QToolButton* newDates = panelButton(a, "NewDatesButton");
     QVERIFY(newDates);
-    QCOMPARE(newDates->text(), QStringLiteral("Даты"));
+    QCOMPARE(newDates->text(), QStringLiteral("Новые даты"));
     newDates->click();
     QVERIFY(input(a)->isVisibleTo(a.form1().sheetCanvas()));
     QVERIFY(!a.form1().calendarArea()->isVisibleTo(a.form1().sheetCanvas()));
@@ -736,8 +747,7 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     auto shownYear = [&a] {
         return calendarDatesShown(*a.document().tree().root()->child(0), a.run.calendarNames).year;
     };
-    for (int i = 0; i < 3 && shownYear() != 2026; ++i)
-        a.Undo();
+    a.Undo();
     QCOMPARE(shownYear(), 2026);
     compareLooks(readCalendarLook(*a.document().tree().root()->child(0), a.run.calendarNames), before);
 }
@@ -791,6 +801,252 @@ void TestCalendarWindow::newDatesRefusedWithAReason() {
     QVERIFY(input(a)->isHidden());
     QVERIFY2(message->message().contains(QStringLiteral("в его заголовке нет года")),
              qPrintable(message->message()));
+}
+
+namespace {
+TObjectNode* dateLabel(const TObjectNode* calendar, const QString& month, int day) {
+    TObjectNode* found = nullptr;
+    TObjectTree::forEachIn(const_cast<TObjectNode*>(calendar), [&](TObjectNode* n) {
+        if (!found && n->object && (n->stateNumber == crDate || n->stateNumber == crWeekendDate) &&
+            n->parent()->text == month && n->object->label.caption == QString::number(day))
+            found = n;
+    });
+    return found;
+}
+} // namespace
+
+// A holiday coloured on its own, a hidden day and a text inside "Январь" (as an
+// older file may hold it) survive "Новые даты"; one undo brings the old year back.
+void TestCalendarWindow::newDatesKeepSingleDaysAndElementsInside() {
+    AppFixture f;
+    App& a = *f.app;
+    const TColor green = rgbToColor(0, 160, 0);
+    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{2026, 1, 2000, 2015});
+    TObjectTree& tree = a.document().tree();
+    TObjectNode* holiday = dateLabel(cal, QStringLiteral("Январь"), 1);
+    QVERIFY(holiday);
+    holiday->object->label.font.color = green;
+    dateLabel(cal, QStringLiteral("Май"), 9)->object->visible = false;
+    auto note = std::make_unique<TObjectNode>();
+    note->text = QStringLiteral("День рождения");
+    note->kind = Kind::Text;
+    note->stateNumber = 987654321;
+    note->object = std::make_unique<TPageObject>(ObjectClass::Label);
+    note->object->label.caption = note->text;
+    TObjectNode* january = dateLabel(cal, QStringLiteral("Январь"), 4)->parent();
+    tree.insert(january, january->childCount(), std::move(note));
+    a.HistoryCommand(HistoryCode::Checkpoint);
+
+    panelButton(a, "NewDatesButton")->click();
+    input(a)->okButton()->click();
+    QCOMPARE(calendarDatesShown(*cal, a.run.calendarNames).year, 2027);
+    QCOMPARE(dateLabel(cal, QStringLiteral("Январь"), 1)->object->label.font.color, green);
+    QCOMPARE(dateLabel(cal, QStringLiteral("Январь"), 4)->object->label.font.color, WorkdayColor); // a Monday
+    QVERIFY(!dateLabel(cal, QStringLiteral("Май"), 9)->object->visible);
+    QVERIFY(dateLabel(cal, QStringLiteral("Май"), 10)->object->visible);
+    const TObjectNode* kept = findNode(tree, QStringLiteral("День рождения"));
+    QVERIFY(kept);
+    QCOMPARE(kept->parent()->text, QStringLiteral("Январь"));
+    QVERIFY(cal->isAncestorOf(kept));
+
+    a.Undo();
+    TObjectNode* back = tree.root()->child(0);
+    QCOMPARE(calendarDatesShown(*back, a.run.calendarNames).year, 2026);
+    QCOMPARE(dateLabel(back, QStringLiteral("Январь"), 1)->object->label.font.color, green);
+}
+
+// New dates fill only the inputs of the calendar's kind: the others keep what the user left there.
+void TestCalendarWindow::newDatesKeepTheOtherInputs() {
+    AppFixture f;
+    App& a = *f.app;
+    buildCalendar(a, 181, CalendarDates{2026, 1, 2000, 2015});
+    input(a)->fromInput()->setValue(1990);
+    input(a)->toInput()->setValue(1999);
+    input(a)->monthYearInput()->setValue(2031);
+    input(a)->monthInput()->setValue(7);
+    panelButton(a, "NewDatesButton")->click();
+    QCOMPARE(input(a)->yearInput()->value(), 2027);
+    QCOMPARE(input(a)->fromInput()->value(), 1990);
+    QCOMPARE(input(a)->toInput()->value(), 1999);
+    QCOMPARE(input(a)->monthYearInput()->value(), 2031);
+    QCOMPARE(input(a)->monthInput()->value(), 7);
+}
+
+// The dates panel goes when the edit ends, on undo, on a new project and when
+// another element is opened; its "Ok" afterwards builds nothing and asks nothing.
+void TestCalendarWindow::inputPanelHidesWhenTheEditEnds_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("newDates");
+    for (const char* how : {"end edit", "undo", "new project", "open another element"}) {
+        QTest::addRow("new dates, %s", how) << QString::fromLatin1(how) << true;
+        QTest::addRow("new calendar, %s", how) << QString::fromLatin1(how) << false;
+    }
+}
+
+void TestCalendarWindow::inputPanelHidesWhenTheEditEnds() {
+    QFETCH(QString, how);
+    QFETCH(bool, newDates);
+    AppFixture f;
+    App& a = *f.app;
+    TObjectTree& tree = a.document().tree();
+    TObjectNode* cal = buildCalendar(a, 189, CalendarDates{2026, 3, 2000, 2015});
+    if (newDates)
+        panelButton(a, "NewDatesButton")->click();
+    else
+        placeCalendar(a, 188, QPoint(300, 300));
+    QVERIFY(input(a)->isVisibleTo(a.form1().sheetCanvas()));
+
+    if (how == QLatin1String("end edit")) {
+        a.SelectionCommand(SelectionCode::EndEdit);
+    } else if (how == QLatin1String("undo")) {
+        a.Undo();
+    } else if (how == QLatin1String("new project")) {
+        a.ResetProject();
+    } else {
+        // Another element, opened from the tree.
+        auto text = std::make_unique<TObjectNode>();
+        text->text = QStringLiteral("Надпись");
+        text->kind = Kind::Text;
+        text->object = std::make_unique<TPageObject>(ObjectClass::Label);
+        TObjectNode* node = tree.insert(tree.root(), tree.root()->childCount(), std::move(text));
+        tree.select(node);
+        a.KindCommand(KindCode::Open);
+    }
+    QVERIFY(!input(a)->isVisibleTo(a.form1().sheetCanvas()));
+    QVERIFY(!a.form1().calendarArea()->isVisibleTo(a.form1().sheetCanvas()));
+
+    const QStringList before = outlineOf(tree);
+    const int calendarYear = tree.root()->childCount() > 0 && tree.root()->child(0) == cal
+                                 ? calendarDatesShown(*cal, a.run.calendarNames).year
+                                 : 0;
+    input(a)->okButton()->click();
+    QCOMPARE(outlineOf(tree), before);
+    if (calendarYear)
+        QCOMPARE(calendarDatesShown(*cal, a.run.calendarNames).year, calendarYear);
+    QVERIFY(!input(a)->isVisibleTo(a.form1().sheetCanvas()));
+}
+
+// Each of the 32 styling buttons of the calendar's panel, clicked, changes its
+// labels in its way and leaves every other label as it was; the colour and font
+// dialogs open with the colour or font of the first label they start from.
+void TestCalendarWindow::stylingButtonsChangeTheirLabels_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("group");
+    using G = CalendarRoleGroup;
+    struct Row {
+        const char* button;
+        const char* change;
+        G group;
+    };
+    const Row rows[] = {
+        {"ToolButton87", "bigger", G::All},
+        {"ToolButton85", "smaller", G::All},
+        {"ToolButton111", "up", G::All},
+        {"ToolButton48", "down", G::All},
+        {"ToolButton88", "left", G::All},
+        {"ToolButton89", "right", G::All},
+        {"ToolButton118", "font", G::FontTarget},
+        {"ToolButton91", "bigger", G::Titles},
+        {"ToolButton90", "smaller", G::Titles},
+        {"ToolButton112", "up", G::Titles},
+        {"ToolButton49", "down", G::Titles},
+        {"ToolButton93", "left", G::Titles},
+        {"ToolButton94", "right", G::Titles},
+        {"ToolButton95", "colour", G::Titles},
+        {"ToolButton96", "font", G::Titles},
+        {"ToolButton98", "bigger", G::MonthNames},
+        {"ToolButton97", "smaller", G::MonthNames},
+        {"ToolButton113", "up", G::MonthNames},
+        {"ToolButton100", "down", G::MonthNames},
+        {"ToolButton101", "left", G::MonthNames},
+        {"ToolButton102", "right", G::MonthNames},
+        {"ToolButton103", "colour", G::MonthNames},
+        {"ToolButton104", "font", G::MonthNames},
+        {"ToolButton106", "bigger", G::Dates},
+        {"ToolButton105", "smaller", G::Dates},
+        {"ToolButton114", "up", G::Dates},
+        {"ToolButton108", "down", G::Dates},
+        {"ToolButton109", "left", G::Dates},
+        {"ToolButton110", "right", G::Dates},
+        {"ToolButton115", "colour", G::Days},
+        {"ToolButton117", "colour", G::Weekends},
+        {"ToolButton116", "font", G::Dates},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.button) << QString::fromLatin1(r.button) << QString::fromLatin1(r.change)
+                                << static_cast<int>(r.group);
+}
+
+void TestCalendarWindow::stylingButtonsChangeTheirLabels() {
+    QFETCH(QString, button);
+    QFETCH(QString, change);
+    QFETCH(int, group);
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, 181, CalendarDates{2026, 1, 2000, 2015});
+    std::vector<std::pair<TObjectNode*, TPageObject>> before;
+    TObjectTree::forEachIn(cal, [&](TObjectNode* n) {
+        if (n->object)
+            before.emplace_back(n, *n->object);
+    });
+    const TColor colour = rgbToColor(10, 200, 30);
+    TFont serif;
+    serif.name = QStringLiteral("DejaVu Serif");
+    serif.style = fsItalic;
+    f.dialogs->colors.push_back(colour);
+    f.dialogs->fonts.push_back(serif);
+    QToolButton* b = panelButton(a, qPrintable(button));
+    QVERIFY(b);
+    b->click();
+
+    const auto inGroup = [&](const TObjectNode* n) {
+        return inRoleGroup(n->stateNumber, CalendarRoleGroup(group));
+    };
+    const TPageObject* first = nullptr;
+    const CalendarRoleGroup presetGroup =
+        button == QLatin1String("ToolButton118") ? CalendarRoleGroup::FontSource : CalendarRoleGroup(group);
+    for (const auto& [n, was] : before)
+        if (!first && inRoleGroup(n->stateNumber, presetGroup))
+            first = &was;
+    QVERIFY(first);
+    int changed = 0;
+    for (const auto& [n, was] : before) {
+        const TPageObject& now = *n->object;
+        if (!inGroup(n)) {
+            QCOMPARE(now.bounds(), was.bounds());
+            QVERIFY2(now.label.font == was.label.font, qPrintable(now.label.caption));
+            continue;
+        }
+        ++changed;
+        if (change == QLatin1String("bigger") || change == QLatin1String("smaller")) {
+            QCOMPARE(now.label.font.size(),
+                     was.label.font.size() + (change == QLatin1String("bigger") ? 1 : -1));
+        } else if (change == QLatin1String("colour")) {
+            QCOMPARE(now.label.font.color, colour);
+        } else if (change == QLatin1String("font")) {
+            QCOMPARE(now.label.font.name, serif.name);
+            QCOMPARE(now.label.font.style, serif.style);
+            QCOMPARE(now.label.font.color, was.label.font.color);
+            QCOMPARE(now.label.font.size(), was.label.font.size());
+        } else {
+            const QPoint step = change == QLatin1String("up")     ? QPoint(0, -1)
+                                : change == QLatin1String("down") ? QPoint(0, 1)
+                                : change == QLatin1String("left") ? QPoint(-1, 0)
+                                                                  : QPoint(1, 0);
+            QCOMPARE(now.bounds().topLeft(), was.bounds().topLeft() + step);
+        }
+    }
+    QVERIFY(changed > 0);
+    if (change == QLatin1String("colour")) {
+        QCOMPARE(f.dialogs->colorsOffered.size(), size_t(1));
+        QCOMPARE(f.dialogs->colorsOffered.front(), first->label.font.color);
+    } else if (change == QLatin1String("font")) {
+        QCOMPARE(f.dialogs->fontsOffered.size(), size_t(1));
+        QVERIFY(f.dialogs->fontsOffered.front() == first->label.font);
+    } else {
+        QVERIFY(f.dialogs->colorsOffered.empty() && f.dialogs->fontsOffered.empty());
+    }
 }
 
 QTEST_MAIN(TestCalendarWindow)

@@ -3,9 +3,12 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
 #include "app/TForm2.h"
+#include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
 #include "calendar/widgets/CalendarInputPanel.h"
+#include "calendar/widgets/CalendarPanel.h"
 #include "calendar/widgets/WizardPanel.h"
+#include "page/SubtreeOperations.h"
 #include "page/widgets/PlacementOverlay.h"
 #include "page/widgets/SheetCanvas.h"
 #include "persist/PreferenceFile.h"
@@ -94,6 +97,7 @@ private slots:
     void typeMenuFeedsTheWizardWhileItIsOpen();
     void fromAfterToIsLoweredAtOnce();
     void tooWideSpanStaysOnTheDatesStep();
+    void anotherToolMidWizardStillBuildsTheChosenCalendar();
     void startSwitchStaysInStep_data();
     void startSwitchStaysInStep();
 };
@@ -190,9 +194,11 @@ void TestWizard::startsWithTheProgramWhenSwitchedOn() {
 void TestWizard::runsEndToEnd_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("group");
-    QTest::newRow("year") << 181 << "GroupBox21";
-    QTest::newRow("month") << 189 << "GroupBox19";
-    QTest::newRow("years") << 192 << "GroupBox20";
+    for (int kind = 180; kind <= 193; ++kind)
+        QTest::addRow("%d", kind) << kind
+                                  << (kind <= 187   ? "GroupBox21"
+                                      : kind <= 191 ? "GroupBox19"
+                                                    : "GroupBox20");
 }
 
 // Every step with its enabled states, the values handed to the main window,
@@ -273,8 +279,18 @@ void TestWizard::runsEndToEnd() {
     const QRect box = SubtreeBounds(cal, a.canvasSize()).rect();
     QVERIFY2(box.left() >= 1 && box.top() >= 1, qPrintable(QString("%1,%2").arg(box.left()).arg(box.top())));
     QVERIFY(box.right() <= a.document().sheet().width() && box.bottom() <= a.document().sheet().height());
-    if (kind != 192) {
-        const QString year = QString::number(kind == 189 ? 2032 : 2031);
+    // The calendar shows what step 4 showed: the year, the month, the span.
+    const CalendarDates shown = calendarDatesShown(*cal, a.run.calendarNames);
+    if (kind >= 192) {
+        QCOMPARE(shown.fromYear, 2010);
+        QCOMPARE(shown.toYear, 2020);
+    } else {
+        QCOMPARE(shown.year, kind >= 188 ? 2032 : 2031);
+        if (kind >= 188)
+            QCOMPARE(shown.month, 7);
+    }
+    if (kind < 192) {
+        const QString year = QString::number(kind >= 188 ? 2032 : 2031);
         bool titled = false;
         for (TPageObject* o : calendarLabels(cal, CalendarRoleGroup::Titles))
             titled = titled || o->label.caption.contains(year);
@@ -575,6 +591,34 @@ void TestWizard::startSwitchStaysInStep() {
     QVERIFY(!again.app->form1().action(QStringLiteral("Action105"))->isChecked());
     QVERIFY(!again.app->run.wizardMode);
     QVERIFY(!again.app->form2().isVisible());
+}
+
+// The wizard keeps its own choice: a tool chosen in the main window on step 4
+// does not change what "Ok" builds, and step 5 shows only over a built calendar.
+void TestWizard::anotherToolMidWizardStillBuildsTheChosenCalendar() {
+    AppFixture f;
+    App& a = *f.app;
+    runToDates(a, 189);
+    spin(a, "SpinEdit5")->setValue(2031);
+    spin(a, "SpinEdit2")->setValue(11);
+    QToolButton* textTool = nullptr;
+    for (QToolButton* b : a.form1().findChildren<QToolButton*>())
+        if (b->property("imageIndex").toInt() == Kind::Text && !b->menu())
+            textTool = b;
+    QVERIFY(textTool);
+    textTool->click();
+    QCOMPARE(a.edit.currentKind, Kind::Text);
+    button(a, "ToolButton39")->click();
+
+    QCOMPARE(page(a), QStringLiteral("GroupBox15"));
+    TObjectNode* calendar = a.document().tree().selected();
+    QVERIFY(calendar);
+    QCOMPARE(calendar->kind, 189);
+    const CalendarDates shown = calendarDatesShown(*calendar, a.run.calendarNames);
+    QCOMPARE(shown.year, 2031);
+    QCOMPARE(shown.month, 11);
+    QVERIFY(QRect(QPoint(0, 0), a.canvasSize()).contains(SubtreeBounds(calendar, a.canvasSize()).rect()));
+    QVERIFY(!a.form1().calendarPanel()->isHidden());
 }
 
 QTEST_MAIN(TestWizard)

@@ -15,6 +15,7 @@
 #include "page/widgets/SheetCanvas.h"
 
 #include <QApplication>
+#include <QStatusBar>
 
 namespace {
 // The sheet stays hidden while a styling loop changes many labels, and shows the result once.
@@ -240,7 +241,7 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         const CalendarLook look = readCalendarLook(*calendar, run.calendarNames);
         edit.calendarForNewDates = calendar;
         CalendarInputPanel* panel = form1().calendarInput();
-        panel->setDates(nextDates(look.dates));
+        panel->setDatesFor(calendar->kind, nextDates(look.dates));
         form1().calendarArea()->hide();
         panel->showFor(calendar->kind, SubtreeBounds(calendar, canvasSize()).rect().topLeft());
         return;
@@ -259,11 +260,21 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         // The restyled calendar as it was is one undo step back.
         HistoryCommand(HistoryCode::Checkpoint);
         BusyPointer busy;
+        RebuildReport report;
         {
             HiddenSheet hidden(sheetCanvas);
-            rebuildCalendar(tree, calendar, look, dates, run.calendarNames);
+            report = rebuildCalendar(tree, calendar, look, dates, run.calendarNames);
         }
         showFolded(calendar);
+        // The calendar stays open, its frame around the new labels. No checkpoint
+        // follows the one above, so that one undo brings the old dates back.
+        edit.openNode = calendar;
+        if (calendar->hasChildren()) {
+            edit.frame.action0 = FrameApply::Composite;
+            frameAround(calendar);
+        }
+        // A day edited on its own that the new dates lack is said on the status line.
+        form1().statusBar()->showMessage(report.message());
         return;
     }
     }
@@ -272,6 +283,7 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
 
 void App::ShowCalendarInput(QPoint at) {
     edit.calendarForNewDates = nullptr;
+    edit.placingCalendar = isCalendarTypeKind(edit.currentKind);
     edit.calendarPlace = at;
     CalendarInputPanel* panel = form1().calendarInput();
     // Shape9 marks the free area the calendar will be fitted into, under the panel.
@@ -291,20 +303,38 @@ void App::SpinEdit3Change() {
 void App::BitBtn1Click() {
     CalendarInputPanel* panel = form1().calendarInput();
     const bool newDates = edit.calendarForNewDates != nullptr;
+    // A panel left over from an edit that has ended (or a calendar that an undo
+    // took away) has nothing to build: "Ok" only puts it away.
+    if (!newDates && !edit.placingCalendar) {
+        HideCalendarInput();
+        return;
+    }
     const TObjectKind kind = newDates ? edit.calendarForNewDates->kind : edit.currentKind;
     // A span one table cannot show is said at once, and the panel stays for a new range.
     if (const QString why = spanError(kind, panel->dates(kind)); !why.isEmpty()) {
         WindowCommand(WindowCode::Error, why);
         return;
     }
+    edit.placingCalendar = false;
     panel->hide();
     form1().calendarArea()->hide();
-    CalendarCommand(newDates ? CalendarCode::BuildForNewDates : CalendarCode::Build);
+    if (newDates) {
+        // The open calendar is built again and stays open: one undo step.
+        CalendarCommand(CalendarCode::BuildForNewDates);
+        return;
+    }
+    CalendarCommand(CalendarCode::Build);
     CalendarCommand(CalendarCode::Open);
 }
 
 void App::BitBtn2Click() {
+    HideCalendarInput();
+}
+
+void App::HideCalendarInput() {
+    // A hidden panel asks nothing: a later "Ok" builds nothing.
     edit.calendarForNewDates = nullptr;
+    edit.placingCalendar = false;
     form1().calendarInput()->hide();
     form1().calendarArea()->hide();
 }

@@ -5,6 +5,8 @@
 #include "app/App.h"
 #include "app/TForm1.h"
 #include "app/TForm2.h"
+#include "base/ProgramError.h"
+#include "calendar/CalendarKinds.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/WizardPanel.h"
 #include "ui/ComponentNames.h"
@@ -85,6 +87,7 @@ void App::WizardCommand(WizardCode code) {
         w.showStep(DonePage);
         return;
     case WizardCode::Prepare:
+        edit.wizardKind = 0;
         form2().hide();
         w.formatField()->clear();
         w.kindField()->clear();
@@ -94,6 +97,8 @@ void App::WizardCommand(WizardCode code) {
         w.formatOk()->setEnabled(!w.formatField()->text().isEmpty());
         return;
     case WizardCode::KindChosen:
+        // The wizard keeps its own choice: a tool chosen in the main window meanwhile does not change it.
+        edit.wizardKind = edit.currentKind;
         w.kindField()->setText(edit.newCaption);
         w.kindOk()->setEnabled(!w.kindField()->text().isEmpty());
         KindCommand(KindCode::Create, QPoint(1, 1));
@@ -101,13 +106,26 @@ void App::WizardCommand(WizardCode code) {
     case WizardCode::DatesEdited:
         copyDates(w, *input);
         return;
-    case WizardCode::BuildCalendar:
+    case WizardCode::BuildCalendar: {
         copyDates(w, *input);
-        input->hide();
-        form1().calendarArea()->hide();
+        HideCalendarInput();
+        const TObjectKind kind = edit.wizardKind;
+        if (!isCalendarTypeKind(kind))
+            throw ProgramError(QStringLiteral("Календарь не создан: выберите его вид на шаге 3."));
+        // The kind, the name and the place the wizard chose, whatever the main window did since.
+        edit.currentKind = kind;
+        edit.newCaption = calendarKindCaption(kind);
+        edit.calendarPlace = QPoint(1, 1);
+        TObjectTree& tree = document().tree();
+        const TObjectNode* before = tree.selected();
         CalendarCommand(CalendarCode::Build);
+        TObjectNode* calendar = tree.selected();
+        // Step 5 says the calendar was made: it comes only after one was.
+        if (!calendar || calendar == before || calendar->kind != kind || !calendar->hasChildren())
+            throw ProgramError(QStringLiteral("Календарь не создан."));
         CalendarCommand(CalendarCode::Open);
         return;
+    }
     case WizardCode::ToggleStartSwitch:
         startSwitch->setChecked(!startSwitch->isChecked());
         PreferencesCommand(PreferencesCode::Write);

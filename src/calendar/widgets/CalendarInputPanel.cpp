@@ -122,6 +122,22 @@ void CalendarInputPanel::setDates(const CalendarDates& d) {
     m_spinEdit4->setValue(d.toYear);
 }
 
+void CalendarInputPanel::setDatesFor(TObjectKind kind, const CalendarDates& d) {
+    switch (calendarDatesAsked(kind).value_or(CalendarDatesAsked::Year)) {
+    case CalendarDatesAsked::Year:
+        m_spinEdit1->setValue(d.year);
+        return;
+    case CalendarDatesAsked::YearAndMonth:
+        m_spinEdit5->setValue(d.year);
+        m_spinEdit2->setValue(d.month);
+        return;
+    case CalendarDatesAsked::YearSpan:
+        m_spinEdit3->setValue(d.fromYear);
+        m_spinEdit4->setValue(d.toYear);
+        return;
+    }
+}
+
 bool CalendarInputPanel::rangeValid() const {
     return m_spinEdit4->value() >= m_spinEdit3->value();
 }

@@ -36,6 +36,8 @@ public:
     CalendarDates dates(TObjectKind kind) const;
     // The wizard and the tests write the inputs as the user would.
     void setDates(const CalendarDates& dates);
+    // Only the inputs `kind` reads take `dates`; the others keep what they hold.
+    void setDatesFor(TObjectKind kind, const CalendarDates& dates);
     bool rangeValid() const;
     void setOkEnabled(bool enabled);
 

@@ -55,7 +55,7 @@ CalendarPanel::CalendarPanel(QWidget* parent) : ToolPanel("GroupBox12", "ToolBut
           {"ToolButton88", "Левее", "Все элементы календаря передвинуть влево", "", C::MoveAll, -1, 0},
           {"ToolButton89", "Правее", "Все элементы календаря передвинуть вправо", "", C::MoveAll, 1, 0},
           {"ToolButton118", "Шрифт", "Изменить шрифт всех элементов", "font", C::AllFont},
-          {"NewDatesButton", "Даты",
+          {"NewDatesButton", "Новые даты",
            "Построить этот календарь заново на другие даты, сохранив его оформление", "", C::AskNewDates}}},
         {"Заголовки",
          "ToolButton92",

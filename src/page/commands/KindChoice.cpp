@@ -1,5 +1,6 @@
 // Choosing the kind of the next new element, by tool button or by menu item.
 #include "app/App.h"
+#include "calendar/CalendarKinds.h"
 
 #include <QToolButton>
 #include <QVariant>
@@ -34,7 +35,8 @@ void App::ChooseKindByMenuItem(int imageIndex, const QString& caption) {
     }
     edit.currentKind = imageIndex;
     edit.newCaption = caption;
-    if (run.wizardMode)
+    // The wizard takes calendar types; any other item places as usual.
+    if (run.wizardMode && isCalendarTypeKind(imageIndex))
         WizardCommand(WizardCode::KindChosen);
     else
         PlacementCommand(PlacementCode::Start);

@@ -28,6 +28,8 @@ void App::SelectionCommand(SelectionCode code, int x, int y) {
     case SelectionCode::EndEdit:
         edit.frame.compositeDrag = false;
         frame.hideAll();
+        // The calendar input panel and its area go with the edit.
+        HideCalendarInput();
         HideObjectPanels();
         HintCommand(HintCode::IdleHint);
         return;
@@ -185,6 +187,7 @@ void App::AddNewObject(std::unique_ptr<TPageObject> object) {
 
 void App::ShowObjectPanel(QWidget* panel, FrameApply frameApply) {
     HistoryCommand(HistoryCode::Checkpoint);
+    HideCalendarInput();
     HideObjectPanels();
     if (auto* box = qobject_cast<QGroupBox*>(panel))
         box->setTitle(document().tree().selected() ? document().tree().selected()->text : QString());

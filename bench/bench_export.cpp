@@ -1,13 +1,17 @@
 // How long the finished sheet takes to leave the program: an A4 sheet at 4x1
 // (180 pixels per centimetre) with a year calendar and a 12-megapixel
 // photograph, rendered, exported as PNG and as PDF, beside the time of
-// encoding the same picture alone. The goal: the PNG export takes at most
-// twice as long as encoding the picture alone.
+// encoding the same picture alone; the same as a PNG at 300 dots per inch
+// and as a PDF with a bleed and crop marks; and ten business cards imposed on
+// an A4 PDF. The goal: a PNG export takes at most twice as long as encoding
+// its picture alone.
 #include "BenchTiming.h"
 #include "base/Sheet.h"
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarTables.h"
+#include "output/ExportFormats.h"
 #include "output/ImageExport.h"
+#include "output/ImposedPdf.h"
 #include "output/PdfExport.h"
 #include "output/RenderSheet.h"
 #include "page/ObjectNames.h"
@@ -97,5 +101,41 @@ int main(int argc, char** argv) {
         bestMs(3, [&] { writeSheetPdf(pdf, tree, sheet, pixelsPerCm, QStringLiteral("Morvantile_CL")); });
     std::printf("PDF export (vector, photo embedded):%8.1f ms (%.1f MB)\n", exportPdf,
                 QFileInfo(pdf).size() / 1e6);
+
+    const QString bleedPdf = QDir(dir.path()).filePath(QStringLiteral("bleed.pdf"));
+    const double exportBleed = bestMs(3, [&] {
+        writeSheetPdf(bleedPdf, tree, sheet, pixelsPerCm, QStringLiteral("Morvantile_CL"),
+                      PdfPrintMarks{3, true});
+    });
+    std::printf("PDF, 3 mm bleed and crop marks:     %8.1f ms (%.1f MB)\n", exportBleed,
+                QFileInfo(bleedPdf).size() / 1e6);
+
+    // At 300 dots per inch: the picture alone, then the whole export.
+    ExportSheet at300{tree, sheet, pixelsPerCm, QStringLiteral("Morvantile_CL")};
+    at300.options.dpi = 300;
+    const QImage picture300 = exportPicture(at300);
+    const double encode300 =
+        bestMs(3, [&] { encoded = encodeGraphicFile(picture300, QStringLiteral("png"), QString()); });
+    const QString png300 = QDir(dir.path()).filePath(QStringLiteral("sheet300.png"));
+    const double export300 = bestMs(3, [&] {
+        writeExport({png300, QStringLiteral("png"), exportFormatForExtension(QStringLiteral("png"))}, at300);
+    });
+    std::printf("PNG at 300 dpi (%d x %d): encode %8.1f ms, export %8.1f ms = %.2f x (goal: at most 2)\n",
+                picture300.width(), picture300.height(), encode300, export300, export300 / encode300);
+
+    // Ten business cards of 9 x 5 cm on A4, as the printer gets them, with cut marks.
+    TSheet card;
+    card.detailScale = 2;
+    card.rightEdge = TSheet::Origin + CmToPx(9.0, pixelsPerCmForScale(2));
+    card.bottomEdge = TSheet::Origin + CmToPx(5.0, pixelsPerCmForScale(2));
+    Imposition cards;
+    cards.fill = PageFill::Maximal;
+    cards.margins = PrintMargins{1, 1, 1, 1};
+    cards.cutMarks = true;
+    QByteArray imposed;
+    const double impose = bestMs(3, [&] {
+        imposed = imposedPdf(tree, card, pixelsPerCmForScale(2), QStringLiteral("Визитки"), cards);
+    });
+    std::printf("10 cards imposed on an A4 PDF:      %8.1f ms (%.1f MB)\n", impose, imposed.size() / 1e6);
     return 0;
 }

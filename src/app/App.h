@@ -86,7 +86,7 @@ struct RunState {
     CalendarNames calendarNames; // the calendar tables and names, loaded by ResetProject
     bool preferencesFailureReported = false;
     QByteArray elementClipboard; // the last cut or copied elements, kept for the run
-    QImage outputPicture;        // Image0: the sheet as the last OutputCode::Render rendered it
+    QImage outputPicture;        // Image0: the sheet as last rendered for the output panel
     int outputFilterIndex = 1;   // the picture-save dialog's filter, kept for the run
     int pendingPrompt = 0;       // which prompt asked about the changed project: what follows it
 };

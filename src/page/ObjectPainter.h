@@ -3,6 +3,7 @@
 #include "PageObject.h"
 
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QSize>
 
@@ -25,6 +26,10 @@ int paintedPointSize(const TFont& font);
 QSize measureLabel(const TPageObject& label);
 // Gives an auto-sized label the size measureLabel() reports; others are left alone.
 void autoSizeLabel(TPageObject& label);
+
+// A picture drawn transparently: one without an alpha channel drops the colour
+// of its bottom-left pixel; one with an alpha channel keeps its own.
+QImage transparentPicture(const QImage& image);
 
 // Paints one object inside its own bounds; an invisible object paints nothing.
 void paintObject(QPainter& painter, const TPageObject& object);

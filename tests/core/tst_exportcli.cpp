@@ -91,9 +91,9 @@ void TestExportCli::writesEveryOutput_data() {
     // A4 of 945 × 1336 sheet pixels is 21 × 29.69 cm.
     QTest::newRow("PNG at 300 dpi") << QStringList{"%1/year.png", "--dpi", "300"} << QStringList{"year.png"}
                                     << QByteArray("png") << QSize(2480, 3507) << 11811;
-    QTest::newRow("JPEG at 600 dpi, quality 80")
-        << QStringList{"%1/year.jpg", "--dpi=600", "--quality", "80"} << QStringList{"year.jpg"}
-        << QByteArray("jpeg") << QSize(4961, 7013) << 23622;
+    QTest::newRow("JPEG at 400 dpi, quality 80")
+        << QStringList{"%1/year.jpg", "--dpi=400", "--quality", "80"} << QStringList{"year.jpg"}
+        << QByteArray("jpeg") << QSize(3307, 4675) << 15748;
     QTest::newRow("colour pixmap") << QStringList{"%1/year.ppm"} << QStringList{"year.ppm"}
                                    << QByteArray("ppm") << QSize(945, 1336) << 0;
     QTest::newRow("HTML page") << QStringList{"%1/report.htm.htm", "--scale", "4"}

@@ -1,10 +1,5 @@
 #include "CropMarks.h"
 
-#include <QColor>
-#include <QPainter>
-#include <QPen>
-#include <QSet>
-#include <QTransform>
 #include <algorithm>
 
 namespace {
@@ -28,10 +23,9 @@ double cropMarksReach(double bleed) {
     return bleed + Gap + Length + 1 * PointsPerMm;
 }
 
-void paintCropMarks(QPainter& painter, const QTransform& pointsToDevice, const QList<QRectF>& trims,
-                    double bleed) {
+QByteArray cropMarksContent(const QList<QRectF>& trims, double bleed, double pageHeight) {
     if (trims.isEmpty())
-        return;
+        return {};
     QRectF block;
     QList<double> xs, ys;
     for (const QRectF& t : trims) {
@@ -41,17 +35,20 @@ void paintCropMarks(QPainter& painter, const QTransform& pointsToDevice, const Q
     }
     const double from = bleed + Gap;
     const double to = from + Length;
-    painter.save();
-    painter.setTransform(pointsToDevice);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor::fromCmykF(1, 1, 1, 1), Hairline, Qt::SolidLine, Qt::FlatCap));
+    const auto number = [](double v) { return QByteArray::number(v, 'f', 4); };
+    QByteArray ops = "q\n/DeviceCMYK CS 1 1 1 1 SC\n" + number(Hairline) + " w 0 J [] 0 d\n";
+    // From the top-left points of the page to PDF's own, y upwards.
+    const auto line = [&](QPointF a, QPointF b) {
+        ops += number(a.x()) + ' ' + number(pageHeight - a.y()) + " m " + number(b.x()) + ' ' +
+               number(pageHeight - b.y()) + " l S\n";
+    };
     for (double x : edgeLines(xs)) {
-        painter.drawLine(QPointF(x, block.top() - from), QPointF(x, block.top() - to));
-        painter.drawLine(QPointF(x, block.bottom() + from), QPointF(x, block.bottom() + to));
+        line(QPointF(x, block.top() - from), QPointF(x, block.top() - to));
+        line(QPointF(x, block.bottom() + from), QPointF(x, block.bottom() + to));
     }
     for (double y : edgeLines(ys)) {
-        painter.drawLine(QPointF(block.left() - from, y), QPointF(block.left() - to, y));
-        painter.drawLine(QPointF(block.right() + from, y), QPointF(block.right() + to, y));
+        line(QPointF(block.left() - from, y), QPointF(block.left() - to, y));
+        line(QPointF(block.right() + from, y), QPointF(block.right() + to, y));
     }
-    painter.restore();
+    return ops + "Q\n";
 }

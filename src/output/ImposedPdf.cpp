@@ -74,8 +74,7 @@ QByteArray imposedPdf(const TObjectTree& tree, const TSheet& sheet, int pixelsPe
         trims << QRectF(copy.x() * pointsPerUnit, copy.y() * pointsPerUnit, copy.width() * pointsPerUnit,
                         copy.height() * pointsPerUnit);
     }
-    if (im.cutMarks)
-        paintCropMarks(painter, pdf.pointsToDevice(), trims, 0);
     const QRectF paper(QPointF(0, 0), paperCm * PointsPerCm);
-    return pdf.finish({paper, paper});
+    return pdf.finish({paper, paper},
+                      im.cutMarks ? cropMarksContent(trims, 0, pdf.mediaPoints().height()) : QByteArray());
 }

@@ -45,8 +45,8 @@ QTransform PdfDocument::pointsToDevice() const {
     return QTransform::fromScale(k, k);
 }
 
-QByteArray PdfDocument::finish(const PdfPageBoxes& boxes) {
+QByteArray PdfDocument::finish(const PdfPageBoxes& boxes, const QByteArray& overlay) {
     if (!m_painter.end())
         failed();
-    return withPageBoxes(m_bytes, boxes);
+    return withPageBoxes(m_bytes, boxes, overlay);
 }

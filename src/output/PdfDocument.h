@@ -24,8 +24,9 @@ public:
     // The page's size as written: whole points.
     QSizeF mediaPoints() const { return m_media; }
 
-    // The file's bytes; throws a ProgramError when the page cannot be ended.
-    QByteArray finish(const PdfPageBoxes& boxes);
+    // The file's bytes, with `overlay` (PDF content in PDF's own space) drawn
+    // over the page; throws a ProgramError when the page cannot be ended.
+    QByteArray finish(const PdfPageBoxes& boxes, const QByteArray& overlay = {});
 
 private:
     QByteArray m_bytes;

@@ -31,8 +31,6 @@ QByteArray sheetPdf(const TObjectTree& tree, const TSheet& sheet, int pixelsPerC
 
     PdfDocument pdf(title, trim.size() + QSizeF(2 * room, 2 * room));
     QPainter& painter = pdf.painter();
-    if (marks.cropMarks)
-        paintCropMarks(painter, pdf.pointsToDevice(), {trim}, bleed);
     painter.save();
     painter.setTransform(pdf.pointsToDevice());
     painter.translate(trim.topLeft());
@@ -40,7 +38,9 @@ QByteArray sheetPdf(const TObjectTree& tree, const TSheet& sheet, int pixelsPerC
     painter.scale(pointsPerPixel, pointsPerPixel);
     RenderSheetWithBleed(painter, tree, sheet, bleed / pointsPerPixel);
     painter.restore();
-    return pdf.finish({trim, bleedBox});
+    return pdf.finish({trim, bleedBox}, marks.cropMarks
+                                            ? cropMarksContent({trim}, bleed, pdf.mediaPoints().height())
+                                            : QByteArray());
 }
 
 void writeSheetPdf(const QString& fileName, const TObjectTree& tree, const TSheet& sheet, int pixelsPerCm,

@@ -24,7 +24,7 @@ QByteArray pdfBox(const QRectF& r, double mediaHeight) {
 
 } // namespace
 
-QByteArray withPageBoxes(const QByteArray& pdf, const PdfPageBoxes& boxes) {
+QByteArray withPageBoxes(const QByteArray& pdf, const PdfPageBoxes& boxes, const QByteArray& overlay) {
     const QString text = QString::fromLatin1(pdf);
 
     // The page object: "N 0 obj\n<<\n/Type /Page\n… /MediaBox [0 0 W H]\n>>\nendobj".
@@ -36,7 +36,7 @@ QByteArray withPageBoxes(const QByteArray& pdf, const PdfPageBoxes& boxes) {
     const qsizetype dictEnd = text.indexOf(QStringLiteral(">>"), dictStart);
     if (dictEnd < 0 || text.indexOf(QStringLiteral("endobj"), dictEnd) < 0)
         malformed("страница не закончена");
-    const QString dict = text.mid(dictStart + 2, dictEnd - dictStart - 2);
+    QString dict = text.mid(dictStart + 2, dictEnd - dictStart - 2);
     if (dict.contains(QStringLiteral("<<")) || dict.contains(QStringLiteral("TrimBox")))
         malformed("страница не того вида");
     static const QRegularExpression mediaBox(
@@ -61,18 +61,52 @@ QByteArray withPageBoxes(const QByteArray& pdf, const PdfPageBoxes& boxes) {
     static const QRegularExpression prev(QStringLiteral("/Prev\\s+\\d+"));
     trailerDict.remove(prev);
 
+    // New objects take the numbers from the old /Size on.
+    static const QRegularExpression sizeEntry(QStringLiteral("/Size\\s+(\\d+)"));
+    const QRegularExpressionMatch size = sizeEntry.match(trailerDict);
+    if (!size.hasMatch())
+        malformed("нет числа объектов");
+    const int firstNew = size.captured(1).toInt();
     QByteArray out = pdf;
     if (!out.endsWith('\n'))
         out += '\n';
-    const qint64 objectAt = out.size();
+    struct Entry {
+        int number;
+        qint64 offset;
+    };
+    QList<Entry> entries;
+    const auto addStream = [&](int number, const QByteArray& content) {
+        entries.append({number, out.size()});
+        out += QByteArray::number(number) + " 0 obj\n<<\n/Length " + QByteArray::number(content.size()) +
+               "\n>>\nstream\n" + content + "\nendstream\nendobj\n";
+    };
+    if (!overlay.isEmpty()) {
+        static const QRegularExpression contents(QStringLiteral("/Contents\\s+(\\d+ \\d+ R)"));
+        const QRegularExpressionMatch c = contents.match(dict);
+        if (!c.hasMatch())
+            malformed("у страницы нет содержимого");
+        // Qt's content leaves its own transformation in force: q … Q keeps it from the overlay.
+        addStream(firstNew, "q");
+        addStream(firstNew + 1, "Q\n" + overlay);
+        dict.replace(c.capturedStart(), c.capturedLength(),
+                     QStringLiteral("/Contents [%1 0 R %2 %3 0 R]")
+                         .arg(firstNew)
+                         .arg(c.captured(1))
+                         .arg(firstNew + 1));
+        trailerDict.replace(size.capturedStart(), size.capturedLength(),
+                            QStringLiteral("/Size %1").arg(firstNew + 2));
+    }
+    entries.prepend({page.captured(1).toInt(), out.size()});
     out += page.captured(1).toLatin1() + " 0 obj\n<<" + dict.toLatin1();
     if (!out.endsWith('\n'))
         out += '\n';
     out += "/TrimBox " + pdfBox(boxes.trim, mediaHeight) + "\n/BleedBox " +
            pdfBox(boxes.bleed.isEmpty() ? boxes.trim : boxes.bleed, mediaHeight) + "\n>>\nendobj\n";
     const qint64 xrefAt = out.size();
-    out += "xref\n" + page.captured(1).toLatin1() + " 1\n" +
-           QByteArray::number(objectAt).rightJustified(10, '0') + " 00000 n \n";
+    out += "xref\n";
+    for (const Entry& e : entries)
+        out += QByteArray::number(e.number) + " 1\n" + QByteArray::number(e.offset).rightJustified(10, '0') +
+               " 00000 n \n";
     out += "trailer\n<<" + trailerDict.trimmed().prepend(QLatin1Char('\n')).toLatin1() + "\n/Prev " +
            QByteArray::number(previous) + "\n>>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
     return out;

@@ -57,9 +57,11 @@ void RenderSheetWithBleed(QPainter& painter, const TObjectTree& tree, const TShe
         if (!isVisualKind(node->kind) || !node->object || !node->object->visible)
             return;
         const TPageObject& o = *node->object;
-        // Filled shapes and pictures that reach an edge run on into the bleed;
-        // texts and lines keep their place.
-        const bool fills = o.objectClass == ObjectClass::Shape || o.objectClass == ObjectClass::Image;
+        // Filled shapes and stretched pictures that reach an edge run on into
+        // the bleed; texts, lines and pictures of their own size or proportions
+        // keep their place, which a larger box would move or rescale.
+        const bool fills = o.objectClass == ObjectClass::Shape ||
+                           (o.objectClass == ObjectClass::Image && o.image.stretch && !o.image.proportional);
         const QRect bled = fills ? bledBounds(o.bounds(), area, reach) : o.bounds();
         if (bled == o.bounds()) {
             paintObject(painter, o);

@@ -19,7 +19,8 @@ void RenderSheet(QPainter& painter, const TObjectTree& tree, const TSheet& sheet
 
 // The sheet for a print shop, clipped to the sheet and a bleed of `bleed`
 // sheet pixels around it: the colour and the background picture cover the
-// bleed too, and filled shapes and pictures that reach an edge run on into it.
+// bleed too, and filled shapes and stretched pictures that reach an edge run
+// on into it.
 // No bleed paints the sheet as RenderSheet does, clipped to it.
 void RenderSheetWithBleed(QPainter& painter, const TObjectTree& tree, const TSheet& sheet, double bleed);
 

@@ -223,6 +223,10 @@ void TestPdfExport::bleedAndCropMarks() {
         QVERIFY(ink(96, y) || ink(96, y - 0.1) || ink(96, y + 0.1));
     }
     QVERIFY(!ink(-6, 25) && !ink(45, -6)); // only at the corners
+    // In registration colour: all four process inks.
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("/DeviceCMYK CS 1 1 1 1 SC\n0.2500 w"));
 }
 
 void TestPdfExport::textsAreTextWithEmbeddedFonts() {

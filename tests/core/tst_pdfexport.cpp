@@ -8,6 +8,7 @@
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarTables.h"
 #include "output/PdfExport.h"
+#include "output/PdfPageBoxes.h"
 #include "output/RenderSheet.h"
 #include "page/ObjectNames.h"
 
@@ -109,6 +110,7 @@ private slots:
     void rasterisedItMatchesThePicture();
     void picturesKeepTheirOwnPixels();
     void sheetWithoutAreaWritesNothing();
+    void boxesNeedAPageOfQtsForm();
 
 private:
     QTemporaryDir m_dir;
@@ -348,6 +350,16 @@ void TestPdfExport::sheetWithoutAreaWritesNothing() {
     const QString name = m_dir.filePath(QStringLiteral("nothing.pdf"));
     QVERIFY_THROWS_EXCEPTION(ProgramError, writeSheetPdf(name, tree, sheet, 45, QString()));
     QVERIFY(!QFile::exists(name));
+}
+
+// The boxes are added to a file of the form Qt writes; anything else is refused, not mangled.
+void TestPdfExport::boxesNeedAPageOfQtsForm() {
+    const PdfPageBoxes boxes{QRectF(0, 0, 10, 10), QRectF()};
+    QVERIFY_THROWS_EXCEPTION(ProgramError, withPageBoxes("not a PDF at all", boxes));
+    QVERIFY_THROWS_EXCEPTION(ProgramError,
+                             withPageBoxes("%PDF-1.4\n3 0 obj\n<<\n/Type /Page\n/MediaBox [0 0 20 20]\n>>\n"
+                                           "endobj\n",
+                                           boxes)); // no trailer
 }
 
 QTEST_MAIN(TestPdfExport)

@@ -42,8 +42,9 @@ Density densityOf(const QImage& image) {
                std::abs(perUnit(image.dotsPerMeterY(), metresPerUnit) / metresPerUnit -
                         image.dotsPerMeterY());
     };
-    const double unit = error(0.0254) <= error(0.01) ? 0.0254 : 0.01;
-    return {UINT8(unit == 0.0254 ? 1 : 2), UINT16(perUnit(image.dotsPerMeterX(), unit)),
+    const bool inches = error(0.0254) <= error(0.01);
+    const double unit = inches ? 0.0254 : 0.01;
+    return {UINT8(inches ? 1 : 2), UINT16(perUnit(image.dotsPerMeterX(), unit)),
             UINT16(perUnit(image.dotsPerMeterY(), unit))};
 }
 

@@ -3,8 +3,9 @@
 // photograph, rendered, exported as PNG and as PDF, beside the time of
 // encoding the same picture alone; the same as a PNG at 300 dots per inch
 // and as a PDF with a bleed and crop marks; and ten business cards imposed on
-// an A4 PDF. The goal: a PNG export takes at most twice as long as encoding
-// its picture alone.
+// an A4 PDF; and `calendar … --out y.pdf` as a whole process beside pcal's
+// pipeline when pcal is installed. The goals: a PNG export takes at most twice
+// as long as encoding its picture alone; the calendar process at most 0.4 x pcal's.
 #include "BenchTiming.h"
 #include "base/Sheet.h"
 #include "calendar/CalendarBuilder.h"
@@ -21,7 +22,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -137,5 +140,38 @@ int main(int argc, char** argv) {
         imposed = imposedPdf(tree, card, pixelsPerCmForScale(2), QStringLiteral("Визитки"), cards);
     });
     std::printf("10 cards imposed on an A4 PDF:      %8.1f ms (%.1f MB)\n", impose, imposed.size() / 1e6);
+
+    // From dates to paper in one process, the program beside the build folder,
+    // measured with pcal's pipeline in the same run when pcal is installed.
+    const QString program =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../morvantile"));
+    const QString yearPdf = QDir(dir.path()).filePath(QStringLiteral("y.pdf"));
+    const double calendarRun = bestMs(3, [&] {
+        QProcess p;
+        p.start(program,
+                {QStringLiteral("calendar"), QStringLiteral("--kind"), QStringLiteral("180"),
+                 QStringLiteral("--year"), QStringLiteral("2027"), QStringLiteral("--out"), yearPdf});
+        p.waitForFinished(60000);
+    });
+    if (!QFileInfo::exists(yearPdf)) {
+        std::printf("calendar --kind 180 --year 2027 --out y.pdf: %s did not write it\n",
+                    qPrintable(program));
+        return 1;
+    }
+    std::printf("calendar --kind 180 --year 2027 --out y.pdf, whole process: %8.1f ms\n", calendarRun);
+    if (QStandardPaths::findExecutable(QStringLiteral("pcal")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("ps2pdf")).isEmpty()) {
+        std::printf("pcal -w 2027 | ps2pdf: pcal or ps2pdf is not installed, no comparison\n");
+        return 0;
+    }
+    const QString pcalPdf = QDir(dir.path()).filePath(QStringLiteral("pcal.pdf"));
+    const double pcalRun = bestMs(3, [&] {
+        QProcess p;
+        p.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"), QStringLiteral("pcal -w 2027 | ps2pdf - \"$0\""), pcalPdf});
+        p.waitForFinished(60000);
+    });
+    std::printf("pcal -w 2027 | ps2pdf:             %8.1f ms; calendar takes %.2f x (goal: at most 0.4)\n",
+                pcalRun, calendarRun / pcalRun);
     return 0;
 }

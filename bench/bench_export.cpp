@@ -1,13 +1,18 @@
 // How long the finished sheet takes to leave the program: an A4 sheet at 4x1
 // (180 pixels per centimetre) with a year calendar and a 12-megapixel
 // photograph, rendered, exported as PNG and as PDF, beside the time of
-// encoding the same picture alone. The goal: the PNG export takes at most
-// twice as long as encoding the picture alone.
+// encoding the same picture alone; the same as a PNG at 300 dots per inch
+// and as a PDF with a bleed and crop marks; and ten business cards imposed on
+// an A4 PDF; and `calendar … --out y.pdf` as a whole process beside pcal's
+// pipeline when pcal is installed. The goals: a PNG export takes at most twice
+// as long as encoding its picture alone; the calendar process at most 0.4 x pcal's.
 #include "BenchTiming.h"
 #include "base/Sheet.h"
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarTables.h"
+#include "output/ExportFormats.h"
 #include "output/ImageExport.h"
+#include "output/ImposedPdf.h"
 #include "output/PdfExport.h"
 #include "output/RenderSheet.h"
 #include "page/ObjectNames.h"
@@ -17,7 +22,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -97,5 +104,74 @@ int main(int argc, char** argv) {
         bestMs(3, [&] { writeSheetPdf(pdf, tree, sheet, pixelsPerCm, QStringLiteral("Morvantile_CL")); });
     std::printf("PDF export (vector, photo embedded):%8.1f ms (%.1f MB)\n", exportPdf,
                 QFileInfo(pdf).size() / 1e6);
+
+    const QString bleedPdf = QDir(dir.path()).filePath(QStringLiteral("bleed.pdf"));
+    const double exportBleed = bestMs(3, [&] {
+        writeSheetPdf(bleedPdf, tree, sheet, pixelsPerCm, QStringLiteral("Morvantile_CL"),
+                      PdfPrintMarks{3, true});
+    });
+    std::printf("PDF, 3 mm bleed and crop marks:     %8.1f ms (%.1f MB)\n", exportBleed,
+                QFileInfo(bleedPdf).size() / 1e6);
+
+    // At 300 dots per inch: the picture alone, then the whole export.
+    ExportSheet at300{tree, sheet, pixelsPerCm, QStringLiteral("Morvantile_CL")};
+    at300.options.dpi = 300;
+    const QImage picture300 = exportPicture(at300);
+    const double encode300 =
+        bestMs(3, [&] { encoded = encodeGraphicFile(picture300, QStringLiteral("png"), QString()); });
+    const QString png300 = QDir(dir.path()).filePath(QStringLiteral("sheet300.png"));
+    const double export300 = bestMs(3, [&] {
+        writeExport({png300, QStringLiteral("png"), exportFormatForExtension(QStringLiteral("png"))}, at300);
+    });
+    std::printf("PNG at 300 dpi (%d x %d): encode %8.1f ms, export %8.1f ms = %.2f x (goal: at most 2)\n",
+                picture300.width(), picture300.height(), encode300, export300, export300 / encode300);
+
+    // Ten business cards of 9 x 5 cm on A4, as the printer gets them, with cut marks.
+    TSheet card;
+    card.detailScale = 2;
+    card.rightEdge = TSheet::Origin + CmToPx(9.0, pixelsPerCmForScale(2));
+    card.bottomEdge = TSheet::Origin + CmToPx(5.0, pixelsPerCmForScale(2));
+    Imposition cards;
+    cards.fill = PageFill::Maximal;
+    cards.margins = PrintMargins{1, 1, 1, 1};
+    cards.cutMarks = true;
+    QByteArray imposed;
+    const double impose = bestMs(3, [&] {
+        imposed = imposedPdf(tree, card, pixelsPerCmForScale(2), QStringLiteral("Визитки"), cards);
+    });
+    std::printf("10 cards imposed on an A4 PDF:      %8.1f ms (%.1f MB)\n", impose, imposed.size() / 1e6);
+
+    // From dates to paper in one process, the program beside the build folder,
+    // measured with pcal's pipeline in the same run when pcal is installed.
+    const QString program =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../morvantile"));
+    const QString yearPdf = QDir(dir.path()).filePath(QStringLiteral("y.pdf"));
+    const double calendarRun = bestMs(3, [&] {
+        QProcess p;
+        p.start(program,
+                {QStringLiteral("calendar"), QStringLiteral("--kind"), QStringLiteral("180"),
+                 QStringLiteral("--year"), QStringLiteral("2027"), QStringLiteral("--out"), yearPdf});
+        p.waitForFinished(60000);
+    });
+    if (!QFileInfo::exists(yearPdf)) {
+        std::printf("calendar --kind 180 --year 2027 --out y.pdf: %s did not write it\n",
+                    qPrintable(program));
+        return 1;
+    }
+    std::printf("calendar --kind 180 --year 2027 --out y.pdf, whole process: %8.1f ms\n", calendarRun);
+    if (QStandardPaths::findExecutable(QStringLiteral("pcal")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("ps2pdf")).isEmpty()) {
+        std::printf("pcal -w 2027 | ps2pdf: pcal or ps2pdf is not installed, no comparison\n");
+        return 0;
+    }
+    const QString pcalPdf = QDir(dir.path()).filePath(QStringLiteral("pcal.pdf"));
+    const double pcalRun = bestMs(3, [&] {
+        QProcess p;
+        p.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"), QStringLiteral("pcal -w 2027 | ps2pdf - \"$0\""), pcalPdf});
+        p.waitForFinished(60000);
+    });
+    std::printf("pcal -w 2027 | ps2pdf:             %8.1f ms; calendar takes %.2f x (goal: at most 0.4)\n",
+                pcalRun, calendarRun / pcalRun);
     return 0;
 }

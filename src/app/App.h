@@ -91,7 +91,7 @@ struct RunState {
     bool preferencesFailureReported = false;
     bool checkpointFailureReported = false; // a step that could not be written is reported once a run
     QByteArray elementClipboard;            // the last cut or copied elements, kept for the run
-    QImage outputPicture;                   // Image0: the sheet as the last OutputCode::Render rendered it
+    QImage outputPicture;                   // Image0: the sheet as last rendered for the output panel
     int outputFilterIndex = 1;              // the picture-save dialog's filter, kept for the run
     int pendingPrompt = 0;                  // which prompt asked about the changed project: what follows it
     QString pendingOpenFile;                // the file to open once the changed prompt is answered

@@ -141,6 +141,8 @@ void connectPrintPanel(App& app, PrintPanel& panel) {
                    [&app] { app.OutputCommand(OutputCode::PrinterSetupAndPreview); });
     connectHandler(app, &panel, &PrintPanel::cancelRequested,
                    [&app] { app.OutputCommand(OutputCode::ShowAgain); });
+    connectHandler(app, &panel, &PrintPanel::pdfRequested,
+                   [&app] { app.OutputCommand(OutputCode::PrintToPdf); });
     connectHandler(app, &panel, &PrintPanel::orientationChosen,
                    [&app] { app.OutputCommand(OutputCode::PrinterOrientation); });
     connectHandler(app, &panel, &PrintPanel::calibrationPageRequested,

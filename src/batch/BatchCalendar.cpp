@@ -5,6 +5,8 @@
 #include "base/ProgramError.h"
 #include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
+#include "output/ExportFormats.h"
+#include "output/ExportNames.h"
 #include "output/TreeJson.h"
 #include "page/ObjectNames.h"
 #include "page/ObjectTree.h"
@@ -40,7 +42,8 @@ const char Help[] =
     "                  --sheet, --scale и --at с ним не указываются)\n"
     "  --key ШИФР      шифр, которым записан проект --restyle-from (по умолчанию встроенный);\n"
     "                  файл --out записывается тем же шифром\n"
-    "  --out ФАЙЛ      записать календарь файлом проекта\n"
+    "  --out ФАЙЛ      записать календарь файлом проекта (.morvcl) или сразу готовым листом:\n"
+    "                  PDF, рисунком или страницей HTML, по расширению, как export\n"
     "  --json          вывести календарь как JSON\n"
     "  -h, --help      показать эту справку\n";
 
@@ -161,9 +164,17 @@ int runCalendarCommand(const QStringList& arguments) {
     }
 
     if (!r.outFile.isEmpty()) {
-        // A project read with a cipher is written with it.
+        // A project read with a cipher is written with it; a name with the
+        // extension of an export format gets the finished sheet in that format.
         try {
-            WriteProjectFile(r.outFile, result.title, *result.tree, result.sheet, commandKey(r.key));
+            const QString ext = fileExtension(r.outFile).mid(1).toLower();
+            if (const ExportFormat* format =
+                    ext == QLatin1String("morvcl") ? nullptr : exportFormatForExtension(ext))
+                writeExport({r.outFile, ext, format},
+                            ExportSheet{*result.tree, result.sheet,
+                                        pixelsPerCmForScale(result.sheet.detailScale), result.title});
+            else
+                WriteProjectFile(r.outFile, result.title, *result.tree, result.sheet, commandKey(r.key));
         } catch (const ProgramError& e) {
             err << "calendar: " << e.message() << '\n';
             return 1;

@@ -4,12 +4,15 @@
 #include "HtmlPage.h"
 #include "ImageExport.h"
 #include "PdfExport.h"
+#include "RenderSheet.h"
 #include "base/ProgramError.h"
+#include "base/SaveFile.h"
+#include "base/Sheet.h"
 
 namespace {
 
 void writeJpeg(const QString& fileName, const QString&, const ExportSheet& s) {
-    writeGraphicFile(s.picture, fileName, QStringLiteral("jpeg"));
+    writeGraphicFile(s.picture, fileName, QStringLiteral("jpeg"), s.options.jpegQuality);
 }
 
 void writeTiff(const QString& fileName, const QString&, const ExportSheet& s) {
@@ -22,11 +25,14 @@ void writeByExtension(const QString& fileName, const QString& extension, const E
 }
 
 void writeHtml(const QString& fileName, const QString&, const ExportSheet& s) {
-    writeHtmlPage(fileName, s.picture);
+    writeHtmlPage(fileName, s.picture, s.title);
 }
 
 void writePdf(const QString& fileName, const QString&, const ExportSheet& s) {
-    writeSheetPdf(fileName, s.tree, s.sheet, s.pixelsPerCm, s.title);
+    if (s.options.imposition)
+        saveWholeFile(fileName, imposedPdf(s.tree, s.sheet, s.pixelsPerCm, s.title, *s.options.imposition));
+    else
+        writeSheetPdf(fileName, s.tree, s.sheet, s.pixelsPerCm, s.title, s.options.marks);
 }
 
 using D = ExportDialog;
@@ -39,7 +45,7 @@ const ExportFormat Formats[] = {
     {"bmp", "Bitmaps (*.bmp)", "bmp", "", D::Picture, S::Picture, writeByExtension},
     {"xpm", "Pixmap (*.xpm)", "xpm", "", D::Picture, S::Picture, writeByExtension},
     {"png", "Portable Network Graphic (*.png)", "png", "", D::Picture, S::Picture, writeByExtension},
-    {"pnm", "Portable PixMap (*.pbm;*.pgm;*.ppm)", "pbm;pgm;ppm", "", D::Picture, S::Picture,
+    {"pnm", "Portable PixMap (*.ppm;*.pgm;*.pbm)", "ppm;pgm;pbm", "", D::Picture, S::Picture,
      writeByExtension},
     {"tiff", "Tagged Image File Format (*.tif;*.tiff)", "tif;tiff", "", D::Picture, S::Picture, writeTiff},
     {"html", "Файлы web-страниц (*.htm)", "htm", "html", D::HtmlPage, S::Picture, writeHtml},
@@ -111,7 +117,10 @@ ExportTarget exportTarget(ExportDialog dialog, const QString& chosen, int filter
     const QList<const ExportFormat*> rows = dialogFormats(dialog);
     if (rows.size() == 1)
         return {chosen, rows.first()->firstExtension(), rows.first()};
-    const GraphicTarget t = graphicTarget(chosen, filterExtension(exportFilter(dialog), filterIndex));
+    QStringList known;
+    for (const ExportFormat* f : rows)
+        known << f->extensionList();
+    const GraphicTarget t = graphicTarget(chosen, filterExtension(exportFilter(dialog), filterIndex), known);
     if (t.format.isEmpty())
         throw ProgramError(
             QStringLiteral("Формат рисунка не указан: добавьте к имени «%1» расширение, например .png.")
@@ -122,6 +131,36 @@ ExportTarget exportTarget(ExportDialog dialog, const QString& chosen, int filter
     return {t.fileName, t.format.toLower(), f};
 }
 
+QImage exportPicture(const ExportSheet& s) {
+    const int width = s.sheet.width();
+    const int height = s.sheet.height();
+    if (width <= 0 || height <= 0 || s.pixelsPerCm <= 0)
+        throw ProgramError(QStringLiteral("Лист не имеет размера: записывать нечего."));
+    const int dpi = s.options.dpi;
+    if (dpi != 0 && (dpi < MinDpi || dpi > MaxDpi))
+        throw ProgramError(QStringLiteral("Разрешение %1 точек на дюйм вне пределов: от %2 до %3.")
+                               .arg(dpi)
+                               .arg(MinDpi)
+                               .arg(MaxDpi));
+    // Picture pixels per sheet pixel, and per centimetre.
+    const double perCm = dpi == 0 ? s.pixelsPerCm : dpi / 2.54;
+    const QImage picture = RenderSheetAt(s.tree, s.sheet, perCm, perCm / s.pixelsPerCm);
+    if (picture.isNull()) {
+        const QSize size = renderedSize(s.sheet, perCm / s.pixelsPerCm);
+        throw ProgramError(QStringLiteral("Рисунок листа в %1 × %2 пикселей слишком велик. Уменьшите "
+                                          "разрешение или масштаб детализации или выведите лист в PDF.")
+                               .arg(size.width())
+                               .arg(size.height()));
+    }
+    return picture;
+}
+
 void writeExport(const ExportTarget& target, const ExportSheet& sheet) {
-    target.format->write(target.fileName, target.extension, sheet);
+    if (target.format->source != ExportSource::Picture || !sheet.picture.isNull()) {
+        target.format->write(target.fileName, target.extension, sheet);
+        return;
+    }
+    ExportSheet rendered = sheet;
+    rendered.picture = exportPicture(sheet);
+    target.format->write(target.fileName, target.extension, rendered);
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "ImposedPdf.h"
+#include "JpegEncoder.h"
+#include "PdfExport.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 
 class TObjectTree;
@@ -26,14 +31,34 @@ enum class ExportSource {
     Vectors, // the sheet itself, painted anew
 };
 
+// How the sheet is written, where a format has a choice.
+struct ExportOptions {
+    // Pictures: dots per inch, MinDpi to MaxDpi; 0 is the sheet's own
+    // resolution (its pixels as they are: about 114 dots per inch at 1x1).
+    int dpi = 0;
+    int jpegQuality = DefaultJpegQuality;
+    PdfPrintMarks marks; // PDF: bleed and crop marks
+    // PDF: the printed page instead of the sheet, placed on the paper as printing places it.
+    std::optional<Imposition> imposition;
+};
+
+constexpr int MinDpi = 72;
+constexpr int MaxDpi = 1200;
+
 // The sheet as the writers get it.
 struct ExportSheet {
     const TObjectTree& tree;
     const TSheet& sheet;
     int pixelsPerCm;
     QString title;
-    QImage picture; // the rendering the pixel formats are written from
+    ExportOptions options = {};
+    QImage picture = {}; // the rendering the pixel formats are written from; writeExport makes it
 };
+
+// The picture the pixel formats are written from: the sheet rendered at the
+// options' resolution. Throws a ProgramError when the sheet has no area or
+// the picture would be too large to hold.
+QImage exportPicture(const ExportSheet& sheet);
 
 struct ExportFormat {
     const char* id;         // a short name of the format: "png", "pdf", …
@@ -78,10 +103,11 @@ struct ExportTarget {
 
 // Where and how the name chosen in `dialog` under the 1-based `filterIndex` is
 // written. A dialog of one format writes it under the name as chosen. In a
-// dialog of several, the name follows graphicTarget(): a name without an
-// extension gets the filter's, and the format is the filter's, or the name's
-// own under "Все файлы". Throws a ProgramError when that names no format of the dialog.
+// dialog of several, the name follows graphicTarget(): a name with the
+// extension of one of the dialog's formats is written in that format; any
+// other name gets the filter's extension and format, or under "Все файлы"
+// keeps its own. Throws a ProgramError when that names no format of the dialog.
 ExportTarget exportTarget(ExportDialog dialog, const QString& chosen, int filterIndex);
 
-// Writes the target.
+// Writes the target; a pixel format's picture is rendered now, unless the sheet brings one.
 void writeExport(const ExportTarget& target, const ExportSheet& sheet);

@@ -35,11 +35,12 @@ QString fileExtension(const QString& fileName) {
     return dot >= start ? fileName.mid(dot) : QString();
 }
 
-GraphicTarget graphicTarget(const QString& fileName, const QString& filterExt) {
-    const QString ext = fileExtension(fileName);
-    if (!ext.isEmpty())
-        return {fileName, filterExt.isEmpty() ? ext.mid(1) : filterExt};
-    return {fileName + QLatin1Char('.') + filterExt, filterExt};
+GraphicTarget graphicTarget(const QString& fileName, const QString& filterExt, const QStringList& known) {
+    const QString ext = fileExtension(fileName).mid(1);
+    if ((!ext.isEmpty() && known.contains(ext, Qt::CaseInsensitive)) || filterExt.isEmpty())
+        return {fileName, ext};
+    const QString dot = fileName.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
+    return {fileName + dot + filterExt, filterExt};
 }
 
 HtmlTarget htmlTarget(const QString& fileName) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The names the finished sheet is written under: the graphic file chosen in
 // the picture-save dialog, and the HTML page with its picture folder. The
@@ -24,10 +25,13 @@ struct GraphicTarget {
 };
 
 // Where and how a picture chosen under `fileName` with filter extension
-// `filterExt` is written. A name with an extension keeps it and is written in
-// the filter's format, or in the name's own when the filter names none; a name
-// without one gets "." and the filter extension appended.
-GraphicTarget graphicTarget(const QString& fileName, const QString& filterExt);
+// `filterExt` is written. A name whose extension is one of `known` (any case)
+// is written as chosen, in the format its extension names, whatever the filter:
+// a file's name must not lie about its content. Any other name gets "." and the
+// filter extension appended and is written in the filter's format; with no
+// filter extension ("Все файлы") it is kept, and its own extension, known or
+// not, names the format.
+GraphicTarget graphicTarget(const QString& fileName, const QString& filterExt, const QStringList& known);
 
 // The files of an HTML page chosen as `fileName`.
 struct HtmlTarget {

@@ -92,21 +92,23 @@ QString htmlAttribute(const QString& text) {
     return out;
 }
 
-QByteArray htmlPageText(const QString& folderName) {
+QByteArray htmlPageText(const QString& folderName, const QString& title) {
     const QString page =
-        QStringLiteral("<HTML><HEAD><TITLE> Created by Morvantile QR </TITLE></HEAD> <META "
-                       "content=\"text/html; charset=windows-1251\" http-equiv=Content-Type>\r\n"
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                       "\"http://www.w3.org/TR/html4/loose.dtd\">\r\n"
+                       "<HTML><HEAD><META http-equiv=\"Content-Type\" content=\"text/html; "
+                       "charset=windows-1251\"><TITLE> Created by Morvantile QR </TITLE></HEAD>\r\n"
                        "<BODY>\r\n"
-                       "<img src=\"%1\" hspace=0  vspace=0 border=0 >\r\n"
+                       "<img src=\"%1\" alt=\"%2\" hspace=0  vspace=0 border=0 >\r\n"
                        "</BODY></HTML>\r\n")
-            .arg(htmlAttribute(htmlPicturePath(folderName)));
+            .arg(htmlAttribute(htmlPicturePath(folderName)), htmlAttribute(title));
     return toWindows1251(page);
 }
 
-void writeHtmlPage(const QString& fileName, const QImage& image) {
+void writeHtmlPage(const QString& fileName, const QImage& image, const QString& title) {
     const HtmlTarget t = htmlTarget(fileName);
     const QByteArray png = encodeGraphicFile(image, QStringLiteral("png"), t.pictureFile);
-    saveWholeFile(t.pageFile, htmlPageText(t.folderName));
+    saveWholeFile(t.pageFile, htmlPageText(t.folderName, title));
     if (!QFileInfo(t.folderPath).isDir() && !QDir().mkdir(t.folderPath))
         throw ProgramError(fileFailureMessage(QStringLiteral("создать папку"), t.folderPath));
     saveWholeFile(t.pictureFile, png);

@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QString>
 
-// The HTML page that shows the finished sheet: four lines in windows-1251,
-// each ending with CR LF, whose picture lies in a folder beside the page.
+// The HTML page that shows the finished sheet: five lines in windows-1251,
+// each ending with CR LF, whose picture lies in a folder beside the page. The
+// page is valid HTML 4.01 Transitional: a doctype, the charset declared first
+// in the head, and the picture with a text for those who cannot see it.
 
 // `text` in windows-1251; a character that code page has no place for is
 // written as an HTML numeric character reference ("&#8364;" style).
@@ -21,12 +23,13 @@ QString htmlPicturePath(const QString& folderName);
 // `text` made safe inside a double-quoted HTML attribute.
 QString htmlAttribute(const QString& text);
 
-// The whole page for the picture folder `folderName`, in windows-1251.
-QByteArray htmlPageText(const QString& folderName);
+// The whole page for the picture folder `folderName`, in windows-1251; the
+// picture's alternative text is `title` (the project's).
+QByteArray htmlPageText(const QString& folderName, const QString& title = QString());
 
 // Writes the page chosen as `fileName`, creates its picture folder (an
 // existing one is kept) and writes `image` into it as image1.png. Files of the
 // same names are replaced. Throws a ProgramError at the first failure; every
 // file is whole or as it was, and the picture is encoded before anything is
 // written.
-void writeHtmlPage(const QString& fileName, const QImage& image);
+void writeHtmlPage(const QString& fileName, const QImage& image, const QString& title = QString());

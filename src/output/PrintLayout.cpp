@@ -99,3 +99,20 @@ QList<QRect> sheetPlacements(const PageGeometry& page, QSizeF sheetCm, const Pri
     }
     return {QRect(origin, QSize(pw, ph))};
 }
+
+QString blankPrintReason(const PageGeometry& page, const PrintMargins& m, const QList<QRect>& copies) {
+    const QString cm = QStringLiteral("%L1");
+    const double wa = page.widthCm() - m.left - m.right;
+    const double ha = page.heightCm() - m.top - m.bottom;
+    if (wa <= 0 || ha <= 0)
+        return QStringLiteral("Поля печати не оставляют места для листа: страница принтера %1 × %2 см, "
+                              "поля слева и справа %3 см, сверху и снизу %4 см. Уменьшите поля.")
+            .arg(cm.arg(page.widthCm(), 0, 'f', 1), cm.arg(page.heightCm(), 0, 'f', 1),
+                 cm.arg(m.left + m.right, 0, 'f', 1), cm.arg(m.top + m.bottom, 0, 'f', 1));
+    const QRect paper(QPoint(0, 0), page.size);
+    for (const QRect& copy : copies)
+        if (copy.intersects(paper))
+            return {};
+    return QStringLiteral("Лист не попадает на страницу принтера: поля сдвигают его за край страницы. "
+                          "Уменьшите поля.");
+}

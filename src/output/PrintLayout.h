@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QSizeF>
+#include <QString>
 
 // How the sheet fills the printed page ("Заполнение страницы").
 enum class PageFill {
@@ -57,3 +58,9 @@ QList<QRect> sheetPlacements(const PageGeometry& page, QSizeF sheetCm, const Pri
 
 // The area inside the margins, in device units.
 QRect marginArea(const PageGeometry& page, const PrintMargins& margins);
+
+// Why a print of the copies `copies` (sheetPlacements) on `page` would come
+// out blank, in a sentence for the user; empty when something of the sheet
+// lands on the page. The margins may leave no room at all, or push every
+// copy past the page's edge.
+QString blankPrintReason(const PageGeometry& page, const PrintMargins& margins, const QList<QRect>& copies);

@@ -181,34 +181,12 @@ QRect pictureRect(const TImageProps& im, const QRect& b, QSize picture) {
     return r;
 }
 
-// A transparent picture without an alpha channel drops the colour of its
-// bottom-left pixel. The converted copies are cached by the picture's key, so
-// repainting a sheet does not convert its pictures again.
-QImage transparentCopy(const QImage& image) {
-    static QMutex mutex;
-    static QCache<qint64, QImage> cache(64 * 1024); // cost in KiB
-    const QMutexLocker lock(&mutex);
-    if (const QImage* hit = cache.object(image.cacheKey()))
-        return *hit;
-    QImage copy = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = copy.pixel(0, copy.height() - 1);
-    for (int y = 0; y < copy.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(copy.scanLine(y));
-        for (int x = 0; x < copy.width(); ++x)
-            if (line[x] == key)
-                line[x] = 0;
-    }
-    const qsizetype cost = std::max<qsizetype>(1, copy.sizeInBytes() / 1024);
-    cache.insert(image.cacheKey(), new QImage(copy), cost);
-    return copy;
-}
-
 void paintImage(QPainter& p, const TPageObject& o) {
     const TImageProps& im = o.image;
     if (im.picture.isEmpty() || o.width <= 0 || o.height <= 0)
         return;
     const QImage& picture = im.picture.image;
-    const QImage source = im.transparent && !picture.hasAlphaChannel() ? transparentCopy(picture) : picture;
+    const QImage source = im.transparent ? transparentPicture(picture) : picture;
     const QRect b = o.bounds();
     const QRect target = pictureRect(im, b, source.size());
     if (target.size() == source.size()) {
@@ -340,4 +318,27 @@ void paintObjects(QPainter& painter, const TObjectTree& tree, const QRect& expos
         if (o.bounds().adjusted(-m, -m, m, m).intersects(exposed))
             paint(painter, o, fonts);
     });
+}
+
+// The converted copies are cached by the picture's key, so repainting a
+// sheet does not convert its pictures again.
+QImage transparentPicture(const QImage& image) {
+    if (image.isNull() || image.hasAlphaChannel())
+        return image;
+    static QMutex mutex;
+    static QCache<qint64, QImage> cache(64 * 1024); // cost in KiB
+    const QMutexLocker lock(&mutex);
+    if (const QImage* hit = cache.object(image.cacheKey()))
+        return *hit;
+    QImage copy = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = copy.pixel(0, copy.height() - 1);
+    for (int y = 0; y < copy.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(copy.scanLine(y));
+        for (int x = 0; x < copy.width(); ++x)
+            if (line[x] == key)
+                line[x] = 0;
+    }
+    const qsizetype cost = std::max<qsizetype>(1, copy.sizeInBytes() / 1024);
+    cache.insert(image.cacheKey(), new QImage(copy), cost);
+    return copy;
 }

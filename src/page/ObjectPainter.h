@@ -3,6 +3,7 @@
 #include "PageObject.h"
 
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QSize>
 
@@ -33,6 +34,10 @@ void autoSizeLabel(TPageObject& label);
 // the box's width with no word sticking out); 1 when even that does not fit.
 constexpr int MaxFittedPointSize = 4000;
 int fittingPointSize(const TPageObject& label, QSize box);
+
+// A picture drawn transparently: one without an alpha channel drops the colour
+// of its bottom-left pixel; one with an alpha channel keeps its own.
+QImage transparentPicture(const QImage& image);
 
 // Paints one object inside its own bounds; an invisible object paints nothing.
 void paintObject(QPainter& painter, const TPageObject& object);

@@ -29,13 +29,14 @@ TPageObject PreviewHolder(const TPicture& preview) {
 }
 
 TPageObject BackgroundHolder(const TSheet& sheet) {
-    // Fills the whole sheet.
+    // Fills the whole sheet, drawn transparently.
     TPageObject h(ObjectClass::Image);
     h.width = sheet.width();
     h.height = sheet.height();
     h.visible = sheet.backgroundVisible;
     h.image.align = TAlign::alClient;
     h.image.stretch = true;
+    h.image.transparent = true;
     h.image.picture = sheet.background;
     return h;
 }

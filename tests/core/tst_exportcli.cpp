@@ -28,6 +28,7 @@ private slots:
     void unreadableProject_data();
     void unreadableProject();
     void failedWriteLeavesTheOldFile();
+    void calendarWritesTheSheetInOneStep();
 
 private:
     using Run = ProgramRun;
@@ -87,6 +88,14 @@ void TestExportCli::writesEveryOutput_data() {
                             << QSize(945, 1336) << 4500;
     QTest::newRow("TIFF") << QStringList{"%1/year.tif"} << QStringList{"year.tif"} << QByteArray("tiff")
                           << QSize(945, 1336) << 4500;
+    // A4 of 945 × 1336 sheet pixels is 21 × 29.69 cm.
+    QTest::newRow("PNG at 300 dpi") << QStringList{"%1/year.png", "--dpi", "300"} << QStringList{"year.png"}
+                                    << QByteArray("png") << QSize(2480, 3507) << 11811;
+    QTest::newRow("JPEG at 400 dpi, quality 80")
+        << QStringList{"%1/year.jpg", "--dpi=400", "--quality", "80"} << QStringList{"year.jpg"}
+        << QByteArray("jpeg") << QSize(3307, 4675) << 15748;
+    QTest::newRow("colour pixmap") << QStringList{"%1/year.ppm"} << QStringList{"year.ppm"}
+                                   << QByteArray("ppm") << QSize(945, 1336) << 0;
     QTest::newRow("HTML page") << QStringList{"%1/report.htm.htm", "--scale", "4"}
                                << QStringList{"report.htm.htm", "report_files/image1.png"}
                                << QByteArray("png") << QSize(3780, 5344) << 18000;
@@ -109,8 +118,9 @@ void TestExportCli::writesEveryOutput() {
     QCOMPARE(reader.format(), format);
     const QImage image = reader.read();
     QCOMPARE(image.size(), size);
-    QVERIFY2(qAbs(image.dotsPerMeterX() - dotsPerMetre) <= 1,
-             qPrintable(QString::number(image.dotsPerMeterX())));
+    if (dotsPerMetre > 0) // a portable pixmap records no resolution
+        QVERIFY2(qAbs(image.dotsPerMeterX() - dotsPerMetre) <= 1,
+                 qPrintable(QString::number(image.dotsPerMeterX())));
     // The title "2015" is painted in red near the top left.
     bool red = false;
     for (int y = 0; y < image.height() / 20 && !red; ++y)
@@ -134,7 +144,8 @@ void TestExportCli::pdfOfTheProject() {
     info.start(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY(info.waitForFinished(30000));
     const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
-    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts"))),
+    // 21 × 29.69 cm on a page of whole points.
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Page size:\\s+596 x 842 pts"))),
              qPrintable(text));
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Title:\\s+Morvantile_CL"))), qPrintable(text));
     QProcess toText;
@@ -158,7 +169,23 @@ void TestExportCli::badArguments_data() {
     QTest::newRow("scale not a number") << QStringList{"%1", "%2/year.png", "--scale", "two"};
     QTest::newRow("scale without value") << QStringList{"%1", "%2/year.png", "--scale"};
     QTest::newRow("scale of a PDF") << QStringList{"%1", "%2/year.pdf", "--scale", "2"};
-    QTest::newRow("unknown option") << QStringList{"%1", "%2/year.png", "--dpi", "300"};
+    QTest::newRow("unknown option") << QStringList{"%1", "%2/year.png", "--colour", "300"};
+    QTest::newRow("dpi 71") << QStringList{"%1", "%2/year.png", "--dpi", "71"};
+    QTest::newRow("dpi 1201") << QStringList{"%1", "%2/year.png", "--dpi", "1201"};
+    QTest::newRow("dpi and scale") << QStringList{"%1", "%2/year.png", "--dpi", "300", "--scale", "2"};
+    QTest::newRow("dpi of a PDF") << QStringList{"%1", "%2/year.pdf", "--dpi", "300"};
+    QTest::newRow("quality 0") << QStringList{"%1", "%2/year.jpg", "--quality", "0"};
+    QTest::newRow("quality of a PDF") << QStringList{"%1", "%2/year.pdf", "--quality", "90"};
+    QTest::newRow("bleed of a picture") << QStringList{"%1", "%2/year.png", "--bleed", "3"};
+    QTest::newRow("bleed 21 mm") << QStringList{"%1", "%2/year.pdf", "--bleed", "21"};
+    QTest::newRow("bleed not a number") << QStringList{"%1", "%2/year.pdf", "--bleed", "3mm"};
+    QTest::newRow("marks of a picture") << QStringList{"%1", "%2/year.png", "--marks"};
+    QTest::newRow("unknown paper") << QStringList{"%1", "%2/year.pdf", "--paper", "B9"};
+    QTest::newRow("paper of a picture") << QStringList{"%1", "%2/year.png", "--paper", "A4"};
+    QTest::newRow("fill without paper") << QStringList{"%1", "%2/year.pdf", "--fill", "1"};
+    QTest::newRow("fill 4") << QStringList{"%1", "%2/year.pdf", "--paper", "A4", "--fill", "4"};
+    QTest::newRow("three margins") << QStringList{"%1", "%2/year.pdf", "--paper", "A4", "--margins", "1,1,1"};
+    QTest::newRow("bleed with paper") << QStringList{"%1", "%2/year.pdf", "--paper", "A4", "--bleed", "3"};
     QTest::newRow("empty cipher") << QStringList{"%1", "%2/year.png", "--key", ""};
 }
 
@@ -232,6 +259,28 @@ void TestExportCli::failedWriteLeavesTheOldFile() {
     QCOMPARE(f.readAll(), QByteArray("old picture"));
     QCOMPARE(runExportCommand({m_project, pdf}), 0);
     QVERIFY(QFile::exists(pdf));
+}
+
+// `calendar … --out` with an export format's extension writes the finished
+// sheet at once, the same file as `export` writes from the project.
+void TestExportCli::calendarWritesTheSheetInOneStep() {
+    clearOutput();
+    for (const char* name : {"year.png", "year.pdf"}) {
+        const QString direct = m_out + QStringLiteral("/direct-") + QString::fromLatin1(name);
+        const QString exported = m_out + QLatin1Char('/') + QString::fromLatin1(name);
+        const Run built =
+            run({"--kind", "180", "--year", "2015", "--out", direct}, QStringLiteral("calendar"));
+        QVERIFY2(built.exitCode == 0, built.err.constData());
+        QCOMPARE(run({m_project, exported}).exitCode, 0);
+        QFile a(direct), b(exported);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QByteArray first = a.readAll(), second = b.readAll();
+        static const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
+        first = QString::fromLatin1(first).remove(date).toLatin1();
+        second = QString::fromLatin1(second).remove(date).toLatin1();
+        QVERIFY(first.size() > 1000);
+        QVERIFY2(first == second, name);
+    }
 }
 
 QTEST_MAIN(TestExportCli)

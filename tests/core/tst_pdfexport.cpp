@@ -1,5 +1,6 @@
 // The sheet as a vector PDF: its page size in centimetres, its texts as text
 // with embedded fonts, and its look the same as the exported picture's.
+#include "PdfRaster.h"
 #include "TestSupport.h"
 #include "base/Picture.h"
 #include "base/ProgramError.h"
@@ -7,6 +8,7 @@
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarTables.h"
 #include "output/PdfExport.h"
+#include "output/PdfPageBoxes.h"
 #include "output/RenderSheet.h"
 #include "page/ObjectNames.h"
 
@@ -79,6 +81,21 @@ double closestDifference(const QImage& a, const QImage& b) {
     return best;
 }
 
+// The page boxes pdfinfo reads, in points from the bottom-left corner: "MediaBox", "TrimBox", …
+QMap<QString, QRectF> pageBoxes(const QString& pdf) {
+    QMap<QString, QRectF> boxes;
+    const QString info = QString::fromLocal8Bit(runTool(tool("pdfinfo"), {QStringLiteral("-box"), pdf}));
+    static const QRegularExpression row(
+        QStringLiteral("(\\w+Box):\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)"));
+    for (auto it = row.globalMatch(info); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double x0 = m.captured(2).toDouble(), y0 = m.captured(3).toDouble();
+        boxes.insert(m.captured(1),
+                     QRectF(x0, y0, m.captured(4).toDouble() - x0, m.captured(5).toDouble() - y0));
+    }
+    return boxes;
+}
+
 } // namespace
 
 class TestPdfExport : public QObject {
@@ -88,10 +105,12 @@ private slots:
     void initTestCase();
     void pageHasTheSheetsSizeInCentimetres_data();
     void pageHasTheSheetsSizeInCentimetres();
+    void bleedAndCropMarks();
     void textsAreTextWithEmbeddedFonts();
     void rasterisedItMatchesThePicture();
     void picturesKeepTheirOwnPixels();
     void sheetWithoutAreaWritesNothing();
+    void boxesNeedAPageOfQtsForm();
 
 private:
     QTemporaryDir m_dir;
@@ -129,11 +148,87 @@ void TestPdfExport::pageHasTheSheetsSizeInCentimetres() {
         QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
     QVERIFY2(m.hasMatch(), qPrintable(info));
     QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
-    // Points are 1/72 inch; the page may round to whole points.
+    // Points are 1/72 inch; the page is whole points, no smaller than the sheet.
     const double widthCm = m.captured(1).toDouble() * 2.54 / 72;
     const double heightCm = m.captured(2).toDouble() * 2.54 / 72;
-    QVERIFY2(qAbs(widthCm - cm.width()) < 0.02, qPrintable(QString::number(widthCm)));
-    QVERIFY2(qAbs(heightCm - cm.height()) < 0.02, qPrintable(QString::number(heightCm)));
+    QVERIFY2(widthCm >= cm.width() - 1e-9 && widthCm - cm.width() < 0.04,
+             qPrintable(QString::number(widthCm)));
+    QVERIFY2(heightCm >= cm.height() - 1e-9 && heightCm - cm.height() < 0.04,
+             qPrintable(QString::number(heightCm)));
+    // The trim box is the sheet to a hundredth of a millimetre (0.03 pt), at the page's top left.
+    const QMap<QString, QRectF> boxes = pageBoxes(name);
+    const QRectF trim = boxes.value(QStringLiteral("TrimBox"));
+    QVERIFY2(qAbs(trim.width() - cm.width() * 72 / 2.54) < 0.03, qPrintable(info));
+    QVERIFY2(qAbs(trim.height() - cm.height() * 72 / 2.54) < 0.03, qPrintable(info));
+    QCOMPARE(trim.left(), 0.0);
+    QCOMPARE(trim.bottom(), boxes.value(QStringLiteral("MediaBox")).bottom());
+    QCOMPARE(boxes.value(QStringLiteral("BleedBox")), trim);
+}
+
+// Bleed and crop marks: the boxes nest, the sheet's colour and the shapes at its
+// edges run into the bleed, and the marks stand outside it at the corners.
+void TestPdfExport::bleedAndCropMarks() {
+    TObjectTree tree;
+    buildTree(tree, {"Проект:0", "  Полоса:64", "  Середина:64"});
+    TPageObject* band = findNode(tree, QStringLiteral("Полоса"))->object.get();
+    band->setBounds(QRect(0, 0, 810, 90)); // along the top edge, 1 cm high
+    band->shape.brushColor = clRed;
+    band->shape.penColor = clRed;
+    TPageObject* middle = findNode(tree, QStringLiteral("Середина"))->object.get();
+    middle->setBounds(QRect(300, 200, 100, 100)); // touches no edge
+    middle->shape.brushColor = clRed;
+    middle->shape.penColor = clRed;
+    TSheet sheet; // a 9 × 5 cm card at 2x1, light blue
+    sheet.rightEdge = TSheet::Origin + 810;
+    sheet.bottomEdge = TSheet::Origin + 450;
+    sheet.color = TColor(0xFFC080); // BGR: R 0x80, G 0xC0, B 0xFF
+    const QString name = m_dir.filePath(QStringLiteral("bleed.pdf"));
+    writeSheetPdf(name, tree, sheet, 90, QStringLiteral("Визитка"), PdfPrintMarks{3, true});
+
+    const QMap<QString, QRectF> boxes = pageBoxes(name);
+    const QRectF media = boxes.value(QStringLiteral("MediaBox"));
+    const QRectF bleed = boxes.value(QStringLiteral("BleedBox"));
+    const QRectF trim = boxes.value(QStringLiteral("TrimBox"));
+    const double mm = 72 / 25.4;
+    QVERIFY(qAbs(trim.width() - 90 * mm) < 0.03 && qAbs(trim.height() - 50 * mm) < 0.03);
+    QVERIFY(qAbs(bleed.width() - 96 * mm) < 0.03 && qAbs(bleed.height() - 56 * mm) < 0.03);
+    QVERIFY(qAbs(bleed.center().x() - trim.center().x()) < 0.01);
+    QVERIFY(qAbs(bleed.center().y() - trim.center().y()) < 0.01);
+    QVERIFY(media.contains(bleed));
+
+    // At 10 dots per millimetre, from the page's top-left corner.
+    const double dpi = 254;
+    const QImage page = rasterisedPdf(name, dpi);
+    QVERIFY(!page.isNull());
+    const double k = dpi / 72;
+    const QPointF t(trim.left() * k, (media.height() - trim.bottom()) * k); // the trim's top left in pixels
+    const auto at = [&](double xmm, double ymm) {
+        return page.pixel(QPoint(int(t.x() + xmm * 10), int(t.y() + ymm * 10)));
+    };
+    const auto isSheetBlue = [](QRgb c) { return qBlue(c) > 230 && qRed(c) < 160 && qRed(c) > 100; };
+    const auto isRed = [](QRgb c) { return qRed(c) > 230 && qGreen(c) < 40 && qBlue(c) < 40; };
+    QVERIFY(isSheetBlue(at(45, 25)));   // the sheet
+    QVERIFY(isSheetBlue(at(-1.5, 25))); // its colour in the bleed at the left
+    QVERIFY(isSheetBlue(at(45, 51.5))); // and below
+    QVERIFY(qGray(at(45, 54)) > 250);   // nothing past the bleed
+    QVERIFY(isRed(at(45, -1.5)));       // the band at the top edge runs into the bleed
+    QVERIFY(isRed(at(35, 25)));         // the middle square
+    QVERIFY(isRed(at(-1.5, 5)));        // the band's corner too
+    // A mark along each edge line at each corner, outside the bleed: dark ink 4 to 9 mm out.
+    const auto ink = [&](double xmm, double ymm) { return qGray(at(xmm, ymm)) < 128; };
+    for (double x : {0.0, 90.0}) {
+        QVERIFY(ink(x, -6) || ink(x - 0.1, -6) || ink(x + 0.1, -6));
+        QVERIFY(ink(x, 56) || ink(x - 0.1, 56) || ink(x + 0.1, 56));
+    }
+    for (double y : {0.0, 50.0}) {
+        QVERIFY(ink(-6, y) || ink(-6, y - 0.1) || ink(-6, y + 0.1));
+        QVERIFY(ink(96, y) || ink(96, y - 0.1) || ink(96, y + 0.1));
+    }
+    QVERIFY(!ink(-6, 25) && !ink(45, -6)); // only at the corners
+    // In registration colour: all four process inks.
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("/DeviceCMYK CS 1 1 1 1 SC\n0.2500 w"));
 }
 
 void TestPdfExport::textsAreTextWithEmbeddedFonts() {
@@ -185,7 +280,9 @@ void TestPdfExport::rasterisedItMatchesThePicture() {
                                QStringLiteral("-png"), QStringLiteral("-singlefile"), name, prefix});
     const QImage raster(prefix + QStringLiteral(".png"));
     QVERIFY(!raster.isNull());
-    QVERIFY2(qAbs(raster.width() - picture.width()) <= 1 && qAbs(raster.height() - picture.height()) <= 1,
+    // The page is whole points: up to a point (1.6 pixels here) wider and higher than the sheet.
+    const QSize extra = raster.size() - picture.size();
+    QVERIFY2(extra.width() >= -1 && extra.width() <= 2 && extra.height() >= -1 && extra.height() <= 2,
              qPrintable(QStringLiteral("%1x%2").arg(raster.width()).arg(raster.height())));
     const double same = closestDifference(picture, raster);
     // The same calendar moved by a few pixels, or a blank page, differs far more.
@@ -219,6 +316,9 @@ void TestPdfExport::picturesKeepTheirOwnPixels() {
     photo->image.picture = pictureFromImage(pixels);
     photo->image.stretch = true;
     photo->setBounds(QRect(20, 20, 40, 30)); // a tenth of its pixels on the sheet
+    TObjectNode* again = tree.appendChild(tree.root(), QStringLiteral("Снова"), 3);
+    again->object = std::make_unique<TPageObject>(*photo); // the same picture elsewhere
+    again->object->setBounds(QRect(100, 20, 40, 30));
     TSheet sheet;
     const QString name = m_dir.filePath(QStringLiteral("photo.pdf"));
     writeSheetPdf(name, tree, sheet, 45, QStringLiteral("Фото"));
@@ -226,10 +326,20 @@ void TestPdfExport::picturesKeepTheirOwnPixels() {
         QString::fromLocal8Bit(runTool(tool("pdfimages"), {QStringLiteral("-list"), name}))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
             .mid(2);
-    QCOMPARE(rows.size(), 1);
+    // Drawn twice, stored once: both uses name one image object.
+    QCOMPARE(rows.size(), 2);
     const QStringList columns = rows.first().simplified().split(QLatin1Char(' '));
     QCOMPARE(columns.value(3), QStringLiteral("400")); // page, num, type, width, height
     QCOMPARE(columns.value(4), QStringLiteral("300"));
+    QVERIFY2(columns.value(8) != QStringLiteral("jpeg"), qPrintable(rows.first())); // enc: not re-compressed
+    QCOMPARE(rows.last().simplified().split(QLatin1Char(' ')).value(10), columns.value(10)); // object
+    // The pixels come back as they went in.
+    const QString prefix = m_dir.filePath(QStringLiteral("photo-image"));
+    runTool(tool("pdfimages"), {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+                                QStringLiteral("-l"), QStringLiteral("1"), name, prefix});
+    const QImage back = QImage(prefix + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(back.size(), pixels.size());
+    QVERIFY(back == pixels);
 }
 
 void TestPdfExport::sheetWithoutAreaWritesNothing() {
@@ -240,6 +350,16 @@ void TestPdfExport::sheetWithoutAreaWritesNothing() {
     const QString name = m_dir.filePath(QStringLiteral("nothing.pdf"));
     QVERIFY_THROWS_EXCEPTION(ProgramError, writeSheetPdf(name, tree, sheet, 45, QString()));
     QVERIFY(!QFile::exists(name));
+}
+
+// The boxes are added to a file of the form Qt writes; anything else is refused, not mangled.
+void TestPdfExport::boxesNeedAPageOfQtsForm() {
+    const PdfPageBoxes boxes{QRectF(0, 0, 10, 10), QRectF()};
+    QVERIFY_THROWS_EXCEPTION(ProgramError, withPageBoxes("not a PDF at all", boxes));
+    QVERIFY_THROWS_EXCEPTION(ProgramError,
+                             withPageBoxes("%PDF-1.4\n3 0 obj\n<<\n/Type /Page\n/MediaBox [0 0 20 20]\n>>\n"
+                                           "endobj\n",
+                                           boxes)); // no trailer
 }
 
 QTEST_MAIN(TestPdfExport)

@@ -160,7 +160,7 @@ private slots:
         const QByteArray background =
             "TPF0" + ss("TImage") + ss("Image1") +
             hx("04 'Left' 02 00 06 'Height' 03 99 01 03 'Top' 02 00 05 'Width' 03 AF 00 05 "
-               "'Align' 07 08 'alClient' 07 'Stretch' 09 07 'Visible' 08 00 00");
+               "'Align' 07 08 'alClient' 07 'Stretch' 09 0B 'Transparent' 09 07 'Visible' 08 00 00");
         const QByteArray expected = text("T") + text("P") + blob(preview) + le32(2) + le32(0) + le32(0) +
                                     le32(3) + text("P") + le32(1) + le32(95) + le32(-2) + text("L") +
                                     blob(objectStream("TBevel", m.captured().toLatin1())) + le32(200) +

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <numeric>
 
 namespace {
 
@@ -40,7 +41,7 @@ struct SheetFixture {
         return RenderSheetPicture(tree, sheet, pixelsPerCmForScale(sheet.detailScale), factor);
     }
     ExportSheet exported() const {
-        return {tree, sheet, pixelsPerCmForScale(sheet.detailScale), QStringLiteral("Лист"), picture()};
+        return {tree, sheet, pixelsPerCmForScale(sheet.detailScale), QStringLiteral("Лист"), {}, picture()};
     }
 };
 
@@ -95,6 +96,11 @@ private slots:
     void filesRecordTheResolution_data();
     void filesRecordTheResolution();
     void tiffinfoReadsTheResolution();
+    void jpegKeepsEveryColourSample_data();
+    void jpegKeepsEveryColourSample();
+    void picturesAtAnyResolution_data();
+    void picturesAtAnyResolution();
+    void resolutionOutOfRangeIsRefused();
     void htmlPageLinesAndPicture();
     void htmlPageKeepsAnExistingFolderAndReplacesFiles();
     void htmlPagePointsAtItsPictureWhateverTheName_data();
@@ -109,7 +115,7 @@ void TestSheetExport::filterExtensions_data() {
     QTest::newRow("bitmap") << 2 << "bmp";
     QTest::newRow("pixmap") << 3 << "xpm";
     QTest::newRow("PNG") << 4 << "png";
-    QTest::newRow("portable pixmap") << 5 << "pbm";
+    QTest::newRow("portable pixmap, in colour") << 5 << "ppm";
     QTest::newRow("TIFF") << 6 << "tif";
     QTest::newRow("all files") << 7 << "";
     QTest::newRow("no filter") << 0 << "";
@@ -127,14 +133,27 @@ void TestSheetExport::graphicTargets_data() {
     QTest::addColumn<QString>("filterExt");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("format");
+    // A picture extension the dialog knows names the format; any other name gets the filter's.
     QTest::newRow("png appended") << "/d/sheet"
                                   << "png"
                                   << "/d/sheet.png"
                                   << "png";
-    QTest::newRow(".bmp name with the PNG filter") << "/d/sheet.bmp"
-                                                   << "png"
-                                                   << "/d/sheet.bmp"
-                                                   << "png";
+    QTest::newRow(".bmp name with the PNG filter: a bitmap") << "/d/sheet.bmp"
+                                                             << "png"
+                                                             << "/d/sheet.bmp"
+                                                             << "bmp";
+    QTest::newRow(".PNG name with the JPEG filter, any case") << "/d/sheet.PNG"
+                                                              << "jpg"
+                                                              << "/d/sheet.PNG"
+                                                              << "PNG";
+    QTest::newRow("an unknown extension gets the filter's") << "/d/sheet.v2"
+                                                            << "png"
+                                                            << "/d/sheet.v2.png"
+                                                            << "png";
+    QTest::newRow("a name ending in a dot") << "/d/sheet."
+                                            << "tif"
+                                            << "/d/sheet.tif"
+                                            << "tif";
     QTest::newRow("all files: the name's own format") << "/d/sheet.tiff"
                                                       << ""
                                                       << "/d/sheet.tiff"
@@ -154,7 +173,9 @@ void TestSheetExport::graphicTargets() {
     QFETCH(QString, filterExt);
     QFETCH(QString, fileName);
     QFETCH(QString, format);
-    const GraphicTarget t = graphicTarget(chosen, filterExt);
+    const QStringList known = {"jpg", "jpeg", "jpe", "jfif", "bmp", "xpm",
+                               "png", "ppm",  "pgm", "pbm",  "tif", "tiff"};
+    const GraphicTarget t = graphicTarget(chosen, filterExt, known);
     QCOMPARE(t.fileName, fileName);
     QCOMPARE(t.format, format);
 }
@@ -225,7 +246,9 @@ void TestSheetExport::graphicFilesWrittenUnderTheChosenName_data() {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("png appended") << "sheet" << 4 << "sheet.png" << QByteArray("png");
-    QTest::newRow(".bmp name with the PNG filter") << "sheet.bmp" << 4 << "sheet.bmp" << QByteArray("png");
+    QTest::newRow(".bmp name with the PNG filter") << "sheet.bmp" << 4 << "sheet.bmp" << QByteArray("bmp");
+    QTest::newRow(".png name with the JPEG filter") << "sheet.png" << 1 << "sheet.png" << QByteArray("png");
+    QTest::newRow("ppm appended: a colour pixmap") << "sheet" << 5 << "sheet.ppm" << QByteArray("ppm");
     QTest::newRow("jpg appended") << "sheet" << 1 << "sheet.jpg" << QByteArray("jpeg");
     QTest::newRow("tif appended") << "sheet" << 6 << "sheet.tif" << QByteArray("tiff");
     QTest::newRow("all files, bitmap by name") << "sheet.bmp" << 7 << "sheet.bmp" << QByteArray("bmp");
@@ -241,7 +264,11 @@ void TestSheetExport::graphicFilesWrittenUnderTheChosenName() {
     writeExport(exportTarget(ExportDialog::Picture, dir.filePath(chosen), filterIndex), f.exported());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     QCOMPARE(formatByContent(dir.filePath(written)), content);
-    QCOMPARE(QImage(dir.filePath(written)).size(), QSize(405, 225));
+    const QImage back(dir.filePath(written));
+    QCOMPARE(back.size(), QSize(405, 225));
+    // In colour, whatever the format: the red rectangle stays red.
+    const QRgb red = back.pixel(20, 20);
+    QVERIFY2(qRed(red) > 200 && qGreen(red) < 60 && qBlue(red) < 60, qPrintable(QString::number(red, 16)));
 }
 
 void TestSheetExport::unknownFormatWritesNothing() {
@@ -297,18 +324,142 @@ void TestSheetExport::tiffinfoReadsTheResolution() {
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
     QVERIFY2(out.contains(QStringLiteral("Image Width: 810 Image Length: 450")), qPrintable(out));
     QVERIFY2(out.contains(QStringLiteral("Resolution: 90, 90 pixels/cm")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("Compression Scheme: LZW")), qPrintable(out));
+}
+
+namespace {
+// The marker segments of a JPEG file up to the first scan: marker byte and content.
+QList<QPair<uchar, QByteArray>> jpegSegments(const QByteArray& jpeg) {
+    QList<QPair<uchar, QByteArray>> segments;
+    qsizetype at = 2; // after SOI
+    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
+        const uchar marker = uchar(jpeg[at + 1]);
+        const int length = (uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]);
+        segments.append({marker, jpeg.mid(at + 4, length - 2)});
+        if (marker == 0xDA)
+            break;
+        at += 2 + length;
+    }
+    return segments;
+}
+
+// libjpeg's luminance table at `quality`, in the order of the standard's example.
+QList<int> luminanceTable(int quality) {
+    static const int base[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+                                 14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+                                 18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+                                 49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+    const int scale = quality < 50 ? 5000 / quality : 200 - quality * 2;
+    QList<int> table;
+    for (int v : base)
+        table << std::clamp((v * scale + 50) / 100, 1, 255);
+    return table;
+}
+} // namespace
+
+// Red text on white keeps its edges: no chroma subsampling, and the quantisation
+// of the quality asked for (95 unless told), read back from the file's own tables.
+void TestSheetExport::jpegKeepsEveryColourSample_data() {
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("default: 95") << 0 << 95;
+    QTest::newRow("asked for 50") << 50 << 50;
+}
+
+void TestSheetExport::jpegKeepsEveryColourSample() {
+    QFETCH(int, quality);
+    QFETCH(int, expected);
+    const SheetFixture f(405, 225, 1);
+    const QByteArray jpeg = quality == 0 ? encodeGraphicFile(f.picture(), "jpeg", "sheet.jpg")
+                                         : encodeGraphicFile(f.picture(), "jpeg", "sheet.jpg", quality);
+    bool sawFrame = false, sawTable = false;
+    for (const auto& [marker, data] : jpegSegments(jpeg)) {
+        if (marker == 0xC0) { // baseline frame: precision, height, width, components
+            sawFrame = true;
+            QCOMPARE(int(uchar(data[5])), 3);
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(int(uchar(data[6 + 3 * c + 1])), 0x11); // 1 × 1 sampling for Y, Cb and Cr
+        }
+        if (marker == 0xDB && !sawTable) { // the first table is the luminance's, in zigzag order
+            sawTable = true;
+            QCOMPARE(int(uchar(data[0])) >> 4, 0); // 8-bit entries
+            // The sum does not depend on the order; qualities 5 apart give other sums.
+            int sum = 0;
+            for (int i = 0; i < 64; ++i)
+                sum += uchar(data[1 + i]);
+            const auto sumAt = [](int q) {
+                const QList<int> t = luminanceTable(q);
+                return std::accumulate(t.begin(), t.end(), 0);
+            };
+            QCOMPARE(sum, sumAt(expected));
+            QVERIFY(sumAt(expected) != sumAt(expected - 5));
+        }
+    }
+    QVERIFY(sawFrame && sawTable);
+}
+
+// Any resolution from 72 to 1200 dots per inch: the picture's size follows the
+// sheet's centimetres, and the resolution goes into the file.
+void TestSheetExport::picturesAtAnyResolution_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("dotsPerMetre");
+    // A business card of 9 × 5 cm.
+    QTest::newRow("72 dpi PNG") << 72 << "png" << QSize(255, 142) << 2835;
+    QTest::newRow("300 dpi PNG") << 300 << "png" << QSize(1063, 591) << 11811;
+    QTest::newRow("300 dpi TIFF") << 300 << "tif" << QSize(1063, 591) << 11811;
+    QTest::newRow("300 dpi JPEG") << 300 << "jpg" << QSize(1063, 591) << 11811;
+    QTest::newRow("1200 dpi PNG") << 1200 << "png" << QSize(4252, 2362) << 47244;
+}
+
+void TestSheetExport::picturesAtAnyResolution() {
+    QFETCH(int, dpi);
+    QFETCH(QString, format);
+    QFETCH(QSize, size);
+    QFETCH(int, dotsPerMetre);
+    QTemporaryDir dir;
+    SheetFixture f(810, 450, 2, QRect(405, 0, 405, 225)); // the top right quarter red
+    ExportSheet sheet = f.exported();
+    sheet.picture = {};
+    sheet.options.dpi = dpi;
+    const QString name = dir.filePath(QStringLiteral("card.") + format);
+    writeExport({name, format, exportFormatForExtension(format)}, sheet);
+    const QImage back(name);
+    QCOMPARE(back.size(), size);
+    QVERIFY2(qAbs(back.dotsPerMeterX() - dotsPerMetre) <= 1,
+             qPrintable(QString::number(back.dotsPerMeterX())));
+    QVERIFY2(qAbs(back.dotsPerMeterY() - dotsPerMetre) <= 1,
+             qPrintable(QString::number(back.dotsPerMeterY())));
+    const QRgb red = back.pixel(size.width() * 3 / 4, size.height() / 4);
+    const QRgb white = back.pixel(size.width() / 4, size.height() * 3 / 4);
+    QVERIFY(qRed(red) > 200 && qGreen(red) < 60);
+    QVERIFY(qGray(white) > 240);
+}
+
+void TestSheetExport::resolutionOutOfRangeIsRefused() {
+    const SheetFixture f(810, 450, 2);
+    for (int dpi : {-1, 71, 1201}) {
+        ExportSheet sheet = f.exported();
+        sheet.options.dpi = dpi;
+        QVERIFY_THROWS_EXCEPTION(ProgramError, exportPicture(sheet));
+    }
 }
 
 void TestSheetExport::htmlPageLinesAndPicture() {
     QTemporaryDir dir;
     const SheetFixture f(405, 225, 1);
     const QString page = dir.filePath(QStringLiteral("page.htm"));
-    writeHtmlPage(page, f.picture());
+    writeHtmlPage(page, f.picture(), QStringLiteral("Календарь & \"рамка\""));
+    // A doctype, the charset declared inside the head, and a text for the picture, in windows-1251.
     const QByteArray expected =
-        "<HTML><HEAD><TITLE> Created by Morvantile QR </TITLE></HEAD> <META content=\"text/html; "
-        "charset=windows-1251\" http-equiv=Content-Type>\r\n"
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+        "\"http://www.w3.org/TR/html4/loose.dtd\">\r\n"
+        "<HTML><HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"
+        "<TITLE> Created by Morvantile QR </TITLE></HEAD>\r\n"
         "<BODY>\r\n"
-        "<img src=\"page_files/image1.png\" hspace=0  vspace=0 border=0 >\r\n"
+        "<img src=\"page_files/image1.png\" alt=\"\xCA\xE0\xEB\xE5\xED\xE4\xE0\xF0\xFC &amp; "
+        "&quot;\xF0\xE0\xEC\xEA\xE0&quot;\" hspace=0  vspace=0 border=0 >\r\n"
         "</BODY></HTML>\r\n";
     QCOMPARE(fileBytes(page), expected);
     const QString picture = dir.filePath(QStringLiteral("page_files/image1.png"));
@@ -357,11 +508,12 @@ void TestSheetExport::htmlPagePointsAtItsPictureWhateverTheName() {
     const QString page = dir.filePath(name);
     writeHtmlPage(page, SheetFixture(100, 50, 1).picture());
     const QByteArray bytes = fileBytes(page);
-    QCOMPARE(bytes.split('\n').size(), 5); // four lines, each ending with CR LF
+    QCOMPARE(bytes.split('\n').size(), 6); // five lines, each ending with CR LF
     QCOMPARE(bytes.count("<img"), 1);
-    QCOMPARE(bytes.count('"'), 4); // the META content and the src attribute, nothing more
-    const QByteArray line3 = bytes.split('\n').at(2);
-    QCOMPARE(line3, "<img src=\"" + src + "\" hspace=0  vspace=0 border=0 >\r");
+    // The doctype's two texts, the META's two attributes, src and alt, nothing more.
+    QCOMPARE(bytes.count('"'), 12);
+    const QByteArray line4 = bytes.split('\n').at(3);
+    QCOMPARE(line4, "<img src=\"" + src + "\" alt=\"\" hspace=0  vspace=0 border=0 >\r");
     // The address, resolved against the page as a browser does, is the picture written.
     const QString resolved =
         QUrl::fromLocalFile(page).resolved(QUrl(pictureSource(bytes), QUrl::TolerantMode)).toLocalFile();

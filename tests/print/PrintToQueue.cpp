@@ -1,7 +1,8 @@
 // The program's side of the end-to-end print through a CUPS queue, run by
 // cups_print.sh:
-//   morv_print_queue print QUEUE   prints business cards in the maximal fill
-//                                  through the print panel to the queue
+//   morv_print_queue print QUEUE TITLE  prints business cards in the maximal fill
+//                                  through the print panel to the queue, as a
+//                                  job named TITLE (the project's title)
 //   morv_print_queue check FILE    checks the PDF the queue wrote: 2 × 5 cards of 9 × 5 cm
 // Exits 0 when all is well, 1 with a message otherwise.
 #include "PdfRaster.h"
@@ -25,17 +26,21 @@ int fail(const QString& why) {
     return 1;
 }
 
-int print(const QString& queue) {
+int print(const QString& queue, const QString& title) {
     App app;
     app.FormActivate();
     app.document().changeSheet([&](TSheet& s) {
         s.rightEdge = TSheet::Origin + CmToPx(9, app.document().pixelsPerCm());
         s.bottomEdge = TSheet::Origin + CmToPx(5, app.document().pixelsPerCm());
     });
-    // Red cards, each with a blue corner, so the copies can be counted.
+    app.document().setTitle(title);
+    // Red cards, each with a blue corner, so the copies can be counted. The
+    // background is drawn transparently: its bottom-left colour, a green
+    // pixel, is the one left out.
     QImage picture(90, 50, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QPainter(&picture).fillRect(0, 0, 10, 10, Qt::blue);
+    picture.setPixel(0, picture.height() - 1, qRgb(0, 255, 0));
     app.document().changeSheet([&](TSheet& s) {
         s.background = pictureFromImage(picture);
         s.backgroundVisible = true;
@@ -46,7 +51,6 @@ int print(const QString& queue) {
     if (printer.printerName() != queue || printer.outputFormat() != QPrinter::NativeFormat)
         return fail(QStringLiteral("no printer %1").arg(queue));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("morvantile-print-check"));
 
     app.OutputCommand(OutputCode::PrintPanel);
     QGroupBox* panel = app.form2().panel(QString::fromLatin1(PanelName::Print));
@@ -96,9 +100,9 @@ int check(const QString& pdf) {
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     const QStringList args = qapp.arguments();
-    if (args.size() == 3 && args.at(1) == QStringLiteral("print"))
-        return print(args.at(2));
+    if (args.size() == 4 && args.at(1) == QStringLiteral("print"))
+        return print(args.at(2), args.at(3));
     if (args.size() == 3 && args.at(1) == QStringLiteral("check"))
         return check(args.at(2));
-    return fail(QStringLiteral("usage: morv_print_queue print QUEUE | check FILE.pdf"));
+    return fail(QStringLiteral("usage: morv_print_queue print QUEUE TITLE | check FILE.pdf"));
 }

@@ -2,8 +2,10 @@
 # Prints through the program's print code to a real CUPS queue whose backend
 # is cups-pdf, waits for the PDF the backend writes and checks the cards on it.
 # Starts the CUPS daemon when none runs and adds the queue when it is missing;
-# stops and removes only what it started or added. Skips (exit 0, with a
-# message) only when the daemon cannot be started.
+# stops and removes only what it started or added. The job carries a title of
+# its own, and only the PDF of that job is checked. When the daemon cannot be
+# started the test is skipped (exit 0, with a message), except under CI
+# (CI=true), where it fails: there a print test must print.
 #   tests/print/cups_print.sh BUILD_DIR
 set -euo pipefail
 
@@ -42,6 +44,11 @@ if ! running; then
         sleep 0.1
     done
     if ! running; then
+        if [ "${CI:-}" = true ]; then
+            echo "cups_print: FAILED: the CUPS daemon cannot start here:" >&2
+            sed 's/^/    /' "$work/cupsd.log" >&2
+            exit 1
+        fi
         echo "cups_print: SKIPPED: the CUPS daemon cannot start here:"
         sed 's/^/    /' "$work/cupsd.log"
         exit 0
@@ -76,10 +83,13 @@ touch "$work/before"
 # the test build Qt's and the system's own allocations are not reported.
 export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config"
 export LSAN_OPTIONS="suppressions=$here/../lsan.supp" ASAN_OPTIONS=detect_leaks=1
-"$tool" print "$queue"
+# cups-pdf names its file after the job's title: letters and digits only, so
+# that it keeps the title as it is, and this run's own.
+title="morvcheck$$x$(date +%s%N)"
+"$tool" print "$queue" "$title"
 
 for _ in $(seq 600); do
-    pdf=$(find "$out" "$anon" -maxdepth 1 -name '*.pdf' -newer "$work/before" 2>/dev/null | head -1 || true)
+    pdf=$(find "$out" "$anon" -maxdepth 1 -name "*${title}*.pdf" -newer "$work/before" 2>/dev/null | head -1 || true)
     if [ -n "$pdf" ] && ! lpstat -o "$queue" 2>/dev/null | grep -q .; then
         break
     fi
@@ -87,7 +97,7 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 if [ -z "$pdf" ]; then
-    echo "cups_print: no PDF from the queue in $out or $anon within 60 s" >&2
+    echo "cups_print: no PDF of the job \"$title\" from the queue in $out or $anon within 60 s" >&2
     lpstat -l -o "$queue" >&2 || true
     tail -n 30 /var/log/cups/error_log >&2 2>/dev/null || true
     exit 1

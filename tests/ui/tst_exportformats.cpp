@@ -114,7 +114,7 @@ void checkPicture(const QString& file, const QByteArray& format) {
 
 void checkHtmlPage(const QString& file) {
     const QByteArray page = fileBytes(file);
-    QVERIFY2(page.startsWith("<HTML><HEAD>"), page.constData());
+    QVERIFY2(page.startsWith("<!DOCTYPE HTML PUBLIC"), page.constData());
     QVERIFY2(page.contains("<img src=\"sheet_files/image1.png\""), page.constData());
     checkPicture(QFileInfo(file).path() + QStringLiteral("/sheet_files/image1.png"), "png");
 }
@@ -188,7 +188,7 @@ void TestExportFormats::dialogsOfferTheirFilters_data() {
         << ExportDialog::Picture
         << "Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|"
            "Bitmaps (*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic "
-           "(*.png)|*.png|Portable PixMap (*.pbm;*.pgm;*.ppm)|*.pbm;*.pgm;*.ppm|Tagged "
+           "(*.png)|*.png|Portable PixMap (*.ppm;*.pgm;*.pbm)|*.ppm;*.pgm;*.pbm|Tagged "
            "Image File Format (*.tif;*.tiff)|*.tif;*.tiff|Все файлы (*.*)|*.*"
         << "";
     QTest::newRow("В html") << ExportDialog::HtmlPage << "Файлы web-страниц (*.htm)|*.htm"
@@ -231,10 +231,10 @@ void TestExportFormats::windowAndExportWriteTheSameFile_data() {
                 << i << ext;
 }
 
-// The name is typed with its extension, under the format's own filter for
-// its first extension; a filter writes its own format whatever the name, so
-// the others are chosen under "Все файлы", where the name decides as it does
-// for the subcommand. The project is saved and written again by the subcommand.
+// The name is typed with its extension: under the format's own filter for its
+// first extension, under the first filter of the dialog for the others (the
+// name's extension decides over the filter, as it does for the subcommand).
+// The project is saved and written again by the subcommand.
 void TestExportFormats::windowAndExportWriteTheSameFile() {
     QFETCH(int, row);
     QFETCH(QString, extension);
@@ -254,9 +254,7 @@ void TestExportFormats::windowAndExportWriteTheSameFile() {
 
     const QString fromWindow = dir.filePath(QStringLiteral("window/") + name);
     const QList<const ExportFormat*> offered = dialogFormats(format.dialog);
-    const int filterIndex = extension == format.firstExtension() || offered.size() == 1
-                                ? int(offered.indexOf(&format)) + 1
-                                : int(offered.size()) + 1;
+    const int filterIndex = extension == format.firstExtension() ? int(offered.indexOf(&format)) + 1 : 1;
     f.dialogs->files.push_back(Dialogs::FileChoice{fromWindow, filterIndex});
     panelAction(app, dialogAction(format.dialog))->trigger();
     QVERIFY2(QFile::exists(fromWindow), qPrintable(message(app)));

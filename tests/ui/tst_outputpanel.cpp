@@ -6,11 +6,17 @@
 #include "output/widgets/OutputPanel.h"
 #include "ui/ComponentNames.h"
 
+#include "PdfRaster.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -64,7 +70,10 @@ private slots:
     void clipboardGetsTheBitmap();
     void graphicFileFollowsTheFilter_data();
     void graphicFileFollowsTheFilter();
-    void filesHoldTheLastRenderingNotTheSheetSinceThen();
+    void outputsHoldTheSheetAsItIsWhenPressed_data();
+    void outputsHoldTheSheetAsItIsWhenPressed();
+    void fileAtTheChosenResolution();
+    void pdfWithBleedAndCropMarks();
     void htmlPageWithItsFolder();
     void cancelledDialogsWriteNothing();
     void pdfOfTheSheet();
@@ -169,7 +178,11 @@ void TestOutputPanel::graphicFileFollowsTheFilter_data() {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("png appended") << "card" << 4 << "card.png" << QByteArray("png");
-    QTest::newRow(".bmp name with the PNG filter") << "card.bmp" << 4 << "card.bmp" << QByteArray("png");
+    // A name with a picture extension is written in that format, whatever the filter.
+    QTest::newRow(".bmp name with the PNG filter") << "card.bmp" << 4 << "card.bmp" << QByteArray("bmp");
+    QTest::newRow(".png name with the JPEG filter") << "sheet.png" << 1 << "sheet.png" << QByteArray("png");
+    QTest::newRow("an unknown extension gets the filter's")
+        << "card.v2" << 4 << "card.v2.png" << QByteArray("png");
     QTest::newRow("tif appended") << "card" << 6 << "card.tif" << QByteArray("tiff");
     QTest::newRow("all files: by the name") << "card.jpg" << 7 << "card.jpg" << QByteArray("jpeg");
 }
@@ -193,20 +206,51 @@ void TestOutputPanel::graphicFileFollowsTheFilter() {
     QCOMPARE(back.dotsPerMeterX(), 9000);
 }
 
-void TestOutputPanel::filesHoldTheLastRenderingNotTheSheetSinceThen() {
+// The window is not modal: the sheet may change after "Вывести". Every output
+// takes the sheet as it is when its button is pressed, and the preview follows.
+void TestOutputPanel::outputsHoldTheSheetAsItIsWhenPressed_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("file") << "Action49";
+    QTest::newRow("clipboard") << "Action47";
+    QTest::newRow("html") << "Action51";
+    QTest::newRow("pdf") << "ActionPdf";
+}
+
+void TestOutputPanel::outputsHoldTheSheetAsItIsWhenPressed() {
+    QFETCH(QString, action);
     AppFixture f;
     App& app = *f.app;
     makeBusinessCard(f);
     runOutput(app);
     TObjectNode* later = f.add(64, QStringLiteral("Позже"), QRect(200, 200, 50, 50));
     later->object->shape.brushColor = clBlack;
+    later->object->shape.penColor = clBlack;
     app.SelectionCommand(SelectionCode::EndEdit);
     QTemporaryDir dir;
-    f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("card"), 4});
-    panelAction(app, "Action49")->trigger();
-    const QImage back(dir.filePath("card.png"));
-    QCOMPARE(back.pixel(30, 30), qRgb(255, 0, 0));
-    QCOMPARE(back.pixel(225, 225), qRgb(255, 255, 255));
+    if (action == QLatin1String("Action49"))
+        f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("card.png"), 4});
+    else if (action == QLatin1String("Action51"))
+        f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("card.htm"), 1});
+    else if (action == QLatin1String("ActionPdf"))
+        f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("card.pdf"), 1});
+    panelAction(app, qPrintable(action))->trigger();
+    QImage written;
+    if (action == QLatin1String("Action49"))
+        written = QImage(dir.filePath("card.png"));
+    else if (action == QLatin1String("Action47"))
+        written = QApplication::clipboard()->image();
+    else if (action == QLatin1String("Action51"))
+        written = QImage(dir.filePath("card_files/image1.png"));
+    else
+        written = rasterisedPdf(dir.filePath("card.pdf"), 2.54 * 90);
+    if (written.isNull() && action == QLatin1String("ActionPdf") && QFile::exists(dir.filePath("card.pdf")))
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    QVERIFY2(!written.isNull(), qPrintable(message(app)));
+    QCOMPARE(qRed(written.pixel(30, 30)), 255);
+    QVERIFY(qGray(written.pixel(225, 225)) < 30);
+    QVERIFY(qGray(written.pixel(400, 400)) > 240);
+    if (action != QLatin1String("ActionPdf")) // the PDF is painted anew, not from the output picture
+        QVERIFY(qGray(outputPanel(app)->picture().pixel(225, 225)) < 30);
 }
 
 void TestOutputPanel::htmlPageWithItsFolder() {
@@ -254,8 +298,60 @@ void TestOutputPanel::pdfOfTheSheet() {
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
-    // 9 × 5 cm is 255.1 × 141.7 points.
-    QVERIFY2(bytes.contains("/MediaBox [0 0 255.000000 142.000000]"), bytes.left(2000).constData());
+    // 9 × 5 cm is 255.1 × 141.7 points: the page is whole points, the trim box the card exactly.
+    QVERIFY2(bytes.contains("/MediaBox [0 0 256.000000 142.000000]"), bytes.left(2000).constData());
+    QVERIFY2(bytes.contains("/TrimBox [0.0000 0.2677 255.1181 142.0000]"), bytes.right(600).constData());
+}
+
+// "В файл" writes the picture at the resolution chosen beside it.
+void TestOutputPanel::fileAtTheChosenResolution() {
+    AppFixture f;
+    App& app = *f.app;
+    makeBusinessCard(f);
+    runOutput(app);
+    auto* dpi = outputPanel(app)->findChild<QComboBox*>(QStringLiteral("ComboBoxDpi"));
+    QVERIFY(dpi);
+    QCOMPARE(dpi->currentData().toInt(), 0); // the sheet's own pixels unless chosen
+    dpi->setCurrentIndex(dpi->findData(300));
+    QVERIFY(dpi->currentIndex() > 0);
+    QTemporaryDir dir;
+    f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("card"), 4});
+    panelAction(app, "Action49")->trigger();
+    const QImage back(dir.filePath("card.png"));
+    QCOMPARE(back.size(), QSize(1063, 591));
+    QCOMPARE(back.dotsPerMeterX(), 11811);
+    QCOMPARE(back.pixel(60, 60), qRgb(255, 0, 0));
+}
+
+// "В PDF" with a bleed and crop marks chosen beside it: the boxes a print shop reads.
+void TestOutputPanel::pdfWithBleedAndCropMarks() {
+    AppFixture f;
+    App& app = *f.app;
+    makeBusinessCard(f);
+    runOutput(app);
+    OutputPanel* panel = outputPanel(app);
+    panel->findChild<QDoubleSpinBox*>(QStringLiteral("SpinEditBleed"))->setValue(3);
+    panel->findChild<QCheckBox*>(QStringLiteral("CheckBoxMarks"))->setChecked(true);
+    QTemporaryDir dir;
+    f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("card.pdf"), 1});
+    panelAction(app, "ActionPdf")->trigger();
+    QFile pdf(dir.filePath("card.pdf"));
+    QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(message(app)));
+    const QByteArray bytes = pdf.readAll();
+    const QRegularExpressionMatch trim =
+        QRegularExpression(QStringLiteral("/TrimBox \\[([0-9.]+) ([0-9.]+) ([0-9.]+) ([0-9.]+)\\]"))
+            .match(QString::fromLatin1(bytes));
+    const QRegularExpressionMatch bleed =
+        QRegularExpression(QStringLiteral("/BleedBox \\[([0-9.]+) ([0-9.]+) ([0-9.]+) ([0-9.]+)\\]"))
+            .match(QString::fromLatin1(bytes));
+    QVERIFY(trim.hasMatch() && bleed.hasMatch());
+    const double mm3 = 3 * 72 / 25.4;
+    QVERIFY(qAbs(trim.captured(3).toDouble() - trim.captured(1).toDouble() - 255.118) < 0.03);
+    QVERIFY(qAbs(trim.captured(4).toDouble() - trim.captured(2).toDouble() - 141.732) < 0.03);
+    for (int i : {1, 2})
+        QVERIFY(qAbs(trim.captured(i).toDouble() - bleed.captured(i).toDouble() - mm3) < 0.01);
+    for (int i : {3, 4})
+        QVERIFY(qAbs(bleed.captured(i).toDouble() - trim.captured(i).toDouble() - mm3) < 0.01);
 }
 
 void TestOutputPanel::failedWriteIsReported() {

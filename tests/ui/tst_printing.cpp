@@ -16,14 +16,18 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
 
@@ -129,7 +133,9 @@ class TestPrinting : public QObject {
     QRadioButton* item(const char* group, int index) {
         return child<QGroupBox>(group)->findChildren<QRadioButton*>().at(index);
     }
-    // A sheet of `cm`: red, with a blue square of a ninth of its width in its top-left corner.
+    // A sheet of `cm`: red, with a blue square of a ninth of its width in its
+    // top-left corner. The background is drawn transparently: its bottom-left
+    // pixel, green, is the one colour left out.
     void makeSheet(QSizeF cm) {
         app().document().changeSheet([&](TSheet& s) {
             s.rightEdge = TSheet::Origin + CmToPx(cm.width(), app().document().pixelsPerCm());
@@ -140,6 +146,7 @@ class TestPrinting : public QObject {
         QImage picture(90, qMax(1, qRound(90 * cm.height() / cm.width())), QImage::Format_RGB32);
         picture.fill(Qt::red);
         QPainter(&picture).fillRect(0, 0, 10, 10, Qt::blue);
+        picture.setPixel(0, picture.height() - 1, qRgb(0, 255, 0));
         app().document().changeSheet([&](TSheet& s) { s.background = pictureFromImage(picture); });
         app().document().changeSheet([&](TSheet& s) { s.backgroundVisible = true; });
     }
@@ -333,6 +340,52 @@ private slots:
         QCOMPARE(runCentres(page, blue.x() + 1, false, isBlue).size(), rows);
     }
 
+    // "В PDF" of the print panel writes the page the printer gets: the same
+    // copies at the same places, here 2 × 5 cards on A4, with cut marks.
+    void printedPageAsPdfMatchesThePrint() {
+        makeSheet(QSizeF(9, 5));
+        child<QDoubleSpinBox>("FloatSpinEdit5")->setValue(1);
+        child<QDoubleSpinBox>("FloatSpinEdit3")->setValue(1);
+        item("RadioGroup2", 1)->click();
+        child<QToolButton>("ToolButton29")->click();
+        child<QCheckBox>("CheckBoxCutMarks")->setChecked(true);
+        fx->dialogs->files.push_back(Dialogs::FileChoice{pdf(QStringLiteral("imposed")), 1});
+        panel().findChild<QAction*>(QStringLiteral("ActionPrintPdf"))->trigger();
+        const QImage printed = rasterisedPdf(pdf(QStringLiteral("page")), PdfDpi);
+        const QImage imposed = rasterisedPdf(pdf(QStringLiteral("imposed")), PdfDpi);
+        if (printed.isNull())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        QVERIFY(!imposed.isNull());
+        // The imposed page is A4 exactly: its whole-point page may be a pixel wider.
+        QVERIFY(qAbs(imposed.width() - printed.width()) <= 1 && imposed.height() == printed.height());
+        const QPoint blue = firstBlue(printed);
+        QCOMPARE(firstBlue(imposed), blue);
+        const QList<double> columns = runCentres(printed, blue.y() + 1, true, isBlue);
+        const QList<double> rows = runCentres(printed, blue.x() + 1, false, isBlue);
+        QCOMPARE(columns.size(), 2);
+        QCOMPARE(rows.size(), 5);
+        // The same places to half a pixel of the raster (0.3 mm): two PDF writers round an edge apart.
+        const auto samePlaces = [](const QList<double>& a, const QList<double>& b) {
+            if (a.size() != b.size())
+                return false;
+            for (qsizetype i = 0; i < a.size(); ++i)
+                if (qAbs(a[i] - b[i]) > 0.5)
+                    return false;
+            return true;
+        };
+        QVERIFY(samePlaces(runCentres(imposed, blue.y() + 1, true, isBlue), columns));
+        QVERIFY(samePlaces(runCentres(imposed, blue.x() + 1, false, isBlue), rows));
+        // Cut marks in the margin above the cards, at each edge line (x = 1, 10 and 19 cm), and none in the
+        // print.
+        const int y = qRound(0.5 / 2.54 * PdfDpi);
+        const QList<double> marks = runCentres(imposed, y, true, isInk);
+        QCOMPARE(marks.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(qAbs(marks[i] / PdfDpi * 2.54 - (1 + 9 * i)) < 0.1,
+                     qPrintable(QString::number(marks[i])));
+        QVERIFY(runCentres(printed, y, true, isInk).isEmpty());
+    }
+
     // A printer that cannot start the job is reported, and nothing else happens.
     void printerThatCannotStart() {
         app().printer().setOutputFileName(out.filePath(QStringLiteral("no/such/folder/page.pdf")));
@@ -340,6 +393,51 @@ private slots:
         auto* message =
             qobject_cast<MessagePanel*>(app().form2().panel(QString::fromLatin1(PanelName::Message)));
         QVERIFY(message->message().startsWith(QStringLiteral("Не удалось начать печать")));
+    }
+
+    // Margins that leave no room for the sheet are refused before a job starts,
+    // in every fill mode, with a message that says why.
+    void marginsLeavingNoRoomAreRefused_data() {
+        QTest::addColumn<int>("fill");
+        QTest::addColumn<QMarginsF>("margins"); // left, top, right, bottom in cm
+        QTest::newRow("no fill: left and right past the width") << 0 << QMarginsF(12, 0, 10, 0);
+        QTest::newRow("maximal: the left margin past the page") << 1 << QMarginsF(25, 0, 0, 0);
+        QTest::newRow("proportional: top and bottom past the height") << 2 << QMarginsF(0, 15, 0, 15);
+        QTest::newRow("stretched: exactly the width") << 3 << QMarginsF(10.5, 0, 10.5, 0);
+    }
+    void marginsLeavingNoRoomAreRefused() {
+        QFETCH(int, fill);
+        QFETCH(QMarginsF, margins);
+        makeSheet(QSizeF(9, 5));
+        child<QDoubleSpinBox>("FloatSpinEdit5")->setValue(margins.left());
+        child<QDoubleSpinBox>("FloatSpinEdit3")->setValue(margins.top());
+        child<QDoubleSpinBox>("FloatSpinEdit6")->setValue(margins.right());
+        child<QDoubleSpinBox>("FloatSpinEdit7")->setValue(margins.bottom());
+        item("RadioGroup2", fill)->click();
+        QFile::remove(pdf(QStringLiteral("page")));
+        child<QToolButton>("ToolButton29")->click();
+        auto* message =
+            qobject_cast<MessagePanel*>(app().form2().panel(QString::fromLatin1(PanelName::Message)));
+        QCOMPARE(app().form2().currentPanel(), static_cast<QGroupBox*>(message));
+        QVERIFY2(message->message().startsWith(QStringLiteral("Поля печати не оставляют места для листа")),
+                 qPrintable(message->message()));
+        QVERIFY(!QFile::exists(pdf(QStringLiteral("page"))));
+    }
+
+    // The job carries the project's title, as the queue and a PDF printer show it.
+    void jobIsNamedAfterTheProject() {
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdfinfo.isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        makeSheet(QSizeF(9, 5));
+        app().document().setTitle(QStringLiteral("Визитки на 2027 год"));
+        child<QToolButton>("ToolButton29")->click();
+        QProcess p;
+        p.start(pdfinfo, {pdf(QStringLiteral("page"))});
+        QVERIFY(p.waitForFinished(30000));
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Визитки на 2027 год\\n"))),
+                 qPrintable(info));
     }
 
     // A sheet of no size is refused before a job starts: no empty page comes out.

@@ -241,6 +241,8 @@ private slots:
         QTemporaryDir dir;
         QImage green(8, 8, QImage::Format_RGB32);
         green.fill(Qt::green);
+        // The background is drawn transparently: its bottom-left colour, here white, is left out.
+        green.setPixel(0, 7, qRgb(255, 255, 255));
         const QString file = dir.filePath("green.png");
         QVERIFY(green.save(file));
         f.dialogs->pictures.push_back(file);

@@ -32,6 +32,7 @@ enum class OutputCode {
     PrinterOrientation = 6,
     PrinterSetupAndPreview = 7,
     Print = 8,
+    PrintToPdf = 81,       // the printed page, as printing would place the sheet, to a PDF
     PrinterSetup = 71,     // "Параметры принтера": the printer set-up dialog only
     CalibrationPage = 72,  // the calibration page printed on the printer
     CalibrationEdited = 73 // the print panel's calibration numbers kept for the printer

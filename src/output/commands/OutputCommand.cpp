@@ -16,9 +16,22 @@ OutputPanel* outputPanel(App& app) {
     return qobject_cast<OutputPanel*>(app.form2().panel(QString::fromLatin1(PanelName::Output)));
 }
 
-// One of the panel's save dialogs, and the file written from the choice. The
-// pixel formats are written from the last rendering, the vector ones from the
-// sheet as it is now.
+// Renders the sheet as it is now into the output picture and the panel's preview.
+void renderOutput(App& app) {
+    const Document& d = app.document();
+    app.run.outputPicture = RenderSheetPicture(d.tree(), d.sheet(), d.pixelsPerCm());
+    // A sheet of no size gives no picture quietly; one too large for memory is told.
+    if (app.run.outputPicture.isNull() && d.sheet().width() > 0 && d.sheet().height() > 0)
+        throw ProgramError(QStringLiteral("Лист %1 × %2 пикселей слишком велик для вывода рисунком. "
+                                          "Уменьшите масштаб детализации или выведите лист в PDF.")
+                               .arg(d.sheet().width())
+                               .arg(d.sheet().height()));
+    if (OutputPanel* panel = outputPanel(app))
+        panel->setPicture(app.run.outputPicture);
+}
+
+// One of the panel's save dialogs, and the file written from the choice: the
+// sheet as it is when the button is pressed, with the panel's choices.
 void saveOutput(App& app, ExportDialog dialog) {
     // The picture dialog opens again on the filter chosen last.
     const bool remembersFilter = dialog == ExportDialog::Picture;
@@ -29,9 +42,21 @@ void saveOutput(App& app, ExportDialog dialog) {
         return;
     if (remembersFilter)
         app.run.outputFilterIndex = choice->filterIndex;
+    const ExportTarget target = exportTarget(dialog, choice->fileName, choice->filterIndex);
+    ExportOptions options;
+    if (const OutputPanel* panel = outputPanel(app)) {
+        options.dpi = panel->pictureDpi();
+        options.marks = panel->pdfMarks();
+    }
+    if (dialog == ExportDialog::HtmlPage)
+        options.dpi = 0; // a web page shows the sheet's own pixels
+    if (target.format->source == ExportSource::Picture)
+        renderOutput(app);
     const Document& d = app.document();
-    writeExport(exportTarget(dialog, choice->fileName, choice->filterIndex),
-                ExportSheet{d.tree(), d.sheet(), d.pixelsPerCm(), d.title(), app.run.outputPicture});
+    ExportSheet sheet{d.tree(), d.sheet(), d.pixelsPerCm(), d.title(), options};
+    if (options.dpi == 0)
+        sheet.picture = app.run.outputPicture;
+    writeExport(target, sheet);
 }
 } // namespace
 
@@ -40,23 +65,15 @@ void App::OutputCommand(OutputCode code) {
     case OutputCode::Render:
     case OutputCode::ShowAgain: {
         form2().showPanel(QString::fromLatin1(PanelName::Output));
-        if (code == OutputCode::Render) {
-            run.outputPicture =
-                RenderSheetPicture(document().tree(), document().sheet(), document().pixelsPerCm());
-            // A sheet of no size gives no picture quietly; one too large for memory is told.
-            if (run.outputPicture.isNull() && document().sheet().width() > 0 &&
-                document().sheet().height() > 0)
-                throw ProgramError(QStringLiteral("Лист %1 × %2 пикселей слишком велик для вывода рисунком. "
-                                                  "Уменьшите масштаб детализации или выведите лист в PDF.")
-                                       .arg(document().sheet().width())
-                                       .arg(document().sheet().height()));
-        }
-        if (OutputPanel* panel = outputPanel(*this))
+        if (code == OutputCode::Render)
+            renderOutput(*this);
+        else if (OutputPanel* panel = outputPanel(*this))
             panel->setPicture(run.outputPicture);
         WindowCommand(WindowCode::ShowWindow);
         return;
     }
     case OutputCode::ToClipboard:
+        renderOutput(*this);
         if (!run.outputPicture.isNull())
             QApplication::clipboard()->setImage(run.outputPicture);
         return;
@@ -73,6 +90,7 @@ void App::OutputCommand(OutputCode code) {
     case OutputCode::PrinterOrientation:
     case OutputCode::PrinterSetupAndPreview:
     case OutputCode::Print:
+    case OutputCode::PrintToPdf:
     case OutputCode::PrinterSetup:
     case OutputCode::CalibrationPage:
     case OutputCode::CalibrationEdited:

@@ -3,6 +3,7 @@
 #include "PrintSheet.h"
 #include "app/App.h"
 #include "app/TForm2.h"
+#include "output/ExportFormats.h"
 #include "output/RenderSheet.h"
 #include "output/widgets/PrintPanel.h"
 #include "ui/ComponentNames.h"
@@ -43,6 +44,30 @@ void previewLayout(App& app) {
     panel.setPrinter(printer.printerName(),
                      PrinterCalibration::load(app.run.settingsFolder, printer.printerName()));
 }
+// The page the printer would get, as a PDF: the printer's paper and
+// orientation, the panel's fill, margins and cut marks.
+void printedPageToPdf(App& app) {
+    const auto choice =
+        app.dialogs().saveFile(QStringLiteral("Сохранить как..."), exportFilter(ExportDialog::Pdf), 1,
+                               exportDefaultExtension(ExportDialog::Pdf));
+    if (!choice)
+        return;
+    const PrintPanel& panel = printPanel(app);
+    const QPageLayout layout = app.printer().pageLayout();
+    Imposition im;
+    const QSizeF paperMm = layout.pageSize().size(QPageSize::Millimeter);
+    im.paperCm =
+        QSizeF(std::min(paperMm.width(), paperMm.height()), std::max(paperMm.width(), paperMm.height())) / 10;
+    im.landscape = layout.orientation() == QPageLayout::Landscape;
+    im.fill = panel.fill();
+    im.margins = panel.margins();
+    im.cutMarks = panel.cutMarksChosen();
+    ExportOptions options;
+    options.imposition = im;
+    const Document& d = app.document();
+    writeExport(exportTarget(ExportDialog::Pdf, choice->fileName, choice->filterIndex),
+                ExportSheet{d.tree(), d.sheet(), d.pixelsPerCm(), d.title(), options});
+}
 } // namespace
 
 QPrinter& App::printer() {
@@ -70,9 +95,12 @@ void App::PrintCommand(OutputCode code) {
         const PrintPanel& panel = printPanel(*this);
         printSheet(printer(), document().tree(), document().sheet(), document().pixelsPerCm(),
                    panel.margins(), panel.fill(),
-                   PrinterCalibration::load(run.settingsFolder, printer().printerName()));
+                   PrinterCalibration::load(run.settingsFolder, printer().printerName()), document().title());
         return;
     }
+    case OutputCode::PrintToPdf:
+        printedPageToPdf(*this);
+        return;
     case OutputCode::PrinterSetup:
         // Another printer may have been chosen: the shown panel takes its name, calibration
         // and page, so that a calibration edit is kept for the printer it belongs to.

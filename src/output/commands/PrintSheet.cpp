@@ -38,12 +38,18 @@ PageGeometry printerPage(const QPrinter& printer) {
 }
 
 void printSheet(QPrinter& printer, const TObjectTree& tree, const TSheet& sheet, int pixelsPerCm,
-                const PrintMargins& margins, PageFill fill, const PrinterCalibration& calibration) {
+                const PrintMargins& margins, PageFill fill, const PrinterCalibration& calibration,
+                const QString& jobName) {
     // A sheet of no size would print an empty page.
     if (sheet.width() <= 0 || sheet.height() <= 0 || pixelsPerCm <= 0)
         throw ProgramError(QStringLiteral("Лист не имеет размера: печатать нечего."));
     const QSizeF sheetCm(double(sheet.width()) / pixelsPerCm, double(sheet.height()) / pixelsPerCm);
-    const QList<QRect> copies = sheetPlacements(printerPage(printer), sheetCm, margins, fill);
+    const PageGeometry page = printerPage(printer);
+    const QList<QRect> copies = sheetPlacements(page, sheetCm, margins, fill);
+    // A page that would come out blank is not printed at all.
+    if (const QString reason = blankPrintReason(page, margins, copies); !reason.isEmpty())
+        throw ProgramError(reason);
+    printer.setDocName(jobName.isEmpty() ? QStringLiteral("Morvantile") : jobName);
     QPainter painter;
     beginJob(painter, printer, calibration);
     const QRect sheetArea(0, 0, sheet.width(), sheet.height());

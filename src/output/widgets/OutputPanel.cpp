@@ -3,7 +3,11 @@
 #include "ui/Icons.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,8 +46,10 @@ OutputPanel::OutputPanel(QWidget* parent) : QGroupBox(parent) {
     setTitle(QStringLiteral("Вывод готового проекта"));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
+    auto* choices = new QHBoxLayout;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addLayout(choices);
     m_image3 = new Preview(this);
     layout->addWidget(m_image3, 1);
 
@@ -74,6 +80,42 @@ OutputPanel::OutputPanel(QWidget* parent) : QGroupBox(parent) {
         buttons->addWidget(findChild<QToolButton*>(QString::fromLatin1(b.button)));
     }
     buttons->addStretch();
+
+    m_dpi = new QComboBox(this);
+    m_dpi->setObjectName(QStringLiteral("ComboBoxDpi"));
+    m_dpi->setToolTip(QStringLiteral("Разрешение рисунка, который записывает «В файл»"));
+    m_dpi->addItem(QStringLiteral("как на листе"), 0);
+    for (int dpi : {150, 300, 600})
+        m_dpi->addItem(QStringLiteral("%1 точек на дюйм").arg(dpi), dpi);
+    auto* dpiLabel = new QLabel(QStringLiteral("Разрешение файла:"), this);
+    dpiLabel->setBuddy(m_dpi);
+    m_bleed = new QDoubleSpinBox(this);
+    m_bleed->setObjectName(QStringLiteral("SpinEditBleed"));
+    m_bleed->setRange(0, MaxBleedMm);
+    m_bleed->setSingleStep(0.5);
+    m_bleed->setDecimals(1);
+    m_bleed->setSuffix(QStringLiteral(" мм"));
+    m_bleed->setToolTip(QStringLiteral("Вылет фона за край листа в PDF, для обрезки в типографии"));
+    auto* bleedLabel = new QLabel(QStringLiteral("Вылет PDF:"), this);
+    bleedLabel->setBuddy(m_bleed);
+    m_marks = new QCheckBox(QStringLiteral("Метки обрезки"), this);
+    m_marks->setObjectName(QStringLiteral("CheckBoxMarks"));
+    m_marks->setToolTip(QStringLiteral("Метки обрезки в углах листа в PDF"));
+    choices->addWidget(dpiLabel);
+    choices->addWidget(m_dpi);
+    choices->addSpacing(12);
+    choices->addWidget(bleedLabel);
+    choices->addWidget(m_bleed);
+    choices->addWidget(m_marks);
+    choices->addStretch();
+}
+
+int OutputPanel::pictureDpi() const {
+    return m_dpi->currentData().toInt();
+}
+
+PdfPrintMarks OutputPanel::pdfMarks() const {
+    return {m_bleed->value(), m_marks->isChecked()};
 }
 
 QAction* OutputPanel::addButton(const char* button, const char* action, const QString& caption,

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "output/PdfExport.h"
+
 #include <QGroupBox>
 #include <QImage>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
 class QToolButton;
 
 // GroupBox1 of the auxiliary window, "Вывод готового проекта": a row of
 // buttons (to the printer, the clipboard, a graphic file, an HTML page, a PDF)
-// over Image3, the output picture scaled to fit with its proportions kept and
+// with, below them, the choices for files (the picture's resolution) and for
+// the PDF (bleed and crop marks), over Image3, the output picture scaled to fit with its proportions kept and
 // centred. It shows the picture it is given and reports the buttons; the
 // owner runs the output routine.
 class OutputPanel : public QGroupBox {
@@ -22,6 +28,11 @@ public:
     // Where the preview paints the picture inside its own rectangle.
     QRect previewRect() const;
 
+    // "В файл": dots per inch of the written picture; 0 for the sheet's own pixels.
+    int pictureDpi() const;
+    // "В PDF": the bleed and the crop marks chosen.
+    PdfPrintMarks pdfMarks() const;
+
 signals:
     void printRequested();     // Action48 "На печать"
     void clipboardRequested(); // Action47 "В буфер"
@@ -34,4 +45,7 @@ private:
 
     class Preview;
     Preview* m_image3;
+    QComboBox* m_dpi;
+    QDoubleSpinBox* m_bleed;
+    QCheckBox* m_marks;
 };

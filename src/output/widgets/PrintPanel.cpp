@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -59,10 +60,18 @@ PrintPanel::PrintPanel(QWidget* parent)
     m_action54 =
         newPanelAction(this, "Action54", QStringLiteral("Принтер"), QStringLiteral("Настройка принтера"));
     m_action53 = newPanelAction(this, "Action53", QStringLiteral("Отмена"), QStringLiteral("Отмена печати"));
+    QAction* toPdf = newPanelAction(this, "ActionPrintPdf", QStringLiteral("В PDF"),
+                                    QStringLiteral("Печатная страница в документ PDF: бумага и ориентация "
+                                                   "принтера, заполнение и поля, как при печати"));
+    m_cutMarks = new QCheckBox(QStringLiteral("Метки реза"), this);
+    m_cutMarks->setObjectName(QStringLiteral("CheckBoxCutMarks"));
+    m_cutMarks->setToolTip(QStringLiteral("Метки реза у каждой копии листа в PDF печатной страницы"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(textButton(this, "ToolButton29", m_action52));
     buttons->addWidget(textButton(this, "ToolButton6", m_action54));
     buttons->addWidget(textButton(this, "ToolButton5", m_action53));
+    buttons->addWidget(textButton(this, "ToolButtonPrintPdf", toPdf));
+    buttons->addWidget(m_cutMarks);
     buttons->addStretch();
 
     auto* orientationBox = new QGroupBox(QStringLiteral("Ориентация листа принтера"), this);
@@ -148,6 +157,7 @@ PrintPanel::PrintPanel(QWidget* parent)
     connect(m_action52, &QAction::triggered, this, &PrintPanel::printRequested);
     connect(m_action54, &QAction::triggered, this, &PrintPanel::setupRequested);
     connect(m_action53, &QAction::triggered, this, &PrintPanel::cancelRequested);
+    connect(toPdf, &QAction::triggered, this, &PrintPanel::pdfRequested);
     connect(m_orientation, &QButtonGroup::idClicked, this, &PrintPanel::orientationChosen);
     connect(m_fill, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on)
@@ -171,6 +181,10 @@ void PrintPanel::showOrientation(bool landscape) {
 
 PageFill PrintPanel::fill() const {
     return static_cast<PageFill>(std::max(0, m_fill->checkedId()));
+}
+
+bool PrintPanel::cutMarksChosen() const {
+    return m_cutMarks->isChecked();
 }
 
 PrintMargins PrintPanel::margins() const {

@@ -8,6 +8,7 @@
 class PrintPreview;
 class QAction;
 class QButtonGroup;
+class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
 class QToolButton;
@@ -27,6 +28,8 @@ public:
     void showOrientation(bool landscape);
     PageFill fill() const;
     PrintMargins margins() const;
+    // "Метки реза": cut marks in the printed page's PDF.
+    bool cutMarksChosen() const;
 
     // The printer's page and the sheet, for the sample.
     void setPage(const PageGeometry& printerPage);
@@ -41,6 +44,7 @@ signals:
     void printRequested();    // "Печать"
     void setupRequested();    // "Принтер"
     void cancelRequested();   // "Отмена"
+    void pdfRequested();      // "В PDF": the printed page as a PDF
     void orientationChosen(); // a click in RadioGroup1
     void calibrationPageRequested();
     void calibrationEdited(); // one of the four numbers changed by the user
@@ -58,6 +62,7 @@ private:
     QDoubleSpinBox* m_right;  // FloatSpinEdit6
     QDoubleSpinBox* m_bottom; // FloatSpinEdit7
     PrintPreview* m_preview;
+    QCheckBox* m_cutMarks;
     QLabel* m_printerName;
     QDoubleSpinBox* m_offsetX;
     QDoubleSpinBox* m_offsetY;

@@ -1,0 +1,80 @@
+#include "ImposedPdf.h"
+
+#include "CropMarks.h"
+#include "PdfDocument.h"
+#include "RenderSheet.h"
+#include "base/ProgramError.h"
+#include "base/Sheet.h"
+
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+
+namespace {
+// The placements' device units: the PDF painter's own.
+constexpr double UnitsPerInch = 1200;
+constexpr double PointsPerCm = 72 / 2.54;
+
+std::optional<double> centimetres(QString text) {
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok && v > 0 && v <= 1000 ? std::optional<double>(v) : std::nullopt;
+}
+} // namespace
+
+std::optional<QSizeF> paperSize(const QString& text) {
+    static const std::pair<const char*, QPageSize::PageSizeId> named[] = {
+        {"a3", QPageSize::A3}, {"a4", QPageSize::A4},         {"a5", QPageSize::A5},
+        {"a6", QPageSize::A6}, {"letter", QPageSize::Letter}, {"legal", QPageSize::Legal},
+    };
+    for (const auto& [name, id] : named)
+        if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return QPageSize::size(id, QPageSize::Millimeter) / 10.0;
+    static const QString separators = QStringLiteral("xXхХ");
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (separators.contains(text.at(i))) {
+            if (at >= 0)
+                return std::nullopt;
+            at = i;
+        }
+    if (at < 0)
+        return std::nullopt;
+    const std::optional<double> w = centimetres(text.left(at));
+    const std::optional<double> h = centimetres(text.mid(at + 1));
+    if (!w || !h)
+        return std::nullopt;
+    return QSizeF(std::min(*w, *h), std::max(*w, *h));
+}
+
+QByteArray imposedPdf(const TObjectTree& tree, const TSheet& sheet, int pixelsPerCm, const QString& title,
+                      const Imposition& im) {
+    if (sheet.width() <= 0 || sheet.height() <= 0 || pixelsPerCm <= 0)
+        throw ProgramError(QStringLiteral("Лист не имеет размера: печатать нечего."));
+    const PageGeometry page = PageGeometry::fromPaper(im.paperCm, im.landscape, UnitsPerInch);
+    const QSizeF sheetCm(double(sheet.width()) / pixelsPerCm, double(sheet.height()) / pixelsPerCm);
+    const QList<QRect> copies = sheetPlacements(page, sheetCm, im.margins, im.fill);
+    if (const QString reason = blankPrintReason(page, im.margins, copies); !reason.isEmpty())
+        throw ProgramError(reason);
+
+    const QSizeF paperCm = im.landscape ? im.paperCm.transposed() : im.paperCm;
+    PdfDocument pdf(title, paperCm * PointsPerCm);
+    QPainter& painter = pdf.painter();
+    const QRect sheetArea(0, 0, sheet.width(), sheet.height());
+    const double pointsPerUnit = 72 / UnitsPerInch;
+    QList<QRectF> trims;
+    for (const QRect& copy : copies) {
+        painter.save();
+        painter.translate(copy.topLeft());
+        painter.scale(double(copy.width()) / sheet.width(), double(copy.height()) / sheet.height());
+        painter.setClipRect(sheetArea, Qt::IntersectClip);
+        RenderSheet(painter, tree, sheet);
+        painter.restore();
+        trims << QRectF(copy.x() * pointsPerUnit, copy.y() * pointsPerUnit, copy.width() * pointsPerUnit,
+                        copy.height() * pointsPerUnit);
+    }
+    const QRectF paper(QPointF(0, 0), paperCm * PointsPerCm);
+    return pdf.finish({paper, paper},
+                      im.cutMarks ? cropMarksContent(trims, 0, pdf.mediaPoints().height()) : QByteArray());
+}

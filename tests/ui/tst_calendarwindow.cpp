@@ -312,13 +312,12 @@ void TestCalendarWindow::buildCanBeUndone() {
     QVERIFY(cal && cal->kind == 180);
     QVERIFY(a.document().tree().count() > before + 365);
     QVERIFY(a.form1().action(QStringLiteral("Action58"))->isEnabled()); // "Отменить"
-    // Opening the built calendar took a checkpoint of it: the first undo comes
-    // back to that checkpoint, the second to the project before the build.
+    // The build is one step: one undo takes it back, one redo brings it again.
     const int built = a.document().tree().count();
     a.Undo();
-    QCOMPARE(a.document().tree().count(), built);
-    a.Undo();
     QCOMPARE(a.document().tree().count(), before);
+    a.HistoryCommand(HistoryCode::Redo);
+    QCOMPARE(a.document().tree().count(), built);
 }
 
 void TestCalendarWindow::clickOnALabelOpensTheCalendar() {

@@ -207,7 +207,7 @@ private slots:
         f.add(Kind::Text, "Текст");
         a.HistoryCommand(HistoryCode::MarkModified);
         const QStringList before = outlineOf(a.document().tree());
-        trigger(a, "Action76");
+        trigger(a, "Action1"); // "Новый проект"
         QCOMPARE(shownPrompt(a), QString("GroupBox7"));
         QTest::keyClick(&a.form2(), Qt::Key_Escape);
         QVERIFY(!a.form2().isVisible());

@@ -254,6 +254,11 @@ public:
     void ShowProjectContent(ProjectContent& content);
     // The window's title: the project's title and its file.
     void showTitle();
+    // At start: unsaved work left by a program that did not end properly is
+    // offered back. True when a project was recovered.
+    bool OfferRecovery();
+    // The run's checkpoint folder notes which state is on screen while it is unsaved.
+    void noteForRecovery();
 
     QByteArray activeKey() const; // the key every project file is read and written with
     // CopyPicture, CopyShapeStyle, CopyLineStyle: from `source` to `target`.

@@ -32,6 +32,8 @@ public:
     // The printer set-up dialog over the program's printer: an accepted dialog
     // leaves the printer, paper and orientation chosen in it.
     virtual bool printerSetup(QPrinter& printer) = 0;
+    // A question with two answers; true for `yes`.
+    virtual bool ask(const QString& text, const QString& yes, const QString& no) = 0;
 };
 
 // The 20 custom colours every colour dialog offers, as 0x00BBGGRR values.

@@ -84,8 +84,11 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
         if (!run.commandLineFile.isEmpty()) {
             // The history begins at the file; the empty project before it is no step.
             handle([this] { OpenProjectFile(run.commandLineFile, HistoryStart::Anew); });
+            OfferRecovery();
             return;
         }
+        if (OfferRecovery())
+            return; // the recovered project is shown, not the wizard
         if (QAction* wizardAtStart = form1().action(QString::fromLatin1(ActionName::WizardAtStart));
             wizardAtStart && wizardAtStart->isChecked()) {
             WizardCommand(WizardCode::Prepare);

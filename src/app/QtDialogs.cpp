@@ -8,8 +8,10 @@
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTranslator>
 
 namespace {
@@ -94,4 +96,14 @@ bool QtDialogs::printerSetup(QPrinter& printer) {
     dlg.setWindowTitle(QStringLiteral("Настройка принтера"));
     dlg.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     return dlg.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::ask(const QString& text, const QString& yes, const QString& no) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Morvantile_CL"), text, QMessageBox::NoButton,
+                    m_parent);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(yesButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
 }

@@ -19,6 +19,7 @@ public:
     std::optional<QString> openPicture() override;
     std::optional<TColor> chooseColor(TColor initial) override;
     std::optional<TFont> chooseFont(const TFont& initial) override;
+    bool ask(const QString& text, const QString& yes, const QString& no) override;
     bool printerSetup(QPrinter& printer) override;
 
 private:

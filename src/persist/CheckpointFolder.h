@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
@@ -10,10 +11,22 @@ class QLockFile;
 // it ("chk_files/1" with "chk_files/1.lock"), so that two programs running at
 // the same time never write over each other's history. The folder is made
 // when it is first needed and removed with everything in it when the program
-// ends; folders left by programs that ended without removing theirs (their
-// lock is stale) are removed when another program takes its folder.
+// ends. Its recovery note names the checkpoint on screen and the project's
+// file while the project has unsaved changes. A program that ended without
+// removing its folder (killed, a crash, a power cut) leaves a stale lock:
+// with a note, the folder is kept until a later program offers to recover
+// it; without one, it is removed when another program takes its folder.
 class CheckpointFolder {
 public:
+    // What a program that did not end properly left to recover, held by its
+    // lock while this program decides, so that no other program takes it too.
+    struct Leftover {
+        QString path;
+        QString checkpoint; // the file of the state that was on screen
+        QString fileName;   // the project's file; empty for one never saved
+        std::shared_ptr<QLockFile> lock;
+    };
+
     explicit CheckpointFolder(const QString& settingsFolder);
     ~CheckpointFolder();
     CheckpointFolder(const CheckpointFolder&) = delete;
@@ -25,6 +38,14 @@ public:
     QString fileName(int index);
     // This program's folder; empty until it is taken.
     QString path() const { return m_path; }
+
+    // The recovery note: checkpoint `slot` is on screen and belongs to
+    // `fileName`; `unsaved` false removes the note (nothing to recover).
+    void noteForRecovery(int slot, const QString& fileName, bool unsaved);
+    // Claims one leftover with unsaved work below `settingsFolder`, if any.
+    static std::optional<Leftover> claimLeftover(const QString& settingsFolder);
+    // Removes a claimed leftover with everything in it.
+    static void discard(const Leftover& leftover);
 
 private:
     bool take();

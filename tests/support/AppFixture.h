@@ -57,6 +57,18 @@ public:
         return answer(printer);
     }
 
+    // The answers to questions; none left answers no.
+    std::deque<bool> answers;
+    QStringList questions;
+    bool ask(const QString& text, const QString&, const QString&) override {
+        questions << text;
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
 private:
     template <typename T> std::optional<T> next(std::deque<std::optional<T>>& q) {
         ++asked;
@@ -85,8 +97,9 @@ struct AppFixture {
 
     // `configHome` replaces the fresh temporary configuration folder, so that a
     // second program can start on what a first one left behind.
+    // `answers` answer the questions asked at start.
     explicit AppFixture(const QStringList& args = {}, const QString& configHome = {},
-                        WizardAtStart wizard = WizardAtStart::Off) {
+                        WizardAtStart wizard = WizardAtStart::Off, std::deque<bool> answers = {}) {
         qputenv("XDG_CONFIG_HOME", (configHome.isEmpty() ? config.path() : configHome).toUtf8());
         if (configHome.isEmpty() && wizard == WizardAtStart::Off) {
             const QString folder = config.path() + QStringLiteral("/Morvantile_CL");
@@ -95,6 +108,7 @@ struct AppFixture {
         }
         auto d = std::make_unique<ScriptedDialogs>();
         dialogs = d.get();
+        dialogs->answers = std::move(answers);
         app = std::make_unique<App>(std::move(d), args);
         app->FormActivate();
     }

@@ -24,6 +24,7 @@ constexpr char CheckpointKey[] = "morvantile-checkpoint";
 constexpr int TypingPauseMs = 1000;
 
 void enableHistoryActions(App& app) {
+    app.noteForRecovery();
     TForm1& f = app.form1();
     const EditHistory& h = app.document().history();
     f.action(QString::fromLatin1(ActionName::Undo))->setEnabled(h.canUndo());
@@ -150,6 +151,7 @@ void App::HistoryCommand(HistoryCode code) {
             d.updateModifiedFromHistory();
         }
         showModifiedMark(d.isModified()); // shown even when the mark did not flip
+        noteForRecovery();
         f.setStatusText(3, QString());
         f.setStatusText(4, QString());
         return;
@@ -189,4 +191,43 @@ void App::RecordReplacedProject(HistoryStart start) {
         d.setModified(false);
     }
     enableHistoryActions(*this);
+}
+
+void App::noteForRecovery() {
+    const Document& d = document();
+    if (checkpoints && !d.history().isEmpty())
+        checkpoints->noteForRecovery(d.history().current().slot, d.fileName(), d.isModified());
+}
+
+bool App::OfferRecovery() {
+    const std::optional<CheckpointFolder::Leftover> left =
+        CheckpointFolder::claimLeftover(run.settingsFolder);
+    if (!left)
+        return false;
+    const bool restore =
+        dialogs().ask(QStringLiteral("Программа была завершена аварийно. Восстановить несохранённый проект?"),
+                      QStringLiteral("Восстановить"), QStringLiteral("Не восстанавливать"));
+    auto removeLeftover = qScopeGuard([&] { CheckpointFolder::discard(*left); });
+    if (!restore)
+        return false;
+    bool restored = false;
+    handle([&] {
+        const std::optional<QByteArray> bytes = ReadContainer(left->checkpoint, CheckpointKey);
+        if (!bytes)
+            throw ProgramError(QStringLiteral("Несохранённый проект не восстановлен: его копия повреждена."));
+        ProjectContent c = ReadProjectContent(*bytes);
+        {
+            Document::Quiet quiet(document());
+            ShowProjectContent(c);
+            document().setFileName(left->fileName);
+        }
+        // The recovered state is a step of this run that no file holds yet.
+        TakeCheckpoint(StepOf::NewProject);
+        document().setModified(true);
+        showModifiedMark(true);
+        showTitle();
+        enableHistoryActions(*this);
+        restored = true;
+    });
+    return restored;
 }

@@ -1,6 +1,6 @@
-// Opening an element (which writes one checkpoint) and one undo, on an A4
-// project holding a 12-megapixel photograph that covers the sheet and a full
-// year calendar.
+// One undo step (a change and its checkpoint), one undo and one redo, on an
+// A4 project holding a 12-megapixel photograph that covers the sheet and a
+// full year calendar, and on a project of 20,000 labels.
 #include "BenchTiming.h"
 #include "app/App.h"
 #include "app/TForm1.h"
@@ -93,23 +93,59 @@ int main(int argc, char** argv) {
                 static_cast<long long>(content.size() / 1024));
     const double encodeMs = bestMs(5, [&] { EncodeContainer(content, "k", 1); });
     std::printf("  of which scrambling and packing it: %.1f ms\n", encodeMs);
-    const double openMs = bestMs(5, [&] {
-        tree.select(photo);
-        app.ElementCommand(ElementCode::Open);
+    // One step: a change, then the checkpoint the program takes once it is idle.
+    TObjectNode* mark = tree.appendChild(root, QStringLiteral("Метка"), Kind::Text);
+    mark->object = std::make_unique<TPageObject>(ObjectClass::Label);
+    app.HistoryCommand(HistoryCode::Checkpoint);
+    int step = 0;
+    auto change = [&] {
+        mark->object->setBounds(QRect(10 + (++step % 50), 10, 40, 20));
+        app.document().objectsChanged(mark);
+    };
+    const double stepMs = bestMs(5, [&] {
+        change();
+        app.HistoryCommand(HistoryCode::Checkpoint);
     });
-    std::printf("open an element (one checkpoint): %.1f ms, checkpoint file %lld KiB\n", openMs,
+    std::printf("one undo step (a change and its checkpoint): %.1f ms, checkpoint file %lld KiB\n", stepMs,
                 static_cast<long long>(
                     QFileInfo(app.checkpointFile(app.document().history().current().slot)).size() / 1024));
+    const double noteMs = bestMs(5, [&] { app.noteForRecovery(); });
+    std::printf("  of which the recovery note: %.3f ms\n", noteMs);
 
     const QString last = app.checkpointFile(app.document().history().current().slot);
     std::optional<QByteArray> stored;
-    const double readMs = bestMs(5, [&] { stored = ReadContainer(last, app.activeKey()); });
+    const double readMs = bestMs(5, [&] { stored = ReadContainer(last, "morvantile-checkpoint"); });
     std::printf("  reading a checkpoint file back: %.1f ms\n", readMs);
     const double parseMs = bestMs(5, [&] { ReadProjectContent(*stored); });
     std::printf("  of which taking its content apart: %.1f ms\n", parseMs);
     const double undoMs = bestMs(5, [&] { app.Undo(); });
-    std::printf("undo (checkpoint and reload): %.1f ms\n", undoMs);
+    std::printf("undo: %.1f ms\n", undoMs);
     const double redoMs = bestMs(5, [&] { app.HistoryCommand(HistoryCode::Redo); });
-    std::printf("redo (reload): %.1f ms\n", redoMs);
+    std::printf("redo: %.1f ms\n", redoMs);
+
+    // At scale: 20,000 labels on the sheet.
+    app.ProjectCommand(ProjectCode::New);
+    TObjectNode* bigRoot = tree.root();
+    for (int i = 0; i < 20000; ++i) {
+        TObjectNode* n = tree.appendChild(bigRoot, QString(), Kind::Text);
+        NameNewElement(tree, n, QStringLiteral("Текст"));
+        n->object = std::make_unique<TPageObject>(ObjectClass::Label);
+        n->object->label.caption = QString::number(i);
+        n->object->setBounds(QRect((i % 100) * 9, (i / 100) * 6, 8, 5));
+    }
+    app.HistoryCommand(HistoryCode::Checkpoint);
+    mark = bigRoot->child(0);
+    const double bigStepMs = bestMs(3, [&] {
+        change();
+        app.HistoryCommand(HistoryCode::Checkpoint);
+    });
+    std::printf("20000 labels: one undo step %.1f ms", bigStepMs);
+    const QString bigFile = app.checkpointFile(app.document().history().current().slot);
+    const double bigReadMs = bestMs(3, [&] { stored = ReadContainer(bigFile, "morvantile-checkpoint"); });
+    const double bigParseMs = bestMs(3, [&] { ReadProjectContent(*stored); });
+    std::printf(" (reading its checkpoint %.1f ms, taking it apart %.1f ms)", bigReadMs, bigParseMs);
+    const double bigUndoMs = bestMs(3, [&] { app.Undo(); });
+    const double bigRedoMs = bestMs(3, [&] { app.HistoryCommand(HistoryCode::Redo); });
+    std::printf(", undo %.1f ms, redo %.1f ms\n", bigUndoMs, bigRedoMs);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "SubtreeTransfer.h"
 
+#include <vector>
+
 TObjectNode* placeSubtree(TObjectTree& tree, Subtree subtree, SubtreePlace place, TObjectNode* at) {
     TObjectNode* stored = subtree.tree ? subtree.tree->root() : nullptr;
     if (!at || !stored || (place == SubtreePlace::AsSibling && !at->parent()))
@@ -20,9 +22,13 @@ TObjectNode* placeSubtree(TObjectTree& tree, Subtree subtree, SubtreePlace place
     first->stateNumber = stored->stateNumber;
     if (stored->object)
         first->object = std::move(stored->object);
-    while (stored->hasChildren()) {
-        std::unique_ptr<TObjectNode> member = subtree.tree->take(stored->firstChild());
-        tree.insert(first, first->childCount(), std::move(member));
-    }
+    // Taken from the back and appended in order: each step costs the same
+    // however many members there are.
+    std::vector<std::unique_ptr<TObjectNode>> members;
+    members.reserve(static_cast<size_t>(stored->childCount()));
+    while (stored->hasChildren())
+        members.push_back(subtree.tree->take(stored->lastChild()));
+    for (auto it = members.rbegin(); it != members.rend(); ++it)
+        tree.insert(first, first->childCount(), std::move(*it));
     return first;
 }

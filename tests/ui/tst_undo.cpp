@@ -431,7 +431,7 @@ private slots:
         QCOMPARE(state(a), placed);
     }
 
-    // Undo and redo leave the rulers as the user set them.
+    // Undo, redo and opening a project leave the rulers as the user set them.
     void undoKeepsTheRulers() {
         AppFixture f;
         App& a = *f.app;
@@ -445,6 +445,15 @@ private slots:
         undo(a);
         QVERIFY(!a.form1().sheetArea()->rulersVisible());
         redo(a);
+        QVERIFY(!a.form1().sheetArea()->rulersVisible());
+        QVERIFY(!rulers->isChecked());
+        // Nor does opening a project switch them on.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("r.morvcl");
+        f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
+        trigger(a, "FileSaveAs1");
+        open(f, file);
+        QCOMPARE(a.document().fileName(), file);
         QVERIFY(!a.form1().sheetArea()->rulersVisible());
         QVERIFY(!rulers->isChecked());
     }

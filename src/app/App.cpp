@@ -7,6 +7,7 @@
 #include "page/Units.h"
 #include "page/widgets/SheetCanvas.h"
 #include "persist/CheckpointFolder.h"
+#include "persist/ProjectFileGuard.h"
 
 #include <QPrinter>
 #include <QTimer>
@@ -17,7 +18,8 @@ static void initResources() {
 }
 
 App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments)
-    : m_document(std::make_unique<Document>()), m_dialogs(std::move(dialogs)) {
+    : m_document(std::make_unique<Document>()), m_fileGuard(std::make_unique<ProjectFileGuard>()),
+      m_dialogs(std::move(dialogs)) {
     initResources();
     if (arguments.size() > 1)
         run.commandLineFile = arguments.at(1);

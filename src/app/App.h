@@ -26,6 +26,7 @@
 #include <memory>
 
 class CheckpointFolder;
+class ProjectFileGuard;
 class QPrinter;
 class QTimer;
 struct ProjectContent;
@@ -159,6 +160,10 @@ public:
     // After the changed prompt (Action75 and saving from it): open another project or start anew.
     void ContinueAfterChangedPrompt();
     void ExitWithoutSaving(); // Action73
+    // Writing the project over `fileName` is safe: the file has not changed
+    // since it was opened or saved here, or the user chose to overwrite it.
+    // "Сохранить в другом файле" runs `elsewhereDialog` instead.
+    bool MayWriteProjectFile(const QString& fileName, const char* elsewhereDialog);
     void triggerAction(const char* name);
 
     // --- page objects and editing ---
@@ -292,6 +297,7 @@ private:
     std::unique_ptr<CheckpointFolder> checkpoints;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QTimer> m_stepTimer;
+    std::unique_ptr<ProjectFileGuard> m_fileGuard; // the project's file as this program last saw it
 
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<TForm2> m_form2;

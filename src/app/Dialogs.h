@@ -34,6 +34,8 @@ public:
     virtual bool printerSetup(QPrinter& printer) = 0;
     // A question with two answers; true for `yes`.
     virtual bool ask(const QString& text, const QString& yes, const QString& no) = 0;
+    // A question with several answers: the index of the one chosen, -1 when none was.
+    virtual int choose(const QString& text, const QStringList& answers) = 0;
 };
 
 // The 20 custom colours every colour dialog offers, as 0x00BBGGRR values.

@@ -7,6 +7,7 @@
 #include "base/ProgramError.h"
 #include "page/widgets/ElementTreeView.h"
 #include "persist/ProgramSettings.h"
+#include "persist/ProjectFileGuard.h"
 #include "ui/ComponentNames.h"
 
 #include <QAction>
@@ -57,6 +58,12 @@ void App::OpenProjectFile(const QString& fileName, HistoryStart start) {
     }
     RecordReplacedProject(start);
     showTitle();
+    if (!m_fileGuard->take(fileName))
+        WindowCommand(
+            WindowCode::Information,
+            QStringLiteral("Файл «%1» открыт в другой программе Morvantile_CL. Если сохранять его и "
+                           "там, и здесь, одни изменения заменят другие.")
+                .arg(fileName));
     document().tree().select(document().tree().root());
     form1().treeView()->showRootLevel();
 }
@@ -67,6 +74,7 @@ void App::SaveProject(const QString& fileName) {
         return;                              // before start-up there is no project to save
     HistoryCommand(HistoryCode::Checkpoint); // what is saved is a step that undo can come back to
     WriteSubtreeFile(*document().tree().root(), fileName, Durability::Flushed);
+    m_fileGuard->take(fileName);
     document().setFileName(fileName);
     showTitle();
     HistoryCommand(HistoryCode::MarkSaved);
@@ -97,14 +105,19 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
         return;
     }
     case ProjectCode::Save:
-        SaveProject(fileName);
+        if (MayWriteProjectFile(fileName, ActionName::SaveAsDialog))
+            SaveProject(fileName);
         return;
     case ProjectCode::SaveThenClose:
+        if (!MayWriteProjectFile(fileName, ActionName::SaveThenCloseDialog))
+            return;
         SaveProject(fileName);
         form2().hide();
         form1().close();
         return;
     case ProjectCode::SaveThenOpenOrNew:
+        if (!MayWriteProjectFile(fileName, ActionName::SaveThenContinueDialog))
+            return;
         SaveProject(fileName);
         ContinueAfterChangedPrompt();
         return;
@@ -177,6 +190,23 @@ void App::ResetProject() {
         ElementCommand(ElementCode::Open);
     }
     RecordReplacedProject();
+    m_fileGuard->take({});
     showTitle();
     LoadCalendarTables(run.calendarNames);
+}
+
+bool App::MayWriteProjectFile(const QString& fileName, const char* elsewhereDialog) {
+    if (fileName != document().fileName() || !m_fileGuard->changedElsewhere(fileName))
+        return true;
+    const int answer = dialogs().choose(
+        QStringLiteral("Файл изменён другой программой после того, как был открыт или сохранён здесь: «%1». "
+                       "Записать проект поверх него?")
+            .arg(fileName),
+        {QStringLiteral("Перезаписать"), QStringLiteral("Сохранить в другом файле"),
+         QStringLiteral("Отмена")});
+    if (answer == 0)
+        return true;
+    if (answer == 1)
+        triggerAction(elsewhereDialog);
+    return false;
 }

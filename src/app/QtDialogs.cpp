@@ -107,3 +107,15 @@ bool QtDialogs::ask(const QString& text, const QString& yes, const QString& no) 
     box.exec();
     return box.clickedButton() == yesButton;
 }
+
+int QtDialogs::choose(const QString& text, const QStringList& answers) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Morvantile_CL"), text, QMessageBox::NoButton,
+                    m_parent);
+    QList<QPushButton*> buttons;
+    for (const QString& answer : answers)
+        buttons << box.addButton(answer, QMessageBox::ActionRole);
+    if (!buttons.isEmpty())
+        box.setEscapeButton(buttons.back()); // the last answer is the one that changes nothing
+    box.exec();
+    return static_cast<int>(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+}

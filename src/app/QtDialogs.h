@@ -20,6 +20,7 @@ public:
     std::optional<TColor> chooseColor(TColor initial) override;
     std::optional<TFont> chooseFont(const TFont& initial) override;
     bool ask(const QString& text, const QString& yes, const QString& no) override;
+    int choose(const QString& text, const QStringList& answers) override;
     bool printerSetup(QPrinter& printer) override;
 
 private:

@@ -57,6 +57,16 @@ public:
         return answer(printer);
     }
 
+    // The answers chosen by number; none left chooses none (-1).
+    std::deque<int> choices;
+    int choose(const QString& text, const QStringList&) override {
+        questions << text;
+        if (choices.empty())
+            return -1;
+        const int choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
     // The answers to questions; none left answers no.
     std::deque<bool> answers;
     QStringList questions;

@@ -23,6 +23,7 @@ public:
     std::optional<TFont> chooseFont(const TFont&) override { return {}; }
     bool printerSetup(QPrinter&) override { return false; }
     bool ask(const QString&, const QString&, const QString&) override { return false; }
+    int choose(const QString&, const QStringList&) override { return -1; }
 };
 } // namespace
 

@@ -220,6 +220,56 @@ private slots:
         QVERIFY(!a.form2().isVisible());
     }
 
+    // Two programs with one file: the second is told that the first has it
+    // open, and its save asks before writing over what the first saved.
+    void twoProgramsOneFile() {
+        QTemporaryDir dir;
+        QString file;
+        {
+            AppFixture maker;
+            file = savedProjectWithTwoTexts(maker, dir.path());
+        }
+        AppFixture first, second;
+        for (AppFixture* f : {&first, &second}) {
+            f->app->document().tree().select(f->app->document().tree().root());
+            accept(*f, file);
+            trigger(*f->app, "FileOpen1");
+            QCOMPARE(f->app->document().fileName(), file); // opened either way
+        }
+        QVERIFY(!first.app->form2().isVisible());
+        QVERIFY(message(*second.app).contains("открыт в другой программе"));
+        auto edit = [](App& a, const char* name, const QString& caption) {
+            TObjectNode* n = nodeNamed(a, name);
+            n->object->label.caption = caption;
+            a.document().objectsChanged(n);
+        };
+        auto bytes = [&] {
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        };
+        edit(*first.app, "A", "первая программа");
+        first.app->WindowCommand(WindowCode::Save);
+        QVERIFY(first.dialogs->questions.isEmpty());
+        const QByteArray firstSaved = bytes();
+        QCOMPARE(captionsInFile(*first.app, file), (QStringList{"первая программа", "b0"}));
+
+        edit(*second.app, "B", "вторая");
+        second.app->WindowCommand(WindowCode::Save); // cancelled
+        QCOMPARE(second.dialogs->questions.size(), 1);
+        QVERIFY(second.dialogs->questions.first().startsWith("Файл изменён другой программой"));
+        QCOMPARE(bytes(), firstSaved);
+        QVERIFY(second.app->document().isModified());
+
+        const QString elsewhere = dir.filePath("elsewhere.morvcl");
+        second.dialogs->choices.push_back(1); // "Сохранить в другом файле"
+        accept(second, elsewhere);
+        second.app->WindowCommand(WindowCode::Save);
+        QCOMPARE(bytes(), firstSaved);
+        QCOMPARE(captionsInFile(*second.app, elsewhere), (QStringList{"a0", "вторая"}));
+        QCOMPARE(second.app->document().fileName(), elsewhere);
+        QVERIFY(!second.app->document().isModified());
+    }
+
     void newProjectSavesToItsFileWithoutAsking() {
         QTemporaryDir dir;
         AppFixture f;

@@ -1,6 +1,8 @@
 // One undo step (a change and its checkpoint), one undo and one redo, on an
 // A4 project holding a 12-megapixel photograph that covers the sheet and a
-// full year calendar, and on a project of 20,000 labels.
+// full year calendar, and on a project of 20,000 labels. Times are the
+// program's processor time, so that a machine busy with other work does not
+// inflate them.
 #include "BenchTiming.h"
 #include "app/App.h"
 #include "app/TForm1.h"
@@ -62,8 +64,8 @@ int main(int argc, char** argv) {
     NameNewElement(tree, photo, QStringLiteral("Изображение"));
     photo->object = std::make_unique<TPageObject>(ObjectClass::Image);
     const QByteArray jpeg = photographJpeg();
-    const double decodeMs =
-        onceMs([&] { photo->object->image.picture = decodePicture(QStringLiteral("TJpegImage"), jpeg); });
+    const double decodeMs = bestCpuMs(
+        1, [&] { photo->object->image.picture = decodePicture(QStringLiteral("TJpegImage"), jpeg); });
     photo->object->image.stretch = true;
     photo->object->setBounds(QRect(0, 0, app.document().sheet().width(), app.document().sheet().height()));
 
@@ -80,18 +82,18 @@ int main(int argc, char** argv) {
                 labels, static_cast<long long>(jpeg.size() / 1024));
 
     std::printf("decoding the photograph when it is first read: %.1f ms\n", decodeMs);
-    const double previewMs = bestMs(3, [&] {
+    const double previewMs = bestCpuMs(3, [&] {
         MakePreview(tree, app.document().sheet(),
                     QRect(0, 0, app.document().sheet().width(), app.document().sheet().height()));
     });
     std::printf("the stored preview picture alone: %.1f ms\n", previewMs);
     QByteArray content;
-    const double contentMs = bestMs(5, [&] {
+    const double contentMs = bestCpuMs(5, [&] {
         content = WriteProjectContent(QString(), *root, 0, app.document().preview(), app.document().sheet());
     });
     std::printf("  of which the project content: %.1f ms (%lld KiB)\n", contentMs,
                 static_cast<long long>(content.size() / 1024));
-    const double encodeMs = bestMs(5, [&] { EncodeContainer(content, "k", 1); });
+    const double encodeMs = bestCpuMs(5, [&] { EncodeContainer(content, "k", 1); });
     std::printf("  of which scrambling and packing it: %.1f ms\n", encodeMs);
     // One step: a change, then the checkpoint the program takes once it is idle.
     TObjectNode* mark = tree.appendChild(root, QStringLiteral("Метка"), Kind::Text);
@@ -102,25 +104,25 @@ int main(int argc, char** argv) {
         mark->object->setBounds(QRect(10 + (++step % 50), 10, 40, 20));
         app.document().objectsChanged(mark);
     };
-    const double stepMs = bestMs(5, [&] {
+    const double stepMs = bestCpuMs(5, [&] {
         change();
         app.HistoryCommand(HistoryCode::Checkpoint);
     });
     std::printf("one undo step (a change and its checkpoint): %.1f ms, checkpoint file %lld KiB\n", stepMs,
                 static_cast<long long>(
                     QFileInfo(app.checkpointFile(app.document().history().current().slot)).size() / 1024));
-    const double noteMs = bestMs(5, [&] { app.noteForRecovery(); });
+    const double noteMs = bestCpuMs(5, [&] { app.noteForRecovery(); });
     std::printf("  of which the recovery note: %.3f ms\n", noteMs);
 
     const QString last = app.checkpointFile(app.document().history().current().slot);
     std::optional<QByteArray> stored;
-    const double readMs = bestMs(5, [&] { stored = ReadContainer(last, "morvantile-checkpoint"); });
+    const double readMs = bestCpuMs(5, [&] { stored = ReadContainer(last, "morvantile-checkpoint"); });
     std::printf("  reading a checkpoint file back: %.1f ms\n", readMs);
-    const double parseMs = bestMs(5, [&] { ReadProjectContent(*stored); });
+    const double parseMs = bestCpuMs(5, [&] { ReadProjectContent(*stored); });
     std::printf("  of which taking its content apart: %.1f ms\n", parseMs);
-    const double undoMs = bestMs(5, [&] { app.Undo(); });
+    const double undoMs = bestCpuMs(5, [&] { app.Undo(); });
     std::printf("undo: %.1f ms\n", undoMs);
-    const double redoMs = bestMs(5, [&] { app.HistoryCommand(HistoryCode::Redo); });
+    const double redoMs = bestCpuMs(5, [&] { app.HistoryCommand(HistoryCode::Redo); });
     std::printf("redo: %.1f ms\n", redoMs);
 
     // At scale: 20,000 labels on the sheet.
@@ -135,17 +137,29 @@ int main(int argc, char** argv) {
     }
     app.HistoryCommand(HistoryCode::Checkpoint);
     mark = bigRoot->child(0);
-    const double bigStepMs = bestMs(3, [&] {
+    const double bigStepMs = bestCpuMs(3, [&] {
         change();
         app.HistoryCommand(HistoryCode::Checkpoint);
     });
     std::printf("20000 labels: one undo step %.1f ms", bigStepMs);
     const QString bigFile = app.checkpointFile(app.document().history().current().slot);
-    const double bigReadMs = bestMs(3, [&] { stored = ReadContainer(bigFile, "morvantile-checkpoint"); });
-    const double bigParseMs = bestMs(3, [&] { ReadProjectContent(*stored); });
+    const double bigReadMs = bestCpuMs(3, [&] { stored = ReadContainer(bigFile, "morvantile-checkpoint"); });
+    const double bigParseMs = bestCpuMs(3, [&] { ReadProjectContent(*stored); });
     std::printf(" (reading its checkpoint %.1f ms, taking it apart %.1f ms)", bigReadMs, bigParseMs);
-    const double bigUndoMs = bestMs(3, [&] { app.Undo(); });
-    const double bigRedoMs = bestMs(3, [&] { app.HistoryCommand(HistoryCode::Redo); });
+    const double bigUndoMs = bestCpuMs(3, [&] { app.Undo(); });
+    const double bigRedoMs = bestCpuMs(3, [&] { app.HistoryCommand(HistoryCode::Redo); });
     std::printf(", undo %.1f ms, redo %.1f ms\n", bigUndoMs, bigRedoMs);
+    // What follows an undo once the program is idle: the project panel's
+    // preview of the sheet is drawn anew.
+    const double bigIdleUndoMs = bestCpuMs(3, [&] {
+        app.Undo();
+        QCoreApplication::processEvents();
+    });
+    const double bigPreviewMs = bestCpuMs(3, [&] {
+        MakePreview(tree, app.document().sheet(),
+                    QRect(0, 0, app.document().sheet().width(), app.document().sheet().height()));
+    });
+    std::printf("20000 labels: undo until idle %.1f ms, of which the project panel's preview %.1f ms\n",
+                bigIdleUndoMs, bigPreviewMs);
     return 0;
 }

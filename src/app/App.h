@@ -96,6 +96,7 @@ struct RunState {
     int outputFilterIndex = 1;              // the picture-save dialog's filter, kept for the run
     int pendingPrompt = 0;                  // which prompt asked about the changed project: what follows it
     QString pendingOpenFile;                // the file to open once the changed prompt is answered
+    bool previewDrawPending = false;        // the project panel's preview is drawn anew when idle
 };
 
 // A code no case of `routine` handles: a wiring mistake, which stops debug and
@@ -252,6 +253,8 @@ public:
     void Undo();
     // The checkpoint file of history slot `slot` in this program's own checkpoint folder.
     QString checkpointFile(int slot);
+    // This program's own checkpoint folder, with the latest steps' contents in memory.
+    CheckpointFolder& checkpointFolder();
     // The project was replaced by a file or a new one (quietly): the state on
     // screen becomes a step that its file holds. `Anew` forgets the steps before it.
     void RecordReplacedProject(HistoryStart start = HistoryStart::Continue);

@@ -1,12 +1,33 @@
 #include "ObjectNames.h"
 #include "ObjectTree.h"
 
-#include <QUuid>
+#include <QRandomGenerator>
+#include <array>
+#include <random>
 
 QString NewObjectName() {
-    QUuid id = QUuid::createUuid();
-    QString hex = id.isNull() ? QString() : id.toString(QUuid::Id128).toUpper();
-    return QStringLiteral("ID") + hex;
+    // A random (version 4) GUID. The generator is seeded once from the
+    // system's random source, which is too slow to ask for every object of a
+    // large project that is read or written.
+    thread_local std::mt19937_64 generator = [] {
+        std::array<std::uint32_t, 8> seed{};
+        QRandomGenerator::system()->fillRange(seed.data(), seed.size());
+        std::seed_seq sequence(seed.begin(), seed.end());
+        return std::mt19937_64(sequence);
+    }();
+    std::uint64_t high = generator();
+    std::uint64_t low = generator();
+    high = (high & ~0xF000ull) | 0x4000ull;                      // version 4
+    low = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull; // the RFC 4122 variant
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    QString name(2 + 32, Qt::Uninitialized);
+    QChar* out = name.data();
+    *out++ = QLatin1Char('I');
+    *out++ = QLatin1Char('D');
+    for (const std::uint64_t half : {high, low})
+        for (int shift = 60; shift >= 0; shift -= 4)
+            *out++ = QLatin1Char(Digits[(half >> shift) & 0xF]);
+    return name;
 }
 
 std::int32_t CreationStampAt(const QDateTime& localTime) {

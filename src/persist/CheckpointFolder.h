@@ -1,5 +1,7 @@
 #pragma once
 
+#include "persist/StepMemory.h"
+
 #include <QString>
 #include <memory>
 #include <optional>
@@ -38,6 +40,8 @@ public:
     QString fileName(int index);
     // This program's folder; empty until it is taken.
     QString path() const { return m_path; }
+    // The latest checkpoints' contents, also held in memory by their step's serial.
+    StepMemory& memory() { return m_memory; }
 
     // The recovery note: checkpoint `slot` is on screen and belongs to
     // `fileName`; `unsaved` false removes the note (nothing to recover).
@@ -53,4 +57,5 @@ private:
     QString m_base; // <settings folder>/chk_files
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
+    StepMemory m_memory;
 };

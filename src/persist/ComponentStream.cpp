@@ -179,7 +179,7 @@ private:
 
 class ValueReader {
 public:
-    ValueReader(ByteReader& r, const QString& path) : m_r(r), m_path(path) {}
+    ValueReader(ByteReader& r, QByteArrayView path) : m_r(r), m_path(path) {}
 
     int integer() { return integerOfType(m_r.u8()); }
     QString text() {
@@ -258,15 +258,17 @@ private:
         }
     }
     [[noreturn]] void wrongType(std::uint8_t t) {
-        ByteReader::fail(QStringLiteral("значение свойства «%1» имеет неверный тип %2").arg(m_path).arg(t));
+        ByteReader::fail(QStringLiteral("значение свойства «%1» имеет неверный тип %2")
+                             .arg(QString::fromLatin1(m_path))
+                             .arg(t));
     }
     [[noreturn]] void unknownIdent(QByteArrayView id) {
-        ByteReader::fail(
-            QStringLiteral("неизвестное значение «%1» свойства «%2»").arg(QString::fromLatin1(id), m_path));
+        ByteReader::fail(QStringLiteral("неизвестное значение «%1» свойства «%2»")
+                             .arg(QString::fromLatin1(id), QString::fromLatin1(m_path)));
     }
 
     ByteReader& m_r;
-    const QString& m_path;
+    QByteArrayView m_path; // named only in a message
 };
 
 // Reads the value of the property a stream names into an object.
@@ -356,13 +358,13 @@ void ReadComponentStream(QByteArrayView data, TPageObject& object) {
         const QByteArrayView pathBytes = r.shortString();
         if (pathBytes.isEmpty())
             break;
-        const QString path = QString::fromLatin1(pathBytes);
-        ValueReader v(r, path);
+        ValueReader v(r, pathBytes);
         PropertyReader reader(pathBytes, o, v);
         ObjectProperties::visit(o.objectClass, reader);
         if (!reader.found())
-            ByteReader::fail(QStringLiteral("у объекта класса «%1» нет свойства «%2»")
-                                 .arg(QString::fromLatin1(className(o.objectClass)), path));
+            ByteReader::fail(
+                QStringLiteral("у объекта класса «%1» нет свойства «%2»")
+                    .arg(QString::fromLatin1(className(o.objectClass)), QString::fromLatin1(pathBytes)));
     }
     if (r.u8() != 0)
         ByteReader::fail(QStringLiteral("у объекта не может быть вложенных объектов"));

@@ -42,6 +42,7 @@ Document::~Document() {
 }
 
 void Document::announce(DocumentChanges what, const QRect& area, ChangePace pace) {
+    m_previewCurrent = false;
     if (m_quiet == 0) {
         m_stepPending = true;
         setModified(true);

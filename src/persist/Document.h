@@ -74,7 +74,13 @@ public:
     // What the project panel shows and every project file stores. Made from
     // the sheet, so setting it is no change of its own.
     const TPicture& preview() const { return m_preview; }
-    void setPreview(const TPicture& preview) { m_preview = preview; }
+    // `drawnNow`: drawn from the project as it stands; any change after it makes it old.
+    void setPreview(const TPicture& preview, bool drawnNow = false) {
+        m_preview = preview;
+        m_previewCurrent = drawnNow;
+    }
+    // The preview shows the project as it stands.
+    bool previewCurrent() const { return m_previewCurrent; }
 
     EditHistory& history() { return m_history; }
     const EditHistory& history() const { return m_history; }
@@ -127,6 +133,7 @@ private:
     QByteArray m_key;
     bool m_encryptionOn = false;
     TPicture m_preview;
+    bool m_previewCurrent = false;
     EditHistory m_history;
     bool m_stepPending = false;
     int m_quiet = 0;

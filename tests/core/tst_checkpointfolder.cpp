@@ -83,6 +83,27 @@ private slots:
         CheckpointFolder f(settings.path());
         QVERIFY(f.fileName(1).isEmpty());
     }
+
+    // The latest steps' contents are held within the budget, the oldest going
+    // first; a content larger than the budget is left to its file.
+    void recentStepsAreHeldWithinTheBudget() {
+        StepMemory memory(10);
+        memory.keep(1, "aaaa");
+        memory.keep(2, "bbbb");
+        QCOMPARE(memory.find(1), std::optional<QByteArray>("aaaa"));
+        memory.keep(3, "cccc"); // 12 bytes: the oldest goes
+        QCOMPARE(memory.find(1), std::nullopt);
+        QCOMPARE(memory.find(2), std::optional<QByteArray>("bbbb"));
+        QCOMPARE(memory.find(3), std::optional<QByteArray>("cccc"));
+        QCOMPARE(memory.heldBytes(), 8);
+        memory.keep(4, QByteArray(11, 'd'));
+        QCOMPARE(memory.find(4), std::nullopt);
+        QCOMPARE(memory.heldBytes(), 8);
+        memory.keep(5, QByteArray(10, 'e')); // fills the budget alone
+        QCOMPARE(memory.find(2), std::nullopt);
+        QCOMPARE(memory.find(5), std::optional<QByteArray>(QByteArray(10, 'e')));
+        QCOMPARE(memory.heldBytes(), 10);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCheckpointFolder)

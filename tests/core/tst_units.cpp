@@ -4,6 +4,7 @@
 #include "page/Units.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 class TestUnits : public QObject {
@@ -74,10 +75,15 @@ private slots:
     }
 
     void objectNamesAreFreshIdentifiers() {
-        const QString a = NewObjectName();
-        const QString b = NewObjectName();
-        QVERIFY(QRegularExpression("^ID[0-9A-F]{32}$").match(a).hasMatch());
-        QVERIFY(a != b);
+        // "ID" and a random GUID: version 4, the RFC 4122 variant, never repeated.
+        const QRegularExpression form("^ID[0-9A-F]{12}4[0-9A-F]{3}[89AB][0-9A-F]{15}$");
+        QSet<QString> seen;
+        for (int i = 0; i < 10000; ++i) {
+            const QString name = NewObjectName();
+            QVERIFY2(form.match(name).hasMatch(), qPrintable(name));
+            seen.insert(name);
+        }
+        QCOMPARE(seen.size(), 10000);
     }
 
     void creationStampCountsMillisecondsFromYearOne() {

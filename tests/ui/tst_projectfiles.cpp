@@ -364,7 +364,9 @@ private slots:
         QCOMPARE(message(a), contentTooLargeMessage(file));
         QVERIFY(message(a).startsWith(QStringLiteral("Файл «%1» не записан").arg(file)));
         QCOMPARE(bytesOf(file), kept);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.morvcl"});
+        // Nothing is left beside the file but the lock this program holds while it has it open.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{".~lock.p.morvcl#", "p.morvcl"}));
         QVERIFY(a.document().isModified());
     }
 
@@ -597,7 +599,8 @@ private slots:
         a.document().changeSheet([&](TSheet& s) { s.background = solidPicture(Qt::green); });
         a.document().changeSheet([&](TSheet& s) { s.backgroundVisible = true; });
         a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
-        // The opened project node shows a preview made anew from its sheet.
+        // The opened project node shows a preview made anew from its sheet once the program is idle.
+        QCoreApplication::processEvents();
         QCOMPARE(a.document().preview().data,
                  MakePreview(a.document().tree(), a.document().sheet(),
                              QRect(0, 0, a.document().sheet().width(), a.document().sheet().height()))

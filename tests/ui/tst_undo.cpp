@@ -9,6 +9,7 @@
 #include "output/widgets/SheetArea.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/TextPanel.h"
+#include "persist/CheckpointFolder.h"
 #include "persist/Container.h"
 #include "persist/ProjectContent.h"
 
@@ -408,6 +409,7 @@ private slots:
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray(100, '\x05'));
         damaged.close();
+        a.checkpointFolder().memory().clear(); // the file alone holds the step now
         undo(a);
         QVERIFY(message(a).contains("повреждена"));
         QCOMPARE(state(a), shown);

@@ -3,7 +3,6 @@
 #include "app/TForm1.h"
 #include "base/ProgramError.h"
 #include "page/Units.h"
-#include "page/widgets/ElementTreeView.h"
 #include "page/widgets/SheetCanvas.h"
 #include "persist/CheckpointFolder.h"
 #include "persist/Container.h"
@@ -32,10 +31,14 @@ void enableHistoryActions(App& app) {
 }
 } // namespace
 
-QString App::checkpointFile(int slot) {
+CheckpointFolder& App::checkpointFolder() {
     if (!checkpoints)
         checkpoints = std::make_unique<CheckpointFolder>(run.settingsFolder);
-    return checkpoints->fileName(slot);
+    return *checkpoints;
+}
+
+QString App::checkpointFile(int slot) {
+    return checkpointFolder().fileName(slot);
 }
 
 void App::scheduleStep(ChangePace pace) {
@@ -60,14 +63,14 @@ bool App::TakeCheckpoint(StepOf of) {
     if (m_stepTimer)
         m_stepTimer->stop();
     const QString file = checkpointFile(h.nextSlot());
+    QByteArray content;
     try {
         if (file.isEmpty())
             throw ProgramError(QStringLiteral("Не удалось создать папку точек отката в папке настроек «%1».")
                                    .arg(run.settingsFolder));
         // A checkpoint lives only as long as the program: it does not wait for
         // the disk, and it keeps the preview the project has instead of drawing one.
-        const QByteArray content =
-            WriteProjectContent(d.title(), *d.tree().root(), 0, d.preview(), d.sheet());
+        content = WriteProjectContent(d.title(), *d.tree().root(), 0, d.preview(), d.sheet());
         WriteContainer(file, content, CheckpointKey, MakeStamp(QCursor::pos()), Durability::Scratch);
     } catch (const ProgramError& e) {
         // The edit goes on without this step. Said once a run, not at every change.
@@ -84,6 +87,7 @@ bool App::TakeCheckpoint(StepOf of) {
         h.recordNewProject(d.fileName());
     else
         h.record();
+    checkpointFolder().memory().keep(h.current().serial, content);
     d.stepTaken();
     d.updateModifiedFromHistory();
     enableHistoryActions(*this);
@@ -96,7 +100,9 @@ void App::RestoreCheckpoint(const EditHistory::Step& step) {
     canvas->setUpdatesEnabled(false); // the rebuild is shown once, not piece by piece
     auto show = qScopeGuard([&] { canvas->setUpdatesEnabled(true); });
     const QString file = checkpointFile(step.slot);
-    const std::optional<QByteArray> bytes = ReadContainer(file, CheckpointKey);
+    std::optional<QByteArray> bytes = checkpointFolder().memory().find(step.serial);
+    if (!bytes)
+        bytes = ReadContainer(file, CheckpointKey);
     if (!bytes)
         throw ProgramError(
             QStringLiteral("Точка отката «%1» повреждена: это состояние проекта вернуть нельзя.").arg(file));
@@ -108,7 +114,6 @@ void App::RestoreCheckpoint(const EditHistory::Step& step) {
     }
     d.stepTaken();
     showTitle();
-    form1().treeView()->showRootLevel();
 }
 
 // Moves one step back (`back`) or forward and shows it; a step that cannot be

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QTimer>
 
 namespace {
 // Observers hear of a rebuild once, at its end, also when it is cut short.
@@ -71,6 +72,11 @@ void releaseObject(App& app, TObjectNode* n) {
     n->object.reset();
 }
 
+// The whole sheet, as the project panel shows it and a project file stores it.
+TPicture sheetPreview(const Document& d) {
+    return MakePreview(d.tree(), d.sheet(), QRect(0, 0, d.sheet().width(), d.sheet().height()));
+}
+
 void showPreview(App& app) {
     app.form1().projectPanel()->setPreview(app.document().preview().image);
 }
@@ -103,7 +109,7 @@ void openContent(App& app, ProjectContent& c) {
     });
     tree.select(root);
     batch.end();
-    app.form1().treeView()->expandAll();
+    app.form1().treeView()->showRootLevel(); // a new project shows its top level
     app.edit.insertionParent = root;
     app.SelectionCommand(SelectionCode::EndEdit);
     app.ElementCommand(ElementCode::Open);
@@ -174,8 +180,8 @@ QByteArray App::activeKey() const {
 
 void App::WriteSubtreeFile(const TObjectNode& node, const QString& fileName, Durability durability) {
     Document& d = document();
-    if (&node == d.tree().root()) {
-        d.setPreview(MakePreview(d.tree(), d.sheet(), QRect(0, 0, d.sheet().width(), d.sheet().height())));
+    if (&node == d.tree().root() && !d.previewCurrent()) {
+        d.setPreview(sheetPreview(d), true);
         showPreview(*this);
     }
     const QByteArray content = WriteProjectContent(d.title(), node, node.depth(), d.preview(), d.sheet());
@@ -250,11 +256,25 @@ void App::TransferCommand(PreviewCode code) {
     Document& d = document();
     switch (code) {
     case PreviewCode::ProjectPreview:
-        if (d.tree().selected() && d.tree().selected() == d.tree().root()) {
-            d.setPreview(
-                MakePreview(d.tree(), d.sheet(), QRect(0, 0, d.sheet().width(), d.sheet().height())));
+        // The panel shows the preview there is at once; one that no longer
+        // shows the project is drawn anew once the program is idle, so that a
+        // large project opens, and its undo steps come back, without waiting
+        // for a picture of the whole sheet.
+        if (!d.tree().selected() || d.tree().selected() != d.tree().root())
+            return;
+        showPreview(*this);
+        if (d.previewCurrent() || run.previewDrawPending)
+            return;
+        run.previewDrawPending = true;
+        QTimer::singleShot(0, m_form1.get(), [this] {
+            run.previewDrawPending = false;
+            Document& doc = document();
+            if (doc.previewCurrent() || !doc.tree().selected() ||
+                doc.tree().selected() != doc.tree().root() || form1().projectPanel()->isHidden())
+                return;
+            doc.setPreview(sheetPreview(doc), true);
             showPreview(*this);
-        }
+        });
         return;
     case PreviewCode::GroupPreview:
         d.setPreview(MakePreview(d.tree(), d.sheet(), edit.groupRect));

@@ -5,6 +5,7 @@
 #include "TForm1.h"
 #include "TForm2.h"
 #include "base/ProgramError.h"
+#include "page/widgets/ElementTreeView.h"
 #include "persist/ProgramSettings.h"
 #include "persist/ProjectFileGuard.h"
 #include "ui/ComponentNames.h"
@@ -64,6 +65,7 @@ void App::OpenProjectFile(const QString& fileName, HistoryStart start) {
                            "там, и здесь, одни изменения заменят другие.")
                 .arg(fileName));
     document().tree().select(document().tree().root());
+    form1().treeView()->showRootLevel();
 }
 
 void App::SaveProject(const QString& fileName) {

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "base/ProgramError.h"
 #include "page/Units.h"
+#include "page/widgets/ElementTreeView.h"
 #include "page/widgets/SheetCanvas.h"
 #include "persist/CheckpointFolder.h"
 #include "persist/Container.h"
@@ -114,6 +115,7 @@ void App::RestoreCheckpoint(const EditHistory::Step& step) {
     }
     d.stepTaken();
     showTitle();
+    form1().treeView()->showRootLevel();
 }
 
 // Moves one step back (`back`) or forward and shows it; a step that cannot be

@@ -109,7 +109,7 @@ void openContent(App& app, ProjectContent& c) {
     });
     tree.select(root);
     batch.end();
-    app.form1().treeView()->showRootLevel(); // a new project shows its top level
+    app.form1().treeView()->expandAll();
     app.edit.insertionParent = root;
     app.SelectionCommand(SelectionCode::EndEdit);
     app.ElementCommand(ElementCode::Open);

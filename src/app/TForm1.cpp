@@ -279,8 +279,11 @@ void TForm1::buildStatusBar() {
     tip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(tip, 1);
     new StatusTips(this, tip); // the window owns it
-    m_zoomField = new ZoomField(bar);
-    bar->addPermanentWidget(m_zoomField);
+    // The zoom field stands in the last panel, which holds nothing else.
+    m_zoomField = new ZoomField(m_statusPanels[5]);
+    auto* zoomPlace = new QHBoxLayout(m_statusPanels[5]);
+    zoomPlace->setContentsMargins(0, 0, 0, 0);
+    zoomPlace->addWidget(m_zoomField);
     setStatusBar(bar);
 }
 

@@ -23,7 +23,7 @@ RulerMarks rulerMarks(double ppc, int origin, int length, int thickness, bool ve
         return out;
     const bool millimetres = ppc >= 40; // too dense to draw at the small scale
     // Centimetres a few pixels apart (a zoomed-out sheet) get a tick every five or ten.
-    const int step = millimetres ? 1 : (ppc >= 4 ? 10 : (ppc >= 2 ? 50 : 100));
+    const int step = millimetres ? 1 : (ppc >= 8 ? 10 : (ppc >= 2 ? 50 : 100));
     const int cmTick = thickness / 2, halfTick = thickness / 3, mmTick = thickness / 5;
     // Each centimetre is numbered when there is room for its number.
     const int labelEvery = ppc >= 20 ? 1 : (ppc >= 10 ? 2 : (ppc >= 4 ? 5 : (ppc >= 2 ? 10 : 20)));

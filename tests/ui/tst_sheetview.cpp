@@ -7,6 +7,7 @@
 #include "output/widgets/SheetArea.h"
 #include "output/widgets/ZoomField.h"
 #include "page/FrameGeometry.h"
+#include "page/ObjectNames.h"
 #include "page/Snapping.h"
 #include "page/widgets/PlacementOverlay.h"
 #include "page/widgets/SelectionFrame.h"
@@ -320,7 +321,8 @@ void TestSheetView::keysAndFieldZoomWithinTheLimits() {
 void TestSheetView::zoomIsAViewOnly() {
     AppFixture f;
     App& a = *f.app;
-    f.add(64, QStringLiteral("Фигура"), QRect(30, 40, 100, 60));
+    // Named as the program names it, so that each write spells the same bytes.
+    f.add(64, QStringLiteral("Фигура"), QRect(30, 40, 100, 60))->object->name = NewObjectName();
     a.HistoryCommand(HistoryCode::Checkpoint);
     a.HistoryCommand(HistoryCode::MarkSaved);
     const QByteArray bytes = projectBytes(a);
@@ -428,12 +430,12 @@ void TestSheetView::snapsToAnotherElementAndShowsTheGuide() {
     TPageObject& shape = openShape(f, QRect(250, 230, 50, 30));
     std::optional<int> guideX;
     bool guideShown = false;
-    // To (162, 171): the left edge 2 px right of the other's right edge (160); no other line near.
-    drag(frameOf(a).part(Frame::Body), QPoint(5, 5), QPoint(162 - 250, 171 - 230), Qt::NoModifier, [&] {
+    // To (162, 60): the left edge 2 px right of the other's right edge (160); no other line near.
+    drag(frameOf(a).part(Frame::Body), QPoint(5, 5), QPoint(162 - 250, 60 - 230), Qt::NoModifier, [&] {
         guideShown = frameOf(a).guides()->isVisible();
         guideX = frameOf(a).guideX();
     });
-    QCOMPARE(shape.bounds(), QRect(160, 171, 50, 30));
+    QCOMPARE(shape.bounds(), QRect(160, 60, 50, 30));
     QVERIFY(guideShown);
     QCOMPARE(guideX, std::optional<int>(160));
 }

@@ -176,7 +176,8 @@ void SheetArea::setZoom(double zoom, std::optional<QPoint> anchor) {
 }
 
 double SheetArea::fittingZoom() const {
-    const QSize room = m_scroll->viewport()->size() - QSize(2 * Gap + 10, 2 * Gap + 10);
+    // The room the host leaves around the sheet (fitHost) stays free, so no scroll bar appears.
+    const QSize room = m_scroll->viewport()->size() - QSize(Gap + 40, Gap + 40);
     if (m_sheet.width() <= 0 || m_sheet.height() <= 0 || room.isEmpty())
         return 1.0;
     const double z =

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 SheetCanvas::SheetCanvas(const TObjectTree& tree, const TSheet& sheet, QWidget* parent)
@@ -17,8 +18,9 @@ void SheetCanvas::setZoom(double zoom) {
     if (!(zoom > 0) || zoom == m_zoom)
         return;
     m_zoom = zoom;
-    for (auto it = m_placed.cbegin(); it != m_placed.cend(); ++it)
-        applyPlace(it.key(), it.value());
+    for (const auto& [child, rect] : m_placed)
+        if (child)
+            applyPlace(child, rect);
     update();
     emit zoomChanged(m_zoom);
 }
@@ -44,9 +46,12 @@ void SheetCanvas::updateSheetArea(const QRect& sheetRect) {
 }
 
 void SheetCanvas::place(QWidget* child, const QRect& sheetRect) {
-    if (!m_placed.contains(child))
-        connect(child, &QObject::destroyed, this, [this, child] { m_placed.remove(child); });
-    m_placed.insert(child, sheetRect);
+    auto known =
+        std::find_if(m_placed.begin(), m_placed.end(), [child](const auto& p) { return p.first == child; });
+    if (known != m_placed.end())
+        known->second = sheetRect;
+    else
+        m_placed.append({child, sheetRect});
     applyPlace(child, sheetRect);
 }
 

@@ -2,10 +2,11 @@
 
 #include "page/PageObject.h"
 
-#include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <utility>
 
 class TObjectTree;
 struct TSheet;
@@ -57,5 +58,6 @@ private:
     TPageObject* m_pressed = nullptr;
     bool m_pressedOnSheet = false;
     double m_zoom = 1.0;
-    QHash<QWidget*, QRect> m_placed;
+    // The children placed on the sheet; one deleted since is skipped.
+    QList<std::pair<QPointer<QWidget>, QRect>> m_placed;
 };

@@ -593,14 +593,16 @@ void TestCalendarWindow::moveButtonsMoveTheWholeCalendarWithItsFrame() {
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, kind, CalendarDates{2027, 3, 2026, 2028});
     QVERIFY(cal && cal->hasChildren());
-    // A picture and a text of the user's own, inside the calendar, at the sheet's top-left.
-    a.document().tree().select(cal);
-    TObjectNode* picture = f.add(Kind::Image, QStringLiteral("Рисунок"), QRect(2, 2, 30, 20));
-    a.document().tree().select(cal);
-    TObjectNode* note = f.add(Kind::Text, QStringLiteral("Заметка"), QRect(3, 30, 40, 15));
-    QCOMPARE(picture->parent(), cal);
-    QCOMPARE(note->parent(), cal);
-    a.document().tree().select(cal);
+    // A picture and a text of the user's own inside the calendar (dragged there
+    // in the tree), near the sheet's top-left corner.
+    TObjectTree& tree = a.document().tree();
+    TObjectNode* picture = tree.appendChild(cal, QStringLiteral("Рисунок"), Kind::Image);
+    picture->object = std::make_unique<TPageObject>(ObjectClass::Image);
+    picture->object->setBounds(QRect(2, 2, 30, 20));
+    TObjectNode* note = tree.appendChild(cal, QStringLiteral("Заметка"), Kind::Text);
+    note->object = std::make_unique<TPageObject>(ObjectClass::Label);
+    note->object->setBounds(QRect(3, 30, 40, 15));
+    tree.select(cal);
     a.CalendarCommand(CalendarCode::Open);
     QTest::qWait(1);
     std::vector<std::pair<TPageObject*, QPoint>> before;
@@ -612,6 +614,7 @@ void TestCalendarWindow::moveButtonsMoveTheWholeCalendarWithItsFrame() {
     const QSize size = frame.size();
     for (int press = 1; press <= 3; ++press) {
         panelButton(a, qPrintable(button))->click();
+        QTest::qWait(1); // the program is idle between two clicks
         for (const auto& [object, at] : before)
             QCOMPARE(object->bounds().topLeft(), at + step * press);
         QCOMPARE(a.frameRect(), frame.translated(step * press));

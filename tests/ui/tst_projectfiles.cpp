@@ -10,6 +10,7 @@
 #include "page/widgets/ObjectTreeModel.h"
 #include "persist/Container.h"
 #include "persist/ProjectContent.h"
+#include "persist/ProjectFileGuard.h"
 #include "persist/widgets/EncryptionPanel.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -364,7 +366,9 @@ private slots:
         QCOMPARE(message(a), contentTooLargeMessage(file));
         QVERIFY(message(a).startsWith(QStringLiteral("Файл «%1» не записан").arg(file)));
         QCOMPARE(bytesOf(file), kept);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.morvcl"});
+        // Nothing left behind: the file, and the lock this program holds beside it while the project is open.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QFileInfo(ProjectFileGuard::lockFileName(file)).fileName(), "p.morvcl"}));
         QVERIFY(a.document().isModified());
     }
 

@@ -1,13 +1,13 @@
 // Looking at the sheet and working on it with the mouse: the view's zoom,
 // snapping while the frame is dragged, and files dropped on the window.
 #include "AppFixture.h"
+#include "ProjectBytes.h"
 #include "app/TForm2.h"
 #include "output/RenderSheet.h"
 #include "output/widgets/Ruler.h"
 #include "output/widgets/SheetArea.h"
 #include "output/widgets/ZoomField.h"
 #include "page/FrameGeometry.h"
-#include "page/ObjectNames.h"
 #include "page/Snapping.h"
 #include "page/widgets/PlacementOverlay.h"
 #include "page/widgets/SelectionFrame.h"
@@ -37,12 +37,6 @@ SheetCanvas& canvas(App& a) {
 }
 SelectionFrame& frameOf(App& a) {
     return *a.form1().selectionFrame();
-}
-
-// What a project file would hold now.
-QByteArray projectBytes(App& a) {
-    const Document& d = a.document();
-    return WriteProjectContent(d.title(), *d.tree().root(), 0, d.preview(), d.sheet());
 }
 
 void send(QWidget* w, QEvent::Type type, QPoint local, Qt::KeyboardModifiers keys = Qt::NoModifier) {
@@ -321,8 +315,7 @@ void TestSheetView::keysAndFieldZoomWithinTheLimits() {
 void TestSheetView::zoomIsAViewOnly() {
     AppFixture f;
     App& a = *f.app;
-    // Named as the program names it, so that each write spells the same bytes.
-    f.add(64, QStringLiteral("Фигура"), QRect(30, 40, 100, 60))->object->name = NewObjectName();
+    f.add(64, QStringLiteral("Фигура"), QRect(30, 40, 100, 60));
     a.HistoryCommand(HistoryCode::Checkpoint);
     a.HistoryCommand(HistoryCode::MarkSaved);
     const QByteArray bytes = projectBytes(a);

@@ -1,6 +1,7 @@
 // The calendar wizard: its five steps, what it hands to the sheet commands and
 // the main window's year inputs, and the switch that starts it with the program.
 #include "AppFixture.h"
+#include "ProjectBytes.h"
 #include "TestSupport.h"
 #include "app/TForm2.h"
 #include "calendar/CalendarLook.h"
@@ -9,7 +10,6 @@
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
 #include "calendar/widgets/WizardPanel.h"
-#include "page/ObjectNames.h"
 #include "page/SubtreeOperations.h"
 #include "page/Units.h"
 #include "page/widgets/PlacementOverlay.h"
@@ -78,12 +78,6 @@ void runToDates(App& a, TObjectKind kind) {
 
 bool placing(App& a) {
     return a.form1().placementOverlay()->isVisibleTo(a.form1().sheetCanvas());
-}
-
-// What a project file would hold now.
-QByteArray projectBytes(App& a) {
-    const Document& d = a.document();
-    return WriteProjectContent(d.title(), *d.tree().root(), 0, d.preview(), d.sheet());
 }
 
 // Nothing of the main window's placement shows: no input panel, no area, no overlay, no pressed tool.
@@ -501,12 +495,14 @@ void TestWizard::cancelLeavesTheProjectAsItWas() {
     QFETCH(QString, cancel);
     AppFixture f;
     App& a = *f.app;
-    // Named as the program names it, so that each write spells the same bytes.
-    f.add(64, QStringLiteral("Фигура"), QRect(30, 30, 40, 40))->object->name = NewObjectName();
+    f.add(64, QStringLiteral("Фигура"), QRect(30, 30, 40, 40));
     QTest::qWait(1);
     if (!modified)
         a.HistoryCommand(HistoryCode::MarkSaved);
     QCOMPARE(a.document().isModified(), modified);
+    // The project node open, as after a start: its preview shows the sheet as it is.
+    a.document().tree().select(a.document().tree().root());
+    a.ElementCommand(ElementCode::Open);
     const QByteArray bytes = projectBytes(a);
     const QString mark = a.form1().statusText(1);
     const bool couldUndo = a.form1().action(QStringLiteral("Action58"))->isEnabled();

@@ -300,6 +300,16 @@ const ActionRow Rows[] = {
     {"Action43", "Фон по умолчанию", "Белый фон без рисунка", "", "", 0,
      [](App& app, QAction*) { app.SheetCommand(SheetCode::DefaultBackground); }},
 
+    // --- the view's zoom ---
+    {"ActionZoomIn", "Увеличить", "Увеличить масштаб листа", "Ctrl++", "", 0,
+     [](App& app, QAction*) { app.ZoomCommand(ZoomCode::ZoomIn); }},
+    {"ActionZoomOut", "Уменьшить", "Уменьшить масштаб листа", "Ctrl+-", "", 0,
+     [](App& app, QAction*) { app.ZoomCommand(ZoomCode::ZoomOut); }},
+    {"ActionZoom100", "Масштаб 100 %", "Показать лист в натуральную величину", "Ctrl+0", "", 0,
+     [](App& app, QAction*) { app.ZoomCommand(ZoomCode::Actual); }},
+    {"ActionZoomFit", "Лист целиком", "Показать весь лист в окне", "", "", 0,
+     [](App& app, QAction*) { app.ZoomCommand(ZoomCode::FitSheet); }},
+
     // --- the standard editing commands of the focused text editor ---
     {"EditCut1", "Выре&зать", "Вырезать выделенный текст", "Ctrl+X", "cut", EditorShortcut, editCut},
     {"EditCopy1", "Копиров&ать", "Копировать выделенный текст", "Ctrl+C", "copy", EditorShortcut, editCopy},

@@ -89,7 +89,7 @@ void App::documentChanged(DocumentChanges what, const QRect& area) {
     if (area.isEmpty())
         canvas->update();
     else
-        canvas->update(area);
+        canvas->updateSheetArea(area);
     if (what & DocumentChange::Sheet)
         showModifiedMark(document().isModified());
 }

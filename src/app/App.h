@@ -7,6 +7,7 @@
 #include "base/Sheet.h"
 #include "calendar/CalendarTables.h"
 #include "page/ObjectTree.h"
+#include "page/Snapping.h"
 #include "page/SubtreeOperations.h"
 #include "persist/Document.h"
 #include "persist/ProgramSettings.h"
@@ -50,6 +51,7 @@ struct FrameState {
     bool compositeDrag = false; // the press happened on a group or calendar
     QRect frameAtPress;
     FrameApply action0 = FrameApply::None;
+    SnapLines snapLines; // what the drag may snap to, found at the press
 };
 
 // Which element is being edited and what the next new one will be.
@@ -68,6 +70,8 @@ struct EditingState {
     QPoint calendarPlace;         // where the new calendar the input panel asks dates for will stand
     bool placingCalendar = false; // the input panel asks the dates of a new calendar
     TObjectKind wizardKind = 0;   // the calendar kind chosen on the wizard's step 3
+    int wizardStartStep = -1; // the history's step when the wizard started; "Отмена" goes back to it
+    int calendarInset = 0;    // how far the new calendar keeps from the sheet's right and bottom edges
     FrameState frame;
     SubtreeBox subtreeBox;
     QRect groupRect;               // the open group's or calendar's objects
@@ -146,6 +150,8 @@ public:
     // node is selected, so that the file dialog to come opens a whole project.
     bool PrepareOpen();
     void WindowCommand(WindowCode code, const QString& text = {});
+    // ZoomIn and ZoomOut may take the QPoint of the view to zoom around; Percent takes an int.
+    void ZoomCommand(ZoomCode code, const RoutineArgument& argument = {});
     void ResetProject();
     void PreferencesCommand(PreferencesCode code);
     // Keeps a preference for the next run; a settings folder that cannot be
@@ -205,6 +211,8 @@ public:
     void RunAction0();
     void ApplyFrameToObject();  // Action29
     void PlaceClick(QPoint at); // Action4: a click on the placement overlay at `at`
+    // A picture file dropped on the sheet at `at` becomes a new picture element there, opened.
+    void DropPicture(const QString& fileName, QPoint at);
     // The object being edited when it is of class `c`, otherwise null.
     TPageObject* openObject(ObjectClass c) const;
     // `object` was edited in place (it stood at `before`): the document hears of it.

@@ -214,6 +214,13 @@ const MenuEntry PageMenu[] = {
     {MenuEntry::Item, "MenuItemDetailScale", "Изменение детализации листа", nullptr, "Action34",
      "PopupMenu11", nullptr, nullptr},
     popsUp("MenuItemStandardSize", "Установка стандартного размера страницы", "PopupMenu9"),
+    separator(),
+    submenu("MenuZoom", "Масштаб"),
+    act("ActionZoomIn"),
+    act("ActionZoomOut"),
+    act("ActionZoom100"),
+    act("ActionZoomFit"),
+    endSubmenu(),
 };
 
 // The settings that the "Сервис" menu and the settings drop-down both offer,

@@ -165,7 +165,7 @@ void connectOutputPanel(App& app, OutputPanel& panel) {
 
 void connectWizardPanel(App& app, WizardPanel& panel) {
     WizardPanel* p = &panel;
-    connectHandler(app, p, &WizardPanel::cancelClicked, [&app] { app.WizardCommand(WizardCode::Close); });
+    connectHandler(app, p, &WizardPanel::cancelClicked, [&app] { app.WizardCommand(WizardCode::Cancel); });
     connectHandler(app, p, &WizardPanel::formatOkClicked,
                    [&app] { app.WizardCommand(WizardCode::OrientationStep); });
     connectHandler(app, p, &WizardPanel::orientationOkClicked,

@@ -51,6 +51,15 @@ enum class PreferencesCode {
     Write = 2         // the theme, the assistant and the wizard-at-start switches
 };
 
+// ZoomCommand: the view's zoom of the sheet. Nothing of the project changes with it.
+enum class ZoomCode {
+    ZoomIn = 1,   // one step larger, around the given point of the view (none: its centre)
+    ZoomOut = 2,  // one step smaller, likewise
+    Actual = 3,   // 100 %
+    FitSheet = 4, // the whole sheet in the visible area
+    Percent = 5   // the given per cent, kept within 10 … 800
+};
+
 // HintCommand: the assistant's hint box and its line of text.
 enum class HintCode {
     FollowButton = 0,    // the box shows while the assistant button is pressed

@@ -3,17 +3,20 @@
 
 #include "App.h"
 #include "CommandArea.h"
+#include "FileDrops.h"
 #include "MenuBuilder.h"
 #include "PanelConnections.h"
 #include "ProjectPanel.h"
 #include "SheetConnections.h"
 #include "StatusTips.h"
+#include "ZoomConnections.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
 #include "output/widgets/Ruler.h"
 #include "output/widgets/SheetArea.h"
 #include "output/widgets/SheetMarginsBox.h"
 #include "output/widgets/SheetPanel.h"
+#include "output/widgets/ZoomField.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/LinePanel.h"
@@ -97,6 +100,8 @@ TForm1::TForm1(App& app) : m_app(app) {
     buildStatusBar();
     connectToolPanels(app, *this);
     connectSheet(app, *this);
+    connectZoom(app, *this);
+    connectFileDrops(app, *this);
     layoutSheet();
 }
 
@@ -274,6 +279,11 @@ void TForm1::buildStatusBar() {
     tip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(tip, 1);
     new StatusTips(this, tip); // the window owns it
+    // The zoom field stands in the last panel, which holds nothing else.
+    m_zoomField = new ZoomField(m_statusPanels[5]);
+    auto* zoomPlace = new QHBoxLayout(m_statusPanels[5]);
+    zoomPlace->setContentsMargins(0, 0, 0, 0);
+    zoomPlace->addWidget(m_zoomField);
     setStatusBar(bar);
 }
 

@@ -27,6 +27,7 @@ class SheetPanel;
 class SheetMarginsBox;
 class CalendarPanel;
 class CalendarInputPanel;
+class ZoomField;
 
 // The main window. It owns its controls only; everything they do goes through
 // the command routines of App.
@@ -56,6 +57,7 @@ public:
     QWidget* calendarArea() const { return m_shape9; }
     SelectionFrame* selectionFrame() const { return m_selectionFrame; }
     PlacementOverlay* placementOverlay() const { return m_placementOverlay; }
+    ZoomField* zoomField() const { return m_zoomField; }
 
     SheetCanvas* sheetCanvas() const { return m_panel1; }
     ElementTreeView* treeView() const { return m_treeView; }
@@ -107,4 +109,5 @@ private:
     QWidget* m_hintBox = nullptr;
     QWidget* m_leftPanel = nullptr;
     std::array<QLabel*, 6> m_statusPanels{};
+    ZoomField* m_zoomField = nullptr;
 };

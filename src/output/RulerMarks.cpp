@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // How far across the ruler a number can reach between `from` and `to` along
@@ -15,20 +16,23 @@ int freeDepth(const QList<RulerTick>& ticks, int from, int to, int thickness) {
 }
 } // namespace
 
-RulerMarks rulerMarks(int ppc, int origin, int length, int thickness, bool vertical, const QFontMetrics& fm) {
+RulerMarks rulerMarks(double ppc, int origin, int length, int thickness, bool vertical,
+                      const QFontMetrics& fm) {
     RulerMarks out;
-    if (ppc <= 0 || length <= 0)
+    if (!(ppc > 0) || length <= 0)
         return out;
     const bool millimetres = ppc >= 40; // too dense to draw at the small scale
-    const int step = millimetres ? 1 : 10;
+    // Centimetres a few pixels apart (a zoomed-out sheet) get a tick every five or ten.
+    const int step = millimetres ? 1 : (ppc >= 8 ? 10 : (ppc >= 2 ? 50 : 100));
     const int cmTick = thickness / 2, halfTick = thickness / 3, mmTick = thickness / 5;
     // Each centimetre is numbered when there is room for its number.
-    const int labelEvery = ppc >= 20 ? 1 : 2;
+    const int labelEvery = ppc >= 20 ? 1 : (ppc >= 10 ? 2 : (ppc >= 4 ? 5 : (ppc >= 2 ? 10 : 20)));
+    const auto at = [origin, ppc](int mm) { return origin + static_cast<int>(std::floor(mm * ppc / 10)); };
     // The first whole centimetre that reaches the ruler.
-    const int firstMm = origin >= 0 ? 0 : ((-origin) / ppc) * 10;
+    const int firstMm = origin >= 0 ? 0 : static_cast<int>((-origin) / (ppc * step / 10)) * step;
     QList<int> numbered; // millimetre positions of the whole centimetres
     for (int mm = firstMm;; mm += step) {
-        const int pos = origin + mm * ppc / 10;
+        const int pos = at(mm);
         if (pos >= length)
             break;
         if (pos < 0)
@@ -39,7 +43,7 @@ RulerMarks rulerMarks(int ppc, int origin, int length, int thickness, bool verti
     }
     const int textHeight = fm.height();
     for (int mm : numbered) {
-        const int pos = origin + mm * ppc / 10;
+        const int pos = at(mm);
         const QString text = QString::number(mm / 10);
         const int w = fm.horizontalAdvance(text);
         QRect r;

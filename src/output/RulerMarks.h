@@ -23,8 +23,9 @@ struct RulerMarks {
     QList<RulerLabel> labels;
 };
 
-// The marks of a ruler `length` long and `thickness` thick at `pixelsPerCm`,
+// The marks of a ruler `length` long and `thickness` thick at `pixelsPerCm`
+// (screen pixels per centimetre: the sheet's, times the view's zoom),
 // with the sheet's 0 at `origin` (negative when the sheet is scrolled past it).
 // `vertical` rulers number their centimetres beside the ticks, right-aligned.
-RulerMarks rulerMarks(int pixelsPerCm, int origin, int length, int thickness, bool vertical,
+RulerMarks rulerMarks(double pixelsPerCm, int origin, int length, int thickness, bool vertical,
                       const QFontMetrics& metrics);

@@ -61,6 +61,11 @@ inline constexpr char BackgroundColor[] = "Action40";
 inline constexpr char BackgroundPicture[] = "Action41";
 inline constexpr char BackgroundFromClipboard[] = "Action42";
 inline constexpr char DefaultBackground[] = "Action43";
+// the view's zoom
+inline constexpr char ZoomIn[] = "ActionZoomIn";
+inline constexpr char ZoomOut[] = "ActionZoomOut";
+inline constexpr char ZoomActual[] = "ActionZoom100";
+inline constexpr char ZoomFit[] = "ActionZoomFit";
 // the standard editing commands of the focused text editor
 inline constexpr char EditCut[] = "EditCut1";
 inline constexpr char EditCopy[] = "EditCopy1";

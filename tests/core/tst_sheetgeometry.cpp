@@ -149,23 +149,24 @@ private slots:
     // The ruler's numbers are never struck through by its ticks, at every
     // scale, on both rulers, scrolled or not.
     void rulerDigitsAreClearOfTicks_data() {
-        QTest::addColumn<int>("ppc");
+        QTest::addColumn<double>("ppc");
         QTest::addColumn<bool>("vertical");
         QTest::addColumn<int>("origin");
-        for (int ppc : {45, 90, 180, 11})
+        // The four scales, and zoomed views of them from 10 % to 800 %.
+        for (double ppc : {45.0, 90.0, 180.0, 11.0, 4.5, 1.1, 33.75, 67.5, 360.0, 1440.0})
             for (bool vertical : {false, true})
                 for (int origin : {3, -2000})
-                    QTest::addRow("%d px/cm %s from %d", ppc, vertical ? "vertical" : "horizontal", origin)
+                    QTest::addRow("%g px/cm %s from %d", ppc, vertical ? "vertical" : "horizontal", origin)
                         << ppc << vertical << origin;
     }
     void rulerDigitsAreClearOfTicks() {
-        QFETCH(int, ppc);
+        QFETCH(double, ppc);
         QFETCH(bool, vertical);
         QFETCH(int, origin);
         QFont f(builtInFontFamily());
         f.setPixelSize(8);
         const QFontMetrics fm(f);
-        const int thickness = 22, length = 151 * ppc + 100;
+        const int thickness = 22, length = static_cast<int>(151 * ppc) + 100;
         const RulerMarks m = rulerMarks(ppc, origin, length, thickness, vertical, fm);
         QVERIFY(!m.labels.isEmpty());
         for (const RulerLabel& l : m.labels) {

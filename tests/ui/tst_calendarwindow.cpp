@@ -120,6 +120,8 @@ private slots:
     void allFontKeepsColoursAndSizes();
     void fiveLeftMovesDatesAndWeekdayNames();
     void moveAllRefitsTheFrame();
+    void moveButtonsMoveTheWholeCalendarWithItsFrame_data();
+    void moveButtonsMoveTheWholeCalendarWithItsFrame();
     void deletedGroupAsksNothing();
     void memo2RenamesTheCalendar();
     void panelPagesAndHints();
@@ -568,6 +570,67 @@ void TestCalendarWindow::moveAllRefitsTheFrame() {
     panelButton(a, "ToolButton89")->click(); // "Правее"
     QCOMPARE(a.frameRect(), frame.translated(1, 1));
     QCOMPARE(a.frameRect(), Frame::around(SubtreeBounds(cal, a.canvasSize()).rect()));
+}
+
+void TestCalendarWindow::moveButtonsMoveTheWholeCalendarWithItsFrame_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QPoint>("step");
+    QTest::newRow("year, Ниже") << 180 << "ToolButton48" << QPoint(0, 1);
+    QTest::newRow("month, Правее") << 189 << "ToolButton89" << QPoint(1, 0);
+    QTest::newRow("multi-year, Выше") << 193 << "ToolButton111" << QPoint(0, -1);
+    QTest::newRow("linear extended, Левее") << 187 << "ToolButton88" << QPoint(-1, 0);
+}
+
+// The calendar's frame stood still and grew while its labels moved when the
+// calendar also held something that is not one of its labels (a picture, a
+// text added to it): "all" now moves everything in it, and the frame with it.
+void TestCalendarWindow::moveButtonsMoveTheWholeCalendarWithItsFrame() {
+    QFETCH(int, kind);
+    QFETCH(QString, button);
+    QFETCH(QPoint, step);
+    AppFixture f;
+    App& a = *f.app;
+    TObjectNode* cal = buildCalendar(a, kind, CalendarDates{2027, 3, 2026, 2028});
+    QVERIFY(cal && cal->hasChildren());
+    // A picture and a text of the user's own inside the calendar (dragged there
+    // in the tree), near the sheet's top-left corner.
+    TObjectTree& tree = a.document().tree();
+    TObjectNode* picture = tree.appendChild(cal, QStringLiteral("Рисунок"), Kind::Image);
+    picture->object = std::make_unique<TPageObject>(ObjectClass::Image);
+    picture->object->setBounds(QRect(2, 2, 30, 20));
+    TObjectNode* note = tree.appendChild(cal, QStringLiteral("Заметка"), Kind::Text);
+    note->object = std::make_unique<TPageObject>(ObjectClass::Label);
+    note->object->setBounds(QRect(3, 30, 40, 15));
+    tree.select(cal);
+    a.CalendarCommand(CalendarCode::Open);
+    QTest::qWait(1);
+    std::vector<std::pair<TPageObject*, QPoint>> before;
+    TObjectTree::forEachIn(cal, [&](TObjectNode* n) {
+        if (n->object)
+            before.emplace_back(n->object.get(), n->object->bounds().topLeft());
+    });
+    const QRect frame = a.frameRect();
+    const QSize size = frame.size();
+    for (int press = 1; press <= 3; ++press) {
+        panelButton(a, qPrintable(button))->click();
+        QTest::qWait(1); // the program is idle between two clicks
+        for (const auto& [object, at] : before)
+            QCOMPARE(object->bounds().topLeft(), at + step * press);
+        QCOMPARE(a.frameRect(), frame.translated(step * press));
+        QCOMPARE(a.frameRect().size(), size);
+    }
+    // The three presses are three undo steps; one undo takes the last back.
+    QTest::qWait(1);
+    a.form1().action(QStringLiteral("Action58"))->trigger();
+    TObjectNode* undone = nullptr;
+    a.document().tree().forEach([&](TObjectNode* n) {
+        if (n->kind == kind)
+            undone = n;
+    });
+    QVERIFY(undone);
+    QCOMPARE(SubtreeBounds(undone, a.canvasSize()).rect().topLeft(),
+             Frame::inside(frame).topLeft() + step * 2);
 }
 
 // Every title deleted: the title commands change nothing and ask nothing, and say nothing.

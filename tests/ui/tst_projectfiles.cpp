@@ -10,6 +10,7 @@
 #include "page/widgets/ObjectTreeModel.h"
 #include "persist/Container.h"
 #include "persist/ProjectContent.h"
+#include "persist/ProjectFileGuard.h"
 #include "persist/widgets/EncryptionPanel.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

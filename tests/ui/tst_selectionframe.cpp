@@ -21,10 +21,11 @@
 class TestSelectionFrame : public QObject {
     Q_OBJECT
 
-    static void send(QWidget* w, QEvent::Type type, QPoint local) {
+    static void send(QWidget* w, QEvent::Type type, QPoint local,
+                     Qt::KeyboardModifiers keys = Qt::NoModifier) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent e(type, QPointF(local), w->mapToGlobal(QPointF(local)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, keys);
         QApplication::sendEvent(w, &e);
     }
     // Presses a frame part at `grab` (its own coordinates), moves the pointer by
@@ -65,17 +66,19 @@ class TestSelectionFrame : public QObject {
         return *a.document().tree().selected()->object;
     }
 
-    // A handle dragged as a user does it, with QTest's mouse: pressed 3 pixels
-    // inside it, moved in two steps, released.
+    // A handle dragged as a user does it: pressed 3 pixels inside it, moved in
+    // two steps, released. Alt is held, so the frame goes exactly where the
+    // pointer does and never snaps to a line of the sheet on the way
+    // (tst_sheetview tests the snapping).
     static void dragHandle(App& a, int handle, QPoint by) {
         QWidget* part = frameOf(a).part(handle);
         const QPoint start = part->pos() + QPoint(3, 3); // on the canvas
         // The pressed handle keeps the mouse: each event is in its coordinates where it then is.
         const auto at = [part](QPoint onCanvas) { return onCanvas - part->pos(); };
-        QTest::mousePress(part, Qt::LeftButton, Qt::NoModifier, at(start));
-        QTest::mouseMove(part, at(start + by / 2));
-        QTest::mouseMove(part, at(start + by));
-        QTest::mouseRelease(part, Qt::LeftButton, Qt::NoModifier, at(start + by));
+        QTest::mousePress(part, Qt::LeftButton, Qt::AltModifier, at(start));
+        send(part, QEvent::MouseMove, at(start + by / 2), Qt::AltModifier);
+        send(part, QEvent::MouseMove, at(start + by), Qt::AltModifier);
+        QTest::mouseRelease(part, Qt::LeftButton, Qt::AltModifier, at(start + by));
     }
     // The rectangle a frame dragged by `by` at `handle` shows: the handle's two sides move.
     static QRect draggedRect(QRect r, int handle, QPoint by) {

@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(a.form1().sheetPanel()->widthCm(), cm(pixels.width()));
         QCOMPARE(a.form1().sheetPanel()->heightCm(), cm(pixels.height()));
         QCOMPARE(a.form1().sheetPanel()->landscapeShown(), landscape);
-        QCOMPARE(a.form1().horizontalRuler()->pixelsPerCm(), a.document().pixelsPerCm());
+        QCOMPARE(a.form1().horizontalRuler()->pixelsPerCm(), double(a.document().pixelsPerCm()));
         QCOMPARE(a.form1().sheetCanvas()->size(), pixels);
         QCOMPARE(a.form1().statusText(2),
                  SizeText(pixels.width(), pixels.height(), a.document().pixelsPerCm()));

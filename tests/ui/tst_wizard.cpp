@@ -1,17 +1,21 @@
 // The calendar wizard: its five steps, what it hands to the sheet commands and
 // the main window's year inputs, and the switch that starts it with the program.
 #include "AppFixture.h"
+#include "ProjectBytes.h"
 #include "TestSupport.h"
 #include "app/TForm2.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
+#include "calendar/ComingYear.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
 #include "calendar/widgets/WizardPanel.h"
 #include "page/SubtreeOperations.h"
+#include "page/Units.h"
 #include "page/widgets/PlacementOverlay.h"
 #include "page/widgets/SheetCanvas.h"
 #include "persist/PreferenceFile.h"
+#include "persist/ProjectContent.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -75,6 +79,14 @@ void runToDates(App& a, TObjectKind kind) {
 bool placing(App& a) {
     return a.form1().placementOverlay()->isVisibleTo(a.form1().sheetCanvas());
 }
+
+// Nothing of the main window's placement shows: no input panel, no area, no overlay, no pressed tool.
+void verifyMainWindowUntouched(App& a) {
+    QVERIFY(a.form1().calendarInput()->isHidden());
+    QVERIFY(a.form1().calendarArea()->isHidden());
+    QVERIFY(!placing(a));
+    QVERIFY(!a.form1().toolButton(QStringLiteral("ToolButton41"))->isDown());
+}
 } // namespace
 
 class TestWizard : public QObject {
@@ -93,7 +105,11 @@ private slots:
     void backGoesOneStep();
     void cancelEndsTheWizard_data();
     void cancelEndsTheWizard();
-    void cancelAfterTheTypeLeavesTheInputPanelAtTheCorner();
+    void cancelLeavesTheProjectAsItWas_data();
+    void cancelLeavesTheProjectAsItWas();
+    void cancelAfterTheTypeLeavesTheMainWindowAlone();
+    void yearsStartAtTheComingYear_data();
+    void yearsStartAtTheComingYear();
     void typeMenuFeedsTheWizardWhileItIsOpen();
     void fromAfterToIsLoweredAtOnce();
     void tooWideSpanStaysOnTheDatesStep();
@@ -160,9 +176,10 @@ void TestWizard::panelTexts() {
                             "\"Создание\" в верху окна)"));
     QVERIFY(done->wordWrap());
     QCOMPARE(done->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    // The date inputs' defaults.
+    // The date inputs start at the coming year, in January.
+    const int year = comingCalendarYear(QDate::currentDate());
     const QList<std::pair<const char*, int>> defaults = {
-        {"SpinEdit1", 2015}, {"SpinEdit3", 2000}, {"SpinEdit4", 2015}, {"SpinEdit5", 2014}, {"SpinEdit2", 1}};
+        {"SpinEdit1", year}, {"SpinEdit3", year}, {"SpinEdit4", year}, {"SpinEdit5", year}, {"SpinEdit2", 1}};
     for (const auto& [name, value] : defaults)
         QCOMPARE(spin(a, name)->value(), value);
     QCOMPARE(spin(a, "SpinEdit2")->minimum(), 1);
@@ -202,13 +219,14 @@ void TestWizard::runsEndToEnd_data() {
 }
 
 // Every step with its enabled states, the values handed to the main window,
-// and the calendar built over the whole sheet from (1, 1).
+// and the calendar built over the sheet a centimetre in from its edges.
 void TestWizard::runsEndToEnd() {
     QFETCH(int, kind);
     QFETCH(QString, group);
     AppFixture f;
     App& a = *f.app;
     a.HistoryCommand(HistoryCode::MarkSaved);
+    const TObjectKind kindBefore = a.edit.currentKind;
     startWizard(a);
     QVERIFY(a.run.wizardMode);
     QVERIFY(a.form2().isVisible());
@@ -229,18 +247,17 @@ void TestWizard::runsEndToEnd() {
     QVERIFY(!button(a, "ToolButton15")->isDown());
     button(a, "ToolButton35")->click();
 
-    // Step 3: "Ok" waits for a type; the type prepares the main window's inputs at (1, 1).
+    // Step 3: "Ok" waits for a type; the type is the wizard's own, the main window is not touched.
     QCOMPARE(page(a), QStringLiteral("GroupBox13"));
     QVERIFY(!button(a, "ToolButton37")->isEnabled());
     QAction* item = calendarTypeItem(a, kind);
     item->trigger();
     QCOMPARE(wizard(a)->kindField()->text(), item->text());
     QVERIFY(button(a, "ToolButton37")->isEnabled());
-    QVERIFY(!placing(a));
-    QCOMPARE(a.edit.currentKind, kind);
-    QCOMPARE(a.edit.calendarPlace, QPoint(1, 1));
+    verifyMainWindowUntouched(a);
+    QCOMPARE(a.edit.currentKind, kindBefore);
+    QCOMPARE(a.edit.wizardKind, kind);
     CalendarInputPanel* input = a.form1().calendarInput();
-    QCOMPARE(input->pos(), QPoint(1, 1));
     button(a, "ToolButton37")->click();
 
     // Step 4: only the kind's group, with the main window's ranges.
@@ -276,9 +293,22 @@ void TestWizard::runsEndToEnd() {
     QVERIFY(a.form1().calendarArea()->isHidden());
     QVERIFY(a.document().isModified());
     QCOMPARE(a.edit.openNode, cal);
+    // A centimetre in from every edge; the calendar starts at that corner and
+    // its cells, fitted to the room left, never overshoot it.
     const QRect box = SubtreeBounds(cal, a.canvasSize()).rect();
-    QVERIFY2(box.left() >= 1 && box.top() >= 1, qPrintable(QString("%1,%2").arg(box.left()).arg(box.top())));
-    QVERIFY(box.right() <= a.document().sheet().width() && box.bottom() <= a.document().sheet().height());
+    const int cm = CmToPx(1, a.document().pixelsPerCm());
+    const QRect room(cm, cm, a.document().sheet().width() - 2 * cm, a.document().sheet().height() - 2 * cm);
+    const QString where = QStringLiteral("(%1, %2) %3 x %4 in (%5, %6) %7 x %8")
+                              .arg(box.left())
+                              .arg(box.top())
+                              .arg(box.width())
+                              .arg(box.height())
+                              .arg(room.left())
+                              .arg(room.top())
+                              .arg(room.width())
+                              .arg(room.height());
+    QVERIFY2(room.contains(box), qPrintable(where));
+    QVERIFY2(box.left() - room.left() <= cm && box.top() - room.top() <= cm, qPrintable(where));
     // The calendar shows what step 4 showed: the year, the month, the span.
     const CalendarDates shown = calendarDatesShown(*cal, a.run.calendarNames);
     if (kind >= 192) {
@@ -443,32 +473,103 @@ void TestWizard::cancelEndsTheWizard() {
     QVERIFY(!a.form2().isVisible());
     QVERIFY(!a.run.wizardMode);
     QCOMPARE(a.document().tree().root()->childCount(), before); // nothing is built
-    QCOMPARE(a.edit.currentKind, step >= 4 ? 190 : kindBefore); // a chosen type stays
+    QCOMPARE(a.edit.currentKind, kindBefore);                   // the wizard's type was its own
 }
 
-// What was done stays: the input panel and its area wait at the sheet's corner
-// and build as after a placement click.
-void TestWizard::cancelAfterTheTypeLeavesTheInputPanelAtTheCorner() {
+void TestWizard::cancelLeavesTheProjectAsItWas_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("format, saved") << 1 << false << "ToolButton3";
+    QTest::newRow("orientation, saved") << 2 << false << "ToolButton10";
+    QTest::newRow("type, modified") << 3 << true << "ToolButton16";
+    QTest::newRow("dates, saved") << 4 << false << "ToolButton18";
+    QTest::newRow("dates, modified") << 4 << true << "ToolButton18";
+}
+
+// "Отмена" on any step takes back the sheet's format and orientation the
+// wizard set: the project's bytes, its mark and its undo are as before.
+void TestWizard::cancelLeavesTheProjectAsItWas() {
+    QFETCH(int, step);
+    QFETCH(bool, modified);
+    QFETCH(QString, cancel);
+    AppFixture f;
+    App& a = *f.app;
+    f.add(64, QStringLiteral("Фигура"), QRect(30, 30, 40, 40));
+    QTest::qWait(1);
+    if (!modified)
+        a.HistoryCommand(HistoryCode::MarkSaved);
+    QCOMPARE(a.document().isModified(), modified);
+    // The project node open, as after a start: its preview shows the sheet as it is.
+    a.document().tree().select(a.document().tree().root());
+    a.ElementCommand(ElementCode::Open);
+    const QByteArray bytes = projectBytes(a);
+    const QString mark = a.form1().statusText(1);
+    const bool couldUndo = a.form1().action(QStringLiteral("Action58"))->isEnabled();
+    startWizard(a);
+    sizeItem(a, QStringLiteral("А4 альбом (29,7x21)"))->trigger();
+    QTest::qWait(1);
+    if (step >= 2)
+        button(a, "ToolButton33")->click();
+    if (step >= 3) {
+        button(a, "ToolButton15")->click(); // "Книжная"
+        QTest::qWait(1);
+        button(a, "ToolButton35")->click();
+    }
+    if (step >= 4) {
+        calendarTypeItem(a, 184)->trigger();
+        button(a, "ToolButton37")->click();
+    }
+    QCOMPARE(wizard(a)->step(), step);
+    QVERIFY(projectBytes(a) != bytes); // the sheet did change meanwhile
+    button(a, qPrintable(cancel))->click();
+    QTest::qWait(1);
+    QCOMPARE(projectBytes(a), bytes);
+    QCOMPARE(a.document().isModified(), modified);
+    QCOMPARE(a.form1().statusText(1), mark);
+    QCOMPARE(a.form1().action(QStringLiteral("Action58"))->isEnabled(), couldUndo);
+    QVERIFY(!a.run.wizardMode);
+    verifyMainWindowUntouched(a);
+}
+
+// With the type chosen and the wizard cancelled, the main window places nothing and asks for nothing.
+void TestWizard::cancelAfterTheTypeLeavesTheMainWindowAlone() {
     AppFixture f;
     App& a = *f.app;
     runToDates(a, 192);
+    verifyMainWindowUntouched(a);
     button(a, "ToolButton18")->click();
     QVERIFY(!a.run.wizardMode);
-    CalendarInputPanel* input = a.form1().calendarInput();
-    QVERIFY(input->isVisibleTo(a.form1().sheetCanvas()));
-    QCOMPARE(input->pos(), QPoint(1, 1));
-    QVERIFY(input->findChild<QGroupBox*>("GroupBox20")->isVisibleTo(input));
-    QWidget* area = a.form1().calendarArea();
-    QVERIFY(area->isVisibleTo(a.form1().sheetCanvas()));
-    QCOMPARE(area->geometry(),
-             QRect(1, 1, a.document().sheet().width() - 1, a.document().sheet().height() - 1));
-    input->fromInput()->setValue(2020);
-    input->toInput()->setValue(2021);
-    input->okButton()->click();
-    TObjectNode* cal = a.document().tree().selected();
-    QVERIFY(cal);
-    QCOMPARE(cal->kind, 192);
-    QVERIFY(input->isHidden());
+    verifyMainWindowUntouched(a);
+    // The menu places calendars again as usual.
+    calendarTypeItem(a, 192)->trigger();
+    QVERIFY(placing(a));
+}
+
+void TestWizard::yearsStartAtTheComingYear_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("year");
+    QTest::newRow("January") << QDate(2026, 1, 1) << 2026;
+    QTest::newRow("last of September") << QDate(2026, 9, 30) << 2026;
+    QTest::newRow("first of October") << QDate(2026, 10, 1) << 2027;
+    QTest::newRow("December") << QDate(2026, 12, 18) << 2027;
+    QTest::newRow("9999, December") << QDate(9999, 12, 31) << 10000;
+}
+
+// The current year until September, the next from October; each run of the wizard starts there.
+void TestWizard::yearsStartAtTheComingYear() {
+    QFETCH(QDate, today);
+    QFETCH(int, year);
+    QCOMPARE(comingCalendarYear(today), year);
+    AppFixture f;
+    App& a = *f.app;
+    startWizard(a);
+    spin(a, "SpinEdit1")->setValue(2001);
+    button(a, "ToolButton3")->click();
+    startWizard(a);
+    const int coming = std::min(comingCalendarYear(QDate::currentDate()), 9999);
+    for (const char* name : {"SpinEdit1", "SpinEdit3", "SpinEdit4", "SpinEdit5"})
+        QCOMPARE(spin(a, name)->value(), coming);
 }
 
 // The main window's type menu goes to the wizard while it runs, not to placement.
@@ -481,17 +582,15 @@ void TestWizard::typeMenuFeedsTheWizardWhileItIsOpen() {
     item->trigger();
     QVERIFY(!placing(a));
     QCOMPARE(wizard(a)->kindField()->text(), item->text());
-    QCOMPARE(a.edit.currentKind, 185);
-    QCOMPARE(a.edit.newCaption, item->text());
+    QCOMPARE(a.edit.wizardKind, 185);
+    verifyMainWindowUntouched(a);
     QCOMPARE(page(a), QStringLiteral("GroupBox8")); // the step stays; the field waits for step 3
     // Another type replaces it.
     QAction* other = calendarTypeItem(a, 191);
     other->trigger();
     QCOMPARE(wizard(a)->kindField()->text(), other->text());
-    QVERIFY(a.form1()
-                .calendarInput()
-                ->findChild<QGroupBox*>("GroupBox19")
-                ->isVisibleTo(a.form1().calendarInput()));
+    QCOMPARE(a.edit.wizardKind, 191);
+    verifyMainWindowUntouched(a);
     // Closing the window with its close box ends it: the menu places again.
     a.form2().close();
     QVERIFY(!a.run.wizardMode);
@@ -505,6 +604,8 @@ void TestWizard::fromAfterToIsLoweredAtOnce() {
     AppFixture f;
     App& a = *f.app;
     runToDates(a, 193);
+    spin(a, "SpinEdit3")->setValue(2000);
+    spin(a, "SpinEdit4")->setValue(2015);
     spin(a, "SpinEdit3")->setValue(2020); // to is 2015
     QCOMPARE(spin(a, "SpinEdit3")->value(), 2015);
     QCOMPARE(a.form1().calendarInput()->fromInput()->value(), 2015);

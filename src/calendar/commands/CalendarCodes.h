@@ -35,7 +35,8 @@ enum class CalendarCode {
 
 // WizardCommand: the five steps of the calendar wizard.
 enum class WizardCode {
-    Close = 0,              // the auxiliary window closes, and the wizard ends
+    Close = 0,  // the auxiliary window closes, and the wizard ends
+    Cancel = 6, // "Отмена": the project goes back to what it was when the wizard started, then Close
     FormatStep = 1,         // step 1: the sheet format
     OrientationStep = 2,    // step 2
     KindStep = 3,           // step 3: the calendar type

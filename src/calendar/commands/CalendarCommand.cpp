@@ -145,8 +145,9 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         layout.originX = edit.calendarPlace.x();
         layout.originY = edit.calendarPlace.y();
         CalendarBuild build{tree, layout, run.calendarNames, calendar, nullptr};
-        buildCalendar(build, edit.currentKind, dates, document().sheet().width() - layout.originX,
-                      document().sheet().height() - layout.originY);
+        buildCalendar(build, edit.currentKind, dates,
+                      document().sheet().width() - layout.originX - edit.calendarInset,
+                      document().sheet().height() - layout.originY - edit.calendarInset);
         showFolded(calendar);
         return;
     }
@@ -194,8 +195,14 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
             return;
         {
             HiddenSheet hidden(sheetCanvas);
-            moveLabels(labels, step.x(), step.y());
-            document().objectsChanged(calendar);
+            const QRect before = SubtreeBounds(calendar, canvasSize()).rect();
+            // "All" moves the whole calendar, whatever it holds (pictures, lines,
+            // texts added to it), so its frame moves with it.
+            if (code == CalendarCode::MoveAll)
+                MoveSubtree(calendar, step.x(), step.y());
+            else
+                moveLabels(labels, step.x(), step.y());
+            document().objectsChanged(calendar, before);
         }
         if (code == CalendarCode::MoveAll)
             frameAround(calendar);
@@ -243,7 +250,9 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         CalendarInputPanel* panel = form1().calendarInput();
         panel->setDatesFor(calendar->kind, nextDates(look.dates));
         form1().calendarArea()->hide();
-        panel->showFor(calendar->kind, SubtreeBounds(calendar, canvasSize()).rect().topLeft());
+        const QPoint at = SubtreeBounds(calendar, canvasSize()).rect().topLeft();
+        panel->showFor(calendar->kind, sheetCanvas->toView(at));
+        sheetCanvas->place(panel, QRect(at, QSize()));
         return;
     }
     case CalendarCode::BuildForNewDates: {
@@ -288,11 +297,13 @@ void App::ShowCalendarInput(QPoint at) {
     CalendarInputPanel* panel = form1().calendarInput();
     // Shape9 marks the free area the calendar will be fitted into, under the panel.
     QWidget* area = form1().calendarArea();
-    area->setGeometry(at.x(), at.y(), document().sheet().width() - at.x(),
-                      document().sheet().height() - at.y());
+    SheetCanvas* canvas = form1().sheetCanvas();
+    canvas->place(area, QRect(at.x(), at.y(), document().sheet().width() - at.x(),
+                              document().sheet().height() - at.y()));
     area->show();
     area->raise();
-    panel->showFor(edit.currentKind, at);
+    panel->showFor(edit.currentKind, canvas->toView(at));
+    canvas->place(panel, QRect(at, QSize()));
 }
 
 void App::SpinEdit3Change() {

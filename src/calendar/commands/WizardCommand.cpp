@@ -7,16 +7,22 @@
 #include "app/TForm2.h"
 #include "base/ProgramError.h"
 #include "calendar/CalendarKinds.h"
+#include "calendar/ComingYear.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/WizardPanel.h"
+#include "page/Units.h"
 #include "ui/ComponentNames.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -26,11 +32,6 @@ constexpr int OrientationPage = 2;
 constexpr int KindPage = 3;
 constexpr int DatesPage = 4;
 constexpr int DonePage = 5;
-
-// The main window's input group of the same role as the wizard's `group`.
-QGroupBox* mainGroup(CalendarInputPanel* input, const char* name) {
-    return input->findChild<QGroupBox*>(QString::fromLatin1(name));
-}
 
 // The wizard's dates go to the main window's inputs, a "from" after "to" first
 // lowered to "to", so that a build uses what step 4 shows.
@@ -55,7 +56,26 @@ void App::WizardCommand(WizardCode code) {
     case WizardCode::Close:
         form2().close();        // closing ends the wizard mode
         run.wizardMode = false; // also when the window was not shown
+        edit.wizardStartStep = -1;
         return;
+    case WizardCode::Cancel: {
+        // What the wizard changed (the sheet's format and orientation) is taken
+        // back step by step, so the project, its mark and its history are as
+        // they were when it started.
+        const int start = edit.wizardStartStep;
+        WizardCommand(WizardCode::Close);
+        if (start < 0)
+            return;
+        HistoryCommand(HistoryCode::Checkpoint);
+        const EditHistory& h = document().history();
+        while (h.index() > start && h.canUndo()) {
+            const int before = h.index();
+            HistoryCommand(HistoryCode::Restore);
+            if (h.index() == before)
+                break;
+        }
+        return;
+    }
     case WizardCode::FormatStep:
         run.wizardMode = true;
         triggerAction(ActionName::SheetSettings);
@@ -72,36 +92,48 @@ void App::WizardCommand(WizardCode code) {
         w.showStep(KindPage);
         w.kindOk()->setEnabled(!w.kindField()->text().isEmpty());
         return;
-    case WizardCode::DatesStep:
+    case WizardCode::DatesStep: {
         w.showStep(DatesPage);
-        // The groups follow the main window's, which the type's choice has set.
-        w.yearGroup()->setVisible(!mainGroup(input, "GroupBox18")->isHidden());
-        w.monthGroup()->setVisible(!mainGroup(input, "GroupBox19")->isHidden());
-        w.rangeGroup()->setVisible(!mainGroup(input, "GroupBox20")->isHidden());
+        // The inputs the chosen type asks for, as the main window's input panel would show them.
+        const std::optional<CalendarDatesAsked> asked = calendarDatesAsked(edit.wizardKind);
+        w.yearGroup()->setVisible(asked == CalendarDatesAsked::Year);
+        w.monthGroup()->setVisible(asked == CalendarDatesAsked::YearAndMonth);
+        w.rangeGroup()->setVisible(asked == CalendarDatesAsked::YearSpan);
         for (const auto& [name, source] :
              {std::pair{"SpinEdit1", input->yearInput()}, std::pair{"SpinEdit3", input->fromInput()},
               std::pair{"SpinEdit4", input->toInput()}, std::pair{"SpinEdit5", input->monthYearInput()}})
             w.dateInput(name)->setRange(source->minimum(), source->maximum());
         return;
+    }
     case WizardCode::DoneStep:
         w.showStep(DonePage);
         return;
-    case WizardCode::Prepare:
+    case WizardCode::Prepare: {
         edit.wizardKind = 0;
         form2().hide();
         w.formatField()->clear();
         w.kindField()->clear();
+        // "Отмена" comes back to the project as it is now.
+        HistoryCommand(HistoryCode::Checkpoint);
+        edit.wizardStartStep = document().history().index();
+        // Each run offers the coming year.
+        const int year = comingCalendarYear(QDate::currentDate());
+        for (const char* name : {"SpinEdit1", "SpinEdit3", "SpinEdit4", "SpinEdit5"}) {
+            const QSignalBlocker quiet(w.dateInput(name));
+            w.dateInput(name)->setValue(year);
+        }
         form2().showPanel(QString::fromLatin1(PanelName::Wizard));
         return;
+    }
     case WizardCode::FormatEdited:
         w.formatOk()->setEnabled(!w.formatField()->text().isEmpty());
         return;
     case WizardCode::KindChosen:
-        // The wizard keeps its own choice: a tool chosen in the main window meanwhile does not change it.
-        edit.wizardKind = edit.currentKind;
-        w.kindField()->setText(edit.newCaption);
+        // The wizard keeps its own choice (edit.wizardKind): a tool chosen in the
+        // main window meanwhile does not change it, and the main window's input
+        // panel is not shown for it.
+        w.kindField()->setText(calendarKindCaption(edit.wizardKind));
         w.kindOk()->setEnabled(!w.kindField()->text().isEmpty());
-        KindCommand(KindCode::Create, QPoint(1, 1));
         return;
     case WizardCode::DatesEdited:
         copyDates(w, *input);
@@ -115,7 +147,13 @@ void App::WizardCommand(WizardCode code) {
         // The kind, the name and the place the wizard chose, whatever the main window did since.
         edit.currentKind = kind;
         edit.newCaption = calendarKindCaption(kind);
-        edit.calendarPlace = QPoint(1, 1);
+        // The calendar keeps a centimetre from every edge of the sheet (the
+        // program keeps no margins of its own), less on a sheet too small for that.
+        const int inset = std::min({CmToPx(1, document().pixelsPerCm()), document().sheet().width() / 4,
+                                    document().sheet().height() / 4});
+        edit.calendarPlace = QPoint(inset, inset);
+        edit.calendarInset = inset;
+        const auto noInset = qScopeGuard([this] { edit.calendarInset = 0; });
         TObjectTree& tree = document().tree();
         const TObjectNode* before = tree.selected();
         CalendarCommand(CalendarCode::Build);

@@ -12,7 +12,7 @@ Ruler::Ruler(Qt::Orientation orientation, const char* name, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Ruler::setPixelsPerCm(int ppc) {
+void Ruler::setPixelsPerCm(double ppc) {
     if (ppc > 0 && ppc != m_ppc) {
         m_ppc = ppc;
         update();

@@ -10,8 +10,9 @@ class Ruler : public QWidget {
     Q_OBJECT
 public:
     Ruler(Qt::Orientation orientation, const char* name, QWidget* parent);
-    void setPixelsPerCm(int ppc);
-    int pixelsPerCm() const { return m_ppc; }
+    // Screen pixels per centimetre: the sheet's, times the view's zoom.
+    void setPixelsPerCm(double ppc);
+    double pixelsPerCm() const { return m_ppc; }
     void setOrigin(int origin);
     int origin() const { return m_origin; }
 
@@ -20,6 +21,6 @@ protected:
 
 private:
     Qt::Orientation m_orientation;
-    int m_ppc = 45;
+    double m_ppc = 45;
     int m_origin = 0;
 };

@@ -12,7 +12,9 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 QLabel* namedLabel(const char* name, QWidget* parent) {
@@ -52,11 +54,11 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         QToolButton::mousePressEvent(e);
         if (e->button() == Qt::LeftButton)
-            emit m_area.cornerPressed(e->position().toPoint());
+            emit m_area.cornerPressed(onSheet(e));
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         QToolButton::mouseMoveEvent(e);
-        emit m_area.cornerMoved(e->position().toPoint()); // only a drag moves without mouse tracking
+        emit m_area.cornerMoved(onSheet(e)); // only a drag moves without mouse tracking
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         QToolButton::mouseReleaseEvent(e);
@@ -65,6 +67,13 @@ protected:
     }
 
 private:
+    // The sheet changes in its own pixels, whatever the zoom.
+    QPoint onSheet(QMouseEvent* e) const {
+        const double z = m_area.zoom();
+        return QPoint(static_cast<int>(std::lround(e->position().x() / z)),
+                      static_cast<int>(std::lround(e->position().y() / z)));
+    }
+
     SheetArea& m_area;
 };
 } // namespace
@@ -129,21 +138,56 @@ void SheetArea::setRulersVisible(bool visible) {
 }
 
 void SheetArea::layoutSheet(int pixelsPerCm) {
-    const int w = m_sheet.width(), h = m_sheet.height();
+    m_pixelsPerCm = pixelsPerCm;
+    const QRect shown = m_canvas->toView(QRect(0, 0, m_sheet.width(), m_sheet.height()));
+    const int w = shown.width(), h = shown.height();
     m_canvas->setGeometry(Gap, Gap, w, h);
     m_rightEdge->setGeometry(Gap + w, Gap, 5, h);
     m_bottomEdge->setGeometry(Gap, Gap + h, w, 5);
     m_corner->setGeometry(Gap + w, Gap + h, 10, 10);
-    m_rulerH->setPixelsPerCm(pixelsPerCm);
-    m_rulerV->setPixelsPerCm(pixelsPerCm);
+    m_rulerH->setPixelsPerCm(pixelsPerCm * zoom());
+    m_rulerV->setPixelsPerCm(pixelsPerCm * zoom());
     fitHost();
     placeRulers();
     m_canvas->update();
 }
 
+double SheetArea::zoom() const {
+    return m_canvas->zoom();
+}
+
+void SheetArea::setZoom(double zoom, std::optional<QPoint> anchor) {
+    zoom = std::clamp(zoom, MinZoom, MaxZoom);
+    const double before = this->zoom();
+    if (zoom == before)
+        return;
+    QScrollBar* hBar = m_scroll->horizontalScrollBar();
+    QScrollBar* vBar = m_scroll->verticalScrollBar();
+    const QPoint at = anchor.value_or(m_scroll->viewport()->rect().center());
+    // The sheet's point under the anchor, in sheet pixels (fractions kept).
+    const QPointF onSheet = (QPointF(at + QPoint(hBar->value(), vBar->value())) - QPointF(Gap, Gap)) / before;
+    m_canvas->setZoom(zoom);
+    layoutSheet(m_pixelsPerCm);
+    // The same point goes back under the anchor.
+    const QPointF shown = onSheet * zoom + QPointF(Gap, Gap);
+    hBar->setValue(static_cast<int>(std::lround(shown.x() - at.x())));
+    vBar->setValue(static_cast<int>(std::lround(shown.y() - at.y())));
+    placeRulers();
+}
+
+double SheetArea::fittingZoom() const {
+    // The room the host leaves around the sheet (fitHost) stays free, so no scroll bar appears.
+    const QSize room = m_scroll->viewport()->size() - QSize(Gap + 40, Gap + 40);
+    if (m_sheet.width() <= 0 || m_sheet.height() <= 0 || room.isEmpty())
+        return 1.0;
+    const double z =
+        std::min(double(room.width()) / m_sheet.width(), double(room.height()) / m_sheet.height());
+    return std::clamp(z, MinZoom, MaxZoom);
+}
+
 void SheetArea::fitHost() {
     // The host is at least as large as the visible part, so the backdrop fills it.
-    const QSize need(Gap + m_sheet.width() + 40, Gap + m_sheet.height() + 40);
+    const QSize need(Gap + m_canvas->width() + 40, Gap + m_canvas->height() + 40);
     const QSize most = m_scroll->maximumViewportSize();
     const int bar = m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
     bool wide = need.width() > most.width(), tall = need.height() > most.height();
@@ -180,6 +224,18 @@ void SheetArea::setEdgesHighlighted(bool red) {
 }
 
 bool SheetArea::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Wheel && watched == m_scroll->viewport()) {
+        auto* wheel = static_cast<QWheelEvent*>(e);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            // A fine wheel sends parts of a notch: they add up to whole ones.
+            m_wheelRest += wheel->angleDelta().y();
+            const int steps = m_wheelRest / QWheelEvent::DefaultDeltasPerStep;
+            m_wheelRest -= steps * QWheelEvent::DefaultDeltasPerStep;
+            if (steps != 0)
+                emit zoomWheel(steps, wheel->position().toPoint());
+            return true; // the view is not scrolled as well
+        }
+    }
     if (e->type() == QEvent::Resize && (watched == m_scroll || watched == m_scroll->viewport())) {
         if (watched == m_scroll)
             fitHost();

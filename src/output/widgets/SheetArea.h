@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QScrollArea;
@@ -38,16 +39,31 @@ public:
     bool rulersVisible() const { return m_rulersVisible; }
     // Places the sheet, its edges and its handle after the sheet's size or scale changed.
     void layoutSheet(int pixelsPerCm);
+
+    // The view's zoom: screen pixels to a sheet pixel, MinZoom to MaxZoom.
+    static constexpr double MinZoom = 0.1;
+    static constexpr double MaxZoom = 8.0;
+    double zoom() const;
+    // Shows the sheet at `zoom` (kept within the limits) with the sheet's point
+    // under `anchor` (in the scroll box's viewport) staying where it is; no
+    // anchor keeps the viewport's centre.
+    void setZoom(double zoom, std::optional<QPoint> anchor = std::nullopt);
+    // The zoom at which the whole sheet fits the visible area.
+    double fittingZoom() const;
     // The edges turn red while the corner is dragged.
     void setEdgesHighlighted(bool red);
     bool edgesHighlighted() const { return m_edgesRed; }
 
 signals:
     void scaleButtonClicked();
-    // The left button on the corner handle, at `pos` in the handle's own coordinates.
+    // The left button on the corner handle, at `pos` in the handle's own
+    // coordinates scaled to sheet pixels.
     void cornerPressed(QPoint pos);
     void cornerMoved(QPoint pos);
     void cornerReleased();
+    // The wheel turned with Ctrl held over the sheet's area: `steps` notches
+    // (positive away from the user) at `at` in the viewport.
+    void zoomWheel(int steps, QPoint at);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -70,4 +86,6 @@ private:
     QList<QLabel*> m_backdrops;
     bool m_rulersVisible = true;
     bool m_edgesRed = false;
+    int m_pixelsPerCm = 45;
+    int m_wheelRest = 0; // a fine wheel's turn not yet a whole notch
 };

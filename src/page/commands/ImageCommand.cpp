@@ -30,7 +30,27 @@ QMimeData* clipboardPicture(const QImage& image) {
         data->setData(QStringLiteral("image/png"), png);
     return data;
 }
+// A new picture element's object, placed at `at` on a sheet of `sheet` size.
+std::unique_ptr<TPageObject> newPicture(TPicture picture, QPoint at, QSize sheet) {
+    auto o = std::make_unique<TPageObject>(ObjectClass::Image);
+    o->image.stretch = true;
+    o->setBounds(placedPictureBounds(picture.image.size(), at, sheet));
+    o->image.picture = std::move(picture);
+    return o;
+}
 } // namespace
+
+void App::DropPicture(const QString& fileName, QPoint at) {
+    // Read first: a file that is no picture creates nothing and says why.
+    TPicture picture = loadPictureFile(fileName);
+    if (placementActive())
+        PlacementCommand(PlacementCode::Stop);
+    SelectionCommand(SelectionCode::EndEdit);
+    edit.currentKind = Kind::Image;
+    edit.newCaption = QStringLiteral("Изображение");
+    AddNewObject(newPicture(std::move(picture), at, canvasSize()));
+    KindCommand(KindCode::Open);
+}
 
 void App::ImageCommand(ImageCode code, const RoutineArgument& argument) {
     ImagePanel& panel = *form1().imagePanel();
@@ -41,13 +61,8 @@ void App::ImageCommand(ImageCode code, const RoutineArgument& argument) {
         if (!file)
             return; // nothing is created; the click is spent
         // The picture is read first: a file that cannot be read creates nothing.
-        TPicture picture = loadPictureFile(*file);
-        auto o = std::make_unique<TPageObject>(ObjectClass::Image);
-        o->image.stretch = true;
-        o->setBounds(placedPictureBounds(picture.image.size(), argumentAs<QPoint>(argument, "ImageCommand"),
-                                         canvasSize()));
-        o->image.picture = std::move(picture);
-        AddNewObject(std::move(o));
+        AddNewObject(
+            newPicture(loadPictureFile(*file), argumentAs<QPoint>(argument, "ImageCommand"), canvasSize()));
         return;
     }
     case ImageCode::Open:

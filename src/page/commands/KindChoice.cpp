@@ -33,13 +33,18 @@ void App::ChooseKindByMenuItem(int imageIndex, const QString& caption) {
         if (imageIndex == edit.currentKind)
             return;
     }
+    // The wizard takes calendar types for itself: the main window's tool, its
+    // pressed button and its input panel stay as they were.
+    if (run.wizardMode && isCalendarTypeKind(imageIndex)) {
+        if (edit.pressedButton)
+            edit.pressedButton->setDown(false);
+        edit.wizardKind = imageIndex;
+        WizardCommand(WizardCode::KindChosen);
+        return;
+    }
     edit.currentKind = imageIndex;
     edit.newCaption = caption;
-    // The wizard takes calendar types; any other item places as usual.
-    if (run.wizardMode && isCalendarTypeKind(imageIndex))
-        WizardCommand(WizardCode::KindChosen);
-    else
-        PlacementCommand(PlacementCode::Start);
+    PlacementCommand(PlacementCode::Start);
 }
 
 void App::KindMenuOpening(QToolButton* button) {

@@ -11,6 +11,8 @@
 
 #include <QGroupBox>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 QRect App::frameRect() const {
     return m_form1->selectionFrame()->rect();
@@ -78,14 +80,44 @@ void App::FramePress(int handle, QPoint pos) {
     edit.frame.frameAtPress = frameRect();
     if (edit.openNode && edit.openNode->kind >= Kind::Group)
         edit.frame.compositeDrag = true;
+    edit.frame.snapLines = snapLines(document().tree(), canvasSize(), edit.openNode);
 }
+
+namespace {
+// The element's box in a frame drawn `frame`, snapped to the lines within a
+// few screen pixels; the frame around it.
+QRect snapFrame(SelectionFrame& frame, const QRect& r, int handle, const SnapLines& lines, QSize canvas) {
+    if (frame.modifiers() & Qt::AltModifier) {
+        frame.showGuides(std::nullopt, std::nullopt);
+        return r;
+    }
+    constexpr int ReachOnScreen = 5;
+    const int reach = std::max(1, static_cast<int>(std::lround(ReachOnScreen / frame.zoom())));
+    SnapEdges edges;
+    edges.centres = handle == Frame::Body;
+    edges.left = handle == Frame::TopLeft || handle == Frame::BottomLeft;
+    edges.right = handle == Frame::TopRight || handle == Frame::BottomRight;
+    edges.top = handle == Frame::TopLeft || handle == Frame::TopRight;
+    edges.bottom = handle == Frame::BottomLeft || handle == Frame::BottomRight;
+    const Snapped s = snapBox(Frame::inside(r), edges, lines, reach);
+    const QRect snapped = Frame::around(s.box);
+    // A snap never takes the frame past the limits that keep it within reach.
+    if (Frame::moved(snapped, QPoint(), canvas) != snapped) {
+        frame.showGuides(std::nullopt, std::nullopt);
+        return r;
+    }
+    frame.showGuides(s.guideX, s.guideY);
+    return snapped;
+}
+} // namespace
 
 void App::FrameMove(int handle, QPoint pos) {
     if (!edit.frame.dragging)
         return;
     SelectionFrame& frame = *form1().selectionFrame();
     if (handle == Frame::Body) {
-        frame.setRect(Frame::moved(frame.rect(), pos - edit.frame.dragStart, canvasSize()));
+        const QRect r = Frame::moved(frame.rect(), pos - edit.frame.dragStart, canvasSize());
+        frame.setRect(snapFrame(frame, r, handle, edit.frame.snapLines, canvasSize()));
         frame.placeHandles();
         return;
     }
@@ -95,12 +127,13 @@ void App::FrameMove(int handle, QPoint pos) {
     QRect r = frame.rect();
     if (!Frame::resize(r, static_cast<Frame::Handle>(handle), pos - edit.frame.dragStart, canvasSize()))
         return;
-    frame.setRect(r);
+    frame.setRect(snapFrame(frame, r, handle, edit.frame.snapLines, canvasSize()));
     frame.placeHandles();
 }
 
 void App::FrameRelease() {
     form1().selectionFrame()->setHatched(false);
+    form1().selectionFrame()->showGuides(std::nullopt, std::nullopt);
     if (edit.frame.compositeDrag)
         CalendarCommand(CalendarCode::ApplyFrame);
     RunAction0();
@@ -146,7 +179,7 @@ void App::PlacementCommand(PlacementCode code, QPoint at) {
         HintCommand(HintCode::PlacementHint);
         return;
     case PlacementCode::FollowMouse:
-        overlay.moveCaption(at + QPoint(20, 10));
+        overlay.moveCaption(at);
         return;
     case PlacementCode::Stop:
         overlay.stop();

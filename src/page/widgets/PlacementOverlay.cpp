@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <cmath>
 
 PlacementOverlay::PlacementOverlay(QWidget* canvas) : QWidget(canvas) {
     setObjectName(QStringLiteral("Shape6"));
@@ -41,8 +42,23 @@ void PlacementOverlay::stop() {
     hide();
 }
 
-void PlacementOverlay::moveCaption(QPoint topLeft) {
-    m_caption->move(topLeft);
+void PlacementOverlay::moveCaption(QPoint pointer) {
+    // Beside the pointer on screen, whatever the zoom.
+    const QPoint at(static_cast<int>(std::lround(pointer.x() * m_zoom)),
+                    static_cast<int>(std::lround(pointer.y() * m_zoom)));
+    m_caption->move(at + QPoint(20, 10));
+}
+
+void PlacementOverlay::setZoom(double zoom) {
+    if (!(zoom > 0))
+        return;
+    m_zoom = zoom;
+    if (!isHidden())
+        setGeometry(parentWidget()->rect());
+}
+
+QPoint PlacementOverlay::toSheet(QPointF p) const {
+    return QPoint(static_cast<int>(std::floor(p.x() / m_zoom)), static_cast<int>(std::floor(p.y() / m_zoom)));
 }
 
 void PlacementOverlay::paintEvent(QPaintEvent*) {
@@ -52,10 +68,10 @@ void PlacementOverlay::paintEvent(QPaintEvent*) {
 }
 
 void PlacementOverlay::mouseMoveEvent(QMouseEvent* e) {
-    emit pointerMoved(e->position().toPoint());
+    emit pointerMoved(toSheet(e->position()));
 }
 
 void PlacementOverlay::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton)
-        emit placeClicked(e->position().toPoint());
+        emit placeClicked(toSheet(e->position()));
 }

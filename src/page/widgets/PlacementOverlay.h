@@ -14,11 +14,15 @@ public:
     QLabel* caption() const { return m_caption; }
     void start(const QString& caption);
     void stop();
-    void moveCaption(QPoint topLeft);
+    // The caption stands just right of and below the pointer at `pointer` (sheet pixels).
+    void moveCaption(QPoint pointer);
+    // The sheet is shown `zoom` screen pixels to a sheet pixel; the overlay reports sheet pixels.
+    void setZoom(double zoom);
 
 signals:
+    // Positions are in sheet pixels.
     void pointerMoved(QPoint pos);
-    // The left button was released at `pos` (canvas coordinates, as the overlay covers it).
+    // The left button was released at `pos` (on the sheet, as the overlay covers it).
     void placeClicked(QPoint pos);
     // Escape was pressed in the window while the element waits to be placed.
     void cancelled();
@@ -29,5 +33,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    QPoint toSheet(QPointF viewPoint) const;
+
     QLabel* m_caption;
+    double m_zoom = 1.0;
 };

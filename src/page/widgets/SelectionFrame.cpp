@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // One piece of the frame. Qt's implicit mouse grab gives the pressed piece the
@@ -52,11 +53,14 @@ protected:
         p.drawRect(r);
     }
     void mousePressEvent(QMouseEvent* e) override {
-        m_shiftAtPress = shift;
+        m_frame.setModifiers(e->modifiers());
         if (e->button() == Qt::LeftButton)
             emit m_frame.partPressed(m_role, grabbed(e));
     }
-    void mouseMoveEvent(QMouseEvent* e) override { emit m_frame.partMoved(m_role, grabbed(e)); }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        m_frame.setModifiers(e->modifiers());
+        emit m_frame.partMoved(m_role, grabbed(e));
+    }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton)
             emit m_frame.partReleased(m_role);
@@ -65,14 +69,69 @@ protected:
 private:
     // The pointer as if the handle had stood in its own place when it was
     // pressed: a drag from a moved-in handle works as one from its real place.
-    QPoint grabbed(QMouseEvent* e) const { return e->position().toPoint() + shift - m_shiftAtPress; }
+    // The pointer relative to where the part belongs on the sheet, in sheet
+    // pixels: a handle shown moved in drags as one from its own place, and at
+    // any zoom the frame follows the pointer without drifting.
+    QPoint grabbed(QMouseEvent* e) const {
+        const double z = m_frame.zoom();
+        const QPointF onCanvas = e->position() + QPointF(pos());
+        const QPoint onSheet(static_cast<int>(std::lround(onCanvas.x() / z)),
+                             static_cast<int>(std::lround(onCanvas.y() / z)));
+        const QRect r = m_frame.rect();
+        if (m_role == Frame::Body)
+            return onSheet - r.topLeft();
+        return onSheet - Frame::handlePosition(static_cast<Frame::Handle>(m_role), r);
+    }
 
     SelectionFrame& m_frame;
-    QPoint m_shiftAtPress;
     int m_role;
     Look m_look;
 };
+// The snapping guides: thin lines across the whole canvas, under the pointer's way.
+class GuideLines : public QWidget {
+public:
+    GuideLines(SelectionFrame& frame, QWidget* canvas) : QWidget(canvas), m_frame(frame) {
+        setObjectName(QStringLiteral("SnapGuides"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    std::optional<int> x, y;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0, 150, 255), 1));
+        const double z = m_frame.zoom();
+        if (x) {
+            const int at = static_cast<int>(std::lround(*x * z));
+            p.drawLine(at, 0, at, height());
+        }
+        if (y) {
+            const int at = static_cast<int>(std::lround(*y * z));
+            p.drawLine(0, at, width(), at);
+        }
+    }
+
+private:
+    SelectionFrame& m_frame;
+};
 } // namespace
+
+void SelectionFrame::showGuides(std::optional<int> x, std::optional<int> y) {
+    auto* g = static_cast<GuideLines*>(m_guides);
+    m_guideX = x;
+    m_guideY = y;
+    if (!x && !y) {
+        g->hide();
+        return;
+    }
+    g->x = x;
+    g->y = y;
+    g->setGeometry(g->parentWidget()->rect());
+    g->show();
+    g->raise();
+    g->update();
+}
 
 SelectionFrame::SelectionFrame(QWidget* canvas) : QObject(canvas) {
     static const char* const names[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"};
@@ -81,6 +140,7 @@ SelectionFrame::SelectionFrame(QWidget* canvas) : QObject(canvas) {
             new FramePart(*this, i + 1, i == 0 ? FramePart::Body : FramePart::Handle, names[i], canvas);
     m_topMark = new FramePart(*this, 11, FramePart::Mark, "Shape11", canvas);
     m_leftMark = new FramePart(*this, 12, FramePart::Mark, "Shape12", canvas);
+    m_guides = new GuideLines(*this, canvas);
     for (int i = 1; i < 5; ++i)
         m_parts[static_cast<size_t>(i)]->resize(Frame::HandleSize, Frame::HandleSize);
 }
@@ -95,13 +155,30 @@ QWidget* SelectionFrame::part(int n) const {
     return nullptr;
 }
 
+QRect SelectionFrame::viewRect() const {
+    if (m_zoom == 1.0)
+        return m_rect;
+    const auto at = [this](int v) { return static_cast<int>(std::lround(v * m_zoom)); };
+    const int l = at(m_rect.left()), t = at(m_rect.top());
+    return QRect(l, t, at(m_rect.left() + m_rect.width()) - l, at(m_rect.top() + m_rect.height()) - t);
+}
+
+void SelectionFrame::setZoom(double zoom) {
+    if (!(zoom > 0) || zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    placeBody();
+    placeHandles();
+}
+
 void SelectionFrame::placeBody() {
     // A rectangle with no or a negative width or height has nothing to show or
     // to grab; the numbers stay as they are for the element.
-    const int w = std::max(m_rect.width(), 0), h = std::max(m_rect.height(), 0);
-    m_parts[0]->setGeometry(m_rect.left(), m_rect.top(), w, h);
-    m_topMark->setGeometry(m_rect.left(), 0, w, 5);
-    m_leftMark->setGeometry(0, m_rect.top(), 5, h);
+    const QRect v = viewRect();
+    const int w = std::max(v.width(), 0), h = std::max(v.height(), 0);
+    m_parts[0]->setGeometry(v.left(), v.top(), w, h);
+    m_topMark->setGeometry(v.left(), 0, w, 5);
+    m_leftMark->setGeometry(0, v.top(), 5, h);
 }
 
 void SelectionFrame::setRect(const QRect& r) {
@@ -112,7 +189,8 @@ void SelectionFrame::setRect(const QRect& r) {
 void SelectionFrame::placeHandles() {
     for (int h = Frame::TopLeft; h <= Frame::BottomLeft; ++h) {
         auto* handle = static_cast<FramePart*>(part(h));
-        const QPoint at = Frame::handlePosition(static_cast<Frame::Handle>(h), m_rect);
+        // The handles keep their size on screen at every zoom, at the shown rectangle's corners.
+        const QPoint at = Frame::handlePosition(static_cast<Frame::Handle>(h), viewRect());
         // Past the canvas's edge a handle would be cut off and out of reach.
         const QWidget* canvas = handle->parentWidget();
         const int maxX = std::max(canvas->width() - Frame::HandleSize, 0);
@@ -184,6 +262,7 @@ void SelectionFrame::setMarksShown(bool shown) {
 void SelectionFrame::hideAll() {
     for (QWidget* w : m_parts)
         w->hide();
+    m_guides->hide();
     m_topMark->hide();
     m_leftMark->hide();
     m_stackedShifts = NotStacked;

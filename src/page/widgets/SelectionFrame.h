@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QRect>
 #include <array>
+#include <optional>
 
 class QWidget;
 
@@ -35,17 +36,32 @@ public:
     // The ruler marks show only while the rulers do.
     void setMarksShown(bool shown);
 
+    // The sheet is shown `zoom` screen pixels to a sheet pixel: the rectangle
+    // is kept and reported in sheet pixels, the handles keep their screen size.
+    void setZoom(double zoom);
+    double zoom() const { return m_zoom; }
+
     QWidget* part(int n) const; // 1 … 5 for Shape1 … Shape5, 11 and 12 for the marks
+
+    // Thin guide lines across the sheet where a drag snapped (sheet pixels); none hides them.
+    void showGuides(std::optional<int> x, std::optional<int> y);
+    QWidget* guides() const { return m_guides; }
+    std::optional<int> guideX() const { return m_guideX; }
+    std::optional<int> guideY() const { return m_guideY; }
+    // The keys held at the last mouse event on a part (Alt: no snapping).
+    Qt::KeyboardModifiers modifiers() const { return m_modifiers; }
+    void setModifiers(Qt::KeyboardModifiers m) { m_modifiers = m; }
 
 signals:
     // The left button went down on a part (1 … 5), at `pos` in the part's own
-    // coordinates; the part then gets the moves and the release.
+    // coordinates scaled to sheet pixels; the part then gets the moves and the release.
     void partPressed(int part, QPoint pos);
     void partMoved(int part, QPoint pos);
     void partReleased(int part);
 
 private:
     void placeBody();
+    QRect viewRect() const; // the rectangle on the zoomed canvas
     void stackParts();
     int shiftedHandles() const; // a bit (1 << i) for each handle m_parts[i] shown moved inside
 
@@ -55,7 +71,11 @@ private:
     std::array<QWidget*, 5> m_parts{}; // Shape1 … Shape5
     QWidget* m_topMark;
     QWidget* m_leftMark;
+    QWidget* m_guides;
+    std::optional<int> m_guideX, m_guideY;
+    Qt::KeyboardModifiers m_modifiers;
     bool m_marksShown = true;
+    double m_zoom = 1.0;
     // The handles shown moved inside when the parts were last put in order.
     int m_stackedShifts = NotStacked;
 };

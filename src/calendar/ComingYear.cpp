@@ -1,0 +1,5 @@
+#include "ComingYear.h"
+
+int comingCalendarYear(const QDate& today) {
+    return today.month() >= 10 ? today.year() + 1 : today.year();
+}

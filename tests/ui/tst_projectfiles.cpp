@@ -10,7 +10,6 @@
 #include "page/widgets/ObjectTreeModel.h"
 #include "persist/Container.h"
 #include "persist/ProjectContent.h"
-#include "persist/ProjectFileGuard.h"
 #include "persist/widgets/EncryptionPanel.h"
 
 #include <QAction>

@@ -3,11 +3,14 @@
 
 #include "App.h"
 #include "CommandArea.h"
+#include "KeyRouting.h"
 #include "MenuBuilder.h"
 #include "PanelConnections.h"
 #include "ProjectPanel.h"
+#include "RecentFilesMenu.h"
 #include "SheetConnections.h"
 #include "StatusTips.h"
+#include "WindowPlacement.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
 #include "output/widgets/Ruler.h"
@@ -22,6 +25,7 @@
 #include "page/widgets/ShapePanel.h"
 #include "page/widgets/SheetCanvas.h"
 #include "page/widgets/TextPanel.h"
+#include "ui/AccessibleNames.h"
 #include "ui/ComponentNames.h"
 
 #include <QCloseEvent>
@@ -59,9 +63,6 @@ const QStringList& panelNames() {
 TForm1::TForm1(App& app) : m_app(app) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Morvantile"));
-    resize(900, 600);
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
 
     m_actions = std::make_unique<ActionRegistry>(app, this);
     m_popups = std::make_unique<PopupMenus>(app, *m_actions, this);
@@ -79,6 +80,7 @@ TForm1::TForm1(App& app) : m_app(app) {
     band->settle(commandArea);
 
     buildMainMenu(menuBar, *m_actions, *m_popups, app);
+    connectRecentFilesMenu(app, *this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
@@ -98,6 +100,8 @@ TForm1::TForm1(App& app) : m_app(app) {
     connectToolPanels(app, *this);
     connectSheet(app, *this);
     layoutSheet();
+    m_keys = std::make_unique<KeyRouting>(app, *this);
+    AccessibleNames::nameControls(this);
 }
 
 TForm1::~TForm1() = default;
@@ -296,6 +300,9 @@ void TForm1::closeEvent(QCloseEvent* e) {
     bool mayClose = true;
     m_app.handle([&] { mayClose = m_app.FormClose(); });
     if (mayClose) {
+        // The next run opens the window as it is now, its dialogs where they were left.
+        m_app.SavePreference(QString::fromLatin1(WindowPlacement::FileName), WindowPlacement::text(*this));
+        keepDialogFolder(m_app);
         // The program ends with its main window, whatever the other window shows.
         m_app.form2().hide();
         e->accept();

@@ -692,8 +692,7 @@ private slots:
             f.app->SheetCommand(SheetCode::BackgroundColor);
         }};
         QTest::newRow("orientation") << RoutineEdit{none, [](AppFixture& f) {
-            f.app->SheetCommand(SheetCode::SwapOrientation);
-            f.app->SheetCommand(SheetCode::ResizeToFields);
+            f.app->SheetCommand(SheetCode::Portrait);
         }};
         QTest::newRow("detail scale") << RoutineEdit{none, [](AppFixture& f) { f.app->SetDetailScale(2, true); }};
         QTest::newRow("new calendar") << RoutineEdit{none, calendar};

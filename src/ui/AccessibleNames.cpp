@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSet>
 #include <QTextEdit>
 
@@ -86,6 +87,8 @@ bool isControl(const QWidget* w) {
         return false; // the number field's own editor: the field is the control
     if (qobject_cast<const QLineEdit*>(w) && qobject_cast<const QComboBox*>(w->parentWidget()))
         return false;
+    if (qobject_cast<const QScrollBar*>(w))
+        return false; // a part of the scrolled view, which carries the name
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
         if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
             return false; // an editor inside a list, or a part of a number field

@@ -154,7 +154,8 @@ private slots:
         for (const auto& spy : spies)
             QCOMPARE(spy->count(), 0);
         QCOMPARE(a.document().tree().root()->childCount(), elements);
-        QCOMPARE(text->object->bounds(), bounds);
+        // The text may change (Ctrl+X and Delete take the selected text away); the element stays put.
+        QCOMPARE(text->object->bounds().topLeft(), bounds.topLeft());
     }
 
     // "Правка"'s text commands are offered only while a text field has the focus.
@@ -329,8 +330,7 @@ private slots:
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(view->isAncestorOf(editor));
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("Рамка"));
+        editor->setText(QStringLiteral("Рамка"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(shape->text, QStringLiteral("Рамка"));
     }

@@ -56,6 +56,8 @@ private slots:
             QVERIFY(copy->text.startsWith(QStringLiteral("Прямоугольник_")));
             names << copy->text;
         }
+        // Each stands beside the others, none inside another.
+        QCOMPARE(a.document().tree().root()->childCount(), 4);
         // Each paste is one undo step.
         run(a, ActionName::Undo);
         QCOMPARE(a.document().tree().root()->childCount(), 3);
@@ -91,6 +93,28 @@ private slots:
         QCOMPARE(a.document().tree().selected()->object->bounds(), at);
         run(a, ActionName::PasteElement);
         QCOMPARE(a.document().tree().selected()->object->bounds(), at.translated(step, step));
+    }
+
+    // A pasted group is opened, and the next paste still goes beside it.
+    void groupsPasteSideBySide() {
+        AppFixture f;
+        App& a = *f.app;
+        TObjectNode* group = f.add(Kind::Group, QStringLiteral("Группа"));
+        a.edit.insertionParent = group;
+        f.add(Kind::Text, QStringLiteral("Текст"), QRect(50, 60, 30, 20));
+        a.document().tree().select(group);
+        a.ElementCommand(ElementCode::Open);
+        run(a, ActionName::CopyElement);
+        // Pasted into the project.
+        a.document().tree().select(a.document().tree().root());
+        a.ElementCommand(ElementCode::Open);
+        a.edit.insertionParent = a.document().tree().root();
+        run(a, ActionName::PasteElement);
+        run(a, ActionName::PasteElement);
+        QCOMPARE(a.document().tree().root()->childCount(), 3);
+        for (int g = 0; g < 3; ++g)
+            QCOMPARE(a.document().tree().root()->child(g)->childCount(), 1);
+        QCOMPARE(a.edit.openNode, a.document().tree().root()->child(2));
     }
 
     // A duplicate stands one step off its original, with a name of its own; a group's members go with it.

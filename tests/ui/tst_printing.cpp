@@ -314,6 +314,7 @@ private slots:
     void sampleShowsTheCopies() {
         makeSheet(QSizeF(9, 5));
         app().OutputCommand(OutputCode::PrintPanel);
+        item("RadioGroup1", 0)->click(); // the page portrait, as a user turns it
         item("RadioGroup2", 1)->click();
         const QList<QRect> copies = panel().preview()->copies();
         QCOMPARE(copies.size(), 10);
@@ -351,6 +352,7 @@ private slots:
         QFETCH(int, rows);
         makeSheet(sheetCm);
         app().OutputCommand(OutputCode::PrintPanel);
+        item("RadioGroup1", 0)->click(); // the page portrait, as a user turns it
         child<QDoubleSpinBox>("FloatSpinEdit5")->setValue(margins.left());
         child<QDoubleSpinBox>("FloatSpinEdit3")->setValue(margins.top());
         child<QDoubleSpinBox>("FloatSpinEdit6")->setValue(margins.right());

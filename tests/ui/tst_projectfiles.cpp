@@ -10,6 +10,7 @@
 #include "page/widgets/ObjectTreeModel.h"
 #include "persist/Container.h"
 #include "persist/ProjectContent.h"
+#include "persist/ProjectFileGuard.h"
 #include "persist/widgets/EncryptionPanel.h"
 
 #include <QAction>
@@ -364,7 +365,10 @@ private slots:
         QCOMPARE(message(a), contentTooLargeMessage(file));
         QVERIFY(message(a).startsWith(QStringLiteral("Файл «%1» не записан").arg(file)));
         QCOMPARE(bytesOf(file), kept);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.morvcl"});
+        // Nothing is left behind but the file and the lock this program holds on it while it is open.
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeOne(QFileInfo(ProjectFileGuard::lockFileName(file)).fileName());
+        QCOMPARE(left, QStringList{"p.morvcl"});
         QVERIFY(a.document().isModified());
     }
 
@@ -556,7 +560,9 @@ private slots:
         trigger(a, "Action67");
         TObjectNode* pasted = a.document().tree().root()->child(a.document().tree().root()->childCount() - 1);
         QCOMPARE(pasted->kind, Kind::Ellipse);
-        QCOMPARE(pasted->object->bounds(), QRect(5, 6, 7, 8));
+        // A paste stands one step off the copied element.
+        const int step = CmToPx(0.3, a.document().pixelsPerCm());
+        QCOMPARE(pasted->object->bounds(), QRect(5, 6, 7, 8).translated(step, step));
     }
 
     // A file whose first record is a visual element opens as a project of

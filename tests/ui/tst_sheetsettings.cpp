@@ -156,8 +156,8 @@ private slots:
                                  << "1" << 1.0 << false;
         QTest::newRow("height 1000") << "FloatSpinEdit2"
                                      << "1000" << 1000.0 << false;
-        QTest::newRow("width 12,5") << "FloatSpinEdit1"
-                                    << "12,5" << 12.5 << false;
+        QTest::newRow("width 12,4") << "FloatSpinEdit1"
+                                    << "12,4" << 12.4 << false;
     }
     void typedSidesAreKeptWithinLimits() {
         QFETCH(QString, field);

@@ -256,7 +256,9 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         ++run.pastesOfClipboard;
         if (TObjectNode* copy = tree.selected(); copy && copy != tree.root()) {
             placeCopy(*this, copy, run.pastesOfClipboard * copyStep(document().pixelsPerCm()));
+            TObjectNode* pastedInto = copy->parent();
             ElementCommand(ElementCode::Open); // the copy is the one shown chosen
+            edit.insertionParent = pastedInto; // the next paste goes beside it, not into it
         }
         return;
     }

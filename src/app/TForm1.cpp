@@ -63,6 +63,10 @@ const QStringList& panelNames() {
 TForm1::TForm1(App& app) : m_app(app) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Morvantile"));
+    // The design size; the program then places the window as the last run left it.
+    resize(900, 600);
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
 
     m_actions = std::make_unique<ActionRegistry>(app, this);
     m_popups = std::make_unique<PopupMenus>(app, *m_actions, this);

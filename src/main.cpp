@@ -1,8 +1,10 @@
 #include "app/App.h"
 #include "app/QtDialogs.h"
 #include "app/TForm1.h"
+#include "app/WindowPlacement.h"
 #include "batch/BatchMode.h"
 #include "batch/CommandLine.h"
+#include "persist/ProgramSettings.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -45,6 +47,7 @@ int main(int argc, char* argv[]) {
     if (!command.file.isEmpty())
         appArguments << command.file;
     App app(nullptr, appArguments);
+    WindowPlacement::restore(app.form1(), settingsFolderPath());
     app.form1().show();
     // Start-up runs on the window's first activation; a desktop without a window
     // manager never activates it, so ask once more when the event loop starts.

@@ -77,11 +77,11 @@ void moveAndReopen(App& app, ElementCode move) {
     app.ElementCommand(ElementCode::Open);
 }
 
-// Both orientation actions exchange width and height; the sheet then follows the fields.
-void swapOrientation(App& app, QAction*) {
-    app.SheetCommand(SheetCode::SwapOrientation);
-    app.SheetCommand(SheetCode::ResizeToFields);
-    app.SheetCommand(SheetCode::RefreshFields);
+// "Альбомная" and "Книжная" (and the wizard's buttons, which run them) set the
+// orientation they name; the one the sheet already has changes nothing.
+void setOrientation(App& app, QAction* self) {
+    app.SheetCommand(self->objectName() == QLatin1String(ActionName::Landscape) ? SheetCode::Landscape
+                                                                                : SheetCode::Portrait);
 }
 
 void editCut(App&, QAction*) {
@@ -152,7 +152,9 @@ const ActionRow Rows[] = {
     // --- project ---
     {"FileOpen1", "О&ткрыть  проект", "Открыть проект", "Ctrl+O", "open", 0, runFileDialog<OpenProject>},
     // The action's own caption is "Сохранить"; its button and menu item show it as below.
-    {"FileSaveAs1", "Сохранить как...", "Сохранить проект в файле", "", "save", 0, runFileDialog<SaveProject>},
+    {"FileSaveAs1", "Сохранить как...", "Сохранить проект в файле", "Ctrl+Shift+S", "save", 0, runFileDialog<SaveProject>},
+    {"FileSave1", "Сохранить ", "Сохранить проект", "Ctrl+S", "save", 0,
+     [](App& app, QAction*) { app.WindowCommand(WindowCode::Save); }},
     {"FileSaveAs3", "Сохранить &как ...", "Сохранить копию в отдельном файле", "", "save", 0,
      runFileDialog<SaveCopy>},
     {"FileSaveAs4", "Сохранить в другом файле", "Сохранить проект в другом файле", "", "", 0,
@@ -175,7 +177,7 @@ const ActionRow Rows[] = {
          if (QWidget* w = windowOf(self))
              w->close();
      }},
-    {"Action1", "Новый проект", "Создать новый проект", "", "new", 0,
+    {"Action1", "Новый проект", "Создать новый проект", "Ctrl+N", "new", 0,
      [](App& app, QAction*) { app.ProjectCommand(ProjectCode::New); }},
     {"Action76", "Открыть", "Открыть проект", "", "open", 0,
      [](App& app, QAction* self) {
@@ -189,7 +191,12 @@ const ActionRow Rows[] = {
          app.WindowCommand(WindowCode::EndEditAndHide);
          app.OutputCommand(OutputCode::Render);
      }},
-    {"Action92", "Инструкция", "Справка о системе", "", "help", 0,
+    {"ActionPrint", "Печать...", "Вывод готового проекта на печать", "Ctrl+P", "", 0,
+     [](App& app, QAction*) {
+         app.WindowCommand(WindowCode::EndEditAndHide);
+         app.OutputCommand(OutputCode::PrintPanel);
+     }},
+    {"Action92", "Инструкция", "Справка о системе", "F1", "help", 0,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::Help); }},
     {"Action45", "Подсказка", "Включение / выключение подсказки", "", "assistant", Checkable | Checked,
      [](App& app, QAction*) { app.HintCommand(HintCode::FollowButton); }},
@@ -241,9 +248,9 @@ const ActionRow Rows[] = {
      }},
 
     // --- history ---
-    {"Action58", "Отменить", "Отмена изменений", "", "undo", 0,
+    {"Action58", "Отменить", "Отмена изменений", "Ctrl+Z", "undo", 0,
      [](App& app, QAction*) { app.Undo(); }},
-    {"Action59", "Вернуть", "Вернуть изменения", "", "redo", 0,
+    {"Action59", "Вернуть", "Вернуть изменения", "Ctrl+Y;Ctrl+Shift+Z", "redo", 0,
      [](App& app, QAction*) { app.HistoryCommand(HistoryCode::Redo); }},
 
     // --- element operations ---
@@ -257,15 +264,15 @@ const ActionRow Rows[] = {
     {"Action64", "Переместить элемент на шаг к заднему плану", "Переместить элемент на шаг к заднему плану", "",
      "order", 0,
      [](App& app, QAction*) { moveAndReopen(app, ElementCode::StepBack); }},
-    {"Action65", "Вырезать", "Вырезать элемент", "", "cut", 0,
+    {"Action65", "Вырезать", "Вырезать элемент", "Ctrl+X", "cut", 0,
      [](App& app, QAction*) { app.StorageCommand(StorageCode::Cut); }},
-    {"Action66", "Копировать", "Копировать элемент", "", "copy", 0,
+    {"Action66", "Копировать", "Копировать элемент", "Ctrl+C", "copy", 0,
      [](App& app, QAction*) { app.StorageCommand(StorageCode::Copy); }},
-    {"Action67", "Вставить", "Вставить элемент", "", "paste", Disabled,
+    {"Action67", "Вставить", "Вставить элемент", "Ctrl+V", "paste", Disabled,
      [](App& app, QAction*) { app.StorageCommand(StorageCode::Paste); }},
-    {"Action68", "Дублировать", "Дублировать элемент", "", "duplicate", 0,
+    {"Action68", "Дублировать", "Дублировать элемент", "Ctrl+D", "duplicate", 0,
      [](App& app, QAction*) { app.StorageCommand(StorageCode::Duplicate); }},
-    {"Action69", "Удалить элемент", "Удалить выбранный элемент", "", "delete", 0,
+    {"Action69", "Удалить элемент", "Удалить выбранный элемент", "Del", "delete", 0,
      [](App& app, QAction*) { app.ElementCommand(ElementCode::Delete); }},
     {"Action79", "Видимость", "Включение/выключение видимости объекта", "", "visibility", 0,
      [](App& app, QAction*) { app.ElementCommand(ElementCode::ToggleVisibility); }},
@@ -275,8 +282,8 @@ const ActionRow Rows[] = {
     // --- sheet ---
     {"Action34", "Параметры листа", "Включить изменение параметров страницы", "", "sheet", 0,
      [](App& app, QAction*) { app.SheetCommand(SheetCode::OpenPanel); }},
-    {"Action35", "Альбомная", "Ориентация листа альбомная", "", "", 0, swapOrientation},
-    {"Action36", "Книжная", "Ориентация листа книжная", "", "", 0, swapOrientation},
+    {"Action35", "Альбомная", "Ориентация листа альбомная", "", "", 0, setOrientation},
+    {"Action36", "Книжная", "Ориентация листа книжная", "", "", 0, setOrientation},
     {"Action37", "Обрезка", "Обрезка краев", "", "", 0,
      [](App& app, QAction* self) {
          // The sheet is not drawn while every object moves.

@@ -23,7 +23,7 @@ struct ActionRow {
     const char* name;     // objectName, the component name the window layout gives it
     const char* caption;  // text
     const char* hint;     // tool tip and status tip; "" for none
-    const char* shortcut; // portable key sequence; "" for none
+    const char* shortcut; // portable key sequences separated by ";", the first shown; "" for none
     const char* icon;     // command picture (see commandIcon); "" for none
     int flags;            // ActionFlag bits
     void (*execute)(App& app, QAction* self);

@@ -96,6 +96,7 @@ struct RunState {
     bool preferencesFailureReported = false;
     bool checkpointFailureReported = false; // a step that could not be written is reported once a run
     QByteArray elementClipboard;            // the last cut or copied elements, kept for the run
+    int pastesOfClipboard = 0;              // how often they were pasted: each paste stands further off
     QImage outputPicture;                   // Image0: the sheet as last rendered for the output panel
     int outputFilterIndex = 1;              // the picture-save dialog's filter, kept for the run
     int pendingPrompt = 0;                  // which prompt asked about the changed project: what follows it

@@ -34,6 +34,8 @@ public:
     // panel, shown or not, and notes what width the widest panel needs beside
     // `commandArea`.
     void settle(QWidget* commandArea);
+    // The width that shows the command area and its widest panel in full.
+    int neededWidth() const { return m_neededWidth; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

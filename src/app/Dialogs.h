@@ -36,6 +36,13 @@ public:
     virtual bool ask(const QString& text, const QString& yes, const QString& no) = 0;
     // A question with several answers: the index of the one chosen, -1 when none was.
     virtual int choose(const QString& text, const QStringList& answers) = 0;
+
+    // The folder the next file dialog opens in: the one the last was left in.
+    const QString& folder() const { return m_folder; }
+    void setFolder(const QString& folder) { m_folder = folder; }
+
+private:
+    QString m_folder;
 };
 
 // The 20 custom colours every colour dialog offers, as 0x00BBGGRR values.

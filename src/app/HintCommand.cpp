@@ -1,9 +1,11 @@
 // The assistant: the hint box above the object tree and its one line of text.
 #include "App.h"
 #include "TForm1.h"
+#include "page/widgets/SelectionFrame.h"
 #include "ui/ComponentNames.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace {
@@ -49,6 +51,24 @@ void App::HintCommand(HintCode code) {
         f.hintLabel()->setText(
             QString::fromUtf8(HintTexts[static_cast<int>(code) - static_cast<int>(HintCode::StartHint)]));
         return;
+    case HintCode::ChosenHint: {
+        const TObjectNode* open = edit.openNode;
+        bool panelShown = false;
+        for (const QString& name : f.kindPanelNames())
+            if (const QGroupBox* box = f.kindPanel(name); box && !box->isHidden())
+                panelShown = true;
+        if (!open || !panelShown) {
+            HintCommand(HintCode::IdleHint);
+            return;
+        }
+        const QString what =
+            f.selectionFrame()->isShown()
+                ? QString::fromUtf8(HintTexts[static_cast<int>(HintCode::FrameHint) -
+                                              static_cast<int>(HintCode::StartHint)])
+                : QStringLiteral("Инструменты вверху справа позволяют менять его вид и содержимое");
+        f.hintLabel()->setText(QStringLiteral("Выбран элемент «%1». %2").arg(open->text, what));
+        return;
+    }
     }
     unknownCode("HintCommand", code);
 }

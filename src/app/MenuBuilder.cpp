@@ -43,6 +43,9 @@ QAction* addItem(QMenu* menu, const MenuEntry& entry, ActionRegistry& actions, P
         item->setToolTip(linked->toolTip());
         item->setStatusTip(linked->statusTip());
         followEnabled(item, linked);
+        // The menu shows the action's keys; they work through the action, not the item.
+        item->setShortcuts(linked->shortcuts());
+        item->setShortcutContext(Qt::WidgetShortcut);
     }
     if (entry.hint) {
         item->setToolTip(utf8(entry.hint));
@@ -205,7 +208,11 @@ ActionRegistry::ActionRegistry(App& app, QWidget* window) {
         a->setChecked(row.flags & ActionFlag::Checked);
         a->setEnabled(!(row.flags & ActionFlag::Disabled));
         if (*row.shortcut) {
-            a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+            // Several keys are separated by ";", the first is the one the menu shows.
+            QList<QKeySequence> keys;
+            for (const QString& k : QString::fromLatin1(row.shortcut).split(QLatin1Char(';')))
+                keys << QKeySequence(k, QKeySequence::PortableText);
+            a->setShortcuts(keys);
             // Only the widgets the action is placed on (never focused) could fire it:
             // the key stays with whatever has the focus.
             if (row.flags & ActionFlag::EditorShortcut)

@@ -1,6 +1,8 @@
 #include "MenuTables.h"
 
 #include "App.h"
+#include "TForm1.h"
+#include "page/widgets/ElementTreeView.h"
 
 #include <algorithm>
 #include <array>
@@ -156,13 +158,16 @@ const SizeItem Sizes[] = {
 // clang-format off
 
 const MenuEntry FileMenu[] = {
-    calls("MenuItem192", "Сохранить ", "Сохранить проект", [](App& app) { app.WindowCommand(WindowCode::Save); }),
+    showsAs("MenuItem192", "Сохранить ", "FileSave1"),
     act("FileSaveAs1"),
     separator(),
     act("Action76"),
     act("Action1"),
+    submenu("MenuRecent", "Последние проекты"),
+    endSubmenu(),
     separator(),
     showsAs("MenuItemOutput", "Вывести результат проекта", "Action39"),
+    act("ActionPrint"),
     separator(),
     act("FileExit1"),
 };
@@ -294,7 +299,8 @@ const MenuEntry DetailScaleMenu[] = {
           [](App& app) { app.SetDetailScale(4, true); }),
 };
 
-const MenuEntry TreeMenu[] = {
+// What a right click on an element offers, on the sheet and in the tree.
+constexpr MenuEntry ElementEntries[] = {
     act("Action65"),
     act("Action66"),
     act("Action67"),
@@ -307,14 +313,37 @@ const MenuEntry TreeMenu[] = {
     act("Action68"),
     act("Action69"),
     act("Action79"),
+    separator(),
+    clicks("MenuItemGroup", "Создать группу объектов", "ToolButton17"),
 };
 
-const MenuDef PopupMenus[] = {
+// The tree's rows can also be renamed in place.
+constexpr MenuEntry TreeTail[] = {
+    calls("MenuItemRename", "Переименовать", "Переименовать выбранный элемент",
+          [](App& app) { app.form1().treeView()->renameSelected(); }),
+};
+constexpr auto TreeMenu = joined(ElementEntries, TreeTail);
+
+const MenuEntry SheetMenu[] = {
+    act("Action67"),
+    separator(),
+    showsAs("MenuItemSheetSettings", "Параметры листа", "Action34"),
+    submenu("PopupMenuSheetBackground", "Фон страницы"),
+    act("Action40"),
+    act("Action41"),
+    act("Action42"),
+    act("Action43"),
+    endSubmenu(),
+};
+
+const MenuDef PopupMenuDefs[] = {
     {"PopupMenu2", nullptr, PositionMenu},
     {"PopupMenu8", nullptr, BackgroundMenu},
     {"PopupMenu10", nullptr, SettingsMenu},
     {"PopupMenu11", nullptr, DetailScaleMenu},
     {"PopupMenu12", nullptr, TreeMenu},
+    {"PopupMenuElement", nullptr, ElementEntries},
+    {"PopupMenuSheet", nullptr, SheetMenu},
 };
 
 // clang-format on
@@ -328,5 +357,5 @@ std::span<const MenuDef> mainMenuDefs() {
     return MainMenus;
 }
 std::span<const MenuDef> popupMenuDefs() {
-    return PopupMenus;
+    return PopupMenuDefs;
 }

@@ -2,12 +2,14 @@
 // closing the program.
 #include "ActionTable.h"
 #include "App.h"
+#include "RecentFilesMenu.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "base/ProgramError.h"
 #include "page/widgets/ElementTreeView.h"
 #include "persist/ProgramSettings.h"
 #include "persist/ProjectFileGuard.h"
+#include "ui/BusyCursor.h"
 #include "ui/ComponentNames.h"
 
 #include <QAction>
@@ -46,6 +48,7 @@ bool App::PrepareOpen() {
 }
 
 void App::OpenProjectFile(const QString& fileName, HistoryStart start) {
+    const BusyCursor busy;
     SelectionCommand(SelectionCode::EndEdit);
     HistoryCommand(HistoryCode::Checkpoint); // the last change before the open stays one step back
     {
@@ -66,9 +69,11 @@ void App::OpenProjectFile(const QString& fileName, HistoryStart start) {
                 .arg(fileName));
     document().tree().select(document().tree().root());
     form1().treeView()->showRootLevel();
+    rememberRecentFile(*this, fileName);
 }
 
 void App::SaveProject(const QString& fileName) {
+    const BusyCursor busy;
     SelectionCommand(SelectionCode::EndEdit);
     if (!document().tree().root())
         return;                              // before start-up there is no project to save
@@ -78,6 +83,7 @@ void App::SaveProject(const QString& fileName) {
     document().setFileName(fileName);
     showTitle();
     HistoryCommand(HistoryCode::MarkSaved);
+    rememberRecentFile(*this, fileName);
 }
 
 void App::ProjectCommand(ProjectCode code, const QString& fileName) {
@@ -87,6 +93,7 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
         run.helpFile = QStringLiteral("Morvantile_cl.chm");
         run.elementClipboard.clear();
         ResetProject();
+        restoreDialogFolder(*this);
         PreferencesCommand(PreferencesCode::ReadAndApply);
         HintCommand(HintCode::StartHint);
         if (!run.commandLineFile.isEmpty()) {

@@ -1,10 +1,12 @@
 #include "QtDialogs.h"
 
 #include "FontDialog.h"
+#include "PlainFileIcons.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -22,6 +24,15 @@ std::optional<Dialogs::FileChoice> choiceFrom(const QString& name, const QString
     const int idx = filters.indexOf(selected);
     return Dialogs::FileChoice{name, idx < 0 ? 1 : idx + 1};
 }
+
+// What every file dialog of the program shares: icons that never look into a
+// file, and the folder the last dialog was left in.
+void prepare(QFileDialog& dlg, const QString& folder) {
+    static PlainFileIcons icons; // lives as long as the program's dialogs
+    dlg.setIconProvider(&icons);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        dlg.setDirectory(folder);
+}
 } // namespace
 
 bool installQtRussian() {
@@ -37,16 +48,24 @@ bool installQtRussian() {
 std::optional<Dialogs::FileChoice> QtDialogs::openFile(const QString& title, const QString& filter,
                                                        int filterIndex) {
     const QStringList filters = qtFilters(filter);
-    QString selected = filters.value(filterIndex - 1);
-    const QString name = QFileDialog::getOpenFileName(m_parent, title, QString(),
-                                                      filters.join(QStringLiteral(";;")), &selected);
-    return choiceFrom(name, filters, selected);
+    QFileDialog dlg(m_parent, title);
+    prepare(dlg, folder());
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setNameFilters(filters);
+    if (filterIndex >= 1 && filterIndex <= filters.size())
+        dlg.selectNameFilter(filters[filterIndex - 1]);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    setFolder(dlg.directory().absolutePath());
+    return choiceFrom(dlg.selectedFiles().first(), filters, dlg.selectedNameFilter());
 }
 
 std::optional<Dialogs::FileChoice> QtDialogs::saveFile(const QString& title, const QString& filter,
                                                        int filterIndex, const QString& defaultExt) {
     const QStringList filters = qtFilters(filter);
     QFileDialog dlg(m_parent, title);
+    prepare(dlg, folder());
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setNameFilters(filters);
     if (filterIndex >= 1 && filterIndex <= filters.size())
@@ -54,6 +73,7 @@ std::optional<Dialogs::FileChoice> QtDialogs::saveFile(const QString& title, con
     dlg.setDefaultSuffix(defaultExt);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
+    setFolder(dlg.directory().absolutePath());
     return choiceFrom(dlg.selectedFiles().first(), filters, dlg.selectedNameFilter());
 }
 
@@ -62,12 +82,14 @@ std::optional<QString> QtDialogs::openPicture() {
     for (const QByteArray& f : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(f);
     QFileDialog dlg(m_parent, QString::fromUtf8(OpenPictureCaption));
+    prepare(dlg, folder());
     dlg.setFileMode(QFileDialog::ExistingFiles);
     dlg.setViewMode(QFileDialog::Detail);
     dlg.setNameFilters({QStringLiteral("Изображения (%1)").arg(patterns.join(QLatin1Char(' '))),
                         QStringLiteral("Все файлы (*)")});
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
+    setFolder(dlg.directory().absolutePath());
     return dlg.selectedFiles().first(); // several may be chosen; the first one counts
 }
 

@@ -56,6 +56,17 @@ void connectSheet(App& app, TForm1& form) {
                    [&app](TPageObject* o) { app.ObjectClicked(o); });
     connectHandler(app, canvas, &SheetCanvas::sheetClicked,
                    [&app] { app.WindowCommand(WindowCode::EndEditAndHide); });
+    // A right click on an element opens it and offers what can be done with it;
+    // on the empty sheet, what can be done with the sheet.
+    connectHandler(app, canvas, &SheetCanvas::contextMenuRequested,
+                   [&app, &form](TPageObject* object, QPoint globalPos) {
+                       if (object)
+                           app.ObjectClicked(object);
+                       const char* menu = object && app.document().tree().selected()
+                                              ? ControlName::ElementMenu
+                                              : ControlName::SheetMenu;
+                       form.popupMenu(QString::fromLatin1(menu))->popup(globalPos);
+                   });
 
     SelectionFrame* frame = form.selectionFrame();
     connectHandler(app, frame, &SelectionFrame::partPressed,
@@ -92,7 +103,8 @@ void connectSheet(App& app, TForm1& form) {
                    [&app](TObjectNode* node, const QString& name) { app.RenameElement(node, name); });
     connectHandler(app, view, &ElementTreeView::pointerEntered,
                    [&app] { app.HintCommand(HintCode::TreeHint); });
-    connectHandler(app, view, &ElementTreeView::pointerLeft, [&app] { app.HintCommand(HintCode::IdleHint); });
+    connectHandler(app, view, &ElementTreeView::pointerLeft,
+                   [&app] { app.HintCommand(HintCode::ChosenHint); });
     QObject::connect(view, &ElementTreeView::contextMenuRequested, view, [&form](QPoint globalPos) {
         if (QMenu* menu = form.popupMenu(QString::fromLatin1(ControlName::TreeMenu)))
             menu->popup(globalPos);

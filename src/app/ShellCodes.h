@@ -70,5 +70,6 @@ enum class HintCode {
     FrameHint = 12,
     IdleHint = 13,
     TreeHint = 14,
-    SheetResizeHint = 15
+    SheetResizeHint = 15,
+    ChosenHint = 16 // what is open: the element's name and what can be done with it; else IdleHint
 };

@@ -4,12 +4,15 @@
 #include "App.h"
 #include "CommandArea.h"
 #include "FileDrops.h"
+#include "KeyRouting.h"
 #include "MenuBuilder.h"
 #include "PanelConnections.h"
 #include "ProjectPanel.h"
+#include "RecentFilesMenu.h"
 #include "SheetConnections.h"
 #include "StatusTips.h"
 #include "ZoomConnections.h"
+#include "WindowPlacement.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
 #include "output/widgets/Ruler.h"
@@ -25,6 +28,7 @@
 #include "page/widgets/ShapePanel.h"
 #include "page/widgets/SheetCanvas.h"
 #include "page/widgets/TextPanel.h"
+#include "ui/AccessibleNames.h"
 #include "ui/ComponentNames.h"
 
 #include <QCloseEvent>
@@ -62,6 +66,7 @@ const QStringList& panelNames() {
 TForm1::TForm1(App& app) : m_app(app) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Morvantile"));
+    // The design size; the program then places the window as the last run left it.
     resize(900, 600);
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -82,6 +87,7 @@ TForm1::TForm1(App& app) : m_app(app) {
     band->settle(commandArea);
 
     buildMainMenu(menuBar, *m_actions, *m_popups, app);
+    connectRecentFilesMenu(app, *this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
@@ -103,6 +109,8 @@ TForm1::TForm1(App& app) : m_app(app) {
     connectZoom(app, *this);
     connectFileDrops(app, *this);
     layoutSheet();
+    m_keys = std::make_unique<KeyRouting>(app, *this);
+    AccessibleNames::nameControls(this);
 }
 
 TForm1::~TForm1() = default;
@@ -306,6 +314,9 @@ void TForm1::closeEvent(QCloseEvent* e) {
     bool mayClose = true;
     m_app.handle([&] { mayClose = m_app.FormClose(); });
     if (mayClose) {
+        // The next run opens the window as it is now, its dialogs where they were left.
+        m_app.SavePreference(QString::fromLatin1(WindowPlacement::FileName), WindowPlacement::text(*this));
+        keepDialogFolder(m_app);
         // The program ends with its main window, whatever the other window shows.
         m_app.form2().hide();
         e->accept();

@@ -8,6 +8,7 @@ class App;
 class ActionRegistry;
 class PopupMenus;
 class ElementTreeView;
+class KeyRouting;
 class ProjectPanel;
 class QGroupBox;
 class QLabel;
@@ -110,4 +111,6 @@ private:
     QWidget* m_leftPanel = nullptr;
     std::array<QLabel*, 6> m_statusPanels{};
     ZoomField* m_zoomField = nullptr;
+    // Last, so that it goes first: it stops listening before the controls it looks at go.
+    std::unique_ptr<KeyRouting> m_keys;
 };

@@ -1,4 +1,5 @@
 #include "TForm2.h"
+#include "ui/AccessibleNames.h"
 
 #include "AboutPanel.h"
 #include "App.h"
@@ -63,6 +64,7 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
                              app.form1().action(QString::fromLatin1(Portrait)));
     connectWizardPanel(app, *m_wizard);
     addPanel(m_wizard);
+    AccessibleNames::nameControls(this);
 }
 
 QGroupBox* TForm2::panel(const QString& name) const {

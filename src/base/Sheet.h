@@ -11,6 +11,9 @@ struct TSheet {
     // pixels per centimetre, that is the farthest edge the program can give.
     static constexpr int MaxSizeCm = 1000;
     static constexpr int MaxEdge = Origin + MaxSizeCm * 180;
+    // A side typed or dragged shorter than this is taken at this length: a sheet
+    // of no width or height would show nothing, its objects included.
+    static constexpr int MinSizeCm = 1;
     int rightEdge = 682;
     int bottomEdge = 434;
     TColor color = clWhite;

@@ -64,3 +64,12 @@ QString nameForKind(const QString& name, const QString& caption, int number) {
         return caption + name.mid(cut - 1);
     return caption + QLatin1Char('_') + QString::number(number);
 }
+
+QString nameForCopy(const QString& name, int number) {
+    qsizetype cut = name.size();
+    while (cut > 0 && name[cut - 1] >= QLatin1Char('0') && name[cut - 1] <= QLatin1Char('9'))
+        --cut;
+    const QString base =
+        cut > 0 && cut < name.size() && name[cut - 1] == QLatin1Char('_') ? name.left(cut - 1) : name;
+    return base + QLatin1Char('_') + QString::number(number);
+}

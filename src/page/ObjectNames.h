@@ -25,3 +25,7 @@ QString elementName(const QString& text);
 // the caption with the number the old name ends in ("Квадрат_7" becomes
 // "Треугольник_7"), or with `number` when the old name ends in none.
 QString nameForKind(const QString& name, const QString& caption, int number);
+
+// The name a pasted or duplicated element gets: the original's name without the
+// number it ends in, then "_" and `number` ("Текст_420" becomes "Текст_7").
+QString nameForCopy(const QString& name, int number);

@@ -18,6 +18,8 @@ inline constexpr char Exit[] = "FileExit1";
 inline constexpr char NewProject[] = "Action1";
 inline constexpr char Open[] = "Action76";
 inline constexpr char Output[] = "Action39";
+inline constexpr char Save[] = "FileSave1";    // "Сохранить " of the "Файл" menu
+inline constexpr char Print[] = "ActionPrint"; // the print panel
 inline constexpr char Help[] = "Action92";
 inline constexpr char Assistant[] = "Action45"; // the assistant's tool button
 inline constexpr char Wizard[] = "Action104";
@@ -91,6 +93,8 @@ inline constexpr char StandardSizeMenu[] = "PopupMenu9";
 inline constexpr char SettingsMenu[] = "PopupMenu10";
 inline constexpr char DetailScaleMenu[] = "PopupMenu11";
 inline constexpr char TreeMenu[] = "PopupMenu12";
+inline constexpr char ElementMenu[] = "PopupMenuElement"; // a right click on an element of the sheet
+inline constexpr char SheetMenu[] = "PopupMenuSheet";     // a right click on the empty sheet
 // The theme pictures: behind the command area, behind the sheet (one per
 // theme) and in the corner of the canvas area.
 inline constexpr char HeaderPicture[] = "Image4";

@@ -175,8 +175,8 @@ private slots:
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("Файл") << QStringList{"Файл"} << QStringList{
-            "Сохранить ", "Сохранить как...", "-", "Открыть", "Новый проект", "-",
-            "Вывести результат проекта", "-", "В&ыход"};
+            "Сохранить ", "Сохранить как...", "-", "Открыть", "Новый проект", "Последние проекты", "-",
+            "Вывести результат проекта", "Печать...", "-", "В&ыход"};
         QTest::newRow("Правка") << QStringList{"Правка"} << QStringList{
             "Запустить мастер создания календаря", "-", "Отменить", "Вернуть", "-",
             "Выре&зать", "Копиров&ать", "&Вставить", "Отменит&ь", "Вы&делить все...", "&Удалить"};
@@ -215,7 +215,14 @@ private slots:
             "Уменьшенный масштаб (1x4) - для больших листов"};
         QTest::newRow("tree") << QStringList{"PopupMenu12"} << QStringList{
             "Вырезать", "Копировать", "Вставить", "Положение объекта относительно других",
-            "Дублировать", "Удалить элемент", "Видимость"};
+            "Дублировать", "Удалить элемент", "Видимость", "-", "Создать группу объектов", "Переименовать"};
+        QTest::newRow("element") << QStringList{"PopupMenuElement"} << QStringList{
+            "Вырезать", "Копировать", "Вставить", "Положение объекта относительно других",
+            "Дублировать", "Удалить элемент", "Видимость", "-", "Создать группу объектов"};
+        QTest::newRow("sheet") << QStringList{"PopupMenuSheet"} << QStringList{
+            "Вставить", "-", "Параметры листа", "Фон страницы"};
+        QTest::newRow("sheet background") << QStringList{"PopupMenuSheet", "Фон страницы"} << QStringList{
+            "Цвет фона", "Фоновый рисунок", "Вставка фонового рисунка из буфера", "Фон по умолчанию"};
         QTest::newRow("tree position") << QStringList{"PopupMenu12", "Положение объекта относительно других"}
             << QStringList{
             "Поместить элемент на передний план", "Поместить элемент на задний план",
@@ -484,17 +491,17 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("undo") << "Action58" << "Отменить" << "Отмена изменений" << QKeySequence();
-        QTest::newRow("redo") << "Action59" << "Вернуть" << "Вернуть изменения" << QKeySequence();
-        QTest::newRow("cut") << "Action65" << "Вырезать" << "Вырезать элемент" << QKeySequence();
-        QTest::newRow("copy") << "Action66" << "Копировать" << "Копировать элемент" << QKeySequence();
-        QTest::newRow("paste") << "Action67" << "Вставить" << "Вставить элемент" << QKeySequence();
-        QTest::newRow("duplicate") << "Action68" << "Дублировать" << "Дублировать элемент" << QKeySequence();
-        QTest::newRow("delete") << "Action69" << "Удалить элемент" << "Удалить выбранный элемент" << QKeySequence();
+        QTest::newRow("undo") << "Action58" << "Отменить" << "Отмена изменений" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("redo") << "Action59" << "Вернуть" << "Вернуть изменения" << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("cut") << "Action65" << "Вырезать" << "Вырезать элемент" << QKeySequence(Qt::CTRL | Qt::Key_X);
+        QTest::newRow("copy") << "Action66" << "Копировать" << "Копировать элемент" << QKeySequence(Qt::CTRL | Qt::Key_C);
+        QTest::newRow("paste") << "Action67" << "Вставить" << "Вставить элемент" << QKeySequence(Qt::CTRL | Qt::Key_V);
+        QTest::newRow("duplicate") << "Action68" << "Дублировать" << "Дублировать элемент" << QKeySequence(Qt::CTRL | Qt::Key_D);
+        QTest::newRow("delete") << "Action69" << "Удалить элемент" << "Удалить выбранный элемент" << QKeySequence(Qt::Key_Delete);
         QTest::newRow("visibility") << "Action79" << "Видимость"
                                     << "Включение/выключение видимости объекта" << QKeySequence();
         QTest::newRow("output") << "Action39" << "Вывести" << "Вывод готового проекта" << QKeySequence();
-        QTest::newRow("help") << "Action92" << "Инструкция" << "Справка о системе" << QKeySequence();
+        QTest::newRow("help") << "Action92" << "Инструкция" << "Справка о системе" << QKeySequence(Qt::Key_F1);
         QTest::newRow("wizard") << "Action104" << "Мастер" << "Мастер создания календаря" << QKeySequence();
         QTest::newRow("wizard at start") << "Action105" << "Запуск мастера при старте"
             << "Запускать мастер создания календаря\r\nпри старте программы" << QKeySequence();
@@ -798,6 +805,7 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("action");
         QTest::newRow("output") << "Файл" << "Вывести результат проекта" << "Action39";
+        QTest::newRow("save") << "Файл" << "Сохранить " << "FileSave1";
         QTest::newRow("wizard") << "Правка" << "Запустить мастер создания календаря" << "Action104";
         QTest::newRow("sheet") << "Страница" << "Включить изменение параметров страницы" << "Action34";
         QTest::newRow("trim") << "Страница" << "Обрезка краев" << "Action37";

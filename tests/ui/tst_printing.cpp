@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintEngine>
@@ -157,8 +158,47 @@ private slots:
         fx = std::make_unique<AppFixture>();
         printToPdf(app().printer(), pdf(QStringLiteral("page")));
         app().OutputCommand(OutputCode::PrintPanel);
+        // The page starts turned as the sheet; these tests print on a portrait page.
+        item("RadioGroup1", 0)->click();
     }
     void cleanup() { fx.reset(); }
+
+    // The panel opens with the page turned as the sheet is, whatever the printer had before.
+    void pageStartsTurnedAsTheSheet_data() {
+        QTest::addColumn<QSizeF>("sheetCm");
+        QTest::addColumn<QPageLayout::Orientation>("printerBefore");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("landscape sheet") << QSizeF(29.7, 21) << QPageLayout::Portrait << true;
+        QTest::newRow("portrait sheet") << QSizeF(21, 29.7) << QPageLayout::Landscape << false;
+        QTest::newRow("square sheet") << QSizeF(10, 10) << QPageLayout::Portrait << true;
+    }
+    void pageStartsTurnedAsTheSheet() {
+        QFETCH(QSizeF, sheetCm);
+        QFETCH(QPageLayout::Orientation, printerBefore);
+        QFETCH(bool, landscape);
+        makeSheet(sheetCm);
+        app().printer().setPageOrientation(printerBefore);
+        app().OutputCommand(OutputCode::PrintPanel);
+        QCOMPARE(panel().landscapeChosen(), landscape);
+        QCOMPARE(item("RadioGroup1", 1)->isChecked(), landscape);
+        QCOMPARE(app().printer().pageLayout().orientation() == QPageLayout::Landscape, landscape);
+    }
+
+    // Without a printer "Печать" says so and points to "В PDF"; no caption offers a print to a file.
+    void noPrinterSaysSo() {
+        app().printer().setOutputFormat(QPrinter::PdfFormat);
+        app().printer().setOutputFileName(QString());
+        app().OutputCommand(OutputCode::PrintPanel);
+        for (QLabel* l : panel().findChildren<QLabel*>())
+            QVERIFY2(l->text() != QStringLiteral("Печать в файл"), qPrintable(l->objectName()));
+        child<QToolButton>("ToolButton29")->click();
+        auto* message =
+            qobject_cast<MessagePanel*>(app().form2().panel(QString::fromLatin1(PanelName::Message)));
+        QCOMPARE(app().form2().currentPanel(), static_cast<QGroupBox*>(message));
+        QVERIFY2(message->message().startsWith(QStringLiteral("Принтер не установлен")),
+                 qPrintable(message->message()));
+        QVERIFY(message->message().contains(QStringLiteral("«В PDF»")));
+    }
 
     void panelControls() {
         QCOMPARE(app().form2().currentPanel(), static_cast<QGroupBox*>(&panel()));
@@ -274,6 +314,7 @@ private slots:
     void sampleShowsTheCopies() {
         makeSheet(QSizeF(9, 5));
         app().OutputCommand(OutputCode::PrintPanel);
+        item("RadioGroup1", 0)->click(); // the page portrait, as a user turns it
         item("RadioGroup2", 1)->click();
         const QList<QRect> copies = panel().preview()->copies();
         QCOMPARE(copies.size(), 10);
@@ -311,6 +352,7 @@ private slots:
         QFETCH(int, rows);
         makeSheet(sheetCm);
         app().OutputCommand(OutputCode::PrintPanel);
+        item("RadioGroup1", 0)->click(); // the page portrait, as a user turns it
         child<QDoubleSpinBox>("FloatSpinEdit5")->setValue(margins.left());
         child<QDoubleSpinBox>("FloatSpinEdit3")->setValue(margins.top());
         child<QDoubleSpinBox>("FloatSpinEdit6")->setValue(margins.right());

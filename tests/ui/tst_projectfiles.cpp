@@ -559,7 +559,9 @@ private slots:
         trigger(a, "Action67");
         TObjectNode* pasted = a.document().tree().root()->child(a.document().tree().root()->childCount() - 1);
         QCOMPARE(pasted->kind, Kind::Ellipse);
-        QCOMPARE(pasted->object->bounds(), QRect(5, 6, 7, 8));
+        // A paste stands one step off the copied element.
+        const int step = CmToPx(0.3, a.document().pixelsPerCm());
+        QCOMPARE(pasted->object->bounds(), QRect(5, 6, 7, 8).translated(step, step));
     }
 
     // A file whose first record is a visual element opens as a project of

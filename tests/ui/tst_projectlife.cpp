@@ -5,6 +5,7 @@
 #include "app/MessagePanel.h"
 #include "app/PromptPanel.h"
 #include "app/TForm2.h"
+#include "page/Units.h"
 #include "page/widgets/TextPanel.h"
 #include "persist/Container.h"
 #include "persist/ProjectContent.h"
@@ -567,12 +568,14 @@ private slots:
         trigger(a, "Action67");
         QCOMPARE(a.document().tree().root()->childCount(), 3);
         QStringList names;
+        // Each paste stands one step further off the original.
+        const int step = CmToPx(0.3, a.document().pixelsPerCm());
         for (int g = 0; g < 3; ++g) {
             TObjectNode* copy = a.document().tree().root()->child(g);
             QCOMPARE(copy->childCount(), 3);
-            QCOMPARE(copy->child(0)->object->bounds(), QRect(1, 2, 30, 10));
-            QCOMPARE(copy->child(1)->object->bounds(), QRect(40, 50, 20, 20));
-            QCOMPARE(copy->child(2)->object->bounds(), QRect(70, 80, 10, 10));
+            QCOMPARE(copy->child(0)->object->bounds(), QRect(1, 2, 30, 10).translated(g * step, g * step));
+            QCOMPARE(copy->child(1)->object->bounds(), QRect(40, 50, 20, 20).translated(g * step, g * step));
+            QCOMPARE(copy->child(2)->object->bounds(), QRect(70, 80, 10, 10).translated(g * step, g * step));
             for (int i = 0; g > 0 && i < 3; ++i)
                 names << copy->child(i)->object->name;
         }
@@ -612,13 +615,15 @@ private slots:
         trigger(a, "Action68");
         TObjectNode* copy = a.document().tree().root()->child(2);
         QCOMPARE(copy->kind, calendar->kind);
-        QCOMPARE(copy->child(0)->child(0)->object->bounds(), QRect(110, 110, 20, 10));
+        const int step = CmToPx(0.3, a.document().pixelsPerCm());
+        QCOMPARE(copy->child(0)->child(0)->object->bounds(), QRect(100, 100, 20, 10).translated(step, step));
         QCOMPARE(day->object->bounds(), QRect(100, 100, 20, 10));
-        // A paste still inserts the copied text.
+        // A paste still inserts the copied text, one step off it.
         a.edit.insertionParent = a.document().tree().root();
         trigger(a, "Action67");
         QCOMPARE(a.document().tree().root()->child(3)->kind, Kind::Text);
-        QCOMPARE(a.document().tree().root()->child(3)->object->bounds(), text->object->bounds());
+        QCOMPARE(a.document().tree().root()->child(3)->object->bounds(),
+                 text->object->bounds().translated(step, step));
     }
 
     void aShortCopyAfterALongOnePastesOnlyItself() {
@@ -692,8 +697,7 @@ private slots:
             f.app->SheetCommand(SheetCode::BackgroundColor);
         }};
         QTest::newRow("orientation") << RoutineEdit{none, [](AppFixture& f) {
-            f.app->SheetCommand(SheetCode::SwapOrientation);
-            f.app->SheetCommand(SheetCode::ResizeToFields);
+            f.app->SheetCommand(SheetCode::Portrait);
         }};
         QTest::newRow("detail scale") << RoutineEdit{none, [](AppFixture& f) { f.app->SetDetailScale(2, true); }};
         QTest::newRow("new calendar") << RoutineEdit{none, calendar};

@@ -1,6 +1,8 @@
 // The sheet's size, orientation, margins, background and detail scale, and
 // the canvas area around it, driven through the window.
 #include "AppFixture.h"
+#include "app/MessagePanel.h"
+#include "app/TForm2.h"
 #include "output/widgets/Ruler.h"
 #include "output/widgets/SheetArea.h"
 #include "output/widgets/SheetMarginsBox.h"
@@ -17,6 +19,7 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollArea>
@@ -107,31 +110,117 @@ private slots:
         App& a = *f.app;
         a.SheetCommand(SheetCode::StandardSize, "Стандартная визитка (9x5)");
         QCOMPARE(sheetSize(a), QSize(405, 225));
-        a.SheetCommand(SheetCode::SwapOrientation);
+        a.SheetCommand(SheetCode::Portrait);
         QCOMPARE(sheetSize(a), QSize(225, 405));
         QVERIFY(!a.form1().sheetPanel()->landscapeShown());
         QVERIFY(a.form1().sheetPanel()->isHidden());
         QVERIFY(a.document().isModified());
     }
 
-    // "Альбомная" on a landscape sheet exchanges width and height all the same.
-    void orientationActionsExchange_data() {
+    // "Альбомная" makes the sheet landscape and "Книжная" portrait; pressed again,
+    // or on a sheet that already has that orientation, they change nothing.
+    // Through the sheet panel's buttons and the actions behind them.
+    void orientationButtonsSet_data() {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("throughPanel");
         QTest::addColumn<QString>("action");
-        QTest::newRow("landscape") << QString::fromLatin1(ActionName::Landscape);
-        QTest::newRow("portrait") << QString::fromLatin1(ActionName::Portrait);
+        QTest::addColumn<QSize>("after");
+        const QSize landscape(1336, 945), portrait(945, 1336);
+        const QString l = QString::fromLatin1(ActionName::Landscape),
+                      p = QString::fromLatin1(ActionName::Portrait);
+        QTest::newRow("landscape sheet, Альбомная") << "А4 альбом (29,7x21)" << false << l << landscape;
+        QTest::newRow("landscape sheet, Книжная") << "А4 альбом (29,7x21)" << false << p << portrait;
+        QTest::newRow("portrait sheet, Книжная") << "A4 портрет (21x29,7)" << false << p << portrait;
+        QTest::newRow("portrait sheet, Альбомная") << "A4 портрет (21x29,7)" << false << l << landscape;
+        QTest::newRow("panel: landscape sheet, Альбомная") << "А4 альбом (29,7x21)" << true << l << landscape;
+        QTest::newRow("panel: portrait sheet, Альбомная") << "A4 портрет (21x29,7)" << true << l << landscape;
+        QTest::newRow("panel: portrait sheet, Книжная") << "A4 портрет (21x29,7)" << true << p << portrait;
     }
-    void orientationActionsExchange() {
-        QFETCH(QString, action);
+    // A side typed outside the sheet's limits is taken at the nearest limit, the
+    // field shows what was taken and a message says so; a side within them is
+    // taken as typed, without a message.
+    void typedSidesAreKeptWithinLimits_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("taken");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("height 0") << "FloatSpinEdit2"
+                                  << "0" << 1.0 << true;
+        QTest::newRow("width 0,5") << "FloatSpinEdit1"
+                                   << "0,5" << 1.0 << true;
+        QTest::newRow("height 99999") << "FloatSpinEdit2"
+                                      << "99999" << 1000.0 << true;
+        QTest::newRow("width 1001") << "FloatSpinEdit1"
+                                    << "1001" << 1000.0 << true;
+        QTest::newRow("width 1") << "FloatSpinEdit1"
+                                 << "1" << 1.0 << false;
+        QTest::newRow("height 1000") << "FloatSpinEdit2"
+                                     << "1000" << 1000.0 << false;
+        QTest::newRow("width 12,4") << "FloatSpinEdit1"
+                                    << "12,4" << 12.4 << false;
+    }
+    void typedSidesAreKeptWithinLimits() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, taken);
+        QFETCH(bool, told);
         AppFixture f;
         App& a = *f.app;
-        sizeItem(a, "А4 альбом (29,7x21)")->trigger();
-        QCOMPARE(sheetSize(a), QSize(1336, 945));
-        a.form1().action(action)->trigger();
-        QCOMPARE(sheetSize(a), QSize(945, 1336));
-        QVERIFY(!a.form1().sheetPanel()->landscapeShown());
-        a.form1().action(action)->trigger();
-        QCOMPARE(sheetSize(a), QSize(1336, 945));
-        QVERIFY(a.form1().sheetPanel()->landscapeShown());
+        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        auto* spin = a.form1().findChild<QDoubleSpinBox*>(field);
+        QVERIFY(spin);
+        const bool isWidth = field == QLatin1String("FloatSpinEdit1");
+        const int otherBefore = isWidth ? a.document().sheet().height() : a.document().sheet().width();
+        // Typed as a user types: the old number selected and replaced, then Return.
+        QLineEdit* line = spin->findChild<QLineEdit*>();
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(spin->value(), taken);
+        const int side = isWidth ? a.document().sheet().width() : a.document().sheet().height();
+        QCOMPARE(side, CmToPx(taken, a.document().pixelsPerCm()));
+        QCOMPARE(isWidth ? a.document().sheet().height() : a.document().sheet().width(), otherBefore);
+        auto* message = qobject_cast<MessagePanel*>(a.form2().panel(QString::fromLatin1(PanelName::Message)));
+        const bool shown = a.form2().isVisible() && a.form2().currentPanel() == message;
+        QCOMPARE(shown, told);
+        if (told)
+            QVERIFY2(message->message().contains(QLocale(QLocale::Russian).toString(taken, 'f', 2)),
+                     qPrintable(message->message()));
+    }
+
+    // Dragging the corner stops at the smallest sheet: objects never vanish under a sheet of no size.
+    void cornerStopsAtTheSmallestSheet() {
+        AppFixture f;
+        App& a = *f.app;
+        a.SheetCornerPress(QPoint(0, 0));
+        a.SheetCornerMove(QPoint(-100000, -100000));
+        a.SheetCornerRelease();
+        const int least = CmToPx(TSheet::MinSizeCm, a.document().pixelsPerCm());
+        QCOMPARE(a.document().sheet().width(), least);
+        QCOMPARE(a.document().sheet().height(), least);
+    }
+
+    void orientationButtonsSet() {
+        QFETCH(QString, size);
+        QFETCH(bool, throughPanel);
+        QFETCH(QString, action);
+        QFETCH(QSize, after);
+        AppFixture f;
+        App& a = *f.app;
+        sizeItem(a, size.toUtf8().constData())->trigger();
+        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        for (int press = 0; press < 2; ++press) {
+            if (throughPanel)
+                a.form1()
+                    .toolButton(action == QString::fromLatin1(ActionName::Landscape)
+                                    ? QStringLiteral("ToolButton35")
+                                    : QStringLiteral("ToolButton36"))
+                    ->click();
+            else
+                a.form1().action(action)->trigger();
+            QCOMPARE(sheetSize(a), after);
+            QCOMPARE(a.form1().sheetPanel()->landscapeShown(), after.width() >= after.height());
+        }
     }
 
     // At 180 px/cm two decimals of a centimetre cannot hold every pixel (1000 px reads
@@ -146,10 +235,10 @@ private slots:
         a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
         SheetPanel* panel = a.form1().sheetPanel();
         QCOMPARE(panel->heightCm(), 5.56);
-        a.SheetCommand(SheetCode::SwapOrientation);
+        a.SheetCommand(SheetCode::Portrait);
         QCOMPARE(sheetSize(a), QSize(1000, 1201));
         QCOMPARE(panel->widthCm(), 5.56);
-        a.SheetCommand(SheetCode::SwapOrientation);
+        a.SheetCommand(SheetCode::Landscape);
         QCOMPARE(sheetSize(a), QSize(1201, 1000));
         panel->widthField()->setValue(10);
         QCOMPARE(sheetSize(a), QSize(1800, 1000));

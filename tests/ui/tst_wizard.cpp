@@ -102,6 +102,7 @@ private slots:
     void orientationButtonsShowTheSheet_data();
     void orientationButtonsShowTheSheet();
     void orientationButtonsRunTheSheetCommands();
+    void orientationButtonsSetTheOrientation();
     void backGoesOneStep();
     void cancelEndsTheWizard_data();
     void cancelEndsTheWizard();
@@ -379,6 +380,27 @@ void TestWizard::orientationButtonsShowTheSheet() {
     QCOMPARE(page(a), QStringLiteral("GroupBox10"));
     QCOMPARE(button(a, "ToolButton34")->isDown(), landscape);
     QCOMPARE(button(a, "ToolButton15")->isDown(), !landscape);
+}
+
+// "А4 альбом" and then the wizard's "Альбомная" keep a landscape sheet; "Книжная" turns it, once.
+void TestWizard::orientationButtonsSetTheOrientation() {
+    AppFixture f;
+    App& a = *f.app;
+    startWizard(a);
+    sizeItem(a, QStringLiteral("А4 альбом (29,7x21)"))->trigger();
+    button(a, "ToolButton33")->click();
+    const QSize landscape(a.document().sheet().width(), a.document().sheet().height());
+    QVERIFY(landscape.width() > landscape.height());
+    for (int press = 0; press < 2; ++press) {
+        button(a, "ToolButton34")->click();
+        QCOMPARE(QSize(a.document().sheet().width(), a.document().sheet().height()), landscape);
+        QVERIFY(button(a, "ToolButton34")->isDown());
+    }
+    for (int press = 0; press < 2; ++press) {
+        button(a, "ToolButton15")->click();
+        QCOMPARE(QSize(a.document().sheet().width(), a.document().sheet().height()), landscape.transposed());
+        QVERIFY(button(a, "ToolButton15")->isDown());
+    }
 }
 
 // The wizard's buttons are the main window's orientation and sheet actions.

@@ -13,6 +13,7 @@
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ObjectTreeModel.h"
 #include "page/widgets/SheetCanvas.h"
+#include "ui/BusyCursor.h"
 
 #include <QApplication>
 #include <QStatusBar>
@@ -312,6 +313,7 @@ void App::SpinEdit3Change() {
 }
 
 void App::BitBtn1Click() {
+    const BusyCursor busy; // a calendar of many years takes a while
     CalendarInputPanel* panel = form1().calendarInput();
     const bool newDates = edit.calendarForNewDates != nullptr;
     // A panel left over from an edit that has ended (or a calendar that an undo

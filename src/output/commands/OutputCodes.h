@@ -6,10 +6,11 @@
 
 // SheetCommand: the sheet's size, orientation, margins and background.
 enum class SheetCode {
-    OpenPanel = 2,        // the sheet panel, its fields refreshed
-    ResizeToFields = 10,  // the width or height field changed
-    RefreshFields = 11,   // the fields follow the sheet, the panel stays as it is
-    SwapOrientation = 12, // width and height fields exchanged
+    OpenPanel = 2,       // the sheet panel, its fields refreshed
+    ResizeToFields = 10, // the width or height field changed
+    RefreshFields = 11,  // the fields follow the sheet, the panel stays as it is
+    Landscape = 12,      // the sheet turned landscape; one that already is stays as it is
+    Portrait = 16,       // the sheet turned portrait; one that already is stays as it is
     BackgroundColor = 13,
     BackgroundFromFile = 14,
     BackgroundFromClipboard = 15,

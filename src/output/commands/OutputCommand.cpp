@@ -6,6 +6,7 @@
 #include "output/ExportFormats.h"
 #include "output/RenderSheet.h"
 #include "output/widgets/OutputPanel.h"
+#include "ui/BusyCursor.h"
 #include "ui/ComponentNames.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ void saveOutput(App& app, ExportDialog dialog) {
         return;
     if (remembersFilter)
         app.run.outputFilterIndex = choice->filterIndex;
+    const BusyCursor busy;
     const ExportTarget target = exportTarget(dialog, choice->fileName, choice->filterIndex);
     ExportOptions options;
     if (const OutputPanel* panel = outputPanel(app)) {
@@ -65,9 +67,10 @@ void App::OutputCommand(OutputCode code) {
     case OutputCode::Render:
     case OutputCode::ShowAgain: {
         form2().showPanel(QString::fromLatin1(PanelName::Output));
-        if (code == OutputCode::Render)
+        if (code == OutputCode::Render) {
+            const BusyCursor busy;
             renderOutput(*this);
-        else if (OutputPanel* panel = outputPanel(*this))
+        } else if (OutputPanel* panel = outputPanel(*this))
             panel->setPicture(run.outputPicture);
         WindowCommand(WindowCode::ShowWindow);
         return;

@@ -3,9 +3,11 @@
 #include "PrintSheet.h"
 #include "app/App.h"
 #include "app/TForm2.h"
+#include "base/ProgramError.h"
 #include "output/ExportFormats.h"
 #include "output/RenderSheet.h"
 #include "output/widgets/PrintPanel.h"
+#include "ui/BusyCursor.h"
 #include "ui/ComponentNames.h"
 
 #include <QImage>
@@ -79,6 +81,10 @@ QPrinter& App::printer() {
 void App::PrintCommand(OutputCode code) {
     switch (code) {
     case OutputCode::PrintPanel:
+        // The page starts turned as the sheet is, so that the sample shows it whole.
+        printer().setPageOrientation(document().sheet().width() >= document().sheet().height()
+                                         ? QPageLayout::Landscape
+                                         : QPageLayout::Portrait);
         form2().showPanel(QString::fromLatin1(PanelName::Print));
         previewLayout(*this);
         return;
@@ -92,7 +98,12 @@ void App::PrintCommand(OutputCode code) {
             previewLayout(*this);
         return;
     case OutputCode::Print: {
+        // With no printer Qt falls back to a PDF file it has no name for.
+        if (printer().printerName().isEmpty() && printer().outputFileName().isEmpty())
+            throw ProgramError(QStringLiteral("Принтер не установлен. Печатную страницу можно сохранить в "
+                                              "документ PDF кнопкой «В PDF»."));
         const PrintPanel& panel = printPanel(*this);
+        const BusyCursor busy;
         printSheet(printer(), document().tree(), document().sheet(), document().pixelsPerCm(),
                    panel.margins(), panel.fill(),
                    PrinterCalibration::load(run.settingsFolder, printer().printerName()), document().title());

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLocale>
 #include <QMimeData>
 #include <algorithm>
 
@@ -83,18 +84,35 @@ void App::SheetCommand(SheetCode code, const QString& text) {
         f.marginsBox()->show();
         return;
     }
-    case SheetCode::ResizeToFields:
-        resize(QSize(sidePixels(panel.widthCm(), sheet.width(), pixelsPerCm),
-                     sidePixels(panel.heightCm(), sheet.height(), pixelsPerCm)));
+    case SheetCode::ResizeToFields: {
+        // A side outside the sheet's limits is taken at the nearest limit, and said so.
+        const double typedW = panel.widthCm(), typedH = panel.heightCm();
+        const double w = std::clamp(typedW, double(TSheet::MinSizeCm), double(TSheet::MaxSizeCm));
+        const double h = std::clamp(typedH, double(TSheet::MinSizeCm), double(TSheet::MaxSizeCm));
+        resize(QSize(sidePixels(w, sheet.width(), pixelsPerCm), sidePixels(h, sheet.height(), pixelsPerCm)));
         SheetCommand(SheetCode::RefreshFields);
+        if (w != typedW || h != typedH) {
+            const QLocale ru(QLocale::Russian, QLocale::Russia);
+            WindowCommand(WindowCode::Information,
+                          QStringLiteral("Сторона листа может быть от %1 до %2 см: введено %3, взято %4 см.")
+                              .arg(TSheet::MinSizeCm)
+                              .arg(TSheet::MaxSizeCm)
+                              .arg(ru.toString(w != typedW ? typedW : typedH, 'f', 2))
+                              .arg(ru.toString(w != typedW ? w : h, 'f', 2)));
+        }
         return;
-    case SheetCode::SwapOrientation:
-        // Both orientations exchange the two; the buttons then show what results.
-        // The sheet follows at once, so the exchange works without the panel (the wizard's buttons).
+    }
+    case SheetCode::Landscape:
+    case SheetCode::Portrait: {
+        // Only a sheet of the other orientation turns: width and height change places.
+        // The sheet follows at once, so it works without the panel (the wizard's buttons).
         // The pixels themselves change places: the fields' centimetres would round them.
-        resize(sheetSize(sheet).transposed());
+        const bool landscape = sheet.width() >= sheet.height();
+        if (landscape != (code == SheetCode::Landscape))
+            resize(sheetSize(sheet).transposed());
         SheetCommand(SheetCode::RefreshFields);
         return;
+    }
     case SheetCode::BackgroundColor:
         if (const auto c = dialogs().chooseColor(sheet.color))
             d.changeSheet([c](TSheet& s) { s.color = *c; });
@@ -186,8 +204,10 @@ void App::SheetCornerMove(QPoint pos) {
     const QPoint by = pos - edit.sheetDrag.pressAt;
     if (by.isNull())
         return;
-    document().changeSheet([by](TSheet& s) {
-        setSheetSize(s, QSize(std::max(0, s.width() + by.x()), std::max(0, s.height() + by.y())));
+    // The corner stops where the sheet is as small as it may be.
+    const int least = CmToPx(TSheet::MinSizeCm, document().pixelsPerCm());
+    document().changeSheet([by, least](TSheet& s) {
+        setSheetSize(s, QSize(std::max(least, s.width() + by.x()), std::max(least, s.height() + by.y())));
     });
     // The handle moves to the new corner, so the next move adds only the pointer's further motion.
     SheetCommand(SheetCode::RefreshFields);

@@ -200,7 +200,7 @@ void PrintPanel::setSheet(const QImage& picture, QSizeF sheetCm) {
 }
 
 void PrintPanel::setPrinter(const QString& printerName, const PrinterCalibration& c) {
-    m_printerName->setText(printerName.isEmpty() ? QStringLiteral("Печать в файл")
+    m_printerName->setText(printerName.isEmpty() ? QStringLiteral("Принтер не установлен")
                                                  : QStringLiteral("Принтер: %1").arg(printerName));
     const QSignalBlocker ox(m_offsetX), oy(m_offsetY), sx(m_scaleX), sy(m_scaleY);
     m_offsetX->setValue(c.offsetXMm);

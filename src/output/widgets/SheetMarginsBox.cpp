@@ -15,6 +15,10 @@ SheetMarginsBox::SheetMarginsBox(QWidget* parent) : QGroupBox(parent) {
     m_right = newCentimetreField("FloatSpinEdit4", this);
     m_top = newCentimetreField("FloatSpinEdit5", this);
     m_bottom = newCentimetreField("FloatSpinEdit6", this);
+    m_left->setAccessibleName(QStringLiteral("Отступ слева"));
+    m_right->setAccessibleName(QStringLiteral("Отступ справа"));
+    m_top->setAccessibleName(QStringLiteral("Отступ сверху"));
+    m_bottom->setAccessibleName(QStringLiteral("Отступ снизу"));
     for (QDoubleSpinBox* f : {m_left, m_top, m_right, m_bottom}) {
         f->setToolTip(f == m_left    ? QStringLiteral("Слева")
                       : f == m_top   ? QStringLiteral("Сверху")

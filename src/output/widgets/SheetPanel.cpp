@@ -36,6 +36,12 @@ SheetPanel::SheetPanel(QWidget* parent) : ToolPanel("GroupBox9", "ToolButton121"
     setTitle(QStringLiteral("Лист"));
     m_width = newCentimetreField("FloatSpinEdit1", this);
     m_height = newCentimetreField("FloatSpinEdit2", this);
+    // Any number can be typed: the program takes one within the sheet's limits
+    // and says what it took, rather than the field dropping a digit unseen.
+    for (QDoubleSpinBox* side : {m_width, m_height})
+        side->setRange(0, TypedSideLimitCm);
+    m_width->setAccessibleName(QStringLiteral("Ширина листа"));
+    m_height->setAccessibleName(QStringLiteral("Высота листа"));
     connect(m_width, &QDoubleSpinBox::valueChanged, this, &SheetPanel::sizeEdited);
     connect(m_height, &QDoubleSpinBox::valueChanged, this, &SheetPanel::sizeEdited);
 

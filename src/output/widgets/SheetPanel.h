@@ -44,5 +44,8 @@ private:
     QToolButton* m_trim;
 };
 
+// The largest number the width and height fields let be typed; the sheet takes at most TSheet::MaxSizeCm.
+inline constexpr double TypedSideLimitCm = 99999;
+
 // A field of centimetres of the sheet panel and the margins box: 0 to 1000, step 1, two decimals.
 QDoubleSpinBox* newCentimetreField(const char* name, QWidget* parent);

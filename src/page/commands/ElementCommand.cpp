@@ -185,6 +185,8 @@ void App::KindCommand(KindCode code, const RoutineArgument& argument) {
         else
             CalendarCommand(kindRoutineCode<CalendarCode>(code));
     }
+    if (code == KindCode::Open)
+        HintCommand(HintCode::ChosenHint); // the hint tells what was chosen
 }
 
 void App::ProjectNodeCommand(ProjectNodeCode code) {

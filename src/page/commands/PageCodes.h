@@ -37,14 +37,15 @@ enum class ProjectNodeCode {
 
 // SelectionCommand: the red selection frame.
 enum class SelectionCode {
-    EndEdit = 0,           // the current edit ends: frame and panels hidden
-    ShowFrame = 1,         // the frame with all four handles
-    PlaceHandles = 2,      // the handles around the frame, and the status bar
-    FitToObject = 3,       // the frame around the current object, then as PlaceHandles
-    ShowMoveFrame = 21,    // the frame alone, the handles left where they are
-    FitToSubtree = 23,     // the frame around the open group's or calendar's objects
-    MoveSubtree = 24,      // the open element's objects follow a moved frame
-    FitSubtreeToFrame = 25 // the open element's objects follow a moved or resized frame
+    EndEdit = 0,            // the current edit ends: frame and panels hidden
+    ShowFrame = 1,          // the frame with all four handles
+    PlaceHandles = 2,       // the handles around the frame, and the status bar
+    FitToObject = 3,        // the frame around the current object, then as PlaceHandles
+    ShowMoveFrame = 21,     // the frame alone, the handles left where they are
+    FitToSubtree = 23,      // the frame around the open group's or calendar's objects
+    MoveSubtree = 24,       // the open element's objects follow a moved frame
+    FitSubtreeToFrame = 25, // the open element's objects follow a moved or resized frame
+    Nudge = 30              // the open element moves by (x, y) pixels; a burst of moves is one undo step
 };
 
 // PlacementCommand: placing a new element with a click.

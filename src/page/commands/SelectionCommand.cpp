@@ -23,8 +23,6 @@ QSize App::canvasSize() const {
 }
 
 void App::SelectionCommand(SelectionCode code, int x, int y) {
-    (void)x;
-    (void)y;
     SelectionFrame& frame = *form1().selectionFrame();
     switch (code) {
     case SelectionCode::EndEdit:
@@ -68,6 +66,29 @@ void App::SelectionCommand(SelectionCode code, int x, int y) {
             document().objectsChanged(edit.openNode, edit.frame.frameAtPress);
         }
         return;
+    case SelectionCode::Nudge: {
+        // The frame keeps its hold on the canvas as when it is dragged; the element
+        // moves by what the frame moved. Moves in a row become one step at a pause.
+        if (!edit.openNode || !frame.isShown())
+            return;
+        const QRect was = frame.rect();
+        const QRect now = Frame::moved(was, QPoint(x, y), canvasSize());
+        const QPoint by = now.topLeft() - was.topLeft();
+        if (by.isNull())
+            return;
+        if (TPageObject* object = edit.openNode->object.get()) {
+            const QRect before = object->bounds();
+            object->setBounds(before.translated(by));
+            objectEdited(object, before, ChangePace::Typing);
+        } else {
+            MoveSubtree(edit.openNode, by.x(), by.y());
+            document().objectsChanged(edit.openNode, was, ChangePace::Typing);
+        }
+        frame.setRect(now);
+        frame.placeHandles();
+        HistoryCommand(HistoryCode::ElementStatus);
+        return;
+    }
     }
     unknownCode("SelectionCommand", code);
 }

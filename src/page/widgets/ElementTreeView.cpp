@@ -149,3 +149,10 @@ void ElementTreeView::mouseReleaseEvent(QMouseEvent* e) {
         !indexAt(at).isValid() && viewport()->rect().contains(at))
         emit elementClicked();
 }
+
+void ElementTreeView::renameSelected() {
+    if (currentIndex().isValid()) {
+        setFocus();
+        edit(currentIndex());
+    }
+}

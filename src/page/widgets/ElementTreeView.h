@@ -21,6 +21,8 @@ public:
     bool canDropOn(TObjectNode* target) const;
     // Collapses everything, then opens the project node one level.
     void showRootLevel();
+    // The current row's name opens for typing, as F2 does.
+    void renameSelected();
 
 signals:
     // The user moved the current row (by mouse or keys); null when none is current.

@@ -37,6 +37,7 @@ ShapePanel::ShapePanel(QWidget* parent) : ToolPanel("GroupBox7", "ToolButton33",
     connect(kind, &QToolButton::clicked, this, &ShapePanel::shapeKindRequested);
     QToolButton* fill = newToolButton(this, "ToolButton70", QStringLiteral("Цвет фигуры"),
                                       commandIcon(QStringLiteral("colorBack")));
+    fill->setAccessibleName(QStringLiteral("Цвет заливки"));
     connect(fill, &QToolButton::clicked, this, &ShapePanel::fillColorRequested);
     QToolButton* outline = newToolButton(this, "ToolButton64", QStringLiteral("Цвет контура"),
                                          commandIcon(QStringLiteral("colorText")));

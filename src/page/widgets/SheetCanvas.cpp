@@ -3,6 +3,7 @@
 #include "output/RenderSheet.h"
 #include "page/ElementOperations.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -12,6 +13,8 @@ SheetCanvas::SheetCanvas(const TObjectTree& tree, const TSheet& sheet, QWidget* 
     : QWidget(parent), m_tree(tree), m_sheet(sheet) {
     setObjectName(QStringLiteral("Panel1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click on the sheet takes the keys: the arrows then move the open element, Delete deletes it.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void SheetCanvas::setZoom(double zoom) {
@@ -101,4 +104,9 @@ void SheetCanvas::mouseReleaseEvent(QMouseEvent* e) {
         emit objectClicked(pressed);
     else if (onSheet && !released)
         emit sheetClicked();
+}
+
+void SheetCanvas::contextMenuEvent(QContextMenuEvent* e) {
+    TObjectNode* hit = hitTest(m_tree, toSheet(QPointF(e->pos())));
+    emit contextMenuRequested(hit ? hit->object.get() : nullptr, e->globalPos());
 }

@@ -44,11 +44,14 @@ signals:
     // A press and a release of the left button where no object is.
     void sheetClicked();
     void zoomChanged(double zoom);
+    // The context menu is asked for over `object` (null: over the empty sheet), at `globalPos`.
+    void contextMenuRequested(TPageObject* object, QPoint globalPos);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     void applyPlace(QWidget* child, const QRect& sheetRect);

@@ -167,6 +167,27 @@ void insertContent(App& app, ProjectContent& c, TObjectNode* x) {
     app.SelectionCommand(SelectionCode::EndEdit);
     app.ElementCommand(ElementCode::Open);
 }
+
+// How far a pasted or duplicated element stands from its original, right and down:
+// 3 mm, so that the copy shows beside it at every detail scale.
+int copyStep(int pixelsPerCm) {
+    return CmToPx(0.3, pixelsPerCm);
+}
+// What the element stream moves a sibling copy by.
+constexpr int SiblingShift = 10;
+
+// A copy just placed in the tree moves `by` pixels right and down, and is named
+// as a new element of its kind is.
+void placeCopy(App& app, TObjectNode* copy, int by) {
+    TObjectTree& tree = app.document().tree();
+    tree.setText(copy, nameForCopy(copy->text, tree.absoluteIndex(copy)));
+    if (by == 0)
+        return;
+    if (copy->object)
+        copy->object->setBounds(copy->object->bounds().translated(by, by));
+    MoveSubtree(copy, by, by);
+    app.document().objectsChanged(copy);
+}
 } // namespace
 
 void App::ShowProjectContent(ProjectContent& content) {
@@ -223,6 +244,8 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         QByteArray stream;
         TransferCommand(StreamCode::WriteSubtree, stream);
         run.elementClipboard = stream;
+        // The first paste of a copy stands one step off the original; of a cut, where it was.
+        run.pastesOfClipboard = code == StorageCode::Cut ? -1 : 0;
         if (QAction* paste = form1().action(QString::fromLatin1(ActionName::PasteElement)))
             paste->setEnabled(true);
         if (code == StorageCode::Cut)
@@ -236,6 +259,13 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         // The copy goes where a new element would: never into a calendar.
         edit.insertionParent = insertionParentFor(nullptr, edit.insertionParent);
         TransferCommand(StreamCode::ReadAsChild, stream);
+        ++run.pastesOfClipboard;
+        if (TObjectNode* copy = tree.selected(); copy && copy != tree.root()) {
+            placeCopy(*this, copy, run.pastesOfClipboard * copyStep(document().pixelsPerCm()));
+            TObjectNode* pastedInto = copy->parent();
+            ElementCommand(ElementCode::Open); // the copy is the one shown chosen
+            edit.insertionParent = pastedInto; // the next paste goes beside it, not into it
+        }
         return;
     }
     case StorageCode::Duplicate: {
@@ -245,6 +275,9 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         QByteArray stream;
         TransferCommand(StreamCode::WriteSubtree, stream);
         TransferCommand(StreamCode::ReadAsSibling, stream);
+        // The stream has already moved the copy 10 pixels; it goes on to one step.
+        if (TObjectNode* copy = tree.selected(); copy && copy != x)
+            placeCopy(*this, copy, copyStep(document().pixelsPerCm()) - SiblingShift);
         ElementCommand(ElementCode::Open);
         return;
     }

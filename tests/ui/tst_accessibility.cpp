@@ -1,0 +1,128 @@
+// A screen reader can tell every control apart: each has a name of its own
+// within its panel. And the window can be worked with the keyboard alone.
+#include "AppFixture.h"
+#include "app/TForm2.h"
+#include "output/widgets/SheetMarginsBox.h"
+#include "output/widgets/SheetPanel.h"
+#include "page/widgets/ElementTreeView.h"
+#include "page/widgets/ShapePanel.h"
+#include "page/widgets/SheetCanvas.h"
+#include "ui/AccessibleNames.h"
+#include "ui/ComponentNames.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAction>
+#include <QSet>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+QString accessibleName(QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// What a control is called, for a failure message.
+QString describe(QWidget* w) {
+    return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
+}
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlHasAUniqueName_data() {
+        QTest::addColumn<bool>("mainWindow");
+        QTest::newRow("main window") << true;
+        QTest::newRow("auxiliary window") << false;
+    }
+    void everyControlHasAUniqueName() {
+        QFETCH(bool, mainWindow);
+        AppFixture f;
+        QWidget* window = mainWindow ? static_cast<QWidget*>(&f.app->form1()) : &f.app->form2();
+        int controls = 0;
+        for (QWidget* panel : AccessibleNames::panelsOf(window)) {
+            QHash<QString, QWidget*> seen;
+            for (QWidget* w : panel->findChildren<QWidget*>()) {
+                if (!AccessibleNames::isControl(w))
+                    continue;
+                // Controls of an inner panel are checked with that panel.
+                bool inner = false;
+                for (QWidget* p = w->parentWidget(); p && p != panel; p = p->parentWidget())
+                    if (AccessibleNames::panelsOf(window).contains(p))
+                        inner = true;
+                if (inner)
+                    continue;
+                ++controls;
+                const QString name = accessibleName(w);
+                QVERIFY2(!name.isEmpty(), qPrintable(describe(w)));
+                if (seen.contains(name))
+                    QFAIL(qPrintable(
+                        QStringLiteral("%1 and %2 are both «%3» in %4")
+                            .arg(describe(w), describe(seen.value(name)), name, panel->objectName())));
+                seen.insert(name, w);
+            }
+        }
+        QVERIFY(controls > 20);
+    }
+
+    // The names a user hears for the fields and buttons that used to share one.
+    void namesOfTheSheetAndShapeControls_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("width") << "FloatSpinEdit1"
+                               << "Ширина листа";
+        QTest::newRow("height") << "FloatSpinEdit2"
+                                << "Высота листа";
+        QTest::newRow("left margin") << "FloatSpinEdit3"
+                                     << "Отступ слева";
+        QTest::newRow("right margin") << "FloatSpinEdit4"
+                                      << "Отступ справа";
+        QTest::newRow("top margin") << "FloatSpinEdit5"
+                                    << "Отступ сверху";
+        QTest::newRow("bottom margin") << "FloatSpinEdit6"
+                                       << "Отступ снизу";
+        QTest::newRow("fill colour") << "ToolButton70"
+                                     << "Цвет заливки";
+        QTest::newRow("outline colour") << "ToolButton64"
+                                        << "Цвет контура";
+    }
+    void namesOfTheSheetAndShapeControls() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        AppFixture f;
+        auto* w = f.app->form1().findChild<QWidget*>(control);
+        QVERIFY(w);
+        QCOMPARE(accessibleName(w), name);
+    }
+
+    // Tab goes from the tree to the sheet, and through the command area and the open panel.
+    void tabReachesEveryPart() {
+        AppFixture f;
+        App& a = *f.app;
+        a.form1().show();
+        a.form1().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
+        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        a.form1().treeView()->setFocus();
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 200; ++i) {
+            reached << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY(reached.contains(a.form1().treeView()));
+        QVERIFY(reached.contains(a.form1().sheetCanvas()));
+        QVERIFY(reached.contains(a.form1().findChild<QWidget*>(QStringLiteral("FloatSpinEdit1"))));
+        QVERIFY(reached.contains(a.form1().findChild<QWidget*>(QStringLiteral("FloatSpinEdit6"))));
+        bool commandButton = false;
+        for (QWidget* w : reached)
+            if (auto* b = qobject_cast<QToolButton*>(w);
+                b && b->defaultAction() && b->defaultAction()->objectName() == QLatin1String("Action76"))
+                commandButton = true;
+        QVERIFY(commandButton);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

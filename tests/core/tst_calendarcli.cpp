@@ -109,27 +109,27 @@ void TestCalendarCli::builds() {
     QCOMPARE(title.value("Font.Color").toString(), QStringLiteral("clRed"));
 }
 
-// All years 0 … 9999 do not fit one letter table (100 has no 29 February):
-// the command says so, names the widest span from 0 and builds nothing; the
-// widest span of the 20th and 21st centuries builds, one year label each.
+// All years 0 … 9999 are one table, each year once; so are the 20th and 21st centuries.
 void TestCalendarCli::allYears() {
-    const Run refused = run({"--kind", "193", "--from", "0", "--to", "9999", "--json"});
-    QCOMPARE(refused.exitCode, 2);
-    QVERIFY(refused.out.isEmpty());
-    QVERIFY2(QString::fromUtf8(refused.err).contains(QStringLiteral("одна таблица вмещает годы 0–99")),
-             refused.err.constData());
-
-    const Run r = run({"--kind", "193", "--from", "1901", "--to", "2099", "--json"});
-    QCOMPARE(r.exitCode, 0);
-    const QJsonArray nodes = QJsonDocument::fromJson(r.out).object().value("nodes").toArray();
-    int years = 0;
-    for (const QJsonValue& v : nodes)
-        if (v.toObject().value("stateNumber").toInt() == 10) {
-            bool number = false;
-            v.toObject().value("text").toString().toInt(&number);
-            years += number ? 1 : 0;
-        }
-    QCOMPARE(years, 199);
+    for (const auto& [from, to] : {std::pair{0, 9999}, std::pair{1901, 2099}}) {
+        const Run r = run({"--kind", "193", "--from", QString::number(from), "--to", QString::number(to),
+                           "--sheet", "1000x1000", "--json"});
+        QCOMPARE(r.exitCode, 0);
+        const QJsonArray nodes = QJsonDocument::fromJson(r.out).object().value("nodes").toArray();
+        QSet<int> years;
+        int labels = 0;
+        for (const QJsonValue& v : nodes)
+            if (v.toObject().value("stateNumber").toInt() == 10) {
+                bool number = false;
+                const int year = v.toObject().value("text").toString().toInt(&number);
+                if (number) {
+                    years.insert(year);
+                    ++labels;
+                }
+            }
+        QCOMPARE(labels, to - from + 1);
+        QCOMPARE(years.size(), to - from + 1);
+    }
 }
 
 // The project file written by --out holds the same calendar, node for node.
@@ -165,8 +165,6 @@ void TestCalendarCli::badArguments_data() {
     QTest::newRow("year 10000") << QStringList{"--kind", "180", "--year", "10000", "--json"};
     QTest::newRow("month 13") << QStringList{"--kind", "188", "--year", "2015", "--month", "13", "--json"};
     QTest::newRow("from > to") << QStringList{"--kind", "193", "--from", "2015", "--to", "2014", "--json"};
-    QTest::newRow("2090–2130 across 2100")
-        << QStringList{"--kind", "192", "--from", "2090", "--to", "2130", "--json"};
     QTest::newRow("malformed size") << QStringList{"--kind",  "180",   "--year", "2015",
                                                    "--sheet", "21*29", "--json"};
     QTest::newRow("no arguments") << QStringList{};

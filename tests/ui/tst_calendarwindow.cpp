@@ -104,7 +104,7 @@ private slots:
     void okDisabledWhileFromIsAfterTo();
     void cancelBuildsNothing();
     void sameTypeAgainCancelsPlacement();
-    void tooWideSpanIsSaidAndNotBuilt();
+    void wideSpanAcrossACenturyIsBuilt();
     void buildShowsBusyPointer();
     void buildCanBeUndone();
     void clickOnALabelOpensTheCalendar();
@@ -270,25 +270,18 @@ void TestCalendarWindow::sameTypeAgainCancelsPlacement() {
     QCOMPARE(a.edit.currentKind, 190);
 }
 
-// 2090–2130 puts 2090 and 2118 into one row, which begin on different weekdays.
-void TestCalendarWindow::tooWideSpanIsSaidAndNotBuilt() {
+// 2090–2130 crosses 2100, which has no 29 February: it is still one table, every year in it.
+void TestCalendarWindow::wideSpanAcrossACenturyIsBuilt() {
     AppFixture f;
     App& a = *f.app;
-    const int before = a.document().tree().count();
     placeCalendar(a, 192, QPoint(1, 1));
     input(a)->fromInput()->setValue(2090);
     input(a)->toInput()->setValue(2130);
     input(a)->okButton()->click();
-    QCOMPARE(a.document().tree().count(), before);
-    QVERIFY(!input(a)->isHidden()); // the range can be corrected at once
-    auto* message = qobject_cast<MessagePanel*>(a.form2().panel(QStringLiteral("GroupBox11")));
-    QVERIFY(message);
-    QVERIFY2(message->message().contains(QStringLiteral("годы 2090–2117")), qPrintable(message->message()));
-    input(a)->toInput()->setValue(2117);
-    input(a)->okButton()->click();
+    QVERIFY(input(a)->isHidden());
     QCOMPARE(a.document().tree().selected()->kind, 192);
     QCOMPARE(calendarLabels(a.document().tree().selected(), CalendarRoleGroup::MonthNames).size(),
-             size_t(2117 - 2090 + 1 + 12 + 7));
+             size_t(2130 - 2090 + 1 + 12 + 7));
 }
 
 void TestCalendarWindow::buildShowsBusyPointer() {

@@ -8,6 +8,7 @@
 #include "base/ProgramError.h"
 #include "calendar/CalendarKinds.h"
 #include "calendar/widgets/CalendarInputPanel.h"
+#include "calendar/widgets/CalendarMarksBox.h"
 #include "calendar/widgets/WizardPanel.h"
 #include "ui/ComponentNames.h"
 
@@ -44,6 +45,7 @@ void copyDates(WizardPanel& w, CalendarInputPanel& main) {
     main.toInput()->setValue(to->value());
     main.monthYearInput()->setValue(w.dateInput("SpinEdit5")->value());
     main.monthInput()->setValue(w.dateInput("SpinEdit2")->value());
+    main.marksBox()->setChoice(w.marksBox()->choice());
 }
 } // namespace
 
@@ -78,6 +80,8 @@ void App::WizardCommand(WizardCode code) {
         w.yearGroup()->setVisible(!mainGroup(input, "GroupBox18")->isHidden());
         w.monthGroup()->setVisible(!mainGroup(input, "GroupBox19")->isHidden());
         w.rangeGroup()->setVisible(!mainGroup(input, "GroupBox20")->isHidden());
+        w.marksBox()->setChoice(run.calendarMarks);
+        w.marksBox()->setVisible(w.rangeGroup()->isHidden()); // a table of years marks no day
         for (const auto& [name, source] :
              {std::pair{"SpinEdit1", input->yearInput()}, std::pair{"SpinEdit3", input->fromInput()},
               std::pair{"SpinEdit4", input->toInput()}, std::pair{"SpinEdit5", input->monthYearInput()}})

@@ -68,6 +68,10 @@ struct Refusal {
 // A new project with the calendar node under the project node, as the build
 // command adds it; the labels go below it.
 Result newCalendar(const CalendarRequest& r) {
+    if (const QString why = calendarAreaProblem(r.kind, r.dates, r.sheetWidthPx() - r.origin.x(),
+                                                r.sheetHeightPx() - r.origin.y(), builtInCalendarNames());
+        !why.isEmpty())
+        throw Refusal{why};
     Result out;
     TObjectTree& tree = *out.tree;
     TObjectNode* project = tree.setRoot(QStringLiteral("Проект"), Kind::Project);

@@ -565,3 +565,31 @@ void buildCalendar(CalendarBuild& b, TObjectKind kind, const CalendarDates& d, i
     FitCalendarCells(b.layout, kind, d.toYear - d.fromYear, availWidth, availHeight);
     BuildCalendarOfKind(b, kind, d);
 }
+
+QString calendarAreaProblem(TObjectKind kind, const CalendarDates& d, int availWidth, int availHeight,
+                            const CalendarNames& names) {
+    if (!isMultiYearCalendar(kind) || d.toYear < d.fromYear)
+        return {};
+    TObjectTree aside;
+    TObjectNode* root = aside.setRoot(QString(), kind);
+    CalendarLayout layout;
+    CalendarBuild b{aside, layout, names, root, nullptr};
+    buildCalendar(b, kind, d, availWidth, availHeight);
+    qint64 right = 0, bottom = 0;
+    aside.forEach([&](TObjectNode* n) {
+        if (n->object) {
+            right = std::max<qint64>(right, qint64(n->object->left) + n->object->width);
+            bottom = std::max<qint64>(bottom, qint64(n->object->top) + n->object->height);
+        }
+    });
+    if (right <= availWidth && bottom <= availHeight)
+        return {};
+    return QStringLiteral("Годы %1–%2 не помещаются на лист даже самым мелким шрифтом: таблице нужно "
+                          "%3×%4 пикселей, а места %5×%6. Выберите годы короче или лист больше.")
+        .arg(d.fromYear)
+        .arg(d.toYear)
+        .arg(right)
+        .arg(bottom)
+        .arg(availWidth)
+        .arg(availHeight);
+}

@@ -142,6 +142,12 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         const CalendarDates dates = form1().calendarInput()->dates(edit.currentKind);
         if (isMultiYearCalendar(edit.currentKind) && dates.fromYear > dates.toYear)
             return;
+        const QPoint at = edit.calendarPlace;
+        if (const QString why =
+                calendarAreaProblem(edit.currentKind, dates, document().sheet().width() - at.x(),
+                                    document().sheet().height() - at.y(), run.calendarNames);
+            !why.isEmpty())
+            throw ProgramError(why);
         const CalendarMarksChoice choice = form1().calendarInput()->marksBox()->choice();
         CalendarMarks marks;
         marks.holidays = choice.holidays;
@@ -335,6 +341,17 @@ void App::BitBtn1Click() {
     if (!newDates && !edit.placingCalendar) {
         HideCalendarInput();
         return;
+    }
+    // Years that no font fits on the sheet are said at once, and the panel stays for other years.
+    if (!newDates) {
+        const QPoint at = edit.calendarPlace;
+        if (const QString why = calendarAreaProblem(edit.currentKind, panel->dates(edit.currentKind),
+                                                    document().sheet().width() - at.x(),
+                                                    document().sheet().height() - at.y(), run.calendarNames);
+            !why.isEmpty()) {
+            WindowCommand(WindowCode::Error, why);
+            return;
+        }
     }
     edit.placingCalendar = false;
     panel->hide();

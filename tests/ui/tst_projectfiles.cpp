@@ -364,7 +364,10 @@ private slots:
         QCOMPARE(message(a), contentTooLargeMessage(file));
         QVERIFY(message(a).startsWith(QStringLiteral("Файл «%1» не записан").arg(file)));
         QCOMPARE(bytesOf(file), kept);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.morvcl"});
+        // Nothing is left of the refused save; the open project's lock file stays while it is open.
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeIf([](const QString& n) { return n == QStringLiteral(".~lock.p.morvcl#"); });
+        QCOMPARE(left, QStringList{"p.morvcl"});
         QVERIFY(a.document().isModified());
     }
 

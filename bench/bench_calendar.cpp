@@ -133,17 +133,10 @@ int main(int argc, char** argv) {
         std::printf("            JSON of it: %8.2f ms, %lld bytes\n", msSince(t0),
                     static_cast<long long>(json.size()));
     }
-    {
-        int tables = 0, labels = 0;
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int from = 0; from <= 9999; from = WidestMultiYearTableEnd(from) + 1) {
-            TObjectTree tree;
-            const Result r = buildOnce(tree, 192, CalendarDates{2015, 1, from, WidestMultiYearTableEnd(from)},
-                                       A4Width, A4Height);
-            ++tables;
-            labels += r.labels;
-        }
-        std::printf(" 192  %6d   %8.2f ms   years 0-9999 as %d tables on A4\n", labels, msSince(t0), tables);
+    for (TObjectKind kind : {192, 193}) {
+        TObjectTree tree;
+        const Result r = buildOnce(tree, kind, CalendarDates{2015, 1, 0, 9999}, A4Width, A4Height);
+        std::printf("%4d  %6d   %8.2f ms   years 0-9999 as one table on A4\n", kind, r.labels, r.ms);
     }
 
     std::printf("\nkind  read look    build next year   (restyled, on A4, best of 3)\n");

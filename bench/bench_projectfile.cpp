@@ -30,16 +30,16 @@ int main(int argc, char** argv) {
     TSheet sheet;
     sheet.rightEdge = TSheet::Origin + 945; // A4 at 45 pixels per centimetre
     sheet.bottomEdge = TSheet::Origin + 1337;
-    // Every year 0 … 9999, as the multi-year calendars one letter table each can hold.
+    // Every year 0 … 9999, as a hundred multi-year calendars of a century each.
     int number = 0;
-    for (int from = 0; from <= 9999; from = WidestMultiYearTableEnd(from) + 1) {
+    for (int from = 0; from <= 9999; from += 100) {
         TObjectNode* calendar =
             tree.appendChild(project, QStringLiteral("Многолетний календарь_%1").arg(++number), 192);
         CalendarLayout layout;
         CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
         CalendarDates dates;
         dates.fromYear = from;
-        dates.toYear = WidestMultiYearTableEnd(from);
+        dates.toYear = from + 99;
         buildCalendar(build, 192, dates, sheet.width(), sheet.height());
     }
     int labels = 0;

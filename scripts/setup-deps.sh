@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   qt6-image-formats-plugins qt6-qpa-plugins libjpeg-dev
+  libical-dev
   libgl-dev libvulkan-dev libxkbcommon-dev
   fonts-dejavu-core
   qt6-translations-l10n

@@ -5,6 +5,7 @@
 #include "base/RoutineArgument.h"
 #include "base/SaveFile.h"
 #include "base/Sheet.h"
+#include "calendar/CalendarMarks.h"
 #include "calendar/CalendarTables.h"
 #include "page/ObjectTree.h"
 #include "page/Snapping.h"
@@ -91,8 +92,9 @@ struct RunState {
     QString commandLineFile;
     QString helpFile;
     QString settingsFolder;
-    ProgramSettings settings;    // built-in values kept in the settings folder
-    CalendarNames calendarNames; // the calendar tables and names, loaded by ResetProject
+    ProgramSettings settings;          // built-in values kept in the settings folder
+    CalendarNames calendarNames;       // the calendar tables and names, loaded by ResetProject
+    CalendarMarksChoice calendarMarks; // holidays, week numbers and a days file for new calendars
     bool preferencesFailureReported = false;
     bool checkpointFailureReported = false; // a step that could not be written is reported once a run
     QByteArray elementClipboard;            // the last cut or copied elements, kept for the run
@@ -244,6 +246,11 @@ public:
     void BitBtn1Click();                          // "Ok": build the calendar and open it
     void BitBtn2Click();                          // "Отмена": the input panel hides, nothing is built
     void CalendarNameEdited(const QString& name); // Memo2Change: the open calendar's new name
+    // A switch of "Праздники", "Номера недель" or the days file put away, on
+    // the input panel or the wizard: both show it, and it is remembered.
+    void CalendarMarksEdited(const CalendarMarksChoice& choice);
+    // "Дни из файла…": a file is asked for, read, its bad lines told, and remembered.
+    void ChooseDaysFile();
 
     // --- persistence ---
     // OpenFile, InsertFile (into the selected node): `fileName`. WriteFile writes

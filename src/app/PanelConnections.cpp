@@ -4,6 +4,7 @@
 #include "ProjectPanel.h"
 #include "TForm1.h"
 #include "calendar/widgets/CalendarInputPanel.h"
+#include "calendar/widgets/CalendarMarksBox.h"
 #include "calendar/widgets/CalendarPanel.h"
 #include "calendar/widgets/WizardPanel.h"
 #include "output/widgets/OutputPanel.h"
@@ -76,11 +77,18 @@ void connectImagePanel(App& app, ImagePanel* panel) {
                    [&app](bool kept) { app.ImageCommand(ImageCode::ProportionalButton, kept); });
 }
 
+void connectCalendarMarks(App& app, CalendarMarksBox& box) {
+    connectHandler(app, &box, &CalendarMarksBox::choiceEdited,
+                   [&app](const CalendarMarksChoice& choice) { app.CalendarMarksEdited(choice); });
+    connectHandler(app, &box, &CalendarMarksBox::daysFileRequested, [&app] { app.ChooseDaysFile(); });
+}
+
 void connectCalendarPanels(App& app, TForm1& form) {
     CalendarInputPanel* input = form.calendarInput();
     connectHandler(app, input, &CalendarInputPanel::okClicked, [&app] { app.BitBtn1Click(); });
     connectHandler(app, input, &CalendarInputPanel::cancelClicked, [&app] { app.BitBtn2Click(); });
     connectHandler(app, input, &CalendarInputPanel::rangeChanged, [&app] { app.SpinEdit3Change(); });
+    connectCalendarMarks(app, *input->marksBox());
     CalendarPanel* panel = form.calendarPanel();
     connectHandler(app, panel, &CalendarPanel::commandRequested,
                    [&app](CalendarCode code, int dx, int dy) { app.CalendarCommand(code, QPoint(dx, dy)); });
@@ -186,6 +194,7 @@ void connectWizardPanel(App& app, WizardPanel& panel) {
     connectHandler(app, p, &WizardPanel::formatEdited,
                    [&app] { app.WizardCommand(WizardCode::FormatEdited); });
     connectHandler(app, p, &WizardPanel::datesEdited, [&app] { app.WizardCommand(WizardCode::DatesEdited); });
+    connectCalendarMarks(app, *p->marksBox());
     connectHandler(app, p, &WizardPanel::startSwitchEdited,
                    [&app] { app.WizardCommand(WizardCode::StartSwitchEdited); });
     // After an orientation button the pair shows the sheet as it now is.

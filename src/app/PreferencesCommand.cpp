@@ -50,6 +50,12 @@ void App::PreferencesCommand(PreferencesCode code) {
         WindowCommand(WindowCode::RulersMark);
         action(ActionName::ObjectTree)->setChecked(readSwitch("stree.dat"));
         WindowCommand(WindowCode::ObjectTreeMark);
+        // The calendars' holidays, week numbers and file of days: off and none until chosen.
+        run.calendarMarks.holidays = preferenceBool(
+            ReadPreference(dir, QStringLiteral("holidays.dat"), QStringLiteral("0"), isPreferenceNumber));
+        run.calendarMarks.weekNumbers = preferenceBool(
+            ReadPreference(dir, QStringLiteral("weeknumbers.dat"), QStringLiteral("0"), isPreferenceNumber));
+        run.calendarMarks.daysFile = ReadPreference(dir, QStringLiteral("daysfile.dat"), QString());
         return;
     case PreferencesCode::Write:
         SavePreference(QStringLiteral("interface.dat"), QString::number(run.theme));
@@ -57,6 +63,9 @@ void App::PreferencesCommand(PreferencesCode code) {
                        preferenceText(action(ActionName::AssistantSwitch)->isChecked()));
         SavePreference(QStringLiteral("amaster.dat"),
                        preferenceText(action(ActionName::WizardAtStart)->isChecked()));
+        SavePreference(QStringLiteral("holidays.dat"), preferenceText(run.calendarMarks.holidays));
+        SavePreference(QStringLiteral("weeknumbers.dat"), preferenceText(run.calendarMarks.weekNumbers));
+        SavePreference(QStringLiteral("daysfile.dat"), run.calendarMarks.daysFile);
         return;
     }
     unknownCode("PreferencesCommand", code);

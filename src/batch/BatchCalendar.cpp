@@ -5,6 +5,7 @@
 #include "base/ProgramError.h"
 #include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
+#include "calendar/DaysFile.h"
 #include "output/ExportFormats.h"
 #include "output/ExportNames.h"
 #include "output/TreeJson.h"
@@ -38,6 +39,11 @@ const char Help[] =
     "  --sheet ШxВ     размер листа в сантиметрах, например 21x29,7 (по умолчанию A4 портрет)\n"
     "  --scale N       масштаб детализации листа 1–4 (по умолчанию — по ширине листа)\n"
     "  --at X,Y        левый верхний угол календаря в пикселях листа (по умолчанию 1,1)\n"
+    "  --holidays      праздники — нерабочие праздничные дни России — выходными, как воскресенья\n"
+    "  --week-numbers  номера недель ISO 8601 у каждого месяца (календари на год и на месяц)\n"
+    "  --days ФАЙЛ     дни из файла: производственный календарь (XML), iCalendar (.ics) или\n"
+    "                  текст «ДД.ММ.ГГГГ слово» (выходной, рабочий или подпись); с --restyle-from\n"
+    "                  праздники, номера недель и дни добавляются к тем, что в календаре\n"
     "  --restyle-from ПРОЕКТ  построить заново календарь этого проекта (вид можно не указывать;\n"
     "                  --sheet, --scale и --at с ним не указываются)\n"
     "  --key ШИФР      шифр, которым записан проект --restyle-from (по умолчанию встроенный);\n"
@@ -62,6 +68,10 @@ struct Refusal {
 // A new project with the calendar node under the project node, as the build
 // command adds it; the labels go below it.
 Result newCalendar(const CalendarRequest& r) {
+    if (const QString why = calendarAreaProblem(r.kind, r.dates, r.sheetWidthPx() - r.origin.x(),
+                                                r.sheetHeightPx() - r.origin.y(), builtInCalendarNames());
+        !why.isEmpty())
+        throw Refusal{why};
     Result out;
     TObjectTree& tree = *out.tree;
     TObjectNode* project = tree.setRoot(QStringLiteral("Проект"), Kind::Project);
@@ -74,6 +84,7 @@ Result newCalendar(const CalendarRequest& r) {
     layout.originX = r.origin.x();
     layout.originY = r.origin.y();
     CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
+    build.marks = &r.marks;
     buildCalendar(build, r.kind, r.dates, r.sheetWidthPx() - r.origin.x(), r.sheetHeightPx() - r.origin.y());
 
     out.sheet.rightEdge = TSheet::Origin + r.sheetWidthPx();
@@ -114,7 +125,11 @@ Result calendarWithNewDates(CalendarRequest& r) {
     if (const QString problem = calendarDatesProblem(r.kind, r); !problem.isEmpty())
         throw Refusal{problem};
     try {
-        const CalendarLook look = readCalendarLook(*calendar, builtInCalendarNames());
+        CalendarLook look = readCalendarLook(*calendar, builtInCalendarNames());
+        // What is asked is added to what the calendar shows.
+        look.marks.holidays = look.marks.holidays || r.marks.holidays;
+        look.marks.weekNumbers = look.marks.weekNumbers || r.marks.weekNumbers;
+        look.marks.days.insert(look.marks.days.end(), r.marks.days.begin(), r.marks.days.end());
         const RebuildReport report =
             rebuildCalendar(*out.tree, calendar, look, r.dates, builtInCalendarNames());
         // Days edited on their own that the new dates lack are said, and the calendar is written.
@@ -151,6 +166,18 @@ int runCalendarCommand(const QStringList& arguments) {
         return 2;
     }
     CalendarRequest& r = *request;
+    if (!r.daysFile.isEmpty()) {
+        // The lines that cannot be read are told; the rest is used.
+        try {
+            const DaysFile days = readDaysFile(r.daysFile);
+            r.marks.days = days.days;
+            for (const QString& problem : days.problems)
+                err << "calendar: " << r.daysFile << ", " << problem << '\n';
+        } catch (const ProgramError& e) {
+            err << "calendar: " << e.message() << '\n';
+            return 2;
+        }
+    }
 
     Result result;
     try {

@@ -29,6 +29,9 @@ const Option Options[] = {{"kind", "ВИД"},
                           {"out", "ФАЙЛ"},
                           {"key", "ШИФР"},
                           {"restyle-from", "ПРОЕКТ"},
+                          {"holidays", ""},
+                          {"week-numbers", ""},
+                          {"days", "ФАЙЛ"},
                           {"json", ""}};
 const char* const DateOptions[] = {"--year", "--month", "--from", "--to"};
 
@@ -99,8 +102,6 @@ QString calendarDatesProblem(TObjectKind kind, const CalendarRequest& r) {
         return QStringLiteral("Начальный год больше конечного: %1 > %2")
             .arg(r.dates.fromYear)
             .arg(r.dates.toYear);
-    if (multiYear)
-        return multiYearSpanError(r.dates.fromYear, r.dates.toYear);
     return QString();
 }
 
@@ -235,6 +236,13 @@ std::optional<CalendarRequest> calendarRequest(const SubcommandParser& parser, Q
             return std::nullopt;
         }
         r.origin = QPoint(*x, *y);
+    }
+    r.marks.holidays = has(QStringLiteral("--holidays"));
+    r.marks.weekNumbers = has(QStringLiteral("--week-numbers"));
+    r.daysFile = value(QStringLiteral("--days"));
+    if (has(QStringLiteral("--days")) && r.daysFile.isEmpty()) {
+        error = QStringLiteral("Не указан файл дней в --days");
+        return std::nullopt;
     }
     r.outFile = value(QStringLiteral("--out"));
     if (!has(QStringLiteral("--json")) && r.outFile.isEmpty()) {

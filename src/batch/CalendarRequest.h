@@ -12,6 +12,7 @@
 
 // A calendar to build without a window, as given on the command line:
 //   calendar --kind K (--year Y | --year Y --month M | --from Y1 --to Y2)
+//            [--holidays] [--week-numbers] [--days FILE]
 //            [--sheet WxH] [--scale 1-4] [--at X,Y] --json
 // or, to build a project's calendar again for other dates in its own look,
 //   calendar --restyle-from FILE [--key KEY] [--kind K] DATES (--json | --out FILE)
@@ -27,6 +28,8 @@ struct CalendarRequest {
     QString restyleFrom;        // --restyle-from: the project whose first calendar is built again
     std::optional<QString> key; // --key: the cipher of that project
     QStringList dateOptions;    // the date options given, for the kind known only from the project
+    CalendarMarks marks;        // --holidays, --week-numbers; the days of --days are read when it runs
+    QString daysFile;           // --days
 
     int pixelsPerCm() const;
     int sheetWidthPx() const;

@@ -41,8 +41,56 @@ void addWeekdayName(CalendarBuild& b, int weekday, int top, int left) {
                      weekdayNameRole(weekday), weekdayColour(weekday));
 }
 
+// A date takes the role of its weekday unless the calendar's marks say
+// otherwise: a day off is shown as a Sunday, a working day as a weekday.
+TCalendarRole markedDateRole(const CalendarBuild& b, int day, int weekday) {
+    if (!b.marks || b.month == 0)
+        return dateRole(weekday);
+    const std::optional<DayMark> mark = b.marks->markOf(b.year, b.month, day);
+    if (!mark)
+        return dateRole(weekday);
+    switch (*mark) {
+    case DayMark::DayOff:
+        return crWeekendDate;
+    case DayMark::WorkingDay:
+        return crDate;
+    case DayMark::Shortened:
+    case DayMark::Marked:
+        return crMarkedDate;
+    }
+    return dateRole(weekday); // not reached: every mark has its case
+}
+
+TColor dateColour(TCalendarRole role) {
+    switch (role) {
+    case crWeekendDate:
+        return WeekendColor;
+    case crMarkedDate:
+        return MarkedDayColor;
+    default:
+        return WorkdayColor;
+    }
+}
+
 void addDate(CalendarBuild& b, int day, int weekday, int top, int left) {
-    AddCalendarLabel(b, QString::number(day), top, left, dateRole(weekday), weekdayColour(weekday));
+    const TCalendarRole role = markedDateRole(b, day, weekday);
+    AddCalendarLabel(b, QString::number(day), top, left, role, dateColour(role));
+}
+
+bool showsWeekNumbers(const CalendarBuild& b) {
+    return b.marks && b.marks->weekNumbers && b.month != 0;
+}
+
+// The ISO week of a week of the month being laid out, by the date of its first day shown.
+void addWeekNumber(CalendarBuild& b, int firstDay, int top, int left) {
+    AddCalendarLabel(b, QString::number(isoWeekNumber(b.year, b.month, firstDay)), top, left, crWeekNumber,
+                     WeekNumberColor);
+}
+
+// Sets the month whose dates the next block or line lays out.
+void layOutMonth(CalendarBuild& b, int year, int month) {
+    b.year = year;
+    b.month = month;
 }
 
 // A title label at the origin in a font `grow` points larger than the calendar's.
@@ -143,6 +191,11 @@ void BuildMonthBlock(CalendarBuild& b, const QString& name, const QString& entry
     int w = entryWeekday(entry);
     const int n = entryDays(entry);
     TPageObject* nameLabel = nullptr;
+    const bool weekNumbers = showsWeekNumbers(b);
+    struct WeekLabel {
+        int firstDay, top, left;
+    };
+    std::vector<WeekLabel> weekLabels;
     {
         HiddenCanvas hidden(b.tree);
         int x = L.originX, y = L.originY;
@@ -163,6 +216,8 @@ void BuildMonthBlock(CalendarBuild& b, const QString& name, const QString& entry
             int off = CW / 4; // the first week stands a quarter cell to the right
             for (int d = 1; d <= n; ++d) {
                 addDate(b, d, w, y, x + off);
+                if (weekNumbers && (d == 1 || w == 1)) // below the Sundays, a row of week numbers
+                    weekLabels.push_back({d, L.originY + 8 * CH, x + off});
                 if (w == 7) {
                     w = 1;
                     x += CW;
@@ -188,6 +243,8 @@ void BuildMonthBlock(CalendarBuild& b, const QString& name, const QString& entry
             int off = CH / 4; // the first week stands a quarter cell lower
             for (int d = 1; d <= n; ++d) {
                 addDate(b, d, w, y + off, x);
+                if (weekNumbers && (d == 1 || w == 1)) // right of the Sundays, a column of week numbers
+                    weekLabels.push_back({d, y + off, L.originX + 7 * CW});
                 if (w == 7) {
                     w = 1;
                     y += CH;
@@ -208,6 +265,17 @@ void BuildMonthBlock(CalendarBuild& b, const QString& name, const QString& entry
     nameLabel->left += CW;
     if (vertical && showWeekdays)
         nameLabel->left += CW;
+    if (!weekLabels.empty()) {
+        // The week numbers come last in the month's group, and the block grows by their row or column.
+        TPageObject* last = b.currentObject;
+        HiddenCanvas hidden(b.tree);
+        for (const WeekLabel& l : weekLabels) {
+            addWeekNumber(b, l.firstDay, l.top, l.left);
+            L.blockWidth = std::max(L.blockWidth, rightOf(b.currentObject) - L.originX);
+            L.blockHeight = std::max(L.blockHeight, bottomOf(b.currentObject) - L.originY);
+        }
+        b.currentObject = last;
+    }
     CloseCalendarGroup(b);
 }
 
@@ -299,6 +367,7 @@ void BuildYearCalendar(CalendarBuild& b, int year, bool vertical, bool extended)
     // All spacing comes from January's block, whatever the size of later months.
     for (int m = 1; m <= 12; ++m) {
         ++count;
+        layOutMonth(b, year, m);
         BuildMonthBlock(b, monthName(b, m), digitEntry(m, year), count == 1 || extended, vertical);
         if (m == 1) {
             stepW = L.blockWidth + (vertical ? CW / 2 : 0);
@@ -331,6 +400,7 @@ void BuildLinearYearCalendar(CalendarBuild& b, int year, bool vertical, bool ext
     addYearTitle(b, year, true);
     L.maxSpan = LongestYearSpan(year);
     for (int m = 1; m <= 12; ++m) {
+        layOutMonth(b, year, m);
         BuildMonthLine(b, monthName(b, m), digitEntry(m, year), m == 1 || extended, vertical);
         if (vertical)
             L.originX += L.blockWidth + CW / 2 + (extended ? CW / 3 : 0);
@@ -345,6 +415,7 @@ void BuildMonthCalendar(CalendarBuild& b, TObjectKind kind, int year, int month)
         return;
     CalendarLayout& L = b.layout;
     const bool vertical = row->orientation == CalendarOrientation::Vertical;
+    layOutMonth(b, year, month);
     if (row->form == CalendarForm::MonthTable) {
         addYearTitle(b, year, false);
         BuildMonthBlock(b, monthName(b, month), digitEntry(month, year), true, vertical);
@@ -359,16 +430,15 @@ void BuildMonthCalendar(CalendarBuild& b, TObjectKind kind, int year, int month)
 }
 
 void BuildMultiYearCalendar(CalendarBuild& b, TObjectKind kind, int fromYear, int toYear) {
-    // A span that one letter table would show with wrong dates is never drawn;
-    // the callers tell the user why (multiYearSpanError).
-    if (unplaced(b) || toYear > WidestMultiYearTableEnd(fromYear))
+    if (unplaced(b))
         return;
     CalendarLayout& L = b.layout;
     const int CW = L.cellWidth, CH = L.cellHeight;
     const bool vertical = calendarOrientation(kind) == CalendarOrientation::Vertical;
     const int startX = L.originX;
     int startY = L.originY;
-    constexpr int Rows = 28; // years 28 apart share a row of the letter table
+    const MultiYearTable table = multiYearTable(fromYear, toYear);
+    layOutMonth(b, 0, 0); // the month templates stand for no year
 
     AddCalendarGroup(b, QStringLiteral("Годы"));
     AddCalendarGroup(b, QStringLiteral("Год"));
@@ -377,16 +447,20 @@ void BuildMultiYearCalendar(CalendarBuild& b, TObjectKind kind, int fromYear, in
     const int top = L.originY;
     {
         HiddenCanvas hidden(b.tree);
-        int count = 0;
-        for (int y = fromYear; y <= toYear; ++y) {
-            if (count >= Rows) {
-                L.originY = top;
+        // Column by column, each row's years in order; a row with fewer years leaves its cell empty.
+        size_t columns = 0;
+        for (const MultiYearRow& row : table.rows)
+            columns = std::max(columns, row.years.size());
+        for (size_t c = 0; c < columns; ++c) {
+            if (c > 0)
                 L.originX += b.currentObject->width + CW / 4;
-                count = 0;
+            L.originY = top;
+            for (const MultiYearRow& row : table.rows) {
+                if (c < row.years.size())
+                    AddCalendarLabel(b, QString::number(row.years[c]), L.originY, L.originX, crMonthName,
+                                     HeaderColor);
+                L.originY += CH;
             }
-            ++count;
-            AddCalendarLabel(b, QString::number(y), L.originY, L.originX, crMonthName, HeaderColor);
-            L.originY += CH;
         }
     }
     CloseCalendarGroup(b);
@@ -399,17 +473,13 @@ void BuildMultiYearCalendar(CalendarBuild& b, TObjectKind kind, int fromYear, in
     int colX = L.originX, colY = L.originY;
     {
         HiddenCanvas hidden(b.tree);
-        const int rows = toYear < fromYear ? 0 : std::min(toYear - fromYear + 1, Rows);
         for (int m = 1; m <= 12; ++m) {
             AddCalendarGroup(b, monthName(b, m));
             AddCalendarLabel(b, abbreviation(monthName(b, m)), colY, colX, crMonthName, HeaderColor);
             colY += CH;
-            // Row r serves the years of row r in every year column. They lie 28
-            // years apart and share their entries, as the span is one that a
-            // single table holds (WidestMultiYearTableEnd).
-            for (int r = 0; r < rows; ++r) {
-                AddCalendarLabel(b, GregorianMonthEntry(EntryForm::Letter, m, fromYear + r), colY, colX,
-                                 crDate, WorkdayColor);
+            // Row r's entries are right for every year the row lists.
+            for (const MultiYearRow& row : table.rows) {
+                AddCalendarLabel(b, row.letterEntry(m), colY, colX, crDate, WorkdayColor);
                 colY += CH;
                 startY = colY;
             }
@@ -479,6 +549,47 @@ void BuildCalendarOfKind(CalendarBuild& b, TObjectKind kind, const CalendarDates
 void buildCalendar(CalendarBuild& b, TObjectKind kind, const CalendarDates& d, int availWidth,
                    int availHeight) {
     HiddenCanvas hidden(b.tree);
+    // Week numbers take one row (weekdays down) or column (weekdays across)
+    // more per row or column of month tables: the cells are fitted to an area
+    // that much smaller.
+    const CalendarKindRow* row = calendarKindRow(kind);
+    if (b.marks && b.marks->weekNumbers && row &&
+        (row->form == CalendarForm::Year || row->form == CalendarForm::MonthTable)) {
+        const CalendarFit fit = CalendarFitDivisors(kind, d.toYear - d.fromYear);
+        const int extra = row->form == CalendarForm::Year ? 4 : 1;
+        if (row->orientation == CalendarOrientation::Vertical)
+            availHeight = static_cast<int>(qint64(availHeight) * fit.rows / (fit.rows + extra));
+        else
+            availWidth = static_cast<int>(qint64(availWidth) * fit.columns / (fit.columns + extra));
+    }
     FitCalendarCells(b.layout, kind, d.toYear - d.fromYear, availWidth, availHeight);
     BuildCalendarOfKind(b, kind, d);
+}
+
+QString calendarAreaProblem(TObjectKind kind, const CalendarDates& d, int availWidth, int availHeight,
+                            const CalendarNames& names) {
+    if (!isMultiYearCalendar(kind) || d.toYear < d.fromYear)
+        return {};
+    TObjectTree aside;
+    TObjectNode* root = aside.setRoot(QString(), kind);
+    CalendarLayout layout;
+    CalendarBuild b{aside, layout, names, root, nullptr};
+    buildCalendar(b, kind, d, availWidth, availHeight);
+    qint64 right = 0, bottom = 0;
+    aside.forEach([&](TObjectNode* n) {
+        if (n->object) {
+            right = std::max<qint64>(right, qint64(n->object->left) + n->object->width);
+            bottom = std::max<qint64>(bottom, qint64(n->object->top) + n->object->height);
+        }
+    });
+    if (right <= availWidth && bottom <= availHeight)
+        return {};
+    return QStringLiteral("Годы %1–%2 не помещаются на лист даже самым мелким шрифтом: таблице нужно "
+                          "%3×%4 пикселей, а места %5×%6. Выберите годы короче или лист больше.")
+        .arg(d.fromYear)
+        .arg(d.toYear)
+        .arg(right)
+        .arg(bottom)
+        .arg(availWidth)
+        .arg(availHeight);
 }

@@ -50,3 +50,10 @@ void BuildCalendarOfKind(CalendarBuild& b, TObjectKind kind, const CalendarDates
 // changes, so that no view follows the build label by label.
 void buildCalendar(CalendarBuild& b, TObjectKind kind, const CalendarDates& dates, int availWidth,
                    int availHeight);
+
+// Empty when a calendar of `kind` for `dates` fits a free area of that size;
+// otherwise a message that says so. Only a multi-year table can outgrow its
+// area, as its years need room at any font size (all years 0 … 9999 on a
+// sheet of A4): it is built aside and measured.
+QString calendarAreaProblem(TObjectKind kind, const CalendarDates& dates, int availWidth, int availHeight,
+                            const CalendarNames& names);

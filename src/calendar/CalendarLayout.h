@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalendarKinds.h"
+#include "CalendarMarks.h"
 #include "CalendarTables.h"
 #include "base/Color.h"
 
@@ -20,12 +21,16 @@ enum TCalendarRole : std::int32_t {
     crWorkdayName = 11,  // "Пн" … "Пт"
     crWeekendName = 110, // "Сб", "Вс"
     crDate = 12,         // Monday … Friday; the letter entries of a multi-year calendar
-    crWeekendDate = 120, // Saturday, Sunday
+    crWeekendDate = 120, // Saturday, Sunday; public holidays and days off of a days file
+    crMarkedDate = 121,  // shortened pre-holiday days and other dates of a days file
+    crWeekNumber = 13,   // the ISO week numbers beside a month
 };
 
 constexpr TColor WorkdayColor = clBlack;
 constexpr TColor WeekendColor = rgbToColor(255, 0, 0);
 constexpr TColor HeaderColor = rgbToColor(0, 0, 255);
+constexpr TColor MarkedDayColor = rgbToColor(0, 128, 0);
+constexpr TColor WeekNumberColor = rgbToColor(128, 128, 128);
 
 // The generator's working state. It lives for the run and is never reset as a
 // whole: each build sets what it uses (the caller sets the origin).
@@ -67,4 +72,10 @@ struct CalendarBuild {
     const CalendarNames& names;
     TObjectNode* insertionParent = nullptr;
     TPageObject* currentObject = nullptr;
+    // The holidays, days and week numbers the calendar shows; none when null.
+    const CalendarMarks* marks = nullptr;
+    // The year and month of the month being laid out; 0 for a month template,
+    // whose dates stand for no day of a year.
+    int year = 0;
+    int month = 0;
 };

@@ -23,6 +23,8 @@ bool isCalendarRole(int role) {
     case crWeekendName:
     case crDate:
     case crWeekendDate:
+    case crMarkedDate:
+    case crWeekNumber:
     case 19:
     case 20:
         return true;
@@ -127,6 +129,7 @@ public:
             break;
         case crDate:
         case crWeekendDate:
+        case crMarkedDate:
             cls = QStringLiteral("d");
             if (m_multiYear && !allDigits(caption)) {
                 // Row r of a month's letter column serves the year from + r.
@@ -265,12 +268,13 @@ bool widthFollowsArea(TObjectKind kind, int yearSpan) {
 }
 
 void build(TObjectTree& tree, TObjectNode* calendar, TObjectKind kind, const CalendarLayout& grid,
-           const CalendarDates& dates, const CalendarNames& names) {
+           const CalendarDates& dates, const CalendarMarks& marks, const CalendarNames& names) {
     CalendarLayout layout;
     layout.cellWidth = grid.cellWidth;
     layout.cellHeight = grid.cellHeight;
     layout.fontSize = grid.fontSize;
     CalendarBuild b{tree, layout, names, calendar, nullptr};
+    b.marks = &marks;
     BuildCalendarOfKind(b, kind, dates);
 }
 
@@ -375,13 +379,13 @@ struct Comparison {
 };
 
 Comparison compareWithFresh(const TObjectNode& calendar, const CalendarDates& dates,
-                            const CalendarLayout& grid, const QHash<QString, const TObjectNode*>& current,
-                            const CalendarNames& names) {
+                            const CalendarMarks& marks, const CalendarLayout& grid,
+                            const QHash<QString, const TObjectNode*>& current, const CalendarNames& names) {
     Comparison c;
     c.grid = grid;
     TObjectTree fresh;
     TObjectNode* root = fresh.setRoot(calendar.text, calendar.kind);
-    build(fresh, root, calendar.kind, grid, dates, names);
+    build(fresh, root, calendar.kind, grid, dates, marks, names);
     LabelKeys keys(*root, dates);
     forEachLabel(*root, [&](TObjectNode* n) {
         const TPageObject& built = *n->object;
@@ -549,10 +553,62 @@ CalendarDates calendarDatesShown(const TObjectNode& calendar, const CalendarName
     return d;
 }
 
+CalendarMarks calendarMarksShown(const TObjectNode& calendar, const CalendarDates& dates,
+                                 const CalendarNames& names) {
+    CalendarMarks marks;
+    if (isMultiYearCalendar(calendar.kind))
+        return marks; // its dates are month templates
+    struct Date {
+        int month, day, role;
+    };
+    std::vector<Date> shown;
+    forEachLabel(calendar, [&](TObjectNode* n) {
+        if (n->stateNumber == crWeekNumber)
+            marks.weekNumbers = true;
+        if (n->stateNumber != crDate && n->stateNumber != crWeekendDate && n->stateNumber != crMarkedDate)
+            return;
+        const QString caption = n->object->label.caption.trimmed();
+        const std::optional<int> month = n->parent() ? monthNumber(n->parent()->text, names) : std::nullopt;
+        const int day = caption.toInt();
+        if (!month || !allDigits(caption) || day < 1 || day > GregorianDaysInMonth(dates.year, *month))
+            return;
+        shown.push_back({*month, day, n->stateNumber});
+    });
+    auto weekend = [&](const Date& d) {
+        return (GregorianFirstWeekday(dates.year, d.month) - 1 + d.day - 1) % 7 >= 5;
+    };
+    // The holidays are on when every holiday shown on a weekday is a day off.
+    int weekdayHolidays = 0, offHolidays = 0;
+    for (const Date& d : shown)
+        if (isPublicHoliday(d.month, d.day) && !weekend(d)) {
+            ++weekdayHolidays;
+            offHolidays += d.role == crWeekendDate ? 1 : 0;
+        }
+    marks.holidays = weekdayHolidays > 0 && offHolidays == weekdayHolidays;
+    // The other dates whose role is not their weekday's came from a days file.
+    // Which of them come back every year only the file says: they are days of
+    // this year, and a build for other dates takes its days from the file again.
+    for (const Date& d : shown) {
+        const bool holiday = marks.holidays && isPublicHoliday(d.month, d.day);
+        MarkedDay m{dates.year, d.month, d.day, false, DayMark::Marked, {}};
+        if (d.role == crMarkedDate) {
+            marks.days.push_back(m);
+        } else if (d.role == crWeekendDate && !weekend(d) && !holiday) {
+            m.mark = DayMark::DayOff;
+            marks.days.push_back(m);
+        } else if (d.role == crDate && (weekend(d) || holiday)) {
+            m.mark = DayMark::WorkingDay;
+            marks.days.push_back(m);
+        }
+    }
+    return marks;
+}
+
 CalendarLook readCalendarLook(const TObjectNode& calendar, const CalendarNames& names) {
     CalendarLook look;
     look.kind = calendar.kind;
     look.dates = calendarDatesShown(calendar, names);
+    look.marks = calendarMarksShown(calendar, look.dates, names);
     look.box = labelBox(calendar);
     const int span = look.dates.toYear - look.dates.fromYear;
     const QSize cells = measuredCells(calendar);
@@ -573,7 +629,7 @@ CalendarLook readCalendarLook(const TObjectNode& calendar, const CalendarNames& 
     // all of them, the one they stand nearest to.
     std::optional<Comparison> best;
     for (const CalendarLayout& grid : gridCandidates(look.kind, span, cells)) {
-        Comparison c = compareWithFresh(calendar, look.dates, grid, current, names);
+        Comparison c = compareWithFresh(calendar, look.dates, look.marks, grid, current, names);
         if (!best || c.score < best->score)
             best = std::move(c);
         if (best->score == 0)
@@ -596,7 +652,7 @@ CalendarLook readCalendarLook(const TObjectNode& calendar, const CalendarNames& 
         double stretchedTotal = 0;
         for (const CalendarLayout& grid :
              stretchedGridCandidates(look.kind, span, modeOf(dateSizes).value_or(look.fontSize))) {
-            Comparison c = compareWithFresh(calendar, look.dates, grid, current, names);
+            Comparison c = compareWithFresh(calendar, look.dates, look.marks, grid, current, names);
             const double total = c.score + PerPoint * sizeChanges(c);
             if (!stretched || total < stretchedTotal) {
                 stretchedTotal = total;
@@ -662,7 +718,7 @@ RebuildReport rebuildCalendar(TObjectTree& tree, TObjectNode* calendar, const Ca
     TObjectNode* root = nullptr;
     for (;;) {
         root = built.setRoot(calendar->text, calendar->kind);
-        build(built, root, look.kind, grid, dates, names);
+        build(built, root, look.kind, grid, dates, look.marks, names);
         report = {};
         std::vector<TObjectNode*> deleted;
         std::set<QString> kept;

@@ -32,6 +32,7 @@ struct LabelEdit {
 struct CalendarLook {
     TObjectKind kind = 0;
     CalendarDates dates; // what the calendar shows now
+    CalendarMarks marks; // its holidays, days from a file and week numbers, as its labels show them
     int cellWidth = 0;   // the grid and the builder's font size of the calendar
     int cellHeight = 0;
     int fontSize = 0;
@@ -54,6 +55,14 @@ struct RebuildReport {
 // The dates a calendar shows, read from its title, month name or years. Throws
 // ProgramError with a message for the user when they cannot be read.
 CalendarDates calendarDatesShown(const TObjectNode& calendar, const CalendarNames& names);
+
+// What a calendar marks, read from the roles of its labels: the holidays are
+// on when every holiday on a weekday is a day off; week numbers when it shows
+// any; a weekday shown as a day off, a weekend day or holiday shown as a
+// working day and a marked date are days of the year shown (a file of days
+// given again brings them to other years).
+CalendarMarks calendarMarksShown(const TObjectNode& calendar, const CalendarDates& dates,
+                                 const CalendarNames& names);
 
 // Throws ProgramError when the calendar's dates or its grid cannot be read.
 CalendarLook readCalendarLook(const TObjectNode& calendar, const CalendarNames& names);

@@ -15,11 +15,15 @@ bool inRoleGroup(int role, CalendarRoleGroup group) {
         return role == crMonthName;
     case CalendarRoleGroup::Dates:
         return role == crWorkdayName || role == crDate || role == 19 || role == 20 || role == crWeekendName ||
-               role == crWeekendDate;
+               role == crWeekendDate || role == crMarkedDate || role == crWeekNumber;
     case CalendarRoleGroup::Days:
         return role == crWorkdayName || role == crDate;
     case CalendarRoleGroup::Weekends:
         return role == crWeekendName || role == crWeekendDate;
+    case CalendarRoleGroup::MarkedDays:
+        return role == crMarkedDate;
+    case CalendarRoleGroup::WeekNumbers:
+        return role == crWeekNumber;
     case CalendarRoleGroup::FontSource:
         return role == crWorkdayName || role == crDate || role == crWeekendName || role == crWeekendDate;
     case CalendarRoleGroup::FontTarget:

@@ -8,14 +8,16 @@
 // The groups of calendar labels the styling commands act on, by the role kept
 // as each label node's state number.
 enum class CalendarRoleGroup {
-    All,        // every label, whatever its role
-    Titles,     // 9
-    MonthNames, // 10
-    Dates,      // weekday names and dates: 11, 12, 19, 20, 110, 120
-    Days,       // Monday … Friday names and dates: 11, 12
-    Weekends,   // Saturday and Sunday names and dates: 110, 120
-    FontSource, // where "all labels" takes the font from: 11, 12, 110, 120
-    FontTarget  // what "all labels" gives the font to: 9, 10, 11, 12, 19, 20, 110, 120
+    All,         // every label, whatever its role
+    Titles,      // 9
+    MonthNames,  // 10
+    Dates,       // weekday names, dates and week numbers: 11, 12, 13, 19, 20, 110, 120, 121
+    Days,        // Monday … Friday names and dates: 11, 12
+    Weekends,    // Saturday and Sunday names and dates, days off: 110, 120
+    MarkedDays,  // shortened and marked days of a days file: 121
+    WeekNumbers, // 13
+    FontSource,  // where "all labels" takes the font from: 11, 12, 110, 120
+    FontTarget   // what "all labels" gives the font to: 9, 10, and the dates
 };
 
 bool inRoleGroup(int role, CalendarRoleGroup group);

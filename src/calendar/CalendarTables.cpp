@@ -100,37 +100,46 @@ QString GregorianMonthEntry(EntryForm form, int month, int year) {
     return QChar(first) + QString::number(GregorianDaysInMonth(year, month));
 }
 
-namespace {
-constexpr int LastYear = 9999;
-
-// The first year from `fromYear` on whose number divides by 4 but that has no 29 February.
-int firstSkippedLeapYear(int fromYear) {
-    int year = (std::max(fromYear, 0) + 99) / 100 * 100;
-    while (year % 400 == 0)
-        year += 100;
-    return year;
-}
-} // namespace
-
-int WidestMultiYearTableEnd(int fromYear) {
-    const int skipped = firstSkippedLeapYear(fromYear);
-    if (skipped > LastYear)
-        return LastYear;
-    return std::min(LastYear, std::max(fromYear + CycleYears - 1, skipped - 1));
+QString MultiYearRow::letterEntry(int month) const {
+    int weekday = january1 - 1; // from Monday = 0
+    for (int m = 1; m < month; ++m)
+        weekday = (weekday + (m == 2 ? (leap ? 29 : 28) : MonthDays[m])) % 7;
+    const int days = month == 2 ? (leap ? 29 : 28) : MonthDays[std::clamp(month, 1, 12)];
+    return QChar(u'A' + weekday) + QString::number(days);
 }
 
-QString multiYearSpanError(int fromYear, int toYear) {
-    const int widest = WidestMultiYearTableEnd(fromYear);
-    if (toYear <= widest)
-        return QString();
-    const int skipped = firstSkippedLeapYear(fromYear); // it lies among the years asked for
-    return QStringLiteral("Годы %1–%2 не помещаются в одну таблицу многолетнего календаря: в %3 году "
-                          "нет 29 февраля, и годы одной строки таблицы начинаются с разных дней недели. "
-                          "С %1 года одна таблица вмещает годы %1–%4.")
-        .arg(fromYear)
-        .arg(toYear)
-        .arg(skipped)
-        .arg(widest);
+MultiYearTable multiYearTable(int fromYear, int toYear) {
+    MultiYearTable table;
+    if (toYear < fromYear)
+        return table;
+    auto pairOf = [](int year) { return std::pair{GregorianFirstWeekday(year, 1), isGregorianLeap(year)}; };
+    if (toYear - fromYear < CycleYears) {
+        for (int y = fromYear; y <= toYear; ++y)
+            table.rows.push_back(MultiYearRow{pairOf(y).first, pairOf(y).second, {y}});
+        return table;
+    }
+    // The rows of a 28-year cycle from fromYear, in which every fourth year is a leap year.
+    int january1 = GregorianFirstWeekday(fromYear, 1);
+    for (int r = 0; r < CycleYears; ++r) {
+        const bool leap = (fromYear + r) % 4 == 0;
+        table.rows.push_back(MultiYearRow{january1, leap, {}});
+        january1 = (january1 - 1 + (leap ? 2 : 1)) % 7 + 1;
+    }
+    for (int y = fromYear; y <= toYear; ++y) {
+        const auto [january1Of, leapOf] = pairOf(y);
+        auto fits = [&, j = january1Of, l = leapOf](const MultiYearRow& row) {
+            return row.january1 == j && row.leap == l;
+        };
+        MultiYearRow* at = &table.rows[static_cast<size_t>((y - fromYear) % CycleYears)];
+        if (!fits(*at)) {
+            at = nullptr;
+            for (MultiYearRow& row : table.rows)
+                if (fits(row) && (!at || row.years.size() < at->years.size()))
+                    at = &row;
+        }
+        at->years.push_back(y);
+    }
+    return table;
 }
 
 int entryWeekday(const QString& digitEntry) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 // The perpetual calendar of 28 years and the names the calendars show.
 //
@@ -46,16 +47,27 @@ QString GregorianMonthEntry(EntryForm form, int month, int year);
 int GregorianFirstWeekday(int year, int month);
 int GregorianDaysInMonth(int year, int month);
 
-// A multi-year calendar gives each year of a row of its letter table the
-// row's entries, and the years of a row lie 28 years apart. That holds only
-// while no year without 29 February, whose number ends in 00 (1700, 1800,
-// 1900, 2100 …; not 1600, 2000), lies among the years shown, or while the
-// table has a single column (at most 28 years). The last year one table from
-// `fromYear` on shows correctly (at most 9999):
-int WidestMultiYearTableEnd(int fromYear);
-// Empty when the years fromYear … toYear fit one table; otherwise the
-// message that says why not and names the widest span from fromYear.
-QString multiYearSpanError(int fromYear, int toYear);
+// A multi-year calendar reads a year across one row of its letter table.
+// Up to 28 years each year has a row of its own. A wider span has 28 rows
+// holding every pair of "weekday of 1 January" and "leap or not" of a
+// 28-year cycle (each non-leap pair three times, each leap pair once); a
+// year stands in the row it has in that cycle when the row's pair is its
+// own, and otherwise in the row of its pair that holds the fewest years so
+// far. Any span of 0 … 9999 is one table, and across a year without
+// 29 February (1700, 1800, 1900, 2100 …) a row holds years at other
+// intervals than 28.
+struct MultiYearRow {
+    int january1 = 1; // weekday of 1 January, 1 = Monday … 7 = Sunday
+    bool leap = false;
+    std::vector<int> years; // in order
+
+    // The 3-character letter entry of `month` for the years of the row, as "G31".
+    QString letterEntry(int month) const;
+};
+struct MultiYearTable {
+    std::vector<MultiYearRow> rows; // at most 28; empty when toYear < fromYear
+};
+MultiYearTable multiYearTable(int fromYear, int toYear);
 
 // Weekday (1 … 7) and number of days read from a digit entry such as "731".
 int entryWeekday(const QString& digitEntry);

@@ -15,6 +15,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <chrono>
+#include <map>
+#include <set>
 
 // `morvantile calendar …` run as a program: JSON on standard output, or a
 // message on standard error with exit code 2.
@@ -33,6 +36,10 @@ private slots:
     void restyleFromKeepsSingleDaysAndElementsInside();
     void restyleFromRefusesWhatItCannotServe_data();
     void restyleFromRefusesWhatItCannotServe();
+    void holidaysOnTheCommandLine();
+    void daysFromFiles_data();
+    void daysFromFiles();
+    void restyleFromKeepsHolidaysAndTakesTheFileAgain();
 
 private:
     using Run = ProgramRun;
@@ -109,27 +116,27 @@ void TestCalendarCli::builds() {
     QCOMPARE(title.value("Font.Color").toString(), QStringLiteral("clRed"));
 }
 
-// All years 0 … 9999 do not fit one letter table (100 has no 29 February):
-// the command says so, names the widest span from 0 and builds nothing; the
-// widest span of the 20th and 21st centuries builds, one year label each.
+// All years 0 … 9999 are one table, each year once; so are the 20th and 21st centuries.
 void TestCalendarCli::allYears() {
-    const Run refused = run({"--kind", "193", "--from", "0", "--to", "9999", "--json"});
-    QCOMPARE(refused.exitCode, 2);
-    QVERIFY(refused.out.isEmpty());
-    QVERIFY2(QString::fromUtf8(refused.err).contains(QStringLiteral("одна таблица вмещает годы 0–99")),
-             refused.err.constData());
-
-    const Run r = run({"--kind", "193", "--from", "1901", "--to", "2099", "--json"});
-    QCOMPARE(r.exitCode, 0);
-    const QJsonArray nodes = QJsonDocument::fromJson(r.out).object().value("nodes").toArray();
-    int years = 0;
-    for (const QJsonValue& v : nodes)
-        if (v.toObject().value("stateNumber").toInt() == 10) {
-            bool number = false;
-            v.toObject().value("text").toString().toInt(&number);
-            years += number ? 1 : 0;
-        }
-    QCOMPARE(years, 199);
+    for (const auto& [from, to] : {std::pair{0, 9999}, std::pair{1901, 2099}}) {
+        const Run r = run({"--kind", "193", "--from", QString::number(from), "--to", QString::number(to),
+                           "--sheet", "1000x1000", "--json"});
+        QCOMPARE(r.exitCode, 0);
+        const QJsonArray nodes = QJsonDocument::fromJson(r.out).object().value("nodes").toArray();
+        QSet<int> years;
+        int labels = 0;
+        for (const QJsonValue& v : nodes)
+            if (v.toObject().value("stateNumber").toInt() == 10) {
+                bool number = false;
+                const int year = v.toObject().value("text").toString().toInt(&number);
+                if (number) {
+                    years.insert(year);
+                    ++labels;
+                }
+            }
+        QCOMPARE(labels, to - from + 1);
+        QCOMPARE(years.size(), to - from + 1);
+    }
 }
 
 // The project file written by --out holds the same calendar, node for node.
@@ -165,8 +172,8 @@ void TestCalendarCli::badArguments_data() {
     QTest::newRow("year 10000") << QStringList{"--kind", "180", "--year", "10000", "--json"};
     QTest::newRow("month 13") << QStringList{"--kind", "188", "--year", "2015", "--month", "13", "--json"};
     QTest::newRow("from > to") << QStringList{"--kind", "193", "--from", "2015", "--to", "2014", "--json"};
-    QTest::newRow("2090–2130 across 2100")
-        << QStringList{"--kind", "192", "--from", "2090", "--to", "2130", "--json"};
+    QTest::newRow("0–9999 on A4: no font fits")
+        << QStringList{"--kind", "193", "--from", "0", "--to", "9999", "--json"};
     QTest::newRow("malformed size") << QStringList{"--kind",  "180",   "--year", "2015",
                                                    "--sheet", "21*29", "--json"};
     QTest::newRow("no arguments") << QStringList{};
@@ -377,6 +384,151 @@ void TestCalendarCli::restyleFromRefusesWhatItCannotServe() {
     const Run missing =
         run({"--restyle-from", dir.filePath("нет такого.morvcl"), "--year", "2027", "--json"});
     QCOMPARE(missing.exitCode, 1);
+}
+
+namespace {
+// Month and day of each date label of a calendar's JSON, with its role.
+std::map<std::pair<int, int>, int> dateRoles(const QByteArray& json) {
+    const QStringList months{"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+                             "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+    const QJsonArray nodes = QJsonDocument::fromJson(json).object().value("nodes").toArray();
+    // A node's parent is the last node of one level less before it.
+    std::map<int, QString> textAtLevel;
+    std::map<std::pair<int, int>, int> out;
+    for (const QJsonValue& v : nodes) {
+        const QJsonObject o = v.toObject();
+        const int level = o.value("level").toInt();
+        textAtLevel[level] = o.value("text").toString();
+        const int role = o.value("stateNumber").toInt();
+        if (o.value("kind").toInt() != 2 || (role != 12 && role != 120 && role != 121))
+            continue;
+        const int month = int(months.indexOf(textAtLevel[level - 1])) + 1;
+        out[{month, o.value("text").toString().toInt()}] = role;
+    }
+    return out;
+}
+
+bool isWeekend(int y, int m, int d) {
+    using namespace std::chrono;
+    return weekday{sys_days{year{y} / month{unsigned(m)} / day{unsigned(d)}}}.iso_encoding() >= 6;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+        return {};
+    return path;
+}
+} // namespace
+
+// calendar --kind 180 --year 2027 --holidays: exactly the holidays and every
+// Saturday and Sunday in the weekend role, every other date a weekday.
+void TestCalendarCli::holidaysOnTheCommandLine() {
+    const std::set<std::pair<int, int>> holidays = {{1, 1}, {1, 2}, {1, 3},  {1, 4},  {1, 5},
+                                                    {1, 6}, {1, 7}, {1, 8},  {2, 23}, {3, 8},
+                                                    {5, 1}, {5, 9}, {6, 12}, {11, 4}};
+    const Run r = run({"--kind", "180", "--year", "2027", "--holidays", "--json"});
+    QCOMPARE(r.exitCode, 0);
+    const auto roles = dateRoles(r.out);
+    QCOMPARE(int(roles.size()), 365);
+    for (const auto& [date, role] : roles) {
+        const bool off = holidays.count(date) || isWeekend(2027, date.first, date.second);
+        if (role != (off ? 120 : 12))
+            QFAIL(qPrintable(QStringLiteral("%1.%2: %3").arg(date.second).arg(date.first).arg(role)));
+    }
+    const Run plain = run({"--kind", "180", "--year", "2027", "--json"});
+    QCOMPARE(dateRoles(plain.out).at({1, 7}), 12);
+}
+
+void TestCalendarCli::daysFromFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("badLine");
+    QTest::newRow("iCalendar") << "дни.ics"
+                               << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//RU\r\n"
+                                             "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20270309\r\n"
+                                             "SUMMARY:Концерт\r\nEND:VEVENT\r\n"
+                                             "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:19800614\r\n"
+                                             "RRULE:FREQ=YEARLY\r\nSUMMARY:День рождения\r\nEND:VEVENT\r\n"
+                                             "BEGIN:VEVENT\r\nUID:c\r\nDTSTART;VALUE=DATE:20271113\r\n"
+                                             "SUMMARY:рабочий\r\nEND:VEVENT\r\n"
+                                             "BEGIN:VEVENT\r\nUID:d\r\nSUMMARY:нет даты\r\nEND:VEVENT\r\n"
+                                             "END:VCALENDAR\r\n")
+                               << 20;
+    QTest::newRow("text") << "дни.txt"
+                          << QByteArray("09.03.2027 Концерт\n14.06 День рождения\n13.11.2027 рабочий\n"
+                                        "30.02.2027 выходной\n")
+                          << 4;
+}
+
+// --days with a one-day event on 9 March 2027, a yearly birthday on 14 June
+// and a working Saturday: the three in their roles, the bad line told by its
+// number, the calendar built. Then a production calendar of 2027 in the data
+// set's form, and a file that is not there.
+void TestCalendarCli::daysFromFiles() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(int, badLine);
+    QTemporaryDir dir;
+    const QString file = writeFile(dir, name, content);
+    QVERIFY(!file.isEmpty());
+    const Run r = run({"--kind", "181", "--year", "2027", "--days", file, "--json"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("строка %1:").arg(badLine)), r.err.constData());
+    const auto roles = dateRoles(r.out);
+    QCOMPARE(int(roles.size()), 365);
+    QCOMPARE(roles.at({3, 9}), 121);
+    QCOMPARE(roles.at({6, 14}), 121);
+    QCOMPARE(roles.at({11, 13}), 12);
+    QCOMPARE(roles.at({11, 14}), 120);
+
+    const QString xml = writeFile(dir, QStringLiteral("calendar.xml"),
+                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                  "<calendar year=\"2027\" lang=\"ru\" country=\"ru\">\n"
+                                  "<days>\n"
+                                  "<day d=\"02.20\" t=\"3\"/>\n"
+                                  "<day d=\"02.22\" t=\"1\" f=\"02.20\"/>\n"
+                                  "<day d=\"04.30\" t=\"2\"/>\n"
+                                  "</days>\n</calendar>\n");
+    const Run x = run({"--kind", "188", "--year", "2027", "--month", "2", "--days", xml, "--json"});
+    QCOMPARE(x.exitCode, 0);
+    QVERIFY2(!x.err.contains("calendar:"), x.err.constData());
+    const auto february = dateRoles(x.out);
+    QCOMPARE(int(february.size()), 28);
+    QCOMPARE(february.at({2, 20}), 12);
+    QCOMPARE(february.at({2, 22}), 120);
+    QCOMPARE(february.at({2, 21}), 120);
+    QCOMPARE(february.at({2, 23}), 12); // without --holidays
+    const Run april = run({"--kind", "190", "--year", "2027", "--month", "4", "--days", xml, "--json"});
+    QCOMPARE(dateRoles(april.out).at({4, 30}), 121);
+
+    const Run missing = run({"--kind", "181", "--year", "2027", "--days", dir.filePath("нет.ics"), "--json"});
+    QCOMPARE(missing.exitCode, 2);
+    QVERIFY(missing.out.isEmpty());
+}
+
+// A calendar with holidays, week numbers and days of a file, built again for
+// the next year: the switches stay; the days of the new year come from the file given again.
+void TestCalendarCli::restyleFromKeepsHolidaysAndTakesTheFileAgain() {
+    QTemporaryDir dir;
+    const QString days = writeFile(dir, "дни.txt", "14.06 День рождения\n09.03.2027 Концерт\n");
+    const QString project = dir.filePath("2027.morvcl");
+    QCOMPARE(run({"--kind", "180", "--year", "2027", "--holidays", "--week-numbers", "--days", days, "--out",
+                  project})
+                 .exitCode,
+             0);
+    const Run again = run({"--restyle-from", project, "--year", "2028", "--days", days, "--json"});
+    QCOMPARE(again.exitCode, 0);
+    const auto roles = dateRoles(again.out);
+    QCOMPARE(int(roles.size()), 366);
+    QCOMPARE(roles.at({1, 7}), 120); // a Friday in 2028, a holiday
+    QCOMPARE(roles.at({6, 14}), 121);
+    QCOMPARE(roles.at({3, 9}), 12); // the concert was in 2027
+    int weekNumbers = 0;
+    for (const QJsonValue& v : QJsonDocument::fromJson(again.out).object().value("nodes").toArray())
+        weekNumbers += v.toObject().value("stateNumber").toInt() == 13 ? 1 : 0;
+    QVERIFY(weekNumbers >= 12 * 5);
 }
 
 int main(int argc, char** argv) {

@@ -116,7 +116,6 @@ private slots:
     void multiYearColumnsAndRows();
     void multiYearEveryYearIsRight_data();
     void multiYearEveryYearIsRight();
-    void multiYearTooWideBuildsNothing();
     void multiYearTree();
     void dateRolesMatchWeekdays_data();
     void dateRolesMatchWeekdays();
@@ -490,8 +489,14 @@ void TestCalendarLayout::multiYearEveryYearIsRight_data() {
     QTest::newRow("2100–2127, from 2100") << 193 << 2100 << 2127;
     QTest::newRow("2101–2199") << 192 << 2101 << 2199;
     QTest::newRow("1601–1699, up to 1700") << 192 << 1601 << 1699;
-    QTest::newRow("0–99, the widest from 0") << 193 << 0 << WidestMultiYearTableEnd(0);
+    QTest::newRow("0–99") << 193 << 0 << 99;
     QTest::newRow("9901–9999") << 192 << 9901 << 9999;
+    QTest::newRow("0–9999, 192") << 192 << 0 << 9999;
+    QTest::newRow("0–9999, 193") << 193 << 0 << 9999;
+    QTest::newRow("1600–1800") << 192 << 1600 << 1800;
+    QTest::newRow("1890–1910") << 193 << 1890 << 1910;
+    QTest::newRow("1900–1928, from 1900") << 192 << 1900 << 1928;
+    QTest::newRow("2090–2130, across 2100") << 193 << 2090 << 2130;
 }
 
 void TestCalendarLayout::multiYearEveryYearIsRight() {
@@ -502,6 +507,16 @@ void TestCalendarLayout::multiYearEveryYearIsRight() {
     BuildMultiYearCalendar(f.build, kind, from, to);
     const auto yearLabels = labelsBelow(groupNamed(f.calendar, QStringLiteral("Год")), {crMonthName});
     QCOMPARE(int(yearLabels.size()), to - from + 1);
+    // Every year of the span once, and at most 28 rows.
+    QSet<int> years, rowTops;
+    for (TObjectNode* y : yearLabels) {
+        years.insert(y->text.toInt());
+        rowTops.insert(y->object->top);
+    }
+    QCOMPARE(years.size(), to - from + 1);
+    QCOMPARE(*std::min_element(years.begin(), years.end()), from);
+    QCOMPARE(*std::max_element(years.begin(), years.end()), to);
+    QVERIFY(rowTops.size() <= 28);
     TObjectNode* months = groupNamed(f.calendar, QStringLiteral("Месяц"));
     int checked = 0;
     for (int m = 1; m <= 12; ++m) {
@@ -525,21 +540,6 @@ void TestCalendarLayout::multiYearEveryYearIsRight() {
         }
     }
     QCOMPARE(checked, 12 * (to - from + 1));
-}
-
-// A span that one table would show wrongly builds nothing at all; the callers say why.
-void TestCalendarLayout::multiYearTooWideBuildsNothing() {
-    for (const auto& [from, to] : {std::pair{2090, 2130}, std::pair{0, 9999}, std::pair{1900, 1928}}) {
-        Fixture f;
-        BuildMultiYearCalendar(f.build, 192, from, to);
-        QCOMPARE(f.calendar->childCount(), 0);
-        QVERIFY(!multiYearSpanError(from, to).isEmpty());
-    }
-    // 2100 has no 29 February; the widest table from 2090 still shows it right.
-    Fixture f;
-    BuildMultiYearCalendar(f.build, 192, 2090, 2117);
-    TObjectNode* feb = groupNamed(groupNamed(f.calendar, QStringLiteral("Месяц")), QStringLiteral("Февраль"));
-    QCOMPARE(labelsBelow(feb, {crDate})[10]->text, QStringLiteral("A28"));
 }
 
 void TestCalendarLayout::multiYearTree() {

@@ -246,8 +246,8 @@ void TestCalendarLook::spanThatCannotFitChangesNothing() {
     const QStringList before = described(c.node);
     const CalendarLook look = readCalendarLook(*c.node, builtInCalendarNames());
     try {
-        rebuildCalendar(c.tree, c.node, look, years(1900, 2100), builtInCalendarNames());
-        QFAIL("a two-century table was put into a card calendar's place");
+        rebuildCalendar(c.tree, c.node, look, years(0, 9999), builtInCalendarNames());
+        QFAIL("a table of ten thousand years was put into a card calendar's place");
     } catch (const ProgramError& e) {
         QVERIFY2(e.message().contains(QStringLiteral("Календарь_1")), qPrintable(e.message()));
         QVERIFY2(e.message().contains(QStringLiteral("не помещается")), qPrintable(e.message()));

@@ -1,6 +1,7 @@
 #include "calendar/CalendarTables.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -28,9 +29,9 @@ private slots:
     void gregorianOutsideTheCycle();
     void longestSpan_data();
     void longestSpan();
-    void widestMultiYearTable();
-    void multiYearSpanMessage_data();
-    void multiYearSpanMessage();
+    void multiYearTableIsRightForEveryYear_data();
+    void multiYearTableIsRightForEveryYear();
+    void multiYearTableKeepsTheCycleWhereItHolds();
 };
 
 void TestCalendarTables::cycleIndex_data() {
@@ -221,63 +222,79 @@ void TestCalendarTables::gregorianOutsideTheCycle() {
     QCOMPARE(GregorianMonthEntry(EntryForm::Letter, month, year), entry);
 }
 
-// For every first year 0 … 9999: the rows of a table up to the widest end show
-// years of one and the same calendar (by the C++ calendar types), and one year
-// more would put two different calendars into some row.
-void TestCalendarTables::widestMultiYearTable() {
+namespace {
+// A month as the letter table writes it, from the C++ calendar types: "G31".
+QString independentLetterEntry(int y, int m) {
     using namespace std::chrono;
-    // The weekday of 1 January and whether the year is a leap year decide every month.
-    std::vector<int> kindOfYear(10000);
-    for (int y = 0; y <= 9999; ++y)
-        kindOfYear[size_t(y)] =
-            int(weekday{sys_days{year{y} / January / 1}}.iso_encoding()) * 2 + (year{y}.is_leap() ? 1 : 0);
-    // A row holds from + r, from + r + 28, …: the table is right while each year
-    // shows the calendar of the year 28 before it, from the second column on.
-    for (int from = 0; from <= 9999; ++from) {
-        const int widest = WidestMultiYearTableEnd(from);
-        if (widest < from || widest > 9999)
-            QFAIL(qPrintable(QStringLiteral("%1: %2").arg(from).arg(widest)));
-        for (int y = from + 28; y <= widest; ++y)
-            if (kindOfYear[size_t(y)] != kindOfYear[size_t(y - 28)])
-                QFAIL(qPrintable(QStringLiteral("from %1 to %2: %3 differs from %4")
-                                     .arg(from)
-                                     .arg(widest)
-                                     .arg(y)
-                                     .arg(y - 28)));
-        const int next = widest + 1;
-        if (next <= 9999 && next - 28 >= from && kindOfYear[size_t(next)] == kindOfYear[size_t(next - 28)])
-            QFAIL(qPrintable(QStringLiteral("from %1: %2 would still fit").arg(from).arg(next)));
-    }
-    QCOMPARE(WidestMultiYearTableEnd(1901), 2099);
-    QCOMPARE(WidestMultiYearTableEnd(2090), 2117);
-    QCOMPARE(WidestMultiYearTableEnd(0), 99);
-    QCOMPARE(WidestMultiYearTableEnd(9950), 9999);
+    const year_month ym{year{y}, month{unsigned(m)}};
+    const int wd = int(weekday{sys_days{ym / 1}}.iso_encoding());
+    const int days = int(unsigned((ym / last).day()));
+    return QChar(u'A' + wd - 1) + QString::number(days);
 }
+} // namespace
 
-void TestCalendarTables::multiYearSpanMessage_data() {
+void TestCalendarTables::multiYearTableIsRightForEveryYear_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
-    QTest::addColumn<QString>("message"); // empty: the span fits
-    QTest::newRow("1901–2099") << 1901 << 2099 << QString();
-    QTest::newRow("2090–2117, across 2100") << 2090 << 2117 << QString();
-    QTest::newRow("1600–1699, 1600 has 29 February") << 1600 << 1699 << QString();
-    QTest::newRow("2090–2130")
-        << 2090 << 2130
-        << "Годы 2090–2130 не помещаются в одну таблицу многолетнего календаря: в 2100 году нет 29 "
-           "февраля, и годы одной строки таблицы начинаются с разных дней недели. С 2090 года одна "
-           "таблица вмещает годы 2090–2117.";
-    QTest::newRow("0–9999")
-        << 0 << 9999
-        << "Годы 0–9999 не помещаются в одну таблицу многолетнего календаря: в 100 году нет 29 "
-           "февраля, и годы одной строки таблицы начинаются с разных дней недели. С 0 года одна "
-           "таблица вмещает годы 0–99.";
+    QTest::addColumn<int>("rows");
+    QTest::newRow("0–9999") << 0 << 9999 << 28;
+    QTest::newRow("1600–1800, across 1700 and 1800") << 1600 << 1800 << 28;
+    QTest::newRow("1890–1910, one column across 1900") << 1890 << 1910 << 21;
+    QTest::newRow("1900–1999, from a year without 29 February") << 1900 << 1999 << 28;
+    QTest::newRow("2090–2130, across 2100") << 2090 << 2130 << 28;
+    QTest::newRow("2000–2027, one column") << 2000 << 2027 << 28;
+    QTest::newRow("9999 alone") << 9999 << 9999 << 1;
 }
 
-void TestCalendarTables::multiYearSpanMessage() {
+// Every letter entry of every row is right for every year listed in the row,
+// and every year of the span is listed exactly once, in order within its row.
+void TestCalendarTables::multiYearTableIsRightForEveryYear() {
     QFETCH(int, from);
     QFETCH(int, to);
-    QFETCH(QString, message);
-    QCOMPARE(multiYearSpanError(from, to), message);
+    QFETCH(int, rows);
+    const MultiYearTable table = multiYearTable(from, to);
+    QCOMPARE(int(table.rows.size()), rows);
+    std::vector<int> seen(size_t(to - from + 1), 0);
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        const MultiYearRow& row = table.rows[r];
+        QVERIFY(std::is_sorted(row.years.begin(), row.years.end()));
+        for (int y : row.years) {
+            QVERIFY(y >= from && y <= to);
+            ++seen[size_t(y - from)];
+            for (int m = 1; m <= 12; ++m)
+                if (row.letterEntry(m) != independentLetterEntry(y, m))
+                    QFAIL(qPrintable(QStringLiteral("row %1, year %2, month %3: %4, not %5")
+                                         .arg(r)
+                                         .arg(y)
+                                         .arg(m)
+                                         .arg(row.letterEntry(m), independentLetterEntry(y, m))));
+        }
+    }
+    for (size_t i = 0; i < seen.size(); ++i)
+        if (seen[i] != 1)
+            QFAIL(qPrintable(QStringLiteral("%1 is listed %2 times").arg(from + int(i)).arg(seen[i])));
+    // The 28 rows of a wide span share its years about evenly: no row holds
+    // twice as many as a span divided among the rows would give it.
+    if (to - from >= 28) {
+        size_t most = 0;
+        for (const MultiYearRow& row : table.rows)
+            most = std::max(most, row.years.size());
+        QVERIFY2(most <= size_t(2 * (to - from + 1) / 28 + 2), qPrintable(QString::number(most)));
+    }
+}
+
+// Where every fourth year is a leap year among the years shown, the table is
+// the 28-year cycle itself: row r holds from + r, from + r + 28, …
+void TestCalendarTables::multiYearTableKeepsTheCycleWhereItHolds() {
+    for (const auto& [from, to] : {std::pair{1901, 2099}, std::pair{2000, 2015}, std::pair{1600, 1699}}) {
+        const MultiYearTable table = multiYearTable(from, to);
+        for (size_t r = 0; r < table.rows.size(); ++r) {
+            std::vector<int> expected;
+            for (int y = from + int(r); y <= to; y += 28)
+                expected.push_back(y);
+            QCOMPARE(table.rows[r].years, expected);
+        }
+    }
 }
 
 void TestCalendarTables::longestSpan_data() {

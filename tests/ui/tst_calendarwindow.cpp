@@ -104,7 +104,7 @@ private slots:
     void okDisabledWhileFromIsAfterTo();
     void cancelBuildsNothing();
     void sameTypeAgainCancelsPlacement();
-    void tooWideSpanIsSaidAndNotBuilt();
+    void wideSpanAcrossACenturyIsBuilt();
     void buildShowsBusyPointer();
     void buildCanBeUndone();
     void clickOnALabelOpensTheCalendar();
@@ -272,25 +272,18 @@ void TestCalendarWindow::sameTypeAgainCancelsPlacement() {
     QCOMPARE(a.edit.currentKind, 190);
 }
 
-// 2090–2130 puts 2090 and 2118 into one row, which begin on different weekdays.
-void TestCalendarWindow::tooWideSpanIsSaidAndNotBuilt() {
+// 2090–2130 crosses 2100, which has no 29 February: it is still one table, every year in it.
+void TestCalendarWindow::wideSpanAcrossACenturyIsBuilt() {
     AppFixture f;
     App& a = *f.app;
-    const int before = a.document().tree().count();
     placeCalendar(a, 192, QPoint(1, 1));
     input(a)->fromInput()->setValue(2090);
     input(a)->toInput()->setValue(2130);
     input(a)->okButton()->click();
-    QCOMPARE(a.document().tree().count(), before);
-    QVERIFY(!input(a)->isHidden()); // the range can be corrected at once
-    auto* message = qobject_cast<MessagePanel*>(a.form2().panel(QStringLiteral("GroupBox11")));
-    QVERIFY(message);
-    QVERIFY2(message->message().contains(QStringLiteral("годы 2090–2117")), qPrintable(message->message()));
-    input(a)->toInput()->setValue(2117);
-    input(a)->okButton()->click();
+    QVERIFY(input(a)->isHidden());
     QCOMPARE(a.document().tree().selected()->kind, 192);
     QCOMPARE(calendarLabels(a.document().tree().selected(), CalendarRoleGroup::MonthNames).size(),
-             size_t(2117 - 2090 + 1 + 12 + 7));
+             size_t(2130 - 2090 + 1 + 12 + 7));
 }
 
 void TestCalendarWindow::buildShowsBusyPointer() {
@@ -695,7 +688,9 @@ void TestCalendarWindow::panelPagesAndHints() {
           Row{"ToolButton98", "Больше", "Увеличение размеров  шрифтов названий месяцев календаря"},
           Row{"ToolButton115", "Цв. дн.", "Изменить цвета обычных дней и данных"},
           Row{"ToolButton117", "Цв. вых.", "Изменить цвета выходных дней"},
-          Row{"ToolButton116", "Шрифт", "Изменить шрифт дат"}}) {
+          Row{"ToolButton116", "Шрифт", "Изменить шрифт дат"},
+          Row{"ToolButtonMarkedDays", "Цв. отм.", "Изменить цвет отмеченных дней из файла дней"},
+          Row{"ToolButtonWeekNumbers", "Цв. нед.", "Изменить цвет номеров недель"}}) {
         QToolButton* b = panelButton(a, r.name);
         QVERIFY2(b, r.name);
         QCOMPARE(b->text(), QString::fromUtf8(r.caption));
@@ -704,7 +699,7 @@ void TestCalendarWindow::panelPagesAndHints() {
     int named = 0; // the notebook's own scroll buttons aside
     for (QToolButton* b : panel->findChildren<QToolButton*>())
         named += b->objectName().startsWith(QLatin1String("ToolButton")) ? 1 : 0;
-    QCOMPARE(named, 7 + 8 + 8 + 9 + 4);
+    QCOMPARE(named, 7 + 8 + 8 + 11 + 4);
     // Each of the first four pages ends the edit through the shared finish action.
     QAction* finish = a.form1().action(QStringLiteral("Action00"));
     int finishing = 0;
@@ -835,7 +830,7 @@ void TestCalendarWindow::newDatesCancelledChangeNothing() {
 }
 
 // A calendar whose title was deleted cannot say its year: the user is told so
-// and no dates are asked. A span one table cannot hold is refused as for a new one.
+// and no dates are asked. Years that cannot fit the calendar's place are refused.
 void TestCalendarWindow::newDatesRefusedWithAReason() {
     AppFixture f;
     App& a = *f.app;
@@ -846,14 +841,19 @@ void TestCalendarWindow::newDatesRefusedWithAReason() {
     panelButton(a, "NewDatesButton")->click();
     QCOMPARE(input(a)->fromInput()->value(), 2070);
     QCOMPARE(input(a)->toInput()->value(), 2080);
+    // Ten thousand years do not fit the place of eleven at any font: the calendar stays as it was.
+    input(a)->fromInput()->setValue(0);
+    input(a)->toInput()->setValue(9999);
+    input(a)->okButton()->click();
+    QVERIFY2(message->message().contains(QStringLiteral("не помещается")), qPrintable(message->message()));
+    QCOMPARE(calendarDatesShown(*years, a.run.calendarNames).toYear, 2080);
+    // Across 2100, which has no 29 February, the years are one table.
+    panelButton(a, "NewDatesButton")->click();
+    input(a)->fromInput()->setValue(2070);
     input(a)->toInput()->setValue(2130);
     input(a)->okButton()->click();
-    QVERIFY(!input(a)->isHidden());
-    QVERIFY2(message->message().contains(QStringLiteral("годы 2070–2099")), qPrintable(message->message()));
-    input(a)->toInput()->setValue(2099);
-    input(a)->okButton()->click();
     QVERIFY(input(a)->isHidden());
-    QCOMPARE(calendarDatesShown(*years, a.run.calendarNames).toYear, 2099);
+    QCOMPARE(calendarDatesShown(*years, a.run.calendarNames).toYear, 2130);
 
     a.SelectionCommand(SelectionCode::EndEdit);
     TObjectNode* cal = buildCalendar(a, 183, CalendarDates{});

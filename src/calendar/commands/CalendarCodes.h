@@ -25,6 +25,8 @@ enum class CalendarCode {
     MonthNameColor = 72,
     DayColor = 73,
     WeekendColor = 74,
+    MarkedDayColor = 75,  // the marked days of a days file
+    WeekNumberColor = 76, // the week numbers
     AllFont = 80,
     TitleFont = 81,
     MonthNameFont = 82,

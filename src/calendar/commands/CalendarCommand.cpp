@@ -1,13 +1,17 @@
 // Calendars: the input panel, the build and the styling commands.
 #include "app/App.h"
 #include "app/TForm1.h"
+#include "app/TForm2.h"
 #include "base/ProgramError.h"
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
+#include "calendar/DaysFile.h"
 #include "calendar/widgets/CalendarInputPanel.h"
+#include "calendar/widgets/CalendarMarksBox.h"
 #include "calendar/widgets/CalendarPanel.h"
+#include "calendar/widgets/WizardPanel.h"
 #include "page/ObjectNames.h"
 #include "page/SubtreeOperations.h"
 #include "page/widgets/ElementTreeView.h"
@@ -61,6 +65,8 @@ constexpr std::pair<CalendarCode, CalendarRoleGroup> StyledGroups[] = {
     {CalendarCode::MonthNameColor, CalendarRoleGroup::MonthNames},
     {CalendarCode::DayColor, CalendarRoleGroup::Days},
     {CalendarCode::WeekendColor, CalendarRoleGroup::Weekends},
+    {CalendarCode::MarkedDayColor, CalendarRoleGroup::MarkedDays},
+    {CalendarCode::WeekNumberColor, CalendarRoleGroup::WeekNumbers},
     {CalendarCode::AllFont, CalendarRoleGroup::FontTarget},
     {CalendarCode::TitleFont, CalendarRoleGroup::Titles},
     {CalendarCode::MonthNameFont, CalendarRoleGroup::MonthNames},
@@ -86,6 +92,16 @@ TObjectNode* openCalendar(const TObjectTree& tree) {
     return sel && isCalendarKind(sel->kind) ? sel : nullptr;
 }
 
+// The days of the chosen file; its bad lines are told on the status line.
+// A file that cannot be read at all stops the build with its reason.
+std::vector<MarkedDay> daysOfFile(const QString& fileName, QStatusBar* status) {
+    if (fileName.isEmpty())
+        return {};
+    const DaysFile file = readDaysFile(fileName);
+    status->showMessage(daysFileProblems(fileName, file));
+    return file.days;
+}
+
 // The dates the input panel offers for a calendar built again: the next year,
 // the same month; a multi-year calendar offers the years it shows.
 CalendarDates nextDates(CalendarDates shown) {
@@ -93,10 +109,6 @@ CalendarDates nextDates(CalendarDates shown) {
     return shown;
 }
 
-// The multi-year span refusal, for the kind the input panel asks dates for.
-QString spanError(TObjectKind kind, const CalendarDates& d) {
-    return isMultiYearCalendar(kind) ? multiYearSpanError(d.fromYear, d.toYear) : QString();
-}
 } // namespace
 
 void App::CalendarCommand(CalendarCode code, QPoint step) {
@@ -131,8 +143,17 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         const CalendarDates dates = form1().calendarInput()->dates(edit.currentKind);
         if (isMultiYearCalendar(edit.currentKind) && dates.fromYear > dates.toYear)
             return;
-        if (const QString why = spanError(edit.currentKind, dates); !why.isEmpty())
+        const QPoint at = edit.calendarPlace;
+        if (const QString why =
+                calendarAreaProblem(edit.currentKind, dates, document().sheet().width() - at.x(),
+                                    document().sheet().height() - at.y(), run.calendarNames);
+            !why.isEmpty())
             throw ProgramError(why);
+        const CalendarMarksChoice choice = form1().calendarInput()->marksBox()->choice();
+        CalendarMarks marks;
+        marks.holidays = choice.holidays;
+        marks.weekNumbers = choice.weekNumbers;
+        marks.days = daysOfFile(choice.daysFile, form1().statusBar());
         // The sheet shows the finished calendar once.
         BusyPointer busy;
         HiddenSheet hidden(sheetCanvas);
@@ -146,6 +167,7 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         layout.originX = edit.calendarPlace.x();
         layout.originY = edit.calendarPlace.y();
         CalendarBuild build{tree, layout, run.calendarNames, calendar, nullptr};
+        build.marks = &marks;
         buildCalendar(build, edit.currentKind, dates,
                       document().sheet().width() - layout.originX - edit.calendarInset,
                       document().sheet().height() - layout.originY - edit.calendarInset);
@@ -212,7 +234,9 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
     case CalendarCode::TitleColor:
     case CalendarCode::MonthNameColor:
     case CalendarCode::DayColor:
-    case CalendarCode::WeekendColor: {
+    case CalendarCode::WeekendColor:
+    case CalendarCode::MarkedDayColor:
+    case CalendarCode::WeekNumberColor: {
         // A group whose labels were all deleted has nothing to recolour: nothing is asked.
         const auto labels = calendarLabels(openCalendar(tree), styledGroup(code));
         if (labels.empty())
@@ -250,6 +274,9 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         edit.calendarForNewDates = calendar;
         CalendarInputPanel* panel = form1().calendarInput();
         panel->setDatesFor(calendar->kind, nextDates(look.dates));
+        // The switches as the calendar shows them; the days come from the chosen file.
+        panel->marksBox()->setChoice(
+            CalendarMarksChoice{look.marks.holidays, look.marks.weekNumbers, run.calendarMarks.daysFile});
         form1().calendarArea()->hide();
         const QPoint at = SubtreeBounds(calendar, canvasSize()).rect().topLeft();
         panel->showFor(calendar->kind, sheetCanvas->toView(at));
@@ -264,9 +291,13 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         const CalendarDates dates = form1().calendarInput()->dates(calendar->kind);
         if (isMultiYearCalendar(calendar->kind) && dates.fromYear > dates.toYear)
             return;
-        if (const QString why = spanError(calendar->kind, dates); !why.isEmpty())
-            throw ProgramError(why);
-        const CalendarLook look = readCalendarLook(*calendar, run.calendarNames);
+        CalendarLook look = readCalendarLook(*calendar, run.calendarNames);
+        // The switches of the panel; the calendar's own days and those of the chosen file.
+        const CalendarMarksChoice choice = form1().calendarInput()->marksBox()->choice();
+        look.marks.holidays = choice.holidays;
+        look.marks.weekNumbers = choice.weekNumbers;
+        const std::vector<MarkedDay> fileDays = daysOfFile(choice.daysFile, form1().statusBar());
+        look.marks.days.insert(look.marks.days.end(), fileDays.begin(), fileDays.end());
         // The restyled calendar as it was is one undo step back.
         HistoryCommand(HistoryCode::Checkpoint);
         BusyPointer busy;
@@ -284,7 +315,8 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
             frameAround(calendar);
         }
         // A day edited on its own that the new dates lack is said on the status line.
-        form1().statusBar()->showMessage(report.message());
+        if (!report.message().isEmpty())
+            form1().statusBar()->showMessage(report.message());
         return;
     }
     }
@@ -296,6 +328,7 @@ void App::ShowCalendarInput(QPoint at) {
     edit.placingCalendar = isCalendarTypeKind(edit.currentKind);
     edit.calendarPlace = at;
     CalendarInputPanel* panel = form1().calendarInput();
+    panel->marksBox()->setChoice(run.calendarMarks);
     // Shape9 marks the free area the calendar will be fitted into, under the panel.
     QWidget* area = form1().calendarArea();
     SheetCanvas* canvas = form1().sheetCanvas();
@@ -322,11 +355,16 @@ void App::BitBtn1Click() {
         HideCalendarInput();
         return;
     }
-    const TObjectKind kind = newDates ? edit.calendarForNewDates->kind : edit.currentKind;
-    // A span one table cannot show is said at once, and the panel stays for a new range.
-    if (const QString why = spanError(kind, panel->dates(kind)); !why.isEmpty()) {
-        WindowCommand(WindowCode::Error, why);
-        return;
+    // Years that no font fits on the sheet are said at once, and the panel stays for other years.
+    if (!newDates) {
+        const QPoint at = edit.calendarPlace;
+        if (const QString why = calendarAreaProblem(edit.currentKind, panel->dates(edit.currentKind),
+                                                    document().sheet().width() - at.x(),
+                                                    document().sheet().height() - at.y(), run.calendarNames);
+            !why.isEmpty()) {
+            WindowCommand(WindowCode::Error, why);
+            return;
+        }
     }
     edit.placingCalendar = false;
     panel->hide();
@@ -355,4 +393,33 @@ void App::HideCalendarInput() {
 void App::CalendarNameEdited(const QString& name) {
     if (TObjectNode* calendar = openCalendar(document().tree()))
         document().tree().setText(calendar, elementName(name)); // a name is one line
+}
+
+void App::CalendarMarksEdited(const CalendarMarksChoice& choice) {
+    run.calendarMarks = choice;
+    form1().calendarInput()->marksBox()->setChoice(choice);
+    form2().wizardPanel()->marksBox()->setChoice(choice);
+    PreferencesCommand(PreferencesCode::Write);
+}
+
+void App::ChooseDaysFile() {
+    const auto chosen = dialogs().openFile(
+        QStringLiteral("Дни из файла"),
+        QStringLiteral("Файлы дней (*.xml, *.ics, *.txt)|*.xml;*.ics;*.txt|Все файлы |*.*"), 1);
+    if (!chosen)
+        return;
+    // A file with no day in it is refused with its reason, and the choice stays as it was.
+    const DaysFile file = readDaysFile(chosen->fileName);
+    CalendarMarksChoice choice = run.calendarMarks;
+    choice.holidays = form1().calendarInput()->marksBox()->choice().holidays;
+    choice.weekNumbers = form1().calendarInput()->marksBox()->choice().weekNumbers;
+    choice.daysFile = chosen->fileName;
+    CalendarMarksEdited(choice);
+    // The lines skipped are told; in the wizard on the status line, so that its step stays in view.
+    if (const QString problems = daysFileProblems(chosen->fileName, file); !problems.isEmpty()) {
+        if (run.wizardMode)
+            form1().statusBar()->showMessage(problems);
+        else
+            WindowCommand(WindowCode::Information, problems);
+    }
 }

@@ -9,6 +9,7 @@
 #include "calendar/CalendarKinds.h"
 #include "calendar/ComingYear.h"
 #include "calendar/widgets/CalendarInputPanel.h"
+#include "calendar/widgets/CalendarMarksBox.h"
 #include "calendar/widgets/WizardPanel.h"
 #include "page/Units.h"
 #include "ui/ComponentNames.h"
@@ -45,6 +46,7 @@ void copyDates(WizardPanel& w, CalendarInputPanel& main) {
     main.toInput()->setValue(to->value());
     main.monthYearInput()->setValue(w.dateInput("SpinEdit5")->value());
     main.monthInput()->setValue(w.dateInput("SpinEdit2")->value());
+    main.marksBox()->setChoice(w.marksBox()->choice());
 }
 } // namespace
 
@@ -99,6 +101,8 @@ void App::WizardCommand(WizardCode code) {
         w.yearGroup()->setVisible(asked == CalendarDatesAsked::Year);
         w.monthGroup()->setVisible(asked == CalendarDatesAsked::YearAndMonth);
         w.rangeGroup()->setVisible(asked == CalendarDatesAsked::YearSpan);
+        w.marksBox()->setChoice(run.calendarMarks);
+        w.marksBox()->setVisible(asked != CalendarDatesAsked::YearSpan); // a table of years marks no day
         for (const auto& [name, source] :
              {std::pair{"SpinEdit1", input->yearInput()}, std::pair{"SpinEdit3", input->fromInput()},
               std::pair{"SpinEdit4", input->toInput()}, std::pair{"SpinEdit5", input->monthYearInput()}})

@@ -1,5 +1,6 @@
 #include "CalendarInputPanel.h"
 
+#include "CalendarMarksBox.h"
 #include "calendar/CalendarKinds.h"
 
 #include <QGroupBox>
@@ -87,6 +88,8 @@ CalendarInputPanel::CalendarInputPanel(QWidget* canvas) : QFrame(canvas) {
     layout->setContentsMargins(4, 4, 4, 4);
     for (QGroupBox* g : {m_groupBox18, m_groupBox19, m_groupBox20})
         layout->addWidget(g);
+    m_marks = new CalendarMarksBox(this);
+    layout->addWidget(m_marks);
     layout->addLayout(buttons);
     hide();
 }
@@ -99,6 +102,7 @@ void CalendarInputPanel::showFor(TObjectKind kind, QPoint topLeft) {
     m_groupBox18->setVisible(asked == CalendarDatesAsked::Year);
     m_groupBox19->setVisible(asked == CalendarDatesAsked::YearAndMonth);
     m_groupBox20->setVisible(asked == CalendarDatesAsked::YearSpan);
+    m_marks->setVisible(asked != CalendarDatesAsked::YearSpan); // a table of years marks no day
     m_bitBtn1->setEnabled(asked != CalendarDatesAsked::YearSpan || rangeValid());
     adjustSize();
     show();

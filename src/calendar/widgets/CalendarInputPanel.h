@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QWidget>
 
+class CalendarMarksBox;
 class QGroupBox;
 class QPushButton;
 class QSpinBox;
@@ -48,6 +49,8 @@ public:
     QSpinBox* toInput() const { return m_spinEdit4; }
     QPushButton* okButton() const { return m_bitBtn1; }
     QPushButton* cancelButton() const { return m_bitBtn2; }
+    // "Праздники", "Номера недель" and the days file; hidden for the multi-year kinds.
+    CalendarMarksBox* marksBox() const { return m_marks; }
 
 signals:
     void okClicked();     // BitBtn1Click
@@ -65,4 +68,5 @@ private:
     QSpinBox* m_spinEdit4;
     QPushButton* m_bitBtn1;
     QPushButton* m_bitBtn2;
+    CalendarMarksBox* m_marks;
 };

@@ -95,6 +95,10 @@ CalendarPanel::CalendarPanel(QWidget* parent) : ToolPanel("GroupBox12", "ToolBut
           {"ToolButton110", "Правее", "Даты  календаря передвинуть вправо", "", C::MoveDates, 1, 0},
           {"ToolButton115", "Цв. дн.", "Изменить цвета обычных дней и данных", "colorText", C::DayColor},
           {"ToolButton117", "Цв. вых.", "Изменить цвета выходных дней", "colorBack", C::WeekendColor},
+          {"ToolButtonMarkedDays", "Цв. отм.", "Изменить цвет отмеченных дней из файла дней", "colorText",
+           C::MarkedDayColor},
+          {"ToolButtonWeekNumbers", "Цв. нед.", "Изменить цвет номеров недель", "colorText",
+           C::WeekNumberColor},
           {"ToolButton116", "Шрифт", "Изменить шрифт дат", "font", C::DateFont}}},
     };
 

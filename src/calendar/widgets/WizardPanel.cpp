@@ -1,5 +1,7 @@
 #include "WizardPanel.h"
 
+#include "CalendarMarksBox.h"
+
 #include "calendar/CalendarKinds.h"
 #include "ui/Icons.h"
 
@@ -197,6 +199,8 @@ WizardPanel::WizardPanel(QWidget* parent) : QGroupBox(parent) {
         auto* l = new QVBoxLayout(g);
         for (QGroupBox* group : {m_groupBox21, m_groupBox20, m_groupBox19})
             l->addWidget(group);
+        m_marks = new CalendarMarksBox(g);
+        l->addWidget(m_marks);
         buttonRow(l, {backToKind, datesOk, cancels.last()});
         for (QSpinBox* s : g->findChildren<QSpinBox*>())
             connect(s, &QSpinBox::valueChanged, this, &WizardPanel::datesEdited);

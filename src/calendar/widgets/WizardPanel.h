@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+class CalendarMarksBox;
 class QAction;
 class QCheckBox;
 class QLineEdit;
@@ -45,6 +46,7 @@ public:
     QGroupBox* yearGroup() const { return m_groupBox21; }
     QGroupBox* monthGroup() const { return m_groupBox19; }
     QGroupBox* rangeGroup() const { return m_groupBox20; }
+    CalendarMarksBox* marksBox() const { return m_marks; }
 
 signals:
     void cancelClicked();            // ToolButton3Click: the four "Отмена" buttons
@@ -72,6 +74,7 @@ private:
     QToolButton* m_toolButton37;
     QCheckBox* m_checkBox2;
     QGroupBox* m_groupBox21;
+    CalendarMarksBox* m_marks;
     QGroupBox* m_groupBox19;
     QGroupBox* m_groupBox20;
 };

@@ -525,6 +525,7 @@ void TestWizard::cancelLeavesTheProjectAsItWas() {
     // The project node open, as after a start: its preview shows the sheet as it is.
     a.document().tree().select(a.document().tree().root());
     a.ElementCommand(ElementCode::Open);
+    QTest::qWait(1); // the preview is drawn once the program is idle
     const QByteArray bytes = projectBytes(a);
     const QString mark = a.form1().statusText(1);
     const bool couldUndo = a.form1().action(QStringLiteral("Action58"))->isEnabled();

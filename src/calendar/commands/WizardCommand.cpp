@@ -6,6 +6,7 @@
 #include "app/TForm1.h"
 #include "app/TForm2.h"
 #include "base/ProgramError.h"
+#include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarKinds.h"
 #include "calendar/ComingYear.h"
 #include "calendar/widgets/CalendarInputPanel.h"
@@ -153,8 +154,14 @@ void App::WizardCommand(WizardCode code) {
         edit.newCaption = calendarKindCaption(kind);
         // The calendar keeps a centimetre from every edge of the sheet (the
         // program keeps no margins of its own), less on a sheet too small for that.
-        const int inset = std::min({CmToPx(1, document().pixelsPerCm()), document().sheet().width() / 4,
-                                    document().sheet().height() / 4});
+        int inset = std::min({CmToPx(1, document().pixelsPerCm()), document().sheet().width() / 4,
+                              document().sheet().height() / 4});
+        // A table that needs more room than the margins leave goes to the
+        // sheet's corner, as a calendar placed by hand may.
+        if (!calendarAreaProblem(kind, input->dates(kind), document().sheet().width() - 2 * inset,
+                                 document().sheet().height() - 2 * inset, run.calendarNames)
+                 .isEmpty())
+            inset = 1;
         edit.calendarPlace = QPoint(inset, inset);
         edit.calendarInset = inset;
         const auto noInset = qScopeGuard([this] { edit.calendarInset = 0; });

@@ -17,8 +17,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     setObjectName(QStringLiteral("Form2"));
@@ -82,10 +84,33 @@ QGroupBox* TForm2::currentPanel() const {
     return qobject_cast<QGroupBox*>(m_stack->currentWidget());
 }
 
+namespace {
+// The window shown whole on its screen: moved in from the edges, and made
+// smaller only where the screen is smaller than the window.
+void keepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QSize decoration = frame.size() - window.geometry().size();
+    const QSize size = window.size().boundedTo(room.size() - decoration);
+    if (size != window.size())
+        window.resize(size);
+    const int w = size.width() + decoration.width();
+    const int h = size.height() + decoration.height();
+    const QPoint at(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - w)),
+                    std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - h)));
+    if (at != frame.topLeft())
+        window.move(at);
+}
+} // namespace
+
 void TForm2::showPanel(const QString& name) {
     if (QGroupBox* box = panel(name))
         m_stack->setCurrentWidget(box);
     show();
+    keepOnScreen(*this);
     raise();
     activateWindow();
 }

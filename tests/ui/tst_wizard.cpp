@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -117,6 +118,7 @@ private slots:
     void anotherToolMidWizardStillBuildsTheChosenCalendar();
     void startSwitchStaysInStep_data();
     void startSwitchStaysInStep();
+    void shownWholeOnTheScreen();
 };
 
 void TestWizard::panelTexts() {
@@ -743,6 +745,22 @@ void TestWizard::anotherToolMidWizardStillBuildsTheChosenCalendar() {
     QCOMPARE(shown.month, 11);
     QVERIFY(QRect(QPoint(0, 0), a.canvasSize()).contains(SubtreeBounds(calendar, a.canvasSize()).rect()));
     QVERIFY(!a.form1().calendarPanel()->isHidden());
+}
+
+// The wizard's window is moved in from the screen's edges, so its buttons can be reached.
+void TestWizard::shownWholeOnTheScreen() {
+    AppFixture f;
+    App& a = *f.app;
+    startWizard(a);
+    QVERIFY(a.form2().isVisible());
+    const QRect room = a.form2().screen()->availableGeometry();
+    QVERIFY2(room.contains(a.form2().frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                                      .arg(a.form2().frameGeometry().x())
+                                                                      .arg(a.form2().frameGeometry().y())
+                                                                      .arg(a.form2().frameGeometry().width())
+                                                                      .arg(a.form2().frameGeometry().height())
+                                                                      .arg(room.width())
+                                                                      .arg(room.height())));
 }
 
 QTEST_MAIN(TestWizard)

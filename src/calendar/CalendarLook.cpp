@@ -427,9 +427,10 @@ RoleLook lookOf(const Pair& p, double ax, double ay) {
     const TPageObject& o = *p.now->object;
     RoleLook l;
     l.font = withoutSize(o.label.font);
-    l.sizeDelta = o.label.font.size() - p.freshSize;
-    l.offset = QPoint(o.left - clampedInt(stretched(ax, p.fresh.x())),
-                      o.top - clampedInt(stretched(ay, p.fresh.y())));
+    // A file may hold any position or size: the differences are taken in 64 bits.
+    l.sizeDelta = clampedInt(double(qint64(o.label.font.size()) - p.freshSize));
+    l.offset = QPoint(clampedInt(double(qint64(o.left) - clampedInt(stretched(ax, p.fresh.x())))),
+                      clampedInt(double(qint64(o.top) - clampedInt(stretched(ay, p.fresh.y())))));
     l.visible = o.visible;
     return l;
 }

@@ -1,8 +1,9 @@
 // The program's side of the end-to-end print through a CUPS queue, run by
 // cups_print.sh:
 //   morv_print_queue print QUEUE TITLE  prints business cards in the maximal fill
-//                                  through the print panel to the queue, as a
-//                                  job named TITLE (the project's title)
+//                                  on an upright page through the print panel
+//                                  to the queue, as a job named TITLE (the
+//                                  project's title)
 //   morv_print_queue check FILE    checks the PDF the queue wrote: 2 × 5 cards of 9 × 5 cm
 // Exits 0 when all is well, 1 with a message otherwise.
 #include "PdfRaster.h"
@@ -54,6 +55,11 @@ int print(const QString& queue, const QString& title) {
 
     app.OutputCommand(OutputCode::PrintPanel);
     QGroupBox* panel = app.form2().panel(QString::fromLatin1(PanelName::Print));
+    // The panel starts with the page turned as the card is; the user turns it
+    // upright ("Книжная") for two columns of five.
+    panel->findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>().at(0)->click();
+    if (printer.pageLayout().orientation() != QPageLayout::Portrait)
+        return fail(QStringLiteral("\"Книжная\" did not turn the page upright"));
     panel->findChild<QGroupBox*>(QStringLiteral("RadioGroup2"))->findChildren<QRadioButton*>().at(1)->click();
     const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
     std::printf("printable area %d x %d dots at %d dpi\n", page.width(), page.height(), printer.resolution());

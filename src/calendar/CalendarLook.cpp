@@ -487,8 +487,8 @@ TObjectNode* groupAt(TObjectNode* calendar, const QStringList& path) {
     return at;
 }
 
-// The grid at font `size`, its cells shrinking with the probe.
-std::optional<CalendarLayout> smallerGrid(const CalendarLook& look, int size) {
+// The grid at font `size`, its cells growing or shrinking with the probe.
+std::optional<CalendarLayout> gridAtSize(const CalendarLook& look, int size) {
     if (size < MinCalendarFontSize)
         return std::nullopt;
     CalendarLayout g;
@@ -628,13 +628,20 @@ CalendarLook readCalendarLook(const TObjectNode& calendar, const CalendarNames& 
     // The grid on which the labels stand, role by role, at one offset from a
     // fresh build — stretched alike when the frame was resized; when none fits
     // all of them, the one they stand nearest to.
+    // Cells that several fonts explain alike were laid out for the dates' own
+    // size (as a size change of the dates lays them out).
     std::optional<Comparison> best;
-    for (const CalendarLayout& grid : gridCandidates(look.kind, span, cells)) {
-        Comparison c = compareWithFresh(calendar, look.dates, look.marks, grid, current, names);
+    const std::vector<CalendarLayout> grids = gridCandidates(look.kind, span, cells);
+    const int ownSize = modeOf(dateSizes).value_or(0);
+    for (const CalendarLayout& grid : grids)
+        if (grid.fontSize == ownSize)
+            if (Comparison c = compareWithFresh(calendar, look.dates, look.marks, grid, current, names);
+                c.score == 0)
+                best = std::move(c);
+    for (size_t i = 0; i < grids.size() && !(best && best->score == 0); ++i) {
+        Comparison c = compareWithFresh(calendar, look.dates, look.marks, grids[i], current, names);
         if (!best || c.score < best->score)
             best = std::move(c);
-        if (best->score == 0)
-            break;
     }
     // Labels that no grid explains as they stand were stretched by a frame. A
     // calendar stretched along one line of labels is explained by many grids
@@ -771,7 +778,7 @@ RebuildReport rebuildCalendar(TObjectTree& tree, TObjectNode* calendar, const Ca
         const int next = std::max(MinCalendarFontSize,
                                   std::min(grid.fontSize - 1, static_cast<int>(grid.fontSize * need) + 1));
         const std::optional<CalendarLayout> smaller =
-            grid.fontSize > MinCalendarFontSize ? smallerGrid(look, next) : std::nullopt;
+            grid.fontSize > MinCalendarFontSize ? gridAtSize(look, next) : std::nullopt;
         if (!smaller)
             throw ProgramError(QStringLiteral("Календарь «%1» на эти даты не помещается на своё место даже "
                                               "самым мелким шрифтом; выберите даты короче")
@@ -799,4 +806,37 @@ RebuildReport rebuildCalendar(TObjectTree& tree, TObjectNode* calendar, const Ca
     }
     tree.endBatch();
     return report;
+}
+
+std::map<const TObjectNode*, QPoint> placesOnGrid(const TObjectNode& calendar, const CalendarLook& look,
+                                                  int size, const CalendarNames& names) {
+    std::map<const TObjectNode*, QPoint> out;
+    const std::optional<CalendarLayout> to = gridAtSize(look, size);
+    if (!to)
+        return out;
+    CalendarLayout from;
+    from.cellWidth = look.cellWidth;
+    from.cellHeight = look.cellHeight;
+    from.fontSize = look.fontSize;
+    QHash<QString, const TObjectNode*> current;
+    LabelKeys keys(calendar, look.dates);
+    forEachLabel(calendar, [&](TObjectNode* n) { current.insert(keys.keyOf(n), n); });
+    const Comparison was = compareWithFresh(calendar, look.dates, look.marks, from, current, names);
+    const Comparison will = compareWithFresh(calendar, look.dates, look.marks, *to, current, names);
+    std::map<const TObjectNode*, QPoint> freshThen;
+    for (const Pair& p : was.pairs)
+        freshThen.emplace(p.now, p.fresh);
+    for (const Pair& p : will.pairs) {
+        const auto then = freshThen.find(p.now);
+        if (then == freshThen.end())
+            continue;
+        const TPageObject& o = *p.now->object;
+        const auto moved = [](int at, double scale, int freshThen, int freshNow) {
+            return clampedInt(double(qint64(at) - clampedInt(stretched(scale, freshThen)) +
+                                     clampedInt(stretched(scale, freshNow))));
+        };
+        out.emplace(p.now, QPoint(moved(o.left, look.scaleX, then->second.x(), p.fresh.x()),
+                                  moved(o.top, look.scaleY, then->second.y(), p.fresh.y())));
+    }
+    return out;
 }

@@ -67,6 +67,14 @@ CalendarMarks calendarMarksShown(const TObjectNode& calendar, const CalendarDate
 // Throws ProgramError when the calendar's dates or its grid cannot be read.
 CalendarLook readCalendarLook(const TObjectNode& calendar, const CalendarNames& names);
 
+// Where the calendar's labels go when its grid follows the dates' font at
+// `size`: each label keeps its offset from where a fresh build puts it
+// (stretched as the calendar is), so that the rows and columns spread or
+// gather exactly as a build at that size lays them out. Labels a fresh build
+// does not have are left out. Nothing is changed here.
+std::map<const TObjectNode*, QPoint> placesOnGrid(const TObjectNode& calendar, const CalendarLook& look,
+                                                  int size, const CalendarNames& names);
+
 // Replaces the calendar's labels by a build of `dates` in `look`: the same
 // grid, scale and box, role by role the same look, and each single-label edit
 // on the label of the same day. A role the user had deleted stays deleted;

@@ -9,6 +9,7 @@
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarPanel.h"
 #include "page/FrameGeometry.h"
+#include "page/ObjectPainter.h"
 #include "page/widgets/PlacementOverlay.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/SheetCanvas.h"
@@ -24,6 +25,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 void chooseKind(App& a, TObjectKind kind) {
@@ -54,6 +58,27 @@ TObjectNode* buildCalendar(App& a, TObjectKind kind, const CalendarDates& dates)
 
 QToolButton* panelButton(App& a, const char* name) {
     return a.form1().calendarPanel()->findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+// Three times the sheet's width and height: room for a calendar built at its
+// corner to spread.
+void roomToGrow(App& a) {
+    a.document().changeSheet([](TSheet& s) {
+        s.rightEdge = TSheet::Origin + 3 * s.width();
+        s.bottomEdge = TSheet::Origin + 3 * s.height();
+    });
+}
+
+// The size most dates of the calendar have.
+int dateSize(const TObjectNode* calendar) {
+    std::map<int, int> counts;
+    TObjectTree::forEachIn(const_cast<TObjectNode*>(calendar), [&](TObjectNode* n) {
+        if (n->object && (n->stateNumber == crDate || n->stateNumber == crWeekendDate))
+            ++counts[n->object->label.font.size()];
+    });
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& x, const auto& y) { return x.second < y.second; })
+        ->first;
 }
 
 std::vector<QPoint> positions(const std::vector<TPageObject*>& labels) {
@@ -113,6 +138,9 @@ private slots:
     void newElementsNeverGoIntoACalendar();
     void dateSizesIncludeWeekdayNames();
     void titleSizesOnlyTitles();
+    void datesNeverCollide_data();
+    void datesNeverCollide();
+    void datesGrowInTheirCellsWhenTheSheetIsFull();
     void smallerStopsAtOnePoint();
     void colourCommandsRecolourTheirLabels_data();
     void colourCommandsRecolourTheirLabels();
@@ -416,6 +444,146 @@ void TestCalendarWindow::titleSizesOnlyTitles() {
     panelButton(a, "ToolButton90")->click();
     panelButton(a, "ToolButton90")->click();
     QCOMPARE(sizes(titles)[0], titleSizes[0] - 1);
+}
+
+namespace {
+// Where a label's text leaves ink: its glyphs' tight box, as the label is drawn
+// (centred in a box its text's size, the first line at the top).
+QRect ink(const TPageObject& label) {
+    const QFontMetrics fm(qFontOf(label.label.font));
+    const QRect glyphs = fm.tightBoundingRect(label.label.caption);
+    const int x = label.left + (label.width - fm.horizontalAdvance(label.label.caption)) / 2;
+    return glyphs.translated(x, label.top + fm.ascent());
+}
+
+// The pairs of labels whose ink touches, as "caption #index / caption #index@ at x,y / x,y".
+QStringList touchingInk(const std::vector<TPageObject*>& labels) {
+    std::vector<QRect> inks;
+    for (const TPageObject* o : labels)
+        inks.push_back(ink(*o));
+    QStringList out;
+    auto name = [](const TPageObject* o) { return o->label.caption; };
+    auto place = [](const TPageObject* o) { return QStringLiteral("%1,%2").arg(o->left).arg(o->top); };
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            if (inks[i].adjusted(0, 0, 1, 1).intersects(inks[j]))
+                out << QStringLiteral("%1 #%2 / %3 #%4@ at %5 / %6")
+                           .arg(name(labels[i]))
+                           .arg(i)
+                           .arg(name(labels[j]))
+                           .arg(j)
+                           .arg(place(labels[i]), place(labels[j]));
+    return out;
+}
+
+// The pairs of labels (by index) whose boxes overlap.
+std::set<std::pair<size_t, size_t>> overlaps(const std::vector<TPageObject*>& labels) {
+    std::set<std::pair<size_t, size_t>> out;
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            if (labels[i]->bounds().intersects(labels[j]->bounds()))
+                out.insert({i, j});
+    return out;
+}
+
+bool within(const std::set<std::pair<size_t, size_t>>& some, const std::set<std::pair<size_t, size_t>>& all) {
+    return std::includes(all.begin(), all.end(), some.begin(), some.end());
+}
+
+void a4Upright(App& a) {
+    a.document().changeSheet([](TSheet& s) {
+        s.rightEdge = TSheet::Origin + 945;
+        s.bottomEdge = TSheet::Origin + 1336;
+    });
+}
+
+QRect sheetRect(App& a) {
+    return QRect(0, 0, a.document().sheet().width(), a.document().sheet().height());
+}
+
+const QString NoRoom =
+    QStringLiteral("Крупнее нельзя: на листе нет места, и даты наложились бы друг на друга.");
+} // namespace
+
+void TestCalendarWindow::datesNeverCollide_data() {
+    QTest::addColumn<int>("kind");
+    for (int kind = 180; kind <= 193; ++kind)
+        QTest::addRow("%d", kind) << kind;
+}
+
+// "Больше" on the dates' page spreads the calendar's rows and columns with the
+// font, so that no date runs into another — neither their boxes nor their
+// digits come closer than as built (where the first week stands a quarter
+// cell off on purpose) — and "Меньше" gathers them back exactly.
+void TestCalendarWindow::datesNeverCollide() {
+    QFETCH(int, kind);
+    AppFixture f;
+    App& a = *f.app;
+    a4Upright(a);
+    TObjectNode* cal = buildCalendar(a, kind, CalendarDates{2027, 2, 2010, 2020});
+    roomToGrow(a);
+    const auto dates = calendarLabels(cal, CalendarRoleGroup::Dates);
+    const auto boxes = overlaps(dates);
+    QStringList touching; // who touches whom as built, without the places
+    for (const QString& pair : touchingInk(dates))
+        touching << pair.section(QLatin1Char('@'), 0, 0);
+    const std::vector<QPoint> places = positions(calendarLabels(cal, CalendarRoleGroup::All));
+    const int size = dateSize(cal);
+    QVERIFY(size > 5);
+    for (int i = 1; i <= 10; ++i) {
+        panelButton(a, "ToolButton106")->click();
+        QCOMPARE(dateSize(cal), size + i);
+        QVERIFY(within(overlaps(dates), boxes));
+        for (const QString& pair : touchingInk(dates))
+            QVERIFY2(touching.contains(pair.section(QLatin1Char('@'), 0, 0)), qPrintable(pair));
+    }
+    // The frame follows the grown calendar.
+    QCOMPARE(a.edit.groupRect, SubtreeBounds(cal, a.canvasSize()).rect());
+    for (int i = 1; i <= 10; ++i)
+        panelButton(a, "ToolButton105")->click();
+    QCOMPARE(dateSize(cal), size);
+    QCOMPARE(positions(calendarLabels(cal, CalendarRoleGroup::All)), places);
+}
+
+// "Больше" spreads the calendar while the sheet has room, then grows the dates
+// where they stand while their cells have room, then refuses with a message
+// and changes nothing; each press that grew is one undo step.
+void TestCalendarWindow::datesGrowInTheirCellsWhenTheSheetIsFull() {
+    AppFixture f;
+    App& a = *f.app;
+    a4Upright(a); // the year calendar's rows have room to spare
+    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{2027, 1, 2000, 2015});
+    const auto dates = calendarLabels(cal, CalendarRoleGroup::Dates);
+    const auto built = overlaps(dates);
+    const int size = dateSize(cal);
+    int grown = 0, inPlace = 0;
+    bool refused = false;
+    for (int i = 0; i < 30 && !refused; ++i) {
+        const std::vector<QPoint> places = positions(dates);
+        const std::vector<int> sizesBefore = sizes(dates);
+        const QRect boxBefore = SubtreeBounds(cal, a.canvasSize()).rect();
+        panelButton(a, "ToolButton106")->click();
+        QTest::qWait(1);
+        refused = a.form1().statusBar()->currentMessage() == NoRoom;
+        if (refused) {
+            QCOMPARE(sizes(dates), sizesBefore);
+            QCOMPARE(SubtreeBounds(cal, a.canvasSize()).rect(), boxBefore);
+            break;
+        }
+        ++grown;
+        QCOMPARE(dateSize(cal), size + grown);
+        if (positions(dates) == places)
+            ++inPlace; // no room to spread: they grew where they stand
+        else
+            QCOMPARE(inPlace, 0); // spreading stops for good once the sheet is full
+        QVERIFY(within(overlaps(dates), built));
+        QVERIFY(sheetRect(a).contains(SubtreeBounds(cal, a.canvasSize()).rect()));
+    }
+    QVERIFY(refused);
+    QVERIFY(inPlace >= 1);
+    QVERIFY(grown > inPlace);
+    a.Undo(); // the undo reloads the tree: the calendar is found anew
+    QCOMPARE(dateSize(a.document().tree().root()->child(0)), size + grown - 1);
 }
 
 // However often "Меньше" is pressed, no font goes below 1 point, and the title stays larger.
@@ -773,12 +941,15 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     AppFixture f;
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, 181, CalendarDates{2026, 1, 2000, 2015});
+    roomToGrow(a);
+    const int builtSize = dateSize(cal);
     restyleFromPanel(f, a);
+    QCOMPARE(dateSize(cal), builtSize + 2);
     const CalendarLook before = readCalendarLook(*cal, a.run.calendarNames);
     QCOMPARE(before.roles.at(crTitle).font.color, rgbToColor(0, 128, 0));
-    QCOMPARE(before.roles.at(crDate).sizeDelta, 2);
-    QCOMPARE(before.roles.at(crDate).offset - before.roles.at(crMonthName).offset,
-             QPoint(-2, -1)); // two steps left, one up
+    // Two steps left and one up, read against the grid the grown dates spread to.
+    const QPoint moved = before.roles.at(crDate).offset - before.roles.at(crMonthName).offset;
+    QVERIFY(moved.x() < 0 && moved.y() < 0);
 
     QToolButton* newDates = panelButton(a, "NewDatesButton");
     QVERIFY(newDates);
@@ -799,6 +970,7 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     QCOMPARE(calendarLabels(cal, CalendarRoleGroup::Dates).size(),
              size_t(365 + 4 * 7)); // weekday names head each row of months
     compareLooks(readCalendarLook(*cal, a.run.calendarNames), before);
+    QCOMPARE(dateSize(cal), builtSize + 2);
 
     // The step back is the restyled calendar of the old year, not the one first built.
     auto shownYear = [&a] {
@@ -1047,6 +1219,7 @@ void TestCalendarWindow::stylingButtonsChangeTheirLabels() {
     AppFixture f;
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, 181, CalendarDates{2026, 1, 2000, 2015});
+    roomToGrow(a);
     std::vector<std::pair<TObjectNode*, TPageObject>> before;
     TObjectTree::forEachIn(cal, [&](TObjectNode* n) {
         if (n->object)
@@ -1072,11 +1245,17 @@ void TestCalendarWindow::stylingButtonsChangeTheirLabels() {
         if (!first && inRoleGroup(n->stateNumber, presetGroup))
             first = &was;
     QVERIFY(first);
+    // The dates' size moves every label with the rows and columns.
+    const bool spread = (change == QLatin1String("bigger") || change == QLatin1String("smaller")) &&
+                        (CalendarRoleGroup(group) == CalendarRoleGroup::All ||
+                         CalendarRoleGroup(group) == CalendarRoleGroup::Dates);
     int changed = 0;
     for (const auto& [n, was] : before) {
         const TPageObject& now = *n->object;
         if (!inGroup(n)) {
-            QCOMPARE(now.bounds(), was.bounds());
+            QCOMPARE(now.bounds().size(), was.bounds().size());
+            if (!spread)
+                QCOMPARE(now.bounds().topLeft(), was.bounds().topLeft());
             QVERIFY2(now.label.font == was.label.font, qPrintable(now.label.caption));
             continue;
         }

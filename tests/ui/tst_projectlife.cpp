@@ -702,7 +702,7 @@ private slots:
         QTest::newRow("detail scale") << RoutineEdit{none, [](AppFixture& f) { f.app->SetDetailScale(2, true); }};
         QTest::newRow("new calendar") << RoutineEdit{none, calendar};
         QTest::newRow("calendar fonts") << RoutineEdit{calendar, [](AppFixture& f) {
-            f.app->CalendarCommand(CalendarCode::AllFontsBigger);
+            f.app->CalendarCommand(CalendarCode::AllFontsSmaller);
         }};
         QTest::newRow("calendar move") << RoutineEdit{calendar, [](AppFixture& f) {
             f.app->CalendarCommand(CalendarCode::MoveAll, QPoint(3, 0));

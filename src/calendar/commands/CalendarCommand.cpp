@@ -199,13 +199,25 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
     case CalendarCode::TitleFontsSmaller:
     case CalendarCode::MonthNameFontsBigger:
     case CalendarCode::MonthNameFontsSmaller: {
-        const auto labels = calendarLabels(openCalendar(tree), styledGroup(code));
-        if (labels.empty())
+        TObjectNode* calendar = openCalendar(tree);
+        if (!calendar)
             return;
-        HiddenSheet hidden(sheetCanvas);
-        // The odd codes make the fonts bigger, the even ones smaller.
-        changeFontSizes(labels, static_cast<int>(code) % 2 == 1 ? 1 : -1);
-        document().objectsChanged(openCalendar(tree));
+        CalendarSizeStep done = CalendarSizeStep::Unchanged;
+        {
+            HiddenSheet hidden(sheetCanvas);
+            const QRect before = SubtreeBounds(calendar, canvasSize()).rect();
+            // The odd codes make the fonts bigger, the even ones smaller.
+            done = stepCalendarFontSizes(
+                calendar, styledGroup(code), static_cast<int>(code) % 2 == 1 ? 1 : -1,
+                QSize(document().sheet().width(), document().sheet().height()), run.calendarNames);
+            if (done == CalendarSizeStep::Changed)
+                document().objectsChanged(calendar, before);
+        }
+        if (done == CalendarSizeStep::NoRoom)
+            form1().statusBar()->showMessage(
+                QStringLiteral("Крупнее нельзя: на листе нет места, и даты наложились бы друг на друга."));
+        else if (done == CalendarSizeStep::Changed)
+            frameAround(calendar);
         return;
     }
     case CalendarCode::MoveAll:

@@ -72,7 +72,6 @@ struct EditingState {
     bool placingCalendar = false; // the input panel asks the dates of a new calendar
     TObjectKind wizardKind = 0;   // the calendar kind chosen on the wizard's step 3
     int wizardStartStep = -1; // the history's step when the wizard started; "Отмена" goes back to it
-    int calendarInset = 0;    // how far the new calendar keeps from the sheet's right and bottom edges
     FrameState frame;
     SubtreeBox subtreeBox;
     QRect groupRect;               // the open group's or calendar's objects
@@ -238,6 +237,10 @@ public:
     // --- calendars ---
     // The move commands move by `step` (−1, 0 or +1 on each axis).
     void CalendarCommand(CalendarCode code, QPoint step = {});
+    // A calendar of `kind` for the input panel's dates and marks, its top-left
+    // corner at `at`, fitted into `room` (the free area from there); it becomes
+    // the selected node. Refused with a message when no font fits the dates.
+    void BuildCalendarAt(TObjectKind kind, QPoint at, QSize room);
     void WizardCommand(WizardCode code);
     void ShowCalendarInput(QPoint at);
     // Panel3 and Shape9 hidden; the dates they asked for are no longer asked.

@@ -109,6 +109,13 @@ CalendarDates nextDates(CalendarDates shown) {
     return shown;
 }
 
+// A built calendar is selected, its thousands of labels folded away in the tree.
+void showFolded(App& app, TObjectNode* calendar) {
+    app.document().tree().select(calendar);
+    ElementTreeView* view = app.form1().treeView();
+    view->collapse(view->elementModel()->indexOf(calendar));
+}
+
 } // namespace
 
 void App::CalendarCommand(CalendarCode code, QPoint step) {
@@ -123,12 +130,6 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::PlaceHandles);
     };
-    // A built calendar is selected, its thousands of labels folded away in the tree.
-    auto showFolded = [this, &tree](TObjectNode* calendar) {
-        tree.select(calendar);
-        ElementTreeView* view = form1().treeView();
-        view->collapse(view->elementModel()->indexOf(calendar));
-    };
     switch (code) {
     case CalendarCode::ApplyFrame: { // a group's or calendar's frame was dragged: move and spread its objects
         sheetCanvas->setUpdatesEnabled(false);
@@ -138,40 +139,9 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         return;
     }
     case CalendarCode::Build: {
-        if (!isCalendarKind(edit.currentKind))
-            return;
-        const CalendarDates dates = form1().calendarInput()->dates(edit.currentKind);
-        if (isMultiYearCalendar(edit.currentKind) && dates.fromYear > dates.toYear)
-            return;
         const QPoint at = edit.calendarPlace;
-        if (const QString why =
-                calendarAreaProblem(edit.currentKind, dates, document().sheet().width() - at.x(),
-                                    document().sheet().height() - at.y(), run.calendarNames);
-            !why.isEmpty())
-            throw ProgramError(why);
-        const CalendarMarksChoice choice = form1().calendarInput()->marksBox()->choice();
-        CalendarMarks marks;
-        marks.holidays = choice.holidays;
-        marks.weekNumbers = choice.weekNumbers;
-        marks.days = daysOfFile(choice.daysFile, form1().statusBar());
-        // The sheet shows the finished calendar once.
-        BusyPointer busy;
-        HiddenSheet hidden(sheetCanvas);
-        edit.currentObject = nullptr;
-        ElementCommand(ElementCode::AddContainer);
-        TObjectNode* calendar = tree.selected();
-        if (!calendar || calendar->kind != edit.currentKind)
-            return;
-        edit.insertionParent = calendar;
-        CalendarLayout layout;
-        layout.originX = edit.calendarPlace.x();
-        layout.originY = edit.calendarPlace.y();
-        CalendarBuild build{tree, layout, run.calendarNames, calendar, nullptr};
-        build.marks = &marks;
-        buildCalendar(build, edit.currentKind, dates,
-                      document().sheet().width() - layout.originX - edit.calendarInset,
-                      document().sheet().height() - layout.originY - edit.calendarInset);
-        showFolded(calendar);
+        BuildCalendarAt(edit.currentKind, at,
+                        QSize(document().sheet().width() - at.x(), document().sheet().height() - at.y()));
         return;
     }
     case CalendarCode::Open: {
@@ -318,7 +288,7 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
             HiddenSheet hidden(sheetCanvas);
             report = rebuildCalendar(tree, calendar, look, dates, run.calendarNames);
         }
-        showFolded(calendar);
+        showFolded(*this, calendar);
         // The calendar stays open, its frame around the new labels. No checkpoint
         // follows the one above, so that one undo brings the old dates back.
         edit.openNode = calendar;
@@ -333,6 +303,39 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
     }
     }
     unknownCode("CalendarCommand", code);
+}
+
+void App::BuildCalendarAt(TObjectKind kind, QPoint at, QSize room) {
+    if (!isCalendarKind(kind))
+        return;
+    const CalendarDates dates = form1().calendarInput()->dates(kind);
+    if (isMultiYearCalendar(kind) && dates.fromYear > dates.toYear)
+        return;
+    if (const QString why = calendarAreaProblem(kind, dates, room.width(), room.height(), run.calendarNames);
+        !why.isEmpty())
+        throw ProgramError(why);
+    const CalendarMarksChoice choice = form1().calendarInput()->marksBox()->choice();
+    CalendarMarks marks;
+    marks.holidays = choice.holidays;
+    marks.weekNumbers = choice.weekNumbers;
+    marks.days = daysOfFile(choice.daysFile, form1().statusBar());
+    // The sheet shows the finished calendar once.
+    BusyPointer busy;
+    HiddenSheet hidden(form1().sheetCanvas());
+    edit.currentObject = nullptr;
+    ElementCommand(ElementCode::AddContainer);
+    TObjectTree& tree = document().tree();
+    TObjectNode* calendar = tree.selected();
+    if (!calendar || calendar->kind != kind)
+        return;
+    edit.insertionParent = calendar;
+    CalendarLayout layout;
+    layout.originX = at.x();
+    layout.originY = at.y();
+    CalendarBuild build{tree, layout, run.calendarNames, calendar, nullptr};
+    build.marks = &marks;
+    buildCalendar(build, kind, dates, room.width(), room.height());
+    showFolded(*this, calendar);
 }
 
 void App::ShowCalendarInput(QPoint at) {

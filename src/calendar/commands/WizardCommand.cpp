@@ -20,7 +20,6 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
@@ -162,12 +161,11 @@ void App::WizardCommand(WizardCode code) {
                                  document().sheet().height() - 2 * inset, run.calendarNames)
                  .isEmpty())
             inset = 1;
-        edit.calendarPlace = QPoint(inset, inset);
-        edit.calendarInset = inset;
-        const auto noInset = qScopeGuard([this] { edit.calendarInset = 0; });
         TObjectTree& tree = document().tree();
         const TObjectNode* before = tree.selected();
-        CalendarCommand(CalendarCode::Build);
+        BuildCalendarAt(
+            kind, QPoint(inset, inset),
+            QSize(document().sheet().width() - 2 * inset, document().sheet().height() - 2 * inset));
         TObjectNode* calendar = tree.selected();
         // Step 5 says the calendar was made: it comes only after one was.
         if (!calendar || calendar == before || calendar->kind != kind || !calendar->hasChildren())

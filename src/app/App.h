@@ -270,6 +270,9 @@ public:
     void EncryptionCommand(EncryptionCode code);
     // "Отменить": the step before the one on screen comes back.
     void Undo();
+    // Undoes step by step back to history step `step` (a cancelled dialog's
+    // changes); what was undone is given up, not left to be redone.
+    void UndoBackTo(int step);
     // The checkpoint file of history slot `slot` in this program's own checkpoint folder.
     QString checkpointFile(int slot);
     // This program's own checkpoint folder, with the latest steps' contents in memory.

@@ -20,6 +20,10 @@ void EditHistory::record() {
     m_index = static_cast<int>(m_steps.size()) - 1;
 }
 
+void EditHistory::forgetRedo() {
+    m_steps.resize(static_cast<size_t>(m_index + 1));
+}
+
 void EditHistory::recordNewProject(const QString& fileName) {
     const int project = m_nextProject++;
     m_projectFile.insert(project, fileName);

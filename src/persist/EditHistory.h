@@ -44,6 +44,8 @@ public:
     // Moves to the step before or after the current one and returns it.
     const Step& undo();
     const Step& redo();
+    // The steps after the current one are given up: they can no longer be redone.
+    void forgetRedo();
 
     // The current step is what `fileName` now holds (just opened or saved);
     // its project is saved under that name from now on.

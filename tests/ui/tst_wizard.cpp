@@ -16,6 +16,7 @@
 #include "page/widgets/SheetCanvas.h"
 #include "persist/PreferenceFile.h"
 #include "persist/ProjectContent.h"
+#include "ui/ComponentNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -531,6 +532,7 @@ void TestWizard::cancelLeavesTheProjectAsItWas() {
     const QByteArray bytes = projectBytes(a);
     const QString mark = a.form1().statusText(1);
     const bool couldUndo = a.form1().action(QStringLiteral("Action58"))->isEnabled();
+    QVERIFY(!a.form1().action(QString::fromLatin1(ActionName::Redo))->isEnabled());
     startWizard(a);
     sizeItem(a, QStringLiteral("А4 альбом (29,7x21)"))->trigger();
     QTest::qWait(1);
@@ -553,6 +555,8 @@ void TestWizard::cancelLeavesTheProjectAsItWas() {
     QCOMPARE(a.document().isModified(), modified);
     QCOMPARE(a.form1().statusText(1), mark);
     QCOMPARE(a.form1().action(QStringLiteral("Action58"))->isEnabled(), couldUndo);
+    // What the wizard did is given up: "Вернуть" cannot bring the sheet back.
+    QVERIFY(!a.form1().action(QString::fromLatin1(ActionName::Redo))->isEnabled());
     QVERIFY(!a.run.wizardMode);
     verifyMainWindowUntouched(a);
 }

@@ -66,16 +66,8 @@ void App::WizardCommand(WizardCode code) {
         // they were when it started.
         const int start = edit.wizardStartStep;
         WizardCommand(WizardCode::Close);
-        if (start < 0)
-            return;
-        HistoryCommand(HistoryCode::Checkpoint);
-        const EditHistory& h = document().history();
-        while (h.index() > start && h.canUndo()) {
-            const int before = h.index();
-            HistoryCommand(HistoryCode::Restore);
-            if (h.index() == before)
-                break;
-        }
+        if (start >= 0)
+            UndoBackTo(start);
         return;
     }
     case WizardCode::FormatStep:

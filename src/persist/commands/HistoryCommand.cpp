@@ -186,6 +186,20 @@ void App::Undo() {
     HistoryCommand(HistoryCode::Restore);
 }
 
+void App::UndoBackTo(int step) {
+    HistoryCommand(HistoryCode::Checkpoint);
+    EditHistory& h = document().history();
+    while (h.index() > step && h.canUndo()) {
+        const int before = h.index();
+        HistoryCommand(HistoryCode::Restore);
+        if (h.index() == before)
+            break;
+    }
+    if (h.index() == step)
+        h.forgetRedo();
+    enableHistoryActions(*this);
+}
+
 void App::RecordReplacedProject(HistoryStart start) {
     Document& d = document();
     if (start == HistoryStart::Anew)

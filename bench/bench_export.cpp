@@ -142,11 +142,13 @@ int main(int argc, char** argv) {
     std::printf("10 cards imposed on an A4 PDF:      %8.1f ms (%.1f MB)\n", impose, imposed.size() / 1e6);
 
     // From dates to paper in one process, the program beside the build folder,
-    // measured with pcal's pipeline in the same run when pcal is installed.
+    // measured with pcal's pipeline in the same run when pcal is installed; the
+    // best of more rounds, as a whole process is easily held up on a busy machine.
+    constexpr int ProcessRounds = 7;
     const QString program =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../morvantile"));
     const QString yearPdf = QDir(dir.path()).filePath(QStringLiteral("y.pdf"));
-    const double calendarRun = bestMs(3, [&] {
+    const double calendarRun = bestMs(ProcessRounds, [&] {
         QProcess p;
         p.start(program,
                 {QStringLiteral("calendar"), QStringLiteral("--kind"), QStringLiteral("180"),
@@ -165,7 +167,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const QString pcalPdf = QDir(dir.path()).filePath(QStringLiteral("pcal.pdf"));
-    const double pcalRun = bestMs(3, [&] {
+    const double pcalRun = bestMs(ProcessRounds, [&] {
         QProcess p;
         p.start(QStringLiteral("sh"),
                 {QStringLiteral("-c"), QStringLiteral("pcal -w 2027 | ps2pdf - \"$0\""), pcalPdf});

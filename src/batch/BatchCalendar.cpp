@@ -2,12 +2,12 @@
 
 #include "BatchProject.h"
 #include "CalendarRequest.h"
+#include "ExportOptionsArguments.h"
 #include "base/ProgramError.h"
 #include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/DaysFile.h"
 #include "output/ExportFormats.h"
-#include "output/ExportNames.h"
 #include "output/TreeJson.h"
 #include "page/ObjectNames.h"
 #include "page/ObjectTree.h"
@@ -24,7 +24,7 @@ const char Help[] =
     "Использование: morvantile calendar --kind ВИД ДАТЫ [ПАРАМЕТРЫ] (--json | --out ФАЙЛ)\n"
     "       morvantile calendar --restyle-from ПРОЕКТ ДАТЫ [--key ШИФР] (--json | --out ФАЙЛ)\n"
     "Строит календарь одного из четырнадцати видов, как мастер календарей, и выводит его\n"
-    "как JSON и/или записывает файлом проекта.\n"
+    "как JSON и/или записывает файлом проекта или сразу готовым листом.\n"
     "С --restyle-from строит заново первый календарь проекта на новые даты, сохраняя его\n"
     "оформление: шрифты, цвета, размеры, сдвиги и видимость заголовков, названий месяцев и\n"
     "дат, особо оформленные дни (на те же числа новых дат), место и размер на листе.\n"
@@ -51,7 +51,10 @@ const char Help[] =
     "  --out ФАЙЛ      записать календарь файлом проекта (.morvcl) или сразу готовым листом:\n"
     "                  PDF, рисунком или страницей HTML, по расширению, как export\n"
     "  --json          вывести календарь как JSON\n"
-    "  -h, --help      показать эту справку\n";
+    "  -h, --help      показать эту справку\n"
+    "\n"
+    "Параметры готового листа, как у export (только с --out ФАЙЛ.pdf, .png, .jpg, …;\n"
+    "размер рисунка задаёт --dpi, а --scale остаётся масштабом детализации листа):\n";
 
 // What the subcommand writes: a project tree, its title and its sheet.
 struct Result {
@@ -153,7 +156,8 @@ int runCalendarCommand(const QStringList& arguments) {
         // The kinds are named by their numbers, as the kinds' table has them.
         return printSubcommandHelp(QString::fromUtf8(Help).arg(calendarKindNumbers(isCalendarTypeKind),
                                                                calendarKindNumbers(isOneMonthCalendar),
-                                                               calendarKindNumbers(isMultiYearCalendar)));
+                                                               calendarKindNumbers(isMultiYearCalendar)) +
+                                   exportOptionsHelp(18));
     case SubcommandParser::Result::Refused:
         error = parser.error();
         break;
@@ -194,12 +198,10 @@ int runCalendarCommand(const QStringList& arguments) {
         // A project read with a cipher is written with it; a name with the
         // extension of an export format gets the finished sheet in that format.
         try {
-            const QString ext = fileExtension(r.outFile).mid(1).toLower();
-            if (const ExportFormat* format =
-                    ext == QLatin1String("morvcl") ? nullptr : exportFormatForExtension(ext))
-                writeExport({r.outFile, ext, format},
-                            ExportSheet{*result.tree, result.sheet,
-                                        pixelsPerCmForScale(result.sheet.detailScale), result.title});
+            if (r.sheetOut)
+                writeExport(*r.sheetOut, ExportSheet{*result.tree, result.sheet,
+                                                     pixelsPerCmForScale(result.sheet.detailScale),
+                                                     result.title, r.exportOptions});
             else
                 WriteProjectFile(r.outFile, result.title, *result.tree, result.sheet, commandKey(r.key));
         } catch (const ProgramError& e) {

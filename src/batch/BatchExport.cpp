@@ -1,16 +1,15 @@
 #include "BatchExport.h"
 
 #include "BatchProject.h"
+#include "ExportOptionsArguments.h"
 #include "SubcommandParser.h"
 #include "base/ProgramError.h"
 #include "output/ExportFormats.h"
 #include "output/ExportNames.h"
 #include "output/RenderSheet.h"
 
-#include <QLocale>
 #include <QTextStream>
 #include <optional>
-#include <type_traits>
 
 namespace {
 
@@ -42,23 +41,9 @@ QString help() {
            QStringLiteral("\n"
                           "Параметры:\n"
                           "  --scale N    рисунок и страница HTML в N раз крупнее листа: 1–4 (по "
-                          "умолчанию 1; не для PDF)\n"
-                          "  --dpi N      рисунок с разрешением N точек на дюйм: 72–1200 (по умолчанию "
-                          "как на листе);\n"
-                          "               разрешение записывается в файл\n"
-                          "  --quality N  качество JPEG: 1–100 (по умолчанию 95; цвет без прореживания)\n"
-                          "  --bleed MM   PDF с вылетом фона за край листа на MM миллиметров: 0–20\n"
-                          "  --marks      PDF с метками обрезки в углах, за вылетом (с --paper: метки "
-                          "реза копий)\n"
-                          "  --paper P    PDF печатной страницы, как её получит принтер: бумага A3, A4, "
-                          "A5, A6,\n"
-                          "               Letter, Legal или ШxВ в сантиметрах (например 21x29,7)\n"
-                          "  --landscape  с --paper: бумага альбомная\n"
-                          "  --fill N     с --paper: заполнение страницы: 0 отсутствует, 1 максимальное,\n"
-                          "               2 пропорциональное, 3 растянутое (по умолчанию 0)\n"
-                          "  --margins В,Л,П,Н  с --paper: поля в сантиметрах сверху, слева, справа, "
-                          "снизу\n"
-                          "  --key ШИФР   шифр, которым записан файл проекта (по умолчанию встроенный)\n"
+                          "умолчанию 1; не для PDF)\n") +
+           exportOptionsHelp(15) +
+           QStringLiteral("  --key ШИФР   шифр, которым записан файл проекта (по умолчанию встроенный)\n"
                           "  -h, --help   показать эту справку\n");
 }
 
@@ -79,62 +64,6 @@ struct ExportArguments {
     std::optional<QString> key;
 };
 
-// The value of a number option within [low, high], or the reason it is refused.
-template <typename T>
-std::optional<T> number(const SubcommandParser& parser, const char* name, T low, T high, const QString& what,
-                        QString& problem) {
-    const QString text = parser.value(QString::fromLatin1(name));
-    bool ok = false;
-    const T value = std::is_integral_v<T> ? T(text.toInt(&ok)) : T(QLocale::c().toDouble(text, &ok));
-    if (ok && value >= low && value <= high)
-        return value;
-    problem = QStringLiteral("%1 «%2» не число от %3 до %4").arg(what, text).arg(low).arg(high);
-    return std::nullopt;
-}
-
-// The printed page's paper, fill and margins; false with the reason when refused.
-bool readImposition(const SubcommandParser& parser, ExportOptions& options, QString& problem) {
-    Imposition im;
-    const QString paper = parser.value(QStringLiteral("paper"));
-    const std::optional<QSizeF> size = paperSize(paper);
-    if (!size) {
-        problem =
-            QStringLiteral("бумага «%1» не A3, A4, A5, A6, Letter, Legal и не ШxВ в сантиметрах").arg(paper);
-        return false;
-    }
-    im.paperCm = *size;
-    im.landscape = parser.isSet(QStringLiteral("landscape"));
-    if (parser.isSet(QStringLiteral("fill"))) {
-        const auto fill = number(parser, "fill", 0, 3, QStringLiteral("заполнение"), problem);
-        if (!fill)
-            return false;
-        im.fill = static_cast<PageFill>(*fill);
-    }
-    if (parser.isSet(QStringLiteral("margins"))) {
-        const QString text = parser.value(QStringLiteral("margins"));
-        const QStringList parts = text.split(QLatin1Char(','));
-        QList<double> values;
-        for (const QString& part : parts) {
-            bool ok = false;
-            const double v = QLocale::c().toDouble(part.trimmed(), &ok);
-            if (!ok || v < 0 || v > 1000)
-                break;
-            values << v;
-        }
-        if (parts.size() != 4 || values.size() != 4) {
-            problem = QStringLiteral("поля «%1» не четыре числа сантиметров через запятую: сверху, слева, "
-                                     "справа, снизу (например 1,1,1,1 или 0.5,1,1,0.5)")
-                          .arg(text);
-            return false;
-        }
-        im.margins = PrintMargins{values[1], values[0], values[2], values[3]};
-    }
-    im.cutMarks = options.marks.cropMarks;
-    options.marks.cropMarks = false;
-    options.imposition = im;
-    return true;
-}
-
 // The arguments, or the reason they are refused.
 std::optional<ExportArguments> read(const SubcommandParser& parser, QString& problem) {
     ExportArguments a;
@@ -152,48 +81,6 @@ std::optional<ExportArguments> read(const SubcommandParser& parser, QString& pro
             return std::nullopt;
         }
     }
-    const bool scaleGiven = parser.isSet(QStringLiteral("scale"));
-    if (scaleGiven) {
-        const auto scale = number(parser, "scale", 1, 4, QStringLiteral("масштаб"), problem);
-        if (!scale)
-            return std::nullopt;
-        a.scale = *scale;
-    }
-    const bool dpiGiven = parser.isSet(QStringLiteral("dpi"));
-    if (dpiGiven) {
-        const auto dpi = number(parser, "dpi", MinDpi, MaxDpi, QStringLiteral("разрешение"), problem);
-        if (!dpi)
-            return std::nullopt;
-        a.options.dpi = *dpi;
-    }
-    if (scaleGiven && dpiGiven) {
-        problem = QStringLiteral("--scale и --dpi задают одно и то же: укажите одно из них");
-        return std::nullopt;
-    }
-    if (parser.isSet(QStringLiteral("quality"))) {
-        const auto quality = number(parser, "quality", 1, 100, QStringLiteral("качество"), problem);
-        if (!quality)
-            return std::nullopt;
-        a.options.jpegQuality = *quality;
-    }
-    if (parser.isSet(QStringLiteral("bleed"))) {
-        const auto bleed = number(parser, "bleed", 0.0, MaxBleedMm, QStringLiteral("вылет"), problem);
-        if (!bleed)
-            return std::nullopt;
-        a.options.marks.bleedMm = *bleed;
-    }
-    a.options.marks.cropMarks = parser.isSet(QStringLiteral("marks"));
-    if (parser.isSet(QStringLiteral("paper"))) {
-        if (!readImposition(parser, a.options, problem))
-            return std::nullopt;
-    } else {
-        for (const char* option : {"landscape", "fill", "margins"})
-            if (parser.isSet(QString::fromLatin1(option))) {
-                problem =
-                    QStringLiteral("--%1 применяется только с --paper").arg(QString::fromLatin1(option));
-                return std::nullopt;
-            }
-    }
     const QString ext = fileExtension(a.target.fileName).mid(1).toLower();
     if (ext.isEmpty()) {
         problem = QStringLiteral("у файла вывода «%1» нет расширения, по которому выбирается формат")
@@ -207,33 +94,33 @@ std::optional<ExportArguments> read(const SubcommandParser& parser, QString& pro
             QStringLiteral("формат «%1» не поддерживается: %2").arg(ext, formatList(QStringLiteral(", ")));
         return std::nullopt;
     }
-    const bool vectors = a.target.format->source == ExportSource::Vectors;
-    for (const char* option : {"scale", "dpi", "quality"})
-        if (vectors && parser.isSet(QString::fromLatin1(option))) {
-            problem = QStringLiteral("--%1 не применяется к %2: он векторный и хранит настоящий размер листа")
-                          .arg(QString::fromLatin1(option), ext.toUpper());
+    const bool scaleGiven = parser.isSet(QStringLiteral("scale"));
+    if (scaleGiven) {
+        const auto scale = integerOption(parser, "scale", 1, 4, QStringLiteral("масштаб"), problem);
+        if (!scale)
             return std::nullopt;
-        }
-    if (a.options.imposition && a.options.marks.bleedMm > 0) {
-        problem = QStringLiteral("--bleed не применяется с --paper: вылет нужен листу, а не странице");
+        a.scale = *scale;
+    }
+    if (scaleGiven && parser.isSet(QStringLiteral("dpi"))) {
+        problem = QStringLiteral("--scale и --dpi задают одно и то же: укажите одно из них");
         return std::nullopt;
     }
-    for (const char* option : {"bleed", "marks", "paper"})
-        if (!vectors && parser.isSet(QString::fromLatin1(option))) {
-            problem = QStringLiteral("--%1 применяется только к PDF").arg(QString::fromLatin1(option));
-            return std::nullopt;
-        }
+    if (scaleGiven && a.target.format->source == ExportSource::Vectors) {
+        problem = vectorTargetRefusal(QStringLiteral("--scale"), a.target);
+        return std::nullopt;
+    }
+    std::optional<ExportOptions> options = readExportOptions(parser, a.target, problem);
+    if (!options)
+        return std::nullopt;
+    a.options = *options;
     return a;
 }
 
 } // namespace
 
 int runExportCommand(const QStringList& arguments) {
-    SubcommandParser parser({subcommandOption("scale", "N"), subcommandOption("dpi", "N"),
-                             subcommandOption("quality", "N"), subcommandOption("bleed", "MM"),
-                             subcommandOption("marks"), subcommandOption("paper", "БУМАГА"),
-                             subcommandOption("landscape"), subcommandOption("fill", "N"),
-                             subcommandOption("margins", "В,Л,П,Н"), subcommandOption("key", "ШИФР")});
+    SubcommandParser parser(QList<QCommandLineOption>{subcommandOption("scale", "N")} + exportOptionList() +
+                            QList<QCommandLineOption>{subcommandOption("key", "ШИФР")});
     QString problem;
     std::optional<ExportArguments> parsed;
     switch (parser.parse(arguments)) {

@@ -1,7 +1,9 @@
 #include "CalendarRequest.h"
 
+#include "ExportOptionsArguments.h"
 #include "base/Sheet.h"
 #include "calendar/CalendarKinds.h"
+#include "output/ExportNames.h"
 #include "page/Units.h"
 
 #include <QLocale>
@@ -109,7 +111,7 @@ QList<QCommandLineOption> calendarOptions() {
     QList<QCommandLineOption> options;
     for (const Option& o : Options)
         options << subcommandOption(o.name, o.value);
-    return options;
+    return options + exportOptionList();
 }
 
 std::optional<CalendarRequest> calendarRequest(const SubcommandParser& parser, QString& error) {
@@ -250,5 +252,22 @@ std::optional<CalendarRequest> calendarRequest(const SubcommandParser& parser, Q
         return std::nullopt;
     }
     r.json = has(QStringLiteral("--json"));
+    // A name with an export format's extension gets the finished sheet; any other a project file.
+    const QString ext = fileExtension(r.outFile).mid(1).toLower();
+    if (const ExportFormat* format = ext == QLatin1String("morvcl") ? nullptr : exportFormatForExtension(ext))
+        r.sheetOut = ExportTarget{r.outFile, ext, format};
+    if (const QString option = firstExportOptionGiven(parser); !option.isEmpty()) {
+        if (!r.sheetOut) {
+            error =
+                QStringLiteral("Параметр %1 применяется только к готовому листу: --out с расширением PDF, "
+                               "рисунка или страницы HTML, а не к файлу проекта или JSON")
+                    .arg(option);
+            return std::nullopt;
+        }
+        std::optional<ExportOptions> options = readExportOptions(parser, *r.sheetOut, error);
+        if (!options)
+            return std::nullopt;
+        r.exportOptions = *options;
+    }
     return r;
 }

@@ -3,6 +3,7 @@
 #include "SubcommandParser.h"
 #include "base/Sheet.h"
 #include "calendar/CalendarBuilder.h"
+#include "output/ExportFormats.h"
 
 #include <QPoint>
 #include <QSizeF>
@@ -13,7 +14,7 @@
 // A calendar to build without a window, as given on the command line:
 //   calendar --kind K (--year Y | --year Y --month M | --from Y1 --to Y2)
 //            [--holidays] [--week-numbers] [--days FILE]
-//            [--sheet WxH] [--scale 1-4] [--at X,Y] --json
+//            [--sheet WxH] [--scale 1-4] [--at X,Y] (--json | --out FILE [export options])
 // or, to build a project's calendar again for other dates in its own look,
 //   calendar --restyle-from FILE [--key KEY] [--kind K] DATES (--json | --out FILE)
 struct CalendarRequest {
@@ -24,7 +25,10 @@ struct CalendarRequest {
     int detailScale = 1; // --scale, or chosen from the width
     QPoint origin{1, 1}; // sheet pixels, as the wizard places a calendar
     bool json = false;
-    QString outFile;            // --out: the calendar is also written as a project file
+    QString outFile; // --out: the calendar is also written as a project file, or as the finished sheet
+    // --out with an export format's extension: the finished sheet, written with the export options.
+    std::optional<ExportTarget> sheetOut;
+    ExportOptions exportOptions;
     QString restyleFrom;        // --restyle-from: the project whose first calendar is built again
     std::optional<QString> key; // --key: the cipher of that project
     QStringList dateOptions;    // the date options given, for the kind known only from the project
@@ -42,7 +46,7 @@ std::optional<QSizeF> parseSheetSize(const QString& text);
 // What is wrong with the dates given for `kind`; empty when they suit it.
 QString calendarDatesProblem(TObjectKind kind, const CalendarRequest& request);
 
-// The options `calendar` reads.
+// The options `calendar` reads, its own and the export options for --out.
 QList<QCommandLineOption> calendarOptions();
 
 // The request that arguments parsed with calendarOptions() describe. On a

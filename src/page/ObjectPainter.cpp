@@ -8,6 +8,7 @@
 
 #include <QCache>
 #include <QFontMetrics>
+#include <QHash>
 #include <QMutex>
 #include <QPainter>
 #include <QVarLengthArray>
@@ -20,16 +21,28 @@ namespace {
 constexpr int DefaultPixelSize = 12; // 9 points at 96 dots per inch
 
 // A label's font and metrics, kept while consecutive labels share a font (the
-// labels of a calendar mostly do), so painting many labels builds few fonts.
+// labels of a calendar mostly do), so painting many labels builds few fonts;
+// with them the advances of the lines drawn in that font, as a calendar draws
+// the same dates and names again and again.
 class FontCache {
 public:
     struct Entry {
         TFont key;
         QFont font;
         QFontMetrics metrics;
+        QHash<QString, int> advances = {};
+
+        int advance(const QString& line) {
+            if (const auto it = advances.constFind(line); it != advances.constEnd())
+                return *it;
+            const int a = metrics.horizontalAdvance(line);
+            // The line may share its characters with a caption: the key gets its own.
+            advances.insert(QString(line.constData(), line.size()), a);
+            return a;
+        }
     };
 
-    const Entry& get(const TFont& f) {
+    Entry& get(const TFont& f) {
         if (!m_entry || !sameFace(m_entry->key, f)) {
             const QFont font = qFontOf(f);
             m_entry.emplace(Entry{f, font, QFontMetrics(font)});
@@ -37,12 +50,13 @@ public:
         return *m_entry;
     }
 
-private:
     // Everything but the colour decides the glyphs.
     static bool sameFace(const TFont& a, const TFont& b) {
         return a.height == b.height && a.style == b.style && a.quality == b.quality && a.pitch == b.pitch &&
                a.charSet == b.charSet && a.orientation == b.orientation && a.name == b.name;
     }
+
+private:
     std::optional<Entry> m_entry;
 };
 
@@ -118,7 +132,7 @@ void paintLabel(QPainter& p, const TPageObject& o, FontCache& fonts) {
     const QColor ink = toQColor(l.font.color, Qt::black);
     if (l.caption.isEmpty() || ink.alpha() == 0)
         return;
-    const FontCache::Entry& f = fonts.get(l.font);
+    FontCache::Entry& f = fonts.get(l.font);
     p.setFont(f.font);
     p.setPen(ink);
     if (l.wordWrap) {
@@ -131,7 +145,7 @@ void paintLabel(QPainter& p, const TPageObject& o, FontCache& fonts) {
     QVarLengthArray<int, 16> advances;
     int widest = 0;
     forEachLine(l.caption, [&](const QString& line) {
-        const int a = line.isEmpty() ? 0 : f.metrics.horizontalAdvance(line);
+        const int a = line.isEmpty() ? 0 : f.advance(line);
         advances.append(a);
         widest = std::max(widest, a);
     });
@@ -262,8 +276,35 @@ QSize measureWith(const TPageObject& label, const QFontMetrics& fm) {
 } // namespace
 
 QSize measureLabel(const TPageObject& label) {
+    if (label.label.wordWrap) {
+        FontCache fonts;
+        return measureWith(label, fonts.get(label.label.font).metrics);
+    }
+    // The size of a caption in a face is kept for the run (the fonts installed
+    // stay the same): building a calendar measures the same dates and names
+    // many times over.
+    struct Measured {
+        TFont face;
+        QSize size;
+    };
+    static QMutex mutex;
+    static QMultiHash<QString, Measured> known; // by caption
+    const TFont& face = label.label.font;
+    const QString& caption = label.label.caption;
+    {
+        const QMutexLocker lock(&mutex);
+        for (auto it = known.constFind(caption); it != known.constEnd() && it.key() == caption; ++it)
+            if (FontCache::sameFace(it->face, face))
+                return it->size;
+    }
     FontCache fonts;
-    return measureWith(label, fonts.get(label.label.font).metrics);
+    const QSize size = measure(caption, fonts.get(face).metrics);
+    const QMutexLocker lock(&mutex);
+    constexpr qsizetype MaxKept = 20000;
+    if (known.size() >= MaxKept)
+        known.clear();
+    known.insert(caption, Measured{face, size});
+    return size;
 }
 
 void autoSizeLabel(TPageObject& label) {

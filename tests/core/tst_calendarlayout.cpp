@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <chrono>
+#include <climits>
+#include <optional>
 #include <set>
 
 namespace {
@@ -101,6 +103,9 @@ private slots:
     void fitDivisors();
     void fitCells_data();
     void fitCells();
+    void probeNeverShrinksAsTheFontGrows();
+    void fitFindsTheSizeOfTheStepByStepSearch_data();
+    void fitFindsTheSizeOfTheStepByStepSearch();
     void blockPlaces_data();
     void blockPlaces();
     void februaryFillsFourWeeks_data();
@@ -207,6 +212,101 @@ void TestCalendarLayout::fitCells() {
     }
     if (width < 30 && height < 30)
         QCOMPARE(layout.fontSize, MinCalendarFontSize);
+}
+
+// The fit finds its sizes from a guess, which is exact only because the
+// probe's sides never shrink as the font grows.
+void TestCalendarLayout::probeNeverShrinksAsTheFontGrows() {
+    QSize previous(0, 0);
+    for (int size = MinCalendarFontSize; size <= MaxCalendarFontSize; ++size) {
+        const QSize s = CalendarProbeSize(size);
+        QVERIFY2(s.width() >= previous.width() && s.height() >= previous.height(),
+                 qPrintable(QStringLiteral("size %1: %2 x %3 after %4 x %5")
+                                .arg(size)
+                                .arg(s.width())
+                                .arg(s.height())
+                                .arg(previous.width())
+                                .arg(previous.height())));
+        previous = s;
+    }
+    QVERIFY(previous.width() > 1000 && previous.height() > 1000);
+}
+
+void TestCalendarLayout::fitFindsTheSizeOfTheStepByStepSearch_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("yearSpan");
+    for (int kind = 180; kind <= 193; ++kind)
+        QTest::addRow("%d", kind) << kind << 0;
+    for (int kind : {192, 193})
+        for (int span : {1, 27, 28, 81, 9999})
+            QTest::addRow("%d over %d years", kind, span) << kind << span;
+}
+
+// The fit as first written, one font size after another: the probe grows from
+// size 2 until it fills the cell in the divided direction, then shrinks until
+// it fits the other. The guessed search must give every area the same cells.
+void TestCalendarLayout::fitFindsTheSizeOfTheStepByStepSearch() {
+    QFETCH(int, kind);
+    QFETCH(int, yearSpan);
+    // Measured here, apart from the fit's own record of the probe.
+    std::vector<std::optional<QSize>> measured(MaxCalendarFontSize + 1);
+    auto probe = [&](int size) {
+        if (!measured[size]) {
+            TPageObject label(ObjectClass::Label);
+            label.label.caption = QStringLiteral("999");
+            label.label.alignment = TAlignment::taCenter;
+            label.label.parentFont = false;
+            label.label.font.style = fsBold;
+            label.label.font.setSize(size);
+            measured[size] = measureLabel(label);
+        }
+        return *measured[size];
+    };
+    auto stepByStep = [&](int width, int height) {
+        CalendarFit fit = CalendarFitDivisors(kind, yearSpan);
+        if (fit.columns <= 0 || fit.rows <= 0)
+            fit = {1, 1};
+        const int cellW = std::max(width / fit.columns, 1), cellH = std::max(height / fit.rows, 1);
+        CalendarLayout l;
+        int size = 2;
+        QSize s = probe(size);
+        if (fit.columns < fit.rows) {
+            while (s.height() < cellH && size < MaxCalendarFontSize)
+                s = probe(++size);
+            while (s.width() > cellW && size > MinCalendarFontSize)
+                s = probe(--size);
+            l.cellWidth = std::max(s.width(), 1);
+            l.cellHeight = cellH;
+        } else {
+            while (s.width() < cellW && size < MaxCalendarFontSize)
+                s = probe(++size);
+            while (s.height() > cellH && size > MinCalendarFontSize)
+                s = probe(--size);
+            l.cellWidth = cellW;
+            l.cellHeight = std::max(s.height(), 1);
+        }
+        l.fontSize = size;
+        return l;
+    };
+    // Areas from nothing to far beyond any sheet, about one and a half times apart, and odd ones.
+    std::vector<int> sides{-5, 0, 1, 2, 3};
+    for (double side = 4; side < 40000; side *= 1.47)
+        sides.push_back(int(side));
+    for (int side : {97, 333, 944, 945, 1335, 1336, 15138, 21402, INT_MAX / 2})
+        sides.push_back(side);
+    for (int width : sides)
+        for (int height : sides) {
+            CalendarLayout fitted;
+            FitCalendarCells(fitted, kind, yearSpan, width, height);
+            const CalendarLayout expected = stepByStep(width, height);
+            const QString area = QStringLiteral("%1 x %2").arg(width).arg(height);
+            QVERIFY2(fitted.fontSize == expected.fontSize,
+                     qPrintable(area + QStringLiteral(": size %1, step by step %2")
+                                           .arg(fitted.fontSize)
+                                           .arg(expected.fontSize)));
+            QVERIFY2(fitted.cellWidth == expected.cellWidth && fitted.cellHeight == expected.cellHeight,
+                     qPrintable(area));
+        }
 }
 
 // Places of single dates in a block at origin (10, 20) with 30 × 20 cells:

@@ -1,6 +1,7 @@
 // `morvantile export …` run as a program: the sheet of a project file as a
 // PDF, a picture or an HTML page, with the window's file-name rules; bad
 // arguments exit 2, an unreadable project 1, and no output is left half-written.
+#include "PdfRaster.h"
 #include "ProgramRun.h"
 #include "base/SaveFile.h"
 #include "batch/BatchExport.h"
@@ -29,6 +30,10 @@ private slots:
     void unreadableProject();
     void failedWriteLeavesTheOldFile();
     void calendarWritesTheSheetInOneStep();
+    void calendarOutTakesTheExportOptions_data();
+    void calendarOutTakesTheExportOptions();
+    void calendarOutRefusesExportOptions_data();
+    void calendarOutRefusesExportOptions();
 
 private:
     using Run = ProgramRun;
@@ -281,6 +286,177 @@ void TestExportCli::calendarWritesTheSheetInOneStep() {
         QVERIFY(first.size() > 1000);
         QVERIFY2(first == second, name);
     }
+}
+
+namespace {
+// The line of a program's messages that its subcommand said (Qt may warn before it), without the name.
+QString subcommandSaid(const QByteArray& err, const QString& subcommand) {
+    for (const QString& line : QString::fromUtf8(err).split(QLatin1Char('\n')))
+        if (line.startsWith(subcommand + QStringLiteral(": ")))
+            return line.mid(subcommand.size() + 2);
+    return QString();
+}
+
+// A file's bytes without the PDF's creation time, which differs between two runs.
+QByteArray withoutCreationDate(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
+    return QString::fromLatin1(f.readAll()).remove(date).toLatin1();
+}
+} // namespace
+
+// `calendar … --out FILE` with export options writes what `export` writes
+// from the same calendar's project with the same options, and the options
+// change what is written.
+void TestExportCli::calendarOutTakesTheExportOptions_data() {
+    QTest::addColumn<QStringList>("calendar"); // the calendar asked for
+    QTest::addColumn<QString>("name");         // the output's name
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSize>("pixels"); // a picture's size; a PDF's media box in whole points
+    QTest::addColumn<int>("dotsPerMetre");
+    QTest::addColumn<double>("bleedMm"); // a PDF's bleed box past its trim box
+    const QStringList year{"--kind", "180", "--year", "2027"};
+    // A4 of 945 × 1336 sheet pixels is 21 × 29.69 cm.
+    QTest::newRow("PDF with bleed and crop marks")
+        << year << "y.pdf" << QStringList{"--bleed", "3", "--marks"} << QSize(652, 899) << 0 << 3.0;
+    QTest::newRow("PNG at 300 dpi") << year << "y.png" << QStringList{"--dpi", "300"} << QSize(2480, 3507)
+                                    << 11811 << 0.0;
+    QTest::newRow("JPEG at quality 80")
+        << year << "y.jpg" << QStringList{"--quality=80"} << QSize(945, 1336) << 4500 << 0.0;
+    QTest::newRow("JPEG at 150 dpi, quality 60, detail scale 2")
+        << (year + QStringList{"--scale", "2"}) << "y.jpg" << QStringList{"--dpi", "150", "--quality", "60"}
+        << QSize(1240, 1754) << 5906 << 0.0;
+    QTest::newRow("ten cards imposed on A4 with cut marks")
+        << QStringList{"--kind", "186", "--year", "2027", "--sheet", "9x5"} << "cards.pdf"
+        << QStringList{"--paper", "A4", "--fill", "1", "--marks"} << QSize(596, 842) << 0 << 0.0;
+    QTest::newRow("one card on A5 landscape, margins")
+        << QStringList{"--kind", "186", "--year", "2027", "--sheet", "9x5"} << "card.pdf"
+        << QStringList{"--paper", "A5", "--landscape", "--margins", "2,1.5,1,0.5"} << QSize(596, 420) << 0
+        << 0.0;
+}
+
+void TestExportCli::calendarOutTakesTheExportOptions() {
+    QFETCH(QStringList, calendar);
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QFETCH(QSize, pixels);
+    QFETCH(int, dotsPerMetre);
+    QFETCH(double, bleedMm);
+    clearOutput();
+    const QString project = m_out + QStringLiteral("/calendar.morvcl");
+    const QString exported = m_out + QStringLiteral("/exported-") + name;
+    const QString direct = m_out + QStringLiteral("/direct-") + name;
+    const QString plain = m_out + QStringLiteral("/plain-") + name;
+    Run r = run(calendar + QStringList{"--out", project}, QStringLiteral("calendar"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    r = run(QStringList{project, exported} + options);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    r = run(calendar + QStringList{"--out", direct} + options, QStringLiteral("calendar"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    r = run(calendar + QStringList{"--out", plain}, QStringLiteral("calendar"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+
+    const QByteArray bytes = withoutCreationDate(direct);
+    QVERIFY(bytes.size() > 1000);
+    QVERIFY2(bytes == withoutCreationDate(exported), "calendar --out and export wrote different files");
+    QVERIFY2(bytes != withoutCreationDate(plain), "the options changed nothing");
+
+    if (!name.endsWith(QLatin1String(".pdf"))) {
+        const QImage image(direct);
+        QCOMPARE(image.size(), pixels);
+        QVERIFY2(qAbs(image.dotsPerMeterX() - dotsPerMetre) <= 1,
+                 qPrintable(QString::number(image.dotsPerMeterX())));
+        return;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    const QMap<QString, QRectF> boxes = pageBoxes(direct);
+    const QRectF media = boxes.value(QStringLiteral("MediaBox"));
+    const QRectF bleed = boxes.value(QStringLiteral("BleedBox"));
+    const QRectF trim = boxes.value(QStringLiteral("TrimBox"));
+    QVERIFY2(qAbs(media.width() - pixels.width()) < 0.01 && qAbs(media.height() - pixels.height()) < 0.01,
+             qPrintable(QStringLiteral("%1 x %2").arg(media.width()).arg(media.height())));
+    const double mm = 72 / 25.4;
+    if (bleedMm > 0) {
+        // The trim box is the sheet, the bleed box that much larger each way.
+        QVERIFY(qAbs(trim.width() - 945 / 45.0 * 10 * mm) < 0.03);
+        QVERIFY(qAbs(trim.height() - 1336 / 45.0 * 10 * mm) < 0.03);
+        const QRectF expected = trim.adjusted(-bleedMm * mm, -bleedMm * mm, bleedMm * mm, bleedMm * mm);
+        QVERIFY(qAbs(bleed.left() - expected.left()) < 0.03 && qAbs(bleed.top() - expected.top()) < 0.03);
+        QVERIFY(qAbs(bleed.right() - expected.right()) < 0.03 &&
+                qAbs(bleed.bottom() - expected.bottom()) < 0.03);
+        QVERIFY(media.contains(bleed));
+    }
+}
+
+// Export options where they cannot apply are refused with export's own
+// messages, and nothing is written.
+void TestExportCli::calendarOutRefusesExportOptions_data() {
+    QTest::addColumn<QString>("name"); // the output's name; empty: --json only
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("asExport"); // `export` refuses the same options with the same message
+    QTest::newRow("bleed of a project file")
+        << "y.morvcl" << QStringList{"--bleed", "3"} << "Параметр --bleed применяется только к готовому листу"
+        << false;
+    QTest::newRow("dpi of a project file") << "y.morvcl" << QStringList{"--dpi", "300"}
+                                           << "Параметр --dpi применяется только к готовому листу" << false;
+    QTest::newRow("marks with JSON only")
+        << "" << QStringList{"--marks"} << "Параметр --marks применяется только к готовому листу" << false;
+    QTest::newRow("paper of a file of no export format")
+        << "y.cal" << QStringList{"--paper", "A4"} << "Параметр --paper применяется только к готовому листу"
+        << false;
+    QTest::newRow("bleed with paper") << "y.pdf" << QStringList{"--paper", "A4", "--bleed", "3"}
+                                      << "--bleed не применяется с --paper" << true;
+    QTest::newRow("dpi of a PDF") << "y.pdf" << QStringList{"--dpi", "300"} << "--dpi не применяется к PDF"
+                                  << true;
+    QTest::newRow("quality of a PDF")
+        << "y.pdf" << QStringList{"--quality", "90"} << "--quality не применяется к PDF" << true;
+    QTest::newRow("bleed of a picture")
+        << "y.png" << QStringList{"--bleed", "3"} << "--bleed применяется только к PDF" << true;
+    QTest::newRow("marks of a picture")
+        << "y.jpg" << QStringList{"--marks"} << "--marks применяется только к PDF" << true;
+    QTest::newRow("dpi 71") << "y.png" << QStringList{"--dpi", "71"}
+                            << "разрешение «71» не число от 72 до 1200" << true;
+    QTest::newRow("dpi not a number")
+        << "y.png" << QStringList{"--dpi", "high"} << "разрешение «high» не число от 72 до 1200" << true;
+    QTest::newRow("quality 101") << "y.jpg" << QStringList{"--quality", "101"}
+                                 << "качество «101» не число от 1 до 100" << true;
+    QTest::newRow("bleed 21 mm") << "y.pdf" << QStringList{"--bleed", "21"}
+                                 << "вылет «21» не число от 0 до 20" << true;
+    QTest::newRow("fill 4") << "y.pdf" << QStringList{"--paper", "A4", "--fill", "4"}
+                            << "заполнение «4» не число от 0 до 3" << true;
+    QTest::newRow("unknown paper") << "y.pdf" << QStringList{"--paper", "B9"} << "бумага «B9» не A3" << true;
+    QTest::newRow("three margins") << "y.pdf" << QStringList{"--paper", "A4", "--margins", "1,1,1"}
+                                   << "поля «1,1,1» не четыре числа" << true;
+    QTest::newRow("landscape without paper")
+        << "y.pdf" << QStringList{"--landscape"} << "--landscape применяется только с --paper" << true;
+    QTest::newRow("dpi without a value") << "y.png" << QStringList{"--dpi"} << "--dpi" << false;
+}
+
+void TestExportCli::calendarOutRefusesExportOptions() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+    QFETCH(bool, asExport);
+    clearOutput();
+    const QString out = m_out + QLatin1Char('/') + name;
+    const QStringList where = name.isEmpty() ? QStringList{"--json"} : QStringList{"--out", out};
+    const Run r =
+        run(QStringList{"--kind", "180", "--year", "2027"} + where + options, QStringLiteral("calendar"));
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.out.isEmpty());
+    const QString said = subcommandSaid(r.err, QStringLiteral("calendar"));
+    QVERIFY2(said.contains(message), r.err.constData());
+    QCOMPARE(outputFiles(), QStringList());
+    if (!asExport)
+        return;
+    const Run e = run(QStringList{m_project, out} + options);
+    QCOMPARE(e.exitCode, 2);
+    QCOMPARE(subcommandSaid(e.err, QStringLiteral("export")), said);
+    QCOMPARE(outputFiles(), QStringList());
 }
 
 QTEST_MAIN(TestExportCli)

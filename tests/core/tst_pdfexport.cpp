@@ -81,21 +81,6 @@ double closestDifference(const QImage& a, const QImage& b) {
     return best;
 }
 
-// The page boxes pdfinfo reads, in points from the bottom-left corner: "MediaBox", "TrimBox", …
-QMap<QString, QRectF> pageBoxes(const QString& pdf) {
-    QMap<QString, QRectF> boxes;
-    const QString info = QString::fromLocal8Bit(runTool(tool("pdfinfo"), {QStringLiteral("-box"), pdf}));
-    static const QRegularExpression row(
-        QStringLiteral("(\\w+Box):\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)"));
-    for (auto it = row.globalMatch(info); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const double x0 = m.captured(2).toDouble(), y0 = m.captured(3).toDouble();
-        boxes.insert(m.captured(1),
-                     QRectF(x0, y0, m.captured(4).toDouble() - x0, m.captured(5).toDouble() - y0));
-    }
-    return boxes;
-}
-
 } // namespace
 
 class TestPdfExport : public QObject {

@@ -1,13 +1,15 @@
 #pragma once
 
 // Rasterising a printed PDF with pdftoppm (poppler-utils) and finding where
-// its picture landed.
+// its picture landed; its page boxes as pdfinfo reads them.
 
 #include <QImage>
 #include <QList>
+#include <QMap>
 #include <QPoint>
 #include <QProcess>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -81,4 +83,28 @@ inline QPoint firstBlue(const QImage& image) {
             if (isBlue(image.pixel(x, y)))
                 return {x, y};
     return {-1, -1};
+}
+
+// The first page's boxes as `pdfinfo -box` reads them, in points from the
+// bottom-left corner: "MediaBox", "CropBox", "BleedBox", "TrimBox", "ArtBox";
+// none when pdfinfo is missing or fails.
+inline QMap<QString, QRectF> pageBoxes(const QString& pdf) {
+    QMap<QString, QRectF> boxes;
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (tool.isEmpty())
+        return boxes;
+    QProcess p;
+    p.start(tool, {QStringLiteral("-box"), pdf});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return boxes;
+    const QString info = QString::fromLocal8Bit(p.readAllStandardOutput());
+    static const QRegularExpression row(
+        QStringLiteral("(\\w+Box):\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)"));
+    for (auto it = row.globalMatch(info); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double x0 = m.captured(2).toDouble(), y0 = m.captured(3).toDouble();
+        boxes.insert(m.captured(1),
+                     QRectF(x0, y0, m.captured(4).toDouble() - x0, m.captured(5).toDouble() - y0));
+    }
+    return boxes;
 }

@@ -487,6 +487,15 @@ TObjectNode* groupAt(TObjectNode* calendar, const QStringList& path) {
     return at;
 }
 
+// The grid the look's calendar stands on.
+CalendarLayout gridOf(const CalendarLook& look) {
+    CalendarLayout g;
+    g.cellWidth = look.cellWidth;
+    g.cellHeight = look.cellHeight;
+    g.fontSize = look.fontSize;
+    return g;
+}
+
 // The grid at font `size`, its cells growing or shrinking with the probe.
 std::optional<CalendarLayout> gridAtSize(const CalendarLook& look, int size) {
     if (size < MinCalendarFontSize)
@@ -716,10 +725,7 @@ RebuildReport rebuildCalendar(TObjectTree& tree, TObjectNode* calendar, const Ca
     RebuildReport report;
     if (!calendar)
         return report;
-    CalendarLayout grid;
-    grid.cellWidth = look.cellWidth;
-    grid.cellHeight = look.cellHeight;
-    grid.fontSize = look.fontSize;
+    CalendarLayout grid = gridOf(look);
 
     // Built aside first, so that a calendar that cannot fit changes nothing.
     TObjectTree built;
@@ -814,10 +820,7 @@ std::map<const TObjectNode*, QPoint> placesOnGrid(const TObjectNode& calendar, c
     const std::optional<CalendarLayout> to = gridAtSize(look, size);
     if (!to)
         return out;
-    CalendarLayout from;
-    from.cellWidth = look.cellWidth;
-    from.cellHeight = look.cellHeight;
-    from.fontSize = look.fontSize;
+    const CalendarLayout from = gridOf(look);
     QHash<QString, const TObjectNode*> current;
     LabelKeys keys(calendar, look.dates);
     forEachLabel(calendar, [&](TObjectNode* n) { current.insert(keys.keyOf(n), n); });

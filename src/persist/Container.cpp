@@ -223,6 +223,12 @@ std::optional<QByteArray> withoutTrailer(QByteArray decoded) {
     const std::int64_t b = r.i64();
     if (a != b)
         return std::nullopt;
+    // A wrong key garbles the run code, which then often ends in a run of one
+    // byte: two copies that agree because they are one byte repeated are no
+    // check value a writer makes (a clock's milliseconds never are).
+    const QByteArrayView copy = QByteArrayView(decoded).last(16).first(8);
+    if (std::all_of(copy.begin(), copy.end(), [&](char c) { return c == copy.front(); }))
+        return std::nullopt;
     decoded.truncate(decoded.size() - Container::TrailerSize);
     return decoded;
 }

@@ -152,6 +152,12 @@ private slots:
             << QByteArray("xyz") + le64(-1) + le64(99) + le64(99) << true << QByteArray("xyz");
         QTest::newRow("copies differ")
             << QByteArray("xyz") + le64(5) + le64(99) + le64(98) << false << QByteArray();
+        // A wrong key's bytes often unpack to a run at the end: copies that are
+        // one repeated byte are no check value a writer makes.
+        QTest::newRow("copies one repeated byte")
+            << QByteArray("xyz") + QByteArray(24, '\x7f') << false << QByteArray();
+        QTest::newRow("copies of zeros")
+            << QByteArray("xyz") + le64(5) + le64(0) + le64(0) << false << QByteArray();
         QTest::newRow("23 bytes") << QByteArray(23, 'q') << false << QByteArray();
         QTest::newRow("exactly the trailer") << le64(5) + le64(1) + le64(1) << true << QByteArray();
         QTest::newRow("nothing") << QByteArray() << false << QByteArray();
@@ -176,6 +182,20 @@ private slots:
         const QByteArray file = EncodeContainer(content, "kobatre_mw", 42);
         QCOMPARE(DecodeContainer(file, "kobatre_mw"), std::optional(content));
         QVERIFY(!DecodeContainer(file, "plomindaxo"));
+    }
+
+    // Whatever the check value, a file written under one key never passes for
+    // a file of another (the check values a clock gives, and the first few).
+    void wrongKeyNeverDecodes() {
+        const QByteArray content = QByteArray("Проект ") + QByteArray(300, 'a') + "конец";
+        int wrong = 0;
+        for (const std::int64_t start : {std::int64_t(1), std::int64_t(1797580000000)})
+            for (std::int64_t stamp = start; stamp < start + 3000; ++stamp) {
+                const QByteArray file = EncodeContainer(content, "другой", stamp);
+                for (const char* other : {"kobatre_mw", "plomindaxo", "секрет"})
+                    wrong += DecodeContainer(file, other).has_value() ? 1 : 0;
+            }
+        QCOMPARE(wrong, 0);
     }
 
     void twoWritesDiffer() {

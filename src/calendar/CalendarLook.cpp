@@ -578,11 +578,11 @@ CalendarMarks calendarMarksShown(const TObjectNode& calendar, const CalendarDate
         if (n->stateNumber != crDate && n->stateNumber != crWeekendDate && n->stateNumber != crMarkedDate)
             return;
         const QString caption = n->object->label.caption.trimmed();
-        const std::optional<int> month = n->parent() ? monthNumber(n->parent()->text, names) : std::nullopt;
+        const int month = n->parent() ? monthNumber(n->parent()->text, names).value_or(0) : 0;
         const int day = caption.toInt();
-        if (!month || !allDigits(caption) || day < 1 || day > GregorianDaysInMonth(dates.year, *month))
+        if (month < 1 || !allDigits(caption) || day < 1 || day > GregorianDaysInMonth(dates.year, month))
             return;
-        shown.push_back({*month, day, n->stateNumber});
+        shown.push_back({month, day, n->stateNumber});
     });
     auto weekend = [&](const Date& d) {
         return (GregorianFirstWeekday(dates.year, d.month) - 1 + d.day - 1) % 7 >= 5;

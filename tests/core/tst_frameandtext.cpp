@@ -145,14 +145,14 @@ private slots:
         QTest::addColumn<QSize>("change");   // of the frame's size
         for (const char* caption : {"Текст", "Две\r\nстроки"})
             for (int height : {-12, 0, -40}) {
-                const QList<QPair<const char*, QSize>> changes = {
+                const QList<QPair<QByteArray, QSize>> changes = {
                     {"twice as high", QSize(0, 0)}, // filled in below
                     {"1 px higher", QSize(0, 1)},       {"1 px lower", QSize(0, -1)},
                     {"8 px lower", QSize(0, -8)},       {"20 px narrower", QSize(-20, 0)},
                     {"20 px wider", QSize(20, 0)},      {"narrower and higher", QSize(-10, 6)},
                     {"no height left", QSize(0, -1000)}};
                 for (const auto& [name, change] : changes)
-                    QTest::addRow("%s, height %d, %s", caption, height, name)
+                    QTest::addRow("%s, height %d, %s", caption, height, name.constData())
                         << QString::fromUtf8(caption) << height << change;
             }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 #include "base/ProgrammingError.h"
 #include "base/RoutineArgument.h"
 #include "base/SaveFile.h"
@@ -104,13 +104,6 @@ struct RunState {
     QString pendingOpenFile;                // the file to open once the changed prompt is answered
     bool previewDrawPending = false;        // the project panel's preview is drawn anew when idle
 };
-
-// A code no case of `routine` handles: a wiring mistake, which stops debug and
-// test builds and is only logged in a release build.
-template <typename Code> void unknownCode(const char* routine, Code code) {
-    programmingMistake(
-        QStringLiteral("%1: unknown code %2").arg(QLatin1String(routine)).arg(static_cast<int>(code)));
-}
 
 // Whether a project that replaces the open one continues its edit history or begins it anew.
 enum class HistoryStart { Continue, Anew };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
 // Loads Qt's own Russian texts, so the buttons and captions of Qt's dialogs
 // speak the program's language. False when the translation is not installed.

@@ -22,3 +22,10 @@ inline void programmingMistake(const QString& what) {
     throw ProgrammingError(what);
 #endif
 }
+
+// A code no case of `routine` handles: a wiring mistake, which stops debug and
+// test builds and is only logged in a release build.
+template <typename Code> void unknownCode(const char* routine, Code code) {
+    programmingMistake(
+        QStringLiteral("%1: unknown code %2").arg(QLatin1String(routine)).arg(static_cast<int>(code)));
+}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/App.h"
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "app/TForm1.h"
 #include "persist/PreferenceFile.h"
 

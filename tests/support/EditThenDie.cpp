@@ -3,7 +3,7 @@
 // second argument when there is one. It prints "ready" once the edit is an
 // undo step, the state a crash would leave.
 #include "app/App.h"
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "app/TForm1.h"
 #include "page/widgets/TextPanel.h"
 

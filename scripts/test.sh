@@ -8,6 +8,7 @@ scripts/setup-deps.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORV_SANITIZE=ON -DMORV_TESTS=ON -DMORV_WERROR=ON
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build/test --output-on-failure --timeout 600
+# The test programs run side by side, one per core.
+ctest --test-dir build/test --output-on-failure --timeout 600 --parallel "$(nproc)"
 # Printing end to end through a real CUPS queue (cups-pdf); skips only when the daemon cannot start.
 tests/print/cups_print.sh build/test

@@ -13,14 +13,22 @@ public:
     explicit ProgrammingError(const QString& what) : std::logic_error(what.toStdString()) {}
 };
 
-// Debug and test builds stop at the mistake; a user's release build logs it
-// and goes on, so that a wiring slip never costs an unsaved project.
-inline void programmingMistake(const QString& what) {
+// Whether a mistake stops the program: debug builds stop, a user's release
+// build logs it and goes on, so that a wiring slip never costs an unsaved
+// project. Test programs stop in every build (tests/support sets it).
+inline bool& programmingMistakesStop() {
 #ifdef NDEBUG
-    qWarning("%s", qPrintable(what));
+    static bool stop = false;
 #else
-    throw ProgrammingError(what);
+    static bool stop = true;
 #endif
+    return stop;
+}
+
+inline void programmingMistake(const QString& what) {
+    if (programmingMistakesStop())
+        throw ProgrammingError(what);
+    qWarning("%s", qPrintable(what));
 }
 
 // A code no case of `routine` handles: a wiring mistake, which stops debug and

@@ -4,16 +4,13 @@
 #include "base/Sheet.h"
 #include "calendar/CalendarKinds.h"
 #include "output/ExportNames.h"
+#include "output/SheetGeometry.h"
 #include "page/Units.h"
-
-#include <QLocale>
-#include <cmath>
 
 namespace {
 
 constexpr int MinYear = 0;
 constexpr int MaxYear = 9999;
-constexpr double MaxSheetCm = 1000.0; // the range of the sheet's size fields
 
 // The options and the values they take; --json takes none.
 struct Option {
@@ -43,16 +40,6 @@ std::optional<int> integer(const QString& text) {
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-std::optional<double> centimetres(QString text) {
-    text = text.trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(v) || v <= 0.0 || v > MaxSheetCm)
-        return std::nullopt;
-    return v;
-}
-
 } // namespace
 
 int CalendarRequest::pixelsPerCm() const {
@@ -65,25 +52,6 @@ int CalendarRequest::sheetWidthPx() const {
 
 int CalendarRequest::sheetHeightPx() const {
     return CmToPx(sheetHeightCm, pixelsPerCm());
-}
-
-std::optional<QSizeF> parseSheetSize(const QString& text) {
-    // The standard sizes write a Latin "x"; a Cyrillic "х" typed by hand is read as well.
-    static const QString separators = QStringLiteral("xXхХ");
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (separators.contains(text.at(i))) {
-            if (at >= 0)
-                return std::nullopt;
-            at = i;
-        }
-    if (at < 0)
-        return std::nullopt;
-    const std::optional<double> w = centimetres(text.left(at));
-    const std::optional<double> h = centimetres(text.mid(at + 1));
-    if (!w || !h)
-        return std::nullopt;
-    return QSizeF(*w, *h);
 }
 
 QString calendarDatesProblem(TObjectKind kind, const CalendarRequest& r) {

@@ -40,9 +40,6 @@ struct CalendarRequest {
     int sheetHeightPx() const;
 };
 
-// Reads "21x29,7" (or "21x29.7"): width and height in centimetres, each above 0 and at most 1000.
-std::optional<QSizeF> parseSheetSize(const QString& text);
-
 // What is wrong with the dates given for `kind`; empty when they suit it.
 QString calendarDatesProblem(TObjectKind kind, const CalendarRequest& request);
 

@@ -182,24 +182,37 @@ void AddCalendarLabel(CalendarBuild& b, const QString& text, int top, int left, 
     b.currentObject = raw;
 }
 
+// Opens a month's group at the layout's origin, under one repaint, and lets
+// `layOut` place its labels from there: it is given the pen (x, y), the
+// weekday of the first day (1 Monday ... 7 Sunday), which it advances as it
+// places the days, and the month's number of days. The block then ends at the
+// last label's right edge.
+template <typename LayOut>
+void layOutMonthGroup(CalendarBuild& b, const QString& name, const QString& entry, LayOut layOut) {
+    CalendarLayout& L = b.layout;
+    {
+        HiddenCanvas hidden(b.tree);
+        int x = L.originX, y = L.originY;
+        int w = entryWeekday(entry);
+        AddCalendarGroup(b, name);
+        layOut(x, y, w, entryDays(entry));
+    }
+    L.blockWidth = rightOf(b.currentObject) - L.originX;
+}
+
 void BuildMonthBlock(CalendarBuild& b, const QString& name, const QString& entry, bool showWeekdays,
                      bool vertical) {
     if (unplaced(b))
         return;
     CalendarLayout& L = b.layout;
     const int CW = L.cellWidth, CH = L.cellHeight;
-    int w = entryWeekday(entry);
-    const int n = entryDays(entry);
     TPageObject* nameLabel = nullptr;
     const bool weekNumbers = showsWeekNumbers(b);
     struct WeekLabel {
         int firstDay, top, left;
     };
     std::vector<WeekLabel> weekLabels;
-    {
-        HiddenCanvas hidden(b.tree);
-        int x = L.originX, y = L.originY;
-        AddCalendarGroup(b, name);
+    layOutMonthGroup(b, name, entry, [&](int& x, int& y, int& w, const int n) {
         AddCalendarLabel(b, name, L.originY, L.originX, crMonthName, HeaderColor);
         nameLabel = b.currentObject;
         TPageObject* lastSunday = nullptr;
@@ -260,8 +273,7 @@ void BuildMonthBlock(CalendarBuild& b, const QString& name, const QString& entry
             if (lastSunday)
                 b.currentObject = lastSunday;
         }
-    }
-    L.blockWidth = rightOf(b.currentObject) - L.originX;
+    });
     nameLabel->left += CW;
     if (vertical && showWeekdays)
         nameLabel->left += CW;
@@ -285,12 +297,7 @@ void BuildMonthLine(CalendarBuild& b, const QString& name, const QString& entry,
         return;
     CalendarLayout& L = b.layout;
     const int CW = L.cellWidth, CH = L.cellHeight;
-    int w = entryWeekday(entry);
-    const int n = entryDays(entry);
-    {
-        HiddenCanvas hidden(b.tree);
-        int x = L.originX, y = L.originY;
-        AddCalendarGroup(b, name);
+    layOutMonthGroup(b, name, entry, [&](int& x, int& y, int& w, const int n) {
         // The weekday strip runs MaxSpan cells, Monday to Sunday over and over.
         auto weekdayStrip = [&](bool down) {
             int k = 0;
@@ -351,8 +358,7 @@ void BuildMonthLine(CalendarBuild& b, const QString& name, const QString& entry,
             if (lastSunday)
                 b.currentObject = lastSunday;
         }
-    }
-    L.blockWidth = rightOf(b.currentObject) - L.originX;
+    });
     CloseCalendarGroup(b);
 }
 

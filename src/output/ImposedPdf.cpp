@@ -3,10 +3,10 @@
 #include "CropMarks.h"
 #include "PdfDocument.h"
 #include "RenderSheet.h"
+#include "SheetGeometry.h"
 #include "base/ProgramError.h"
 #include "base/Sheet.h"
 
-#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 
@@ -14,13 +14,6 @@ namespace {
 // The placements' device units: the PDF painter's own.
 constexpr double UnitsPerInch = 1200;
 constexpr double PointsPerCm = 72 / 2.54;
-
-std::optional<double> centimetres(QString text) {
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok && v > 0 && v <= 1000 ? std::optional<double>(v) : std::nullopt;
-}
 } // namespace
 
 std::optional<QSizeF> paperSize(const QString& text) {
@@ -31,21 +24,10 @@ std::optional<QSizeF> paperSize(const QString& text) {
     for (const auto& [name, id] : named)
         if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return QPageSize::size(id, QPageSize::Millimeter) / 10.0;
-    static const QString separators = QStringLiteral("xXхХ");
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (separators.contains(text.at(i))) {
-            if (at >= 0)
-                return std::nullopt;
-            at = i;
-        }
-    if (at < 0)
+    const std::optional<QSizeF> typed = parseSheetSize(text);
+    if (!typed)
         return std::nullopt;
-    const std::optional<double> w = centimetres(text.left(at));
-    const std::optional<double> h = centimetres(text.mid(at + 1));
-    if (!w || !h)
-        return std::nullopt;
-    return QSizeF(std::min(*w, *h), std::max(*w, *h));
+    return QSizeF(std::min(typed->width(), typed->height()), std::max(typed->width(), typed->height()));
 }
 
 QByteArray imposedPdf(const TObjectTree& tree, const TSheet& sheet, int pixelsPerCm, const QString& title,

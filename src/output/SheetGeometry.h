@@ -19,6 +19,11 @@ class TObjectTree;
 // without that form.
 std::optional<QSizeF> sizeInCaption(const QString& caption);
 
+// Reads a size typed as "21x29,7" (or "21x29.7", or with a Cyrillic "х"):
+// width and height in centimetres, each above 0 and at most 1000. None for
+// anything else.
+std::optional<QSizeF> parseSheetSize(const QString& text);
+
 // The sheet's pixels for a size in centimetres at `pixelsPerCm`.
 QSize sheetPixels(QSizeF cm, int pixelsPerCm);
 

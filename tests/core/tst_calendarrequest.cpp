@@ -1,4 +1,5 @@
 #include "batch/CalendarRequest.h"
+#include "output/SheetGeometry.h"
 
 #include <QtTest>
 

@@ -1,5 +1,6 @@
 #include "app/MenuTables.h"
 #include "batch/CalendarRequest.h"
+#include "output/SheetGeometry.h"
 #include "page/ObjectTree.h"
 
 #include <QGuiApplication>

@@ -2,6 +2,7 @@
 // undo and redo through checkpoints, and the element clipboard.
 #include "AppFixture.h"
 #include "TestSupport.h"
+#include "UiTestSupport.h"
 #include "app/MessagePanel.h"
 #include "app/PromptPanel.h"
 #include "app/TForm2.h"
@@ -63,20 +64,6 @@ void trigger(App& a, const char* action) {
 QString shownPrompt(App& a) {
     return a.form2().isVisible() && a.form2().currentPanel() ? a.form2().currentPanel()->objectName()
                                                              : QString();
-}
-
-// The captions of the labels of a project file, in tree order.
-QStringList captionsInFile(App& a, const QString& file) {
-    const std::optional<QByteArray> bytes = ReadContainer(file, a.activeKey());
-    if (!bytes)
-        return {QStringLiteral("<unreadable>")};
-    const ProjectContent c = ReadProjectContent(*bytes);
-    QStringList out;
-    TObjectTree::forEachIn(c.nodes.tree->root(), [&](TObjectNode* n) {
-        if (n->object)
-            out << n->object->label.caption;
-    });
-    return out;
 }
 
 QStringList captionsShown(App& a) {

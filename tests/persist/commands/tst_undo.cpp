@@ -4,6 +4,7 @@
 // follow the state on screen.
 #include "AppFixture.h"
 #include "TestSupport.h"
+#include "UiTestSupport.h"
 #include "app/MessagePanel.h"
 #include "app/TForm2.h"
 #include "output/widgets/SheetArea.h"
@@ -26,11 +27,6 @@ struct Placement {
 Q_DECLARE_METATYPE(Placement)
 
 namespace {
-// The program returns to its event loop between two actions of the user.
-void settle() {
-    QTest::qWait(1);
-}
-
 void trigger(App& a, const char* action) {
     a.form1().action(QString::fromLatin1(action))->trigger();
     settle();
@@ -51,12 +47,6 @@ bool canRedo(App& a) {
 QString message(App& a) {
     auto* panel = qobject_cast<MessagePanel*>(a.form2().panel(QStringLiteral("GroupBox11")));
     return panel && a.form2().isVisible() ? panel->message() : QString();
-}
-
-void placeAt(AppFixture& f, TObjectKind kind, const char* caption, QPoint at) {
-    f.app->edit.currentKind = kind;
-    f.app->edit.newCaption = QString::fromUtf8(caption);
-    f.app->PlaceClick(at);
 }
 
 QString pictureFile(const QString& dir) {
@@ -137,19 +127,6 @@ void open(AppFixture& f, const QString& file) {
     f.app->document().tree().select(f.app->document().tree().root());
     f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
     trigger(*f.app, "FileOpen1");
-}
-
-QStringList captionsInFile(App& a, const QString& file) {
-    const std::optional<QByteArray> bytes = ReadContainer(file, a.activeKey());
-    if (!bytes)
-        return {QStringLiteral("<unreadable>")};
-    const ProjectContent c = ReadProjectContent(*bytes);
-    QStringList out;
-    TObjectTree::forEachIn(c.nodes.tree->root(), [&](TObjectNode* n) {
-        if (n->object)
-            out << n->object->label.caption;
-    });
-    return out;
 }
 } // namespace
 

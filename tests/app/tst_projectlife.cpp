@@ -6,6 +6,7 @@
 #include "app/MessagePanel.h"
 #include "app/PromptPanel.h"
 #include "app/TForm2.h"
+#include "calendar/CalendarKinds.h"
 #include "page/Units.h"
 #include "page/widgets/TextPanel.h"
 #include "persist/Container.h"
@@ -526,7 +527,7 @@ private slots:
         TObjectNode* text = f.add(Kind::Text, "Текст");
         click(a, text);
         trigger(a, "Action66"); // "Копировать"
-        buildCalendar(f, 186);
+        buildCalendar(f, CalendarKind::LinearYearVerticalExtended);
         TObjectNode* calendar = a.document().tree().root()->lastChild();
         QVERIFY(isCalendarKind(calendar->kind));
         click(a, calendar->child(1)); // a month group
@@ -641,7 +642,7 @@ private slots:
         auto none = [](AppFixture&) {};
         auto text = [](AppFixture& f) { openNew(f, Kind::Text); };
         auto square = [](AppFixture& f) { openNew(f, Kind::Square); };
-        auto calendar = [](AppFixture& f) { buildCalendar(f, 181); };
+        auto calendar = [](AppFixture& f) { buildCalendar(f, CalendarKind::YearHorizontal); };
         // clang-format off
         QTest::newRow("text colour") << RoutineEdit{text, [](AppFixture& f) {
             f.dialogs->colors.push_back(clRed);

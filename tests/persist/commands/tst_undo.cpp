@@ -7,6 +7,7 @@
 #include "UiTestSupport.h"
 #include "app/MessagePanel.h"
 #include "app/TForm2.h"
+#include "calendar/CalendarKinds.h"
 #include "output/widgets/SheetArea.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/TextPanel.h"
@@ -153,7 +154,7 @@ private slots:
         QTest::newRow("shape") << Placement{[](AppFixture& f) { placeAt(f, Kind::Rectangle, "Прямоугольник", QPoint(30, 30)); }};
         QTest::newRow("line") << Placement{[](AppFixture& f) { placeAt(f, Kind::FirstLine, "Линия", QPoint(30, 30)); }};
         QTest::newRow("calendar") << Placement{[](AppFixture& f) {
-            f.app->edit.currentKind = 186;
+            f.app->edit.currentKind = CalendarKind::LinearYearVerticalExtended;
             f.app->edit.newCaption = QStringLiteral("Календарь");
             f.app->ShowCalendarInput(QPoint(5, 5));
             f.app->BitBtn1Click();
@@ -247,7 +248,7 @@ private slots:
     void redoNeverDiscardsNewerWork() {
         AppFixture f;
         App& a = *f.app;
-        f.app->edit.currentKind = 186;
+        f.app->edit.currentKind = CalendarKind::LinearYearVerticalExtended;
         f.app->edit.newCaption = QStringLiteral("Календарь");
         f.app->ShowCalendarInput(QPoint(5, 5));
         f.app->BitBtn1Click();
@@ -258,7 +259,7 @@ private slots:
         settle();
         undo(a);
         QVERIFY(canRedo(a));
-        click(a, firstOfKind(a, 186));
+        click(a, firstOfKind(a, CalendarKind::LinearYearVerticalExtended));
         QVERIFY(canRedo(a)); // a click is no change
         for (int i = 0; i < 5; ++i) {
             a.CalendarCommand(CalendarCode::AllFontsBigger);

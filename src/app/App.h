@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/Dialogs.h"
 #include "base/ProgrammingError.h"
 #include "base/RoutineArgument.h"
 #include "base/SaveFile.h"
@@ -12,6 +11,7 @@
 #include "page/SubtreeOperations.h"
 #include "persist/Document.h"
 #include "persist/ProgramSettings.h"
+#include "ui/Dialogs.h"
 // The codes of the command routines.
 #include "ShellCodes.h"
 #include "calendar/commands/CalendarCodes.h"

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/App.h"
-#include "ui/Dialogs.h"
 #include "app/TForm1.h"
+#include "calendar/CalendarKinds.h"
 #include "persist/PreferenceFile.h"
+#include "ui/Dialogs.h"
 
 #include <QAction>
 #include <QDir>
@@ -146,7 +147,7 @@ struct AppFixture {
 
     // A calendar with one month group and one day label at `bounds`; returns the label.
     TObjectNode* addCalendarLabel(QRect bounds) {
-        TObjectNode* cal = add(180, QStringLiteral("Календарь"));
+        TObjectNode* cal = add(CalendarKind::YearVertical, QStringLiteral("Календарь"));
         TObjectNode* month = app->document().tree().appendChild(cal, QStringLiteral("Январь"), Kind::Group);
         TObjectNode* day = app->document().tree().appendChild(month, QStringLiteral("15"), Kind::Text);
         day->object = std::make_unique<TPageObject>(ObjectClass::Label);

@@ -3,9 +3,9 @@
 // second argument when there is one. It prints "ready" once the edit is an
 // undo step, the state a crash would leave.
 #include "app/App.h"
-#include "ui/Dialogs.h"
 #include "app/TForm1.h"
 #include "page/widgets/TextPanel.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,10 +1,12 @@
 // The drawn pictures of kinds, styles and commands.
 #include "TestSupport.h"
+#include "calendar/CalendarKinds.h"
 #include "page/BevelPainter.h"
 #include "ui/Icons.h"
 
 #include <QImage>
 #include <QtTest>
+#include <utility>
 
 namespace {
 
@@ -28,9 +30,11 @@ private slots:
     // page that stands for an unknown index.
     void kindPicture_data() {
         QTest::addColumn<int>("index");
-        QList<int> indices = {0, 2, 3, 39, 40, 41, 169};
-        for (int first : {61, 77, 91, 180})
-            for (int i = first; i <= (first == 61 ? 69 : first == 77 ? 90 : first == 91 ? 98 : 193); ++i)
+        QList<int> indices = {Kind::Project, Kind::Text, Kind::Image, 39, 40, 41, Kind::Group};
+        for (auto [first, last] : {std::pair{Kind::FirstShape, Kind::LastShape}, std::pair{77, 90},
+                                   std::pair{Kind::FirstLine, Kind::LastLine},
+                                   std::pair{CalendarKind::YearVertical, CalendarKind::MultiYearHorizontal}})
+            for (int i = first; i <= last; ++i)
                 indices << i;
         for (int i : indices)
             QTest::addRow("%d", i) << i;
@@ -70,17 +74,18 @@ private slots:
     void distinctPictures_data() {
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
-        QTest::newRow("sunken and raised horizontal line") << 95 << 96;
-        QTest::newRow("sunken and raised vertical line") << 97 << 98;
-        QTest::newRow("sunken and raised platform") << 91 << 92;
-        QTest::newRow("sunken and raised frame") << 93 << 94;
-        QTest::newRow("square and rectangle") << 63 << 64;
+        QTest::newRow("sunken and raised horizontal line") << Kind::HLineLowered << Kind::HLineRaised;
+        QTest::newRow("sunken and raised vertical line") << Kind::VLineLowered << Kind::VLineRaised;
+        QTest::newRow("sunken and raised platform") << Kind::BoxLowered << Kind::BoxRaised;
+        QTest::newRow("sunken and raised frame") << Kind::FrameLowered << Kind::FrameRaised;
+        QTest::newRow("square and rectangle") << Kind::Square << Kind::Rectangle;
         QTest::newRow("backward and forward diagonal") << 78 << 82;
         QTest::newRow("horizontal and vertical hatch") << 83 << 84;
         QTest::newRow("dashes and dash-dot") << 86 << 87;
         QTest::newRow("left and centred text") << 39 << 40;
         QTest::newRow("centred and right text") << 40 << 41;
-        QTest::newRow("upright and lying year calendar") << 180 << 181;
+        QTest::newRow("upright and lying year calendar")
+            << CalendarKind::YearVertical << CalendarKind::YearHorizontal;
     }
     void distinctPictures() {
         QFETCH(int, a);
@@ -92,7 +97,7 @@ private slots:
     // and its dark edge, so raised and sunken pictures read apart.
     void linesShowBothEdgesOnWhite_data() {
         QTest::addColumn<int>("kind");
-        for (int kind = 91; kind <= 98; ++kind)
+        for (int kind = Kind::FirstLine; kind <= Kind::LastLine; ++kind)
             QTest::addRow("%d", kind) << kind;
     }
     void linesShowBothEdgesOnWhite() {

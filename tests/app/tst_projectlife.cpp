@@ -2,9 +2,11 @@
 // undo and redo through checkpoints, and the element clipboard.
 #include "AppFixture.h"
 #include "TestSupport.h"
+#include "UiTestSupport.h"
 #include "app/MessagePanel.h"
 #include "app/PromptPanel.h"
 #include "app/TForm2.h"
+#include "calendar/CalendarKinds.h"
 #include "page/Units.h"
 #include "page/widgets/TextPanel.h"
 #include "persist/Container.h"
@@ -63,20 +65,6 @@ void trigger(App& a, const char* action) {
 QString shownPrompt(App& a) {
     return a.form2().isVisible() && a.form2().currentPanel() ? a.form2().currentPanel()->objectName()
                                                              : QString();
-}
-
-// The captions of the labels of a project file, in tree order.
-QStringList captionsInFile(App& a, const QString& file) {
-    const std::optional<QByteArray> bytes = ReadContainer(file, a.activeKey());
-    if (!bytes)
-        return {QStringLiteral("<unreadable>")};
-    const ProjectContent c = ReadProjectContent(*bytes);
-    QStringList out;
-    TObjectTree::forEachIn(c.nodes.tree->root(), [&](TObjectNode* n) {
-        if (n->object)
-            out << n->object->label.caption;
-    });
-    return out;
 }
 
 QStringList captionsShown(App& a) {
@@ -539,7 +527,7 @@ private slots:
         TObjectNode* text = f.add(Kind::Text, "Текст");
         click(a, text);
         trigger(a, "Action66"); // "Копировать"
-        buildCalendar(f, 186);
+        buildCalendar(f, CalendarKind::LinearYearVerticalExtended);
         TObjectNode* calendar = a.document().tree().root()->lastChild();
         QVERIFY(isCalendarKind(calendar->kind));
         click(a, calendar->child(1)); // a month group
@@ -654,7 +642,7 @@ private slots:
         auto none = [](AppFixture&) {};
         auto text = [](AppFixture& f) { openNew(f, Kind::Text); };
         auto square = [](AppFixture& f) { openNew(f, Kind::Square); };
-        auto calendar = [](AppFixture& f) { buildCalendar(f, 181); };
+        auto calendar = [](AppFixture& f) { buildCalendar(f, CalendarKind::YearHorizontal); };
         // clang-format off
         QTest::newRow("text colour") << RoutineEdit{text, [](AppFixture& f) {
             f.dialogs->colors.push_back(clRed);

@@ -29,7 +29,7 @@ void makeBusinessCard(AppFixture& f) {
     app.document().setDetailScale(2);
     app.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + 810; });
     app.document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + 450; });
-    TObjectNode* shape = f.add(64, QStringLiteral("Прямоугольник"));
+    TObjectNode* shape = f.add(Kind::Rectangle, QStringLiteral("Прямоугольник"));
     shape->object->shape.brushColor = clRed;
     shape->object->shape.penColor = clRed;
     app.SelectionCommand(SelectionCode::EndEdit);
@@ -222,7 +222,7 @@ void TestOutputPanel::outputsHoldTheSheetAsItIsWhenPressed() {
     App& app = *f.app;
     makeBusinessCard(f);
     runOutput(app);
-    TObjectNode* later = f.add(64, QStringLiteral("Позже"), QRect(200, 200, 50, 50));
+    TObjectNode* later = f.add(Kind::Rectangle, QStringLiteral("Позже"), QRect(200, 200, 50, 50));
     later->object->shape.brushColor = clBlack;
     later->object->shape.penColor = clBlack;
     app.SelectionCommand(SelectionCode::EndEdit);

@@ -1,5 +1,6 @@
 #include "CalendarLookSupport.h"
 #include "base/ProgramError.h"
+#include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
 #include "page/ObjectTree.h"
@@ -96,22 +97,23 @@ void TestCalendarLook::newDatesKeepEveryRolesLook_data() {
     QTest::addColumn<CalendarDates>("after");
     QTest::addColumn<QSize>("sheet");
     QTest::addColumn<QPoint>("origin");
-    for (int kind = 180; kind <= 187; ++kind) {
+    for (int kind = CalendarKind::YearVertical; kind <= CalendarKind::LinearYearHorizontalExtended; ++kind) {
         QTest::addRow("%d 2026 to 2027 on A4", kind)
             << kind << year(2026) << year(2027) << A4 << QPoint(1, 1);
         QTest::addRow("%d leap 2024 to 2025, landscape", kind)
             << kind << year(2024) << year(2025) << Landscape << QPoint(120, 80);
     }
-    QTest::addRow("180 1999 to 2000 on a card") << 180 << year(1999) << year(2000) << Card << QPoint(1, 1);
+    QTest::addRow("180 1999 to 2000 on a card")
+        << CalendarKind::YearVertical << year(1999) << year(2000) << Card << QPoint(1, 1);
     QTest::addRow("185 2026 to 2026, nothing changes")
-        << 185 << year(2026) << year(2026) << A4 << QPoint(1, 1);
-    for (int kind = 188; kind <= 191; ++kind) {
+        << CalendarKind::LinearYearHorizontal << year(2026) << year(2026) << A4 << QPoint(1, 1);
+    for (int kind = CalendarKind::MonthTableVertical; kind <= CalendarKind::MonthLineHorizontal; ++kind) {
         QTest::addRow("%d February 2024 to 2025", kind)
             << kind << month(2024, 2) << month(2025, 2) << A4 << QPoint(1, 1);
         QTest::addRow("%d December 2026 to January 2027 on a card", kind)
             << kind << month(2026, 12) << month(2027, 1) << Card << QPoint(30, 20);
     }
-    for (int kind = 192; kind <= 193; ++kind)
+    for (int kind = CalendarKind::MultiYearVertical; kind <= CalendarKind::MultiYearHorizontal; ++kind)
         QTest::addRow("%d 2000-2015 to 2016-2031", kind)
             << kind << years(2000, 2015) << years(2016, 2031) << Landscape << QPoint(1, 1);
 }
@@ -151,11 +153,11 @@ void TestCalendarLook::newDatesKeepEveryRolesLook() {
 void TestCalendarLook::datesShownAreReadBack_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<CalendarDates>("dates");
-    QTest::newRow("year") << 181 << year(1905);
-    QTest::newRow("linear year") << 187 << year(9999);
-    QTest::newRow("month block") << 189 << month(2031, 11);
-    QTest::newRow("month line") << 191 << month(0, 5);
-    QTest::newRow("multi-year") << 192 << years(1950, 1977);
+    QTest::newRow("year") << CalendarKind::YearHorizontal << year(1905);
+    QTest::newRow("linear year") << CalendarKind::LinearYearHorizontalExtended << year(9999);
+    QTest::newRow("month block") << CalendarKind::MonthTableHorizontal << month(2031, 11);
+    QTest::newRow("month line") << CalendarKind::MonthLineHorizontal << month(0, 5);
+    QTest::newRow("multi-year") << CalendarKind::MultiYearVertical << years(1950, 1977);
 }
 
 void TestCalendarLook::datesShownAreReadBack() {
@@ -163,12 +165,12 @@ void TestCalendarLook::datesShownAreReadBack() {
     QFETCH(CalendarDates, dates);
     Calendar c(kind, dates, QPoint(1, 1), A4);
     const CalendarDates shown = calendarDatesShown(*c.node, builtInCalendarNames());
-    if (kind >= 192) {
+    if (kind >= CalendarKind::MultiYearVertical) {
         QCOMPARE(shown.fromYear, dates.fromYear);
         QCOMPARE(shown.toYear, dates.toYear);
     } else {
         QCOMPARE(shown.year, dates.year);
-        if (kind >= 188)
+        if (kind >= CalendarKind::MonthTableVertical)
             QCOMPARE(shown.month, dates.month);
     }
 }
@@ -176,7 +178,7 @@ void TestCalendarLook::datesShownAreReadBack() {
 // A user who deleted every weekday name gets a new year without them, and the
 // rest still restyled.
 void TestCalendarLook::deletedRoleStaysDeleted() {
-    Calendar c(181, year(2026), QPoint(1, 1), A4);
+    Calendar c(CalendarKind::YearHorizontal, year(2026), QPoint(1, 1), A4);
     restyleCalendar(c.node);
     std::vector<TObjectNode*> names;
     TObjectTree::forEachIn(c.node, [&](TObjectNode* n) {
@@ -190,7 +192,7 @@ void TestCalendarLook::deletedRoleStaysDeleted() {
     rebuildCalendar(c.tree, c.node, readCalendarLook(*c.node, builtInCalendarNames()), year(2027),
                     builtInCalendarNames());
 
-    Calendar expected(181, year(2027), QPoint(1, 1), A4);
+    Calendar expected(CalendarKind::YearHorizontal, year(2027), QPoint(1, 1), A4);
     restyleCalendar(expected.node);
     std::vector<TObjectNode*> expectedNames;
     TObjectTree::forEachIn(expected.node, [&](TObjectNode* n) {
@@ -205,7 +207,7 @@ void TestCalendarLook::deletedRoleStaysDeleted() {
 // A multi-year calendar over a longer span is a larger table: it takes the
 // place of the old one by a smaller font, every role keeping its own look.
 void TestCalendarLook::longerSpanFitsTheSameBox() {
-    Calendar c(192, years(2000, 2015), QPoint(1, 1), Landscape);
+    Calendar c(CalendarKind::MultiYearVertical, years(2000, 2015), QPoint(1, 1), Landscape);
     restyleCalendar(c.node);
     const CalendarLook look = readCalendarLook(*c.node, builtInCalendarNames());
     const QRect box = SubtreeBounds(c.node, Landscape).rect();
@@ -242,7 +244,7 @@ void TestCalendarLook::longerSpanFitsTheSameBox() {
 
 // A span that no font fits into the old place is refused, and the calendar stays as it was.
 void TestCalendarLook::spanThatCannotFitChangesNothing() {
-    Calendar c(193, years(2000, 2001), QPoint(1, 1), Card);
+    Calendar c(CalendarKind::MultiYearHorizontal, years(2000, 2001), QPoint(1, 1), Card);
     const QStringList before = described(c.node);
     const CalendarLook look = readCalendarLook(*c.node, builtInCalendarNames());
     try {
@@ -280,7 +282,7 @@ TObjectNode* groupNamed(const TObjectNode* calendar, const QString& name) {
 // drops a note into January: the new year keeps each of them on its own day.
 void TestCalendarLook::singleDayEditsAndForeignElementsAreKept() {
     const TColor green = rgbToColor(0, 160, 0), violet = rgbToColor(120, 0, 160);
-    Calendar c(180, year(2026), QPoint(1, 1), A4);
+    Calendar c(CalendarKind::YearVertical, year(2026), QPoint(1, 1), A4);
     setFontColour(c.labels(CalendarRoleGroup::MonthNames), violet);
     TObjectNode* newYear = dateLabel(c.node, QStringLiteral("Январь"), 1);
     TObjectNode* hidden = dateLabel(c.node, QStringLiteral("Март"), 15);
@@ -303,7 +305,7 @@ void TestCalendarLook::singleDayEditsAndForeignElementsAreKept() {
     const RebuildReport report = rebuildCalendar(c.tree, c.node, look, year(2027), builtInCalendarNames());
     QVERIFY2(report.droppedDays.isEmpty(), qPrintable(report.message()));
 
-    Calendar fresh(180, year(2027), QPoint(1, 1), A4);
+    Calendar fresh(CalendarKind::YearVertical, year(2027), QPoint(1, 1), A4);
     const TObjectNode* freshNewYear = dateLabel(fresh.node, QStringLiteral("Январь"), 1);
     const TObjectNode* nowNewYear = dateLabel(c.node, QStringLiteral("Январь"), 1);
     QVERIFY(nowNewYear && freshNewYear);
@@ -337,7 +339,7 @@ void TestCalendarLook::singleDayEditsAndForeignElementsAreKept() {
 
 // An edit of 29 February has no day to go to in a common year: it is dropped and said.
 void TestCalendarLook::missingDayIsReported() {
-    Calendar c(182, year(2024), QPoint(1, 1), A4);
+    Calendar c(CalendarKind::YearVerticalExtended, year(2024), QPoint(1, 1), A4);
     TObjectNode* leapDay = dateLabel(c.node, QStringLiteral("Февраль"), 29);
     QVERIFY(leapDay);
     setFontColour({leapDay->object.get()}, rgbToColor(0, 160, 0));
@@ -356,7 +358,7 @@ void TestCalendarLook::missingDayIsReported() {
 
 // A calendar the user hid comes back hidden.
 void TestCalendarLook::hiddenCalendarStaysHidden() {
-    Calendar c(189, month(2026, 5), QPoint(1, 1), A4);
+    Calendar c(CalendarKind::MonthTableHorizontal, month(2026, 5), QPoint(1, 1), A4);
     for (TPageObject* o : c.labels(CalendarRoleGroup::All))
         o->visible = false;
     rebuildCalendar(c.tree, c.node, readCalendarLook(*c.node, builtInCalendarNames()), month(2026, 6),
@@ -371,14 +373,16 @@ void TestCalendarLook::hiddenCalendarStaysHidden() {
 // the calendar: built again for the same dates, every label is where it was.
 void TestCalendarLook::singleLabelMovedIsNoStretch_data() {
     QTest::addColumn<int>("kind");
-    for (int kind = 180; kind <= 193; ++kind)
+    for (int kind = CalendarKind::YearVertical; kind <= CalendarKind::MultiYearHorizontal; ++kind)
         QTest::addRow("%d", kind) << kind;
 }
 
 void TestCalendarLook::singleLabelMovedIsNoStretch() {
     QFETCH(int, kind);
-    const CalendarDates dates = kind >= 192 ? years(2000, 2015) : kind >= 188 ? month(2026, 3) : year(2026);
-    Calendar c(kind, dates, QPoint(1, 1), kind >= 192 ? Landscape : A4);
+    const CalendarDates dates = kind >= CalendarKind::MultiYearVertical    ? years(2000, 2015)
+                                : kind >= CalendarKind::MonthTableVertical ? month(2026, 3)
+                                                                           : year(2026);
+    Calendar c(kind, dates, QPoint(1, 1), kind >= CalendarKind::MultiYearVertical ? Landscape : A4);
     restyleCalendar(c.node);
     TPageObject* one = c.labels(CalendarRoleGroup::Dates).at(10);
     moveLabels({one}, 7, -5);
@@ -400,7 +404,7 @@ void TestCalendarLook::resizedCalendarKeepsItsBox_data() {
     QTest::addColumn<double>("sx");
     QTest::addColumn<double>("sy");
     const std::pair<double, double> scales[] = {{1.3, 1.2}, {0.7, 0.9}, {1.0, 1.25}};
-    for (int kind = 180; kind <= 193; ++kind)
+    for (int kind = CalendarKind::YearVertical; kind <= CalendarKind::MultiYearHorizontal; ++kind)
         for (const auto& [sx, sy] : scales)
             QTest::addRow("%d at %.2f x %.2f", kind, sx, sy) << kind << sx << sy;
 }
@@ -409,9 +413,13 @@ void TestCalendarLook::resizedCalendarKeepsItsBox() {
     QFETCH(int, kind);
     QFETCH(double, sx);
     QFETCH(double, sy);
-    const bool multiYear = kind >= 192;
-    const CalendarDates dates = multiYear ? years(2000, 2015) : kind >= 188 ? month(2026, 3) : year(2026);
-    const CalendarDates other = multiYear ? years(2010, 2020) : kind >= 188 ? month(2027, 8) : year(2027);
+    const bool multiYear = kind >= CalendarKind::MultiYearVertical;
+    const CalendarDates dates = multiYear                                  ? years(2000, 2015)
+                                : kind >= CalendarKind::MonthTableVertical ? month(2026, 3)
+                                                                           : year(2026);
+    const CalendarDates other = multiYear                                  ? years(2010, 2020)
+                                : kind >= CalendarKind::MonthTableVertical ? month(2027, 8)
+                                                                           : year(2027);
     // Room on the sheet for the larger scale.
     const QSize sheet(Landscape.width() * 2, Landscape.height() * 2);
     Calendar c(kind, dates, QPoint(1, 1), multiYear ? Landscape : A4);
@@ -457,7 +465,7 @@ void TestCalendarLook::resizedCalendarKeepsItsBox() {
 // Positions from a hostile file, far apart at the ends of the integers, are
 // read without overflow: the calendar is refused or read, never undefined.
 void TestCalendarLook::hostilePositionsAreRead() {
-    Calendar c(188, month(2026, 3), QPoint(1, 1), A4);
+    Calendar c(CalendarKind::MonthTableVertical, month(2026, 3), QPoint(1, 1), A4);
     const auto dates = c.labels(CalendarRoleGroup::Dates);
     QVERIFY(dates.size() > 4);
     dates[0]->left = INT_MIN;
@@ -480,9 +488,9 @@ void TestCalendarLook::hostilePositionsAreRead() {
 void TestCalendarLook::spreadCalendarKeepsItsPlaces_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<CalendarDates>("dates");
-    QTest::newRow("year") << 181 << year(2026);
-    QTest::newRow("vertical linear year") << 186 << year(2026);
-    QTest::newRow("month block") << 188 << month(2026, 7);
+    QTest::newRow("year") << CalendarKind::YearHorizontal << year(2026);
+    QTest::newRow("vertical linear year") << CalendarKind::LinearYearVerticalExtended << year(2026);
+    QTest::newRow("month block") << CalendarKind::MonthTableVertical << month(2026, 7);
 }
 
 void TestCalendarLook::spreadCalendarKeepsItsPlaces() {
@@ -518,17 +526,19 @@ void TestCalendarLook::unreadableCalendarIsRefused_data() {
     QTest::addColumn<int>("deletedRole");
     QTest::addColumn<QString>("why");
     QTest::newRow("year without its title")
-        << 183 << int(crTitle) << QStringLiteral("в его заголовке нет года");
-    QTest::newRow("month without its dates") << 189 << int(crDate) << QStringLiteral("сетка клеток");
-    QTest::newRow("multi-year without its years")
-        << 193 << int(crMonthName) << QStringLiteral("не осталось ни одного года");
+        << CalendarKind::YearHorizontalExtended << int(crTitle) << QStringLiteral("в его заголовке нет года");
+    QTest::newRow("month without its dates")
+        << CalendarKind::MonthTableHorizontal << int(crDate) << QStringLiteral("сетка клеток");
+    QTest::newRow("multi-year without its years") << CalendarKind::MultiYearHorizontal << int(crMonthName)
+                                                  << QStringLiteral("не осталось ни одного года");
 }
 
 void TestCalendarLook::unreadableCalendarIsRefused() {
     QFETCH(int, kind);
     QFETCH(int, deletedRole);
     QFETCH(QString, why);
-    Calendar c(kind, kind >= 192 ? years(2000, 2010) : month(2026, 3), QPoint(1, 1), A4);
+    Calendar c(kind, kind >= CalendarKind::MultiYearVertical ? years(2000, 2010) : month(2026, 3),
+               QPoint(1, 1), A4);
     std::vector<TObjectNode*> gone;
     TObjectTree::forEachIn(c.node, [&](TObjectNode* n) {
         if (n->object &&

@@ -2,6 +2,7 @@
 #include "ProgramRun.h"
 #include "base/Sheet.h"
 #include "calendar/CalendarBuilder.h"
+#include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
 #include "persist/Container.h"
@@ -235,7 +236,7 @@ void TestCalendarCli::restyleFromKeepsTheLookAndTheProject() {
     QTemporaryDir dir;
     const QString old = dir.filePath("семья 2026.morvcl");
     const QString next = dir.filePath("семья 2027.morvcl");
-    writeRestyledProject(old, 183, CalendarDates{2026, 1, 2000, 2015});
+    writeRestyledProject(old, CalendarKind::YearHorizontalExtended, CalendarDates{2026, 1, 2000, 2015});
     const Run r = run({"--restyle-from", old, "--year", "2027", "--out", next});
     QVERIFY2(r.exitCode == 0, r.err.constData());
 
@@ -250,7 +251,8 @@ void TestCalendarCli::restyleFromKeepsTheLookAndTheProject() {
     QCOMPARE(calendar->text, QStringLiteral("Календарь семьи"));
 
     const QString expectedFile = dir.filePath("expected.morvcl");
-    writeRestyledProject(expectedFile, 183, CalendarDates{2027, 1, 2000, 2015});
+    writeRestyledProject(expectedFile, CalendarKind::YearHorizontalExtended,
+                         CalendarDates{2027, 1, 2000, 2015});
     const ProjectContent expected = readProject(expectedFile);
     QCOMPARE(described(calendar), described(expected.nodes.tree->root()->child(1)));
 }
@@ -278,12 +280,13 @@ void TestCalendarCli::restyleFromKeepsSingleDaysAndElementsInside() {
     {
         TObjectTree tree;
         TObjectNode* project = tree.setRoot(QStringLiteral("Проект"), Kind::Project);
-        TObjectNode* calendar = tree.appendChild(project, QStringLiteral("Календарь"), 180);
+        TObjectNode* calendar =
+            tree.appendChild(project, QStringLiteral("Календарь"), CalendarKind::YearVertical);
         CalendarLayout layout;
         layout.originX = 1;
         layout.originY = 1;
         CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
-        buildCalendar(build, 180, CalendarDates{2024, 1, 2000, 2015}, 944, 1335);
+        buildCalendar(build, CalendarKind::YearVertical, CalendarDates{2024, 1, 2000, 2015}, 944, 1335);
         setFontColour(calendarLabels(calendar, CalendarRoleGroup::MonthNames), violet);
         TPageObject* newYear = dateOf(calendar, QStringLiteral("Январь"), 1)->object.get();
         setFontColour({newYear}, green);
@@ -334,7 +337,8 @@ void TestCalendarCli::restyleFromKeepsTheCipher() {
     QTemporaryDir dir;
     const QString old = dir.filePath("secret.morvcl");
     const QString next = dir.filePath("secret-2031.morvcl");
-    writeRestyledProject(old, 189, CalendarDates{2030, 6, 2000, 2015}, "тайна");
+    writeRestyledProject(old, CalendarKind::MonthTableHorizontal, CalendarDates{2030, 6, 2000, 2015},
+                         "тайна");
     QCOMPARE(run({"--restyle-from", old, "--year", "2031", "--month", "6", "--json"}).exitCode, 1);
     const Run r =
         run({"--restyle-from", old, "--key", "тайна", "--year", "2031", "--month", "6", "--out", next});
@@ -365,7 +369,7 @@ void TestCalendarCli::restyleFromRefusesWhatItCannotServe() {
         tree.setRoot(QStringLiteral("Проект"), Kind::Project);
         WriteProjectFile(file, QStringLiteral("Пусто"), tree, TSheet{}, fileKey());
     } else {
-        writeRestyledProject(file, 183, CalendarDates{});
+        writeRestyledProject(file, CalendarKind::YearHorizontalExtended, CalendarDates{});
     }
     const QByteArray before = [&] {
         QFile f(file);

@@ -85,7 +85,7 @@ TPageObject& placeTextByClick(App& a, QPoint at) {
 // A shape at `bounds`, opened with its frame.
 TPageObject& openShape(AppFixture& f, QRect bounds) {
     App& a = *f.app;
-    TObjectNode* n = f.add(64, QStringLiteral("Фигура"), bounds);
+    TObjectNode* n = f.add(Kind::Rectangle, QStringLiteral("Фигура"), bounds);
     a.document().tree().select(n);
     a.ElementCommand(ElementCode::Open);
     return *n->object;
@@ -232,8 +232,8 @@ void TestSheetView::handleDraggedAtAZoomMovesByTheSheetDistance() {
 void TestSheetView::zoomedClickOpensTheObjectUnderThePointer() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* far = f.add(64, QStringLiteral("Дальняя"), QRect(300, 200, 40, 40));
-    TObjectNode* near = f.add(64, QStringLiteral("Ближняя"), QRect(20, 20, 40, 40));
+    TObjectNode* far = f.add(Kind::Rectangle, QStringLiteral("Дальняя"), QRect(300, 200, 40, 40));
+    TObjectNode* near = f.add(Kind::Rectangle, QStringLiteral("Ближняя"), QRect(20, 20, 40, 40));
     a.SelectionCommand(SelectionCode::EndEdit);
     area(a).setZoom(0.5);
     // (320, 220) on the sheet is shown at (160, 110); at 100 % that point would hit nothing.
@@ -315,7 +315,7 @@ void TestSheetView::keysAndFieldZoomWithinTheLimits() {
 void TestSheetView::zoomIsAViewOnly() {
     AppFixture f;
     App& a = *f.app;
-    f.add(64, QStringLiteral("Фигура"), QRect(30, 40, 100, 60));
+    f.add(Kind::Rectangle, QStringLiteral("Фигура"), QRect(30, 40, 100, 60));
     a.HistoryCommand(HistoryCode::Checkpoint);
     a.HistoryCommand(HistoryCode::MarkSaved);
     const QByteArray bytes = projectBytes(a);
@@ -419,7 +419,7 @@ void TestSheetView::snapsToAnotherElementAndShowsTheGuide() {
     AppFixture f;
     App& a = *f.app;
     a.form1().show();
-    f.add(64, QStringLiteral("Соседка"), QRect(100, 100, 60, 40));
+    f.add(Kind::Rectangle, QStringLiteral("Соседка"), QRect(100, 100, 60, 40));
     TPageObject& shape = openShape(f, QRect(250, 230, 50, 30));
     std::optional<int> guideX;
     bool guideShown = false;
@@ -451,11 +451,11 @@ void TestSheetView::resizeSnapsTheDraggedEdge() {
 void TestSheetView::snapLinesLeaveOutTheMovingElement() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* moving = f.add(64, QStringLiteral("Движется"), QRect(11, 13, 17, 19));
+    TObjectNode* moving = f.add(Kind::Rectangle, QStringLiteral("Движется"), QRect(11, 13, 17, 19));
     a.document().tree().select(a.document().tree().root());
     TObjectNode* group = f.add(Kind::Group, QStringLiteral("Группа"));
     a.document().tree().select(group);
-    TObjectNode* member = f.add(64, QStringLiteral("Внутри"), QRect(301, 203, 7, 9));
+    TObjectNode* member = f.add(Kind::Rectangle, QStringLiteral("Внутри"), QRect(301, 203, 7, 9));
     const QSize sheet(a.document().sheet().width(), a.document().sheet().height());
     const SnapLines lines = snapLines(a.document().tree(), sheet, moving);
     QVERIFY(!lines.xs.contains(11) && !lines.xs.contains(28) && !lines.ys.contains(13));
@@ -463,7 +463,7 @@ void TestSheetView::snapLinesLeaveOutTheMovingElement() {
     QVERIFY(lines.xs.contains(301) && lines.xs.contains(308) && lines.ys.contains(212)); // the group's box
     // The member moving inside its group: the group's box is not its own line.
     a.document().tree().select(a.document().tree().root());
-    TObjectNode* sister = f.add(64, QStringLiteral("Сестра"), QRect(331, 233, 5, 5));
+    TObjectNode* sister = f.add(Kind::Rectangle, QStringLiteral("Сестра"), QRect(331, 233, 5, 5));
     a.document().tree().move(sister, group, group->childCount());
     const SnapLines inside = snapLines(a.document().tree(), sheet, member);
     QVERIFY(!inside.xs.contains(301));
@@ -508,7 +508,7 @@ void TestSheetView::droppedProjectFileOpensAskingFirstWhenModified() {
     const QString file = dir.filePath(QStringLiteral("проект.morvcl"));
     {
         AppFixture f;
-        f.add(64, QStringLiteral("Сохранённая"), QRect(10, 10, 20, 20));
+        f.add(Kind::Rectangle, QStringLiteral("Сохранённая"), QRect(10, 10, 20, 20));
         f.app->SaveProject(file);
     }
     AppFixture f;
@@ -517,7 +517,7 @@ void TestSheetView::droppedProjectFileOpensAskingFirstWhenModified() {
     QCOMPARE(a.document().fileName(), file);
     QCOMPARE(a.document().tree().root()->childCount(), 1);
     // Modified: the prompt asks, the file waits for the answer.
-    f.add(64, QStringLiteral("Новая"), QRect(40, 40, 20, 20));
+    f.add(Kind::Rectangle, QStringLiteral("Новая"), QRect(40, 40, 20, 20));
     QTest::qWait(1);
     QVERIFY(a.document().isModified());
     QVERIFY(dropFiles(&canvas(a), QPoint(10, 10), {file}));

@@ -1,4 +1,5 @@
 #include "batch/CalendarRequest.h"
+#include "calendar/CalendarKinds.h"
 #include "output/SheetGeometry.h"
 
 #include <QtTest>
@@ -39,33 +40,36 @@ void TestCalendarRequest::accepted_data() {
     QTest::addColumn<QPoint>("origin");
     const QList<int> defaults{2015, 1, 2000, 2015};
     QTest::newRow("year, default A4")
-        << QStringList{"--kind", "180", "--year", "2016", "--json"} << 180 << QList<int>{2016, 1, 2000, 2015}
-        << 1 << QSize(945, 1336) << QPoint(1, 1);
-    QTest::newRow("month") << QStringList{"--kind", "191", "--year", "0", "--month", "12", "--json"} << 191
-                           << QList<int>{0, 12, 2000, 2015} << 1 << QSize(945, 1336) << QPoint(1, 1);
+        << QStringList{"--kind", "180", "--year", "2016", "--json"} << CalendarKind::YearVertical
+        << QList<int>{2016, 1, 2000, 2015} << 1 << QSize(945, 1336) << QPoint(1, 1);
+    QTest::newRow("month") << QStringList{"--kind", "191", "--year", "0", "--month", "12", "--json"}
+                           << CalendarKind::MonthLineHorizontal << QList<int>{0, 12, 2000, 2015} << 1
+                           << QSize(945, 1336) << QPoint(1, 1);
     QTest::newRow("range, one year") << QStringList{"--json", "--kind", "193", "--from",
                                                     "9999",   "--to",   "9999"}
-                                     << 193 << QList<int>{2015, 1, 9999, 9999} << 1 << QSize(945, 1336)
-                                     << QPoint(1, 1);
+                                     << CalendarKind::MultiYearHorizontal << QList<int>{2015, 1, 9999, 9999}
+                                     << 1 << QSize(945, 1336) << QPoint(1, 1);
     // 9 cm is below 12: the enlarged scale, 810 × 450 pixels.
     QTest::newRow("business card") << QStringList{"--kind", "188",     "--year", "2015",  "--month",
                                                   "2",      "--sheet", "9x5",    "--json"}
-                                   << 188 << QList<int>{2015, 2, 2000, 2015} << 2 << QSize(810, 450)
-                                   << QPoint(1, 1);
+                                   << CalendarKind::MonthTableVertical << QList<int>{2015, 2, 2000, 2015} << 2
+                                   << QSize(810, 450) << QPoint(1, 1);
     // 42 is not below 42: the reduced scale, 59.4 × 11 = 653.4.
     QTest::newRow("A2") << QStringList{"--kind", "184", "--year", "2015", "--sheet", "42x59,4", "--json"}
-                        << 184 << defaults << 4 << QSize(462, 653) << QPoint(1, 1);
+                        << CalendarKind::LinearYearVertical << defaults << 4 << QSize(462, 653)
+                        << QPoint(1, 1);
     // 29.7 × 45 lies just below 1336.5.
     QTest::newRow("A4 with a point, explicit scale")
         << QStringList{"--kind", "180",  "--year=2015", "--sheet=21x29.7", "--scale",
                        "3",      "--at", "100,40",      "--json"}
-        << 180 << defaults << 3 << QSize(3780, 5346) << QPoint(100, 40);
+        << CalendarKind::YearVertical << defaults << 3 << QSize(3780, 5346) << QPoint(100, 40);
     QTest::newRow("Cyrillic x") << QStringList{"--kind",  "185",     "--year", "2015",
                                                "--sheet", "29,7х21", "--json"}
-                                << 185 << defaults << 1 << QSize(1336, 945) << QPoint(1, 1);
+                                << CalendarKind::LinearYearHorizontal << defaults << 1 << QSize(1336, 945)
+                                << QPoint(1, 1);
     QTest::newRow("origin at the corner")
-        << QStringList{"--kind", "185", "--year", "2015", "--at", "0,0", "--json"} << 185 << defaults << 1
-        << QSize(945, 1336) << QPoint(0, 0);
+        << QStringList{"--kind", "185", "--year", "2015", "--at", "0,0", "--json"}
+        << CalendarKind::LinearYearHorizontal << defaults << 1 << QSize(945, 1336) << QPoint(0, 0);
 }
 
 void TestCalendarRequest::accepted() {

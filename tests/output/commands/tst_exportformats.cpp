@@ -32,7 +32,7 @@ void makeSheet(AppFixture& f) {
     App& app = *f.app;
     app.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + SheetSize.width(); });
     app.document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + SheetSize.height(); });
-    TObjectNode* shape = f.add(64, QStringLiteral("Прямоугольник"), RedRect);
+    TObjectNode* shape = f.add(Kind::Rectangle, QStringLiteral("Прямоугольник"), RedRect);
     shape->object->shape.brushColor = clRed;
     shape->object->shape.penColor = clRed;
     app.SelectionCommand(SelectionCode::EndEdit);

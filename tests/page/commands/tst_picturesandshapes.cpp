@@ -258,10 +258,12 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("circle") << 62 << "Круг" << QSize(70, 70);
-        QTest::newRow("raised horizontal line") << 96 << "Горизонтальная линия приподнятая" << QSize(70, 3);
-        QTest::newRow("sunken vertical line") << 97 << "Вертикальная линия утопленная" << QSize(3, 70);
-        QTest::newRow("raised frame") << 94 << "Рамка приподнятая" << QSize(70, 70);
+        QTest::newRow("circle") << Kind::Circle << "Круг" << QSize(70, 70);
+        QTest::newRow("raised horizontal line")
+            << Kind::HLineRaised << "Горизонтальная линия приподнятая" << QSize(70, 3);
+        QTest::newRow("sunken vertical line")
+            << Kind::VLineLowered << "Вертикальная линия утопленная" << QSize(3, 70);
+        QTest::newRow("raised frame") << Kind::FrameRaised << "Рамка приподнятая" << QSize(70, 70);
     }
     void newShapesAndLines() {
         QFETCH(int, kind);
@@ -272,9 +274,9 @@ private slots:
         TObjectNode* n = place(a, kind, caption, QPoint(60, 30));
         QCOMPARE(n->text, caption + "_1");
         QCOMPARE(n->object->bounds(), QRect(QPoint(60, 30), size));
-        if (kind == 62)
+        if (kind == Kind::Circle)
             QCOMPARE(n->object->shape.shape, TShapeType::stCircle);
-        if (kind == 96) {
+        if (kind == Kind::HLineRaised) {
             QCOMPARE(n->object->bevel.shape, TBevelShape::bsTopLine);
             QCOMPARE(n->object->bevel.style, TBevelStyle::bsRaised);
         }
@@ -287,11 +289,16 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("to");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("horizontal line to frame") << 96 << QSize(200, 3) << 94 << QSize(200, 10);
-        QTest::newRow("horizontal line to vertical") << 96 << QSize(200, 3) << 97 << QSize(3, 200);
-        QTest::newRow("frame to vertical line") << 93 << QSize(50, 40) << 98 << QSize(3, 40);
-        QTest::newRow("frame to horizontal line") << 93 << QSize(50, 40) << 95 << QSize(50, 3);
-        QTest::newRow("same class keeps the size") << 91 << QSize(50, 40) << 94 << QSize(50, 40);
+        QTest::newRow("horizontal line to frame")
+            << Kind::HLineRaised << QSize(200, 3) << Kind::FrameRaised << QSize(200, 10);
+        QTest::newRow("horizontal line to vertical")
+            << Kind::HLineRaised << QSize(200, 3) << Kind::VLineLowered << QSize(3, 200);
+        QTest::newRow("frame to vertical line")
+            << Kind::FrameLowered << QSize(50, 40) << Kind::VLineRaised << QSize(3, 40);
+        QTest::newRow("frame to horizontal line")
+            << Kind::FrameLowered << QSize(50, 40) << Kind::HLineLowered << QSize(50, 3);
+        QTest::newRow("same class keeps the size")
+            << Kind::BoxLowered << QSize(50, 40) << Kind::FrameRaised << QSize(50, 40);
     }
     void linesChangeTheirKind() {
         QFETCH(int, from);

@@ -1,5 +1,6 @@
 #include "app/MenuTables.h"
 #include "batch/CalendarRequest.h"
+#include "calendar/CalendarKinds.h"
 #include "output/SheetGeometry.h"
 #include "page/ObjectTree.h"
 
@@ -40,7 +41,7 @@ void TestCalendarSheets::everyKindOnEveryStandardSheet() {
     r.sheetHeightCm = sheetCm.height();
     r.detailScale = detailScaleForWidth(r.sheetWidthCm);
     const CalendarDates dates{2015, 1, 2000, 2015};
-    for (TObjectKind kind = 180; kind <= 193; ++kind) {
+    for (TObjectKind kind = CalendarKind::YearVertical; kind <= CalendarKind::MultiYearHorizontal; ++kind) {
         TObjectTree tree;
         TObjectNode* calendar = tree.appendChild(tree.setRoot(QStringLiteral("Проект"), Kind::Project),
                                                  QStringLiteral("Календарь_1"), kind);
@@ -55,7 +56,9 @@ void TestCalendarSheets::everyKindOnEveryStandardSheet() {
         TObjectTree::forEachIn(calendar, [&](TObjectNode* n) {
             dateLabels += n->stateNumber == crDate || n->stateNumber == crWeekendDate ? 1 : 0;
         });
-        const int expected = kind <= 187 ? 365 : kind <= 191 ? 31 : 12 * 16 + 7 * 31;
+        const int expected = kind <= CalendarKind::LinearYearHorizontalExtended ? 365
+                             : kind <= CalendarKind::MonthLineHorizontal        ? 31
+                                                                                : 12 * 16 + 7 * 31;
         QCOMPARE(dateLabels, expected);
         QCOMPARE(build.insertionParent, calendar);
     }

@@ -8,6 +8,7 @@
 #include "app/ProjectPanel.h"
 #include "app/QtDialogs.h"
 #include "app/TForm2.h"
+#include "calendar/CalendarKinds.h"
 #include "calendar/widgets/CalendarPanel.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ImagePanel.h"
@@ -128,7 +129,7 @@ private slots:
         QTest::newRow("text, narrow window") << int(Kind::Text) << "GroupBox5" << 760;
         QTest::newRow("picture") << int(Kind::Image) << "GroupBox6" << 760;
         QTest::newRow("shape") << int(Kind::Rectangle) << "GroupBox7" << 760;
-        QTest::newRow("line") << 92 << "GroupBox8" << 760;
+        QTest::newRow("line") << int(Kind::BoxRaised) << "GroupBox8" << 760;
     }
     void layoutHoldsStillWhenPanelsOpenAndClose() {
         QFETCH(int, kind);
@@ -171,7 +172,7 @@ private slots:
         QTest::newRow("text") << int(Kind::Text) << "GroupBox5";
         QTest::newRow("picture") << int(Kind::Image) << "GroupBox6";
         QTest::newRow("shape") << int(Kind::Rectangle) << "GroupBox7";
-        QTest::newRow("line") << 92 << "GroupBox8";
+        QTest::newRow("line") << int(Kind::BoxRaised) << "GroupBox8";
     }
     void panelsFitASmallScreen() {
         QFETCH(int, kind);
@@ -199,7 +200,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         showWindow(a, 1024, 700);
-        a.edit.currentKind = 181;
+        a.edit.currentKind = CalendarKind::YearHorizontal;
         a.edit.calendarPlace = QPoint(1, 1);
         a.CalendarCommand(CalendarCode::Build);
         a.CalendarCommand(CalendarCode::Open);
@@ -343,7 +344,8 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TObjectNode* circle = f.add(Kind::Circle, "Круг_3", QRect(100, 100, 60, 60));
-        TObjectNode* line = f.add(96, "Горизонтальная линия приподнятая_4", QRect(300, 100, 80, 30));
+        TObjectNode* line =
+            f.add(Kind::HLineRaised, "Горизонтальная линия приподнятая_4", QRect(300, 100, 80, 30));
         showWindow(a, 1400, 700);
         TForm1& form = a.form1();
 
@@ -362,8 +364,8 @@ private slots:
 
         QTest::mouseClick(form.sheetCanvas(), Qt::LeftButton, {}, centreOf(line));
         QCOMPARE(form.linePanel()->title(), line->text);
-        QTest::mouseClick(form.linePanel()->kindButton(94), Qt::LeftButton);
-        QCOMPARE(line->kind, 94);
+        QTest::mouseClick(form.linePanel()->kindButton(Kind::FrameRaised), Qt::LeftButton);
+        QCOMPARE(line->kind, Kind::FrameRaised);
         QCOMPARE(line->text, QString("Рамка приподнятая_2")); // the new kind, the element's own number
         QCOMPARE(form.linePanel()->title(), line->text);
         QCOMPARE(form.statusText(3), line->text);

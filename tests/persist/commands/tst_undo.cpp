@@ -4,8 +4,10 @@
 // follow the state on screen.
 #include "AppFixture.h"
 #include "TestSupport.h"
+#include "UiTestSupport.h"
 #include "app/MessagePanel.h"
 #include "app/TForm2.h"
+#include "calendar/CalendarKinds.h"
 #include "output/widgets/SheetArea.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/TextPanel.h"
@@ -26,11 +28,6 @@ struct Placement {
 Q_DECLARE_METATYPE(Placement)
 
 namespace {
-// The program returns to its event loop between two actions of the user.
-void settle() {
-    QTest::qWait(1);
-}
-
 void trigger(App& a, const char* action) {
     a.form1().action(QString::fromLatin1(action))->trigger();
     settle();
@@ -51,12 +48,6 @@ bool canRedo(App& a) {
 QString message(App& a) {
     auto* panel = qobject_cast<MessagePanel*>(a.form2().panel(QStringLiteral("GroupBox11")));
     return panel && a.form2().isVisible() ? panel->message() : QString();
-}
-
-void placeAt(AppFixture& f, TObjectKind kind, const char* caption, QPoint at) {
-    f.app->edit.currentKind = kind;
-    f.app->edit.newCaption = QString::fromUtf8(caption);
-    f.app->PlaceClick(at);
 }
 
 QString pictureFile(const QString& dir) {
@@ -138,19 +129,6 @@ void open(AppFixture& f, const QString& file) {
     f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
     trigger(*f.app, "FileOpen1");
 }
-
-QStringList captionsInFile(App& a, const QString& file) {
-    const std::optional<QByteArray> bytes = ReadContainer(file, a.activeKey());
-    if (!bytes)
-        return {QStringLiteral("<unreadable>")};
-    const ProjectContent c = ReadProjectContent(*bytes);
-    QStringList out;
-    TObjectTree::forEachIn(c.nodes.tree->root(), [&](TObjectNode* n) {
-        if (n->object)
-            out << n->object->label.caption;
-    });
-    return out;
-}
 } // namespace
 
 class TestUndo : public QObject {
@@ -176,7 +154,7 @@ private slots:
         QTest::newRow("shape") << Placement{[](AppFixture& f) { placeAt(f, Kind::Rectangle, "Прямоугольник", QPoint(30, 30)); }};
         QTest::newRow("line") << Placement{[](AppFixture& f) { placeAt(f, Kind::FirstLine, "Линия", QPoint(30, 30)); }};
         QTest::newRow("calendar") << Placement{[](AppFixture& f) {
-            f.app->edit.currentKind = 186;
+            f.app->edit.currentKind = CalendarKind::LinearYearVerticalExtended;
             f.app->edit.newCaption = QStringLiteral("Календарь");
             f.app->ShowCalendarInput(QPoint(5, 5));
             f.app->BitBtn1Click();
@@ -270,7 +248,7 @@ private slots:
     void redoNeverDiscardsNewerWork() {
         AppFixture f;
         App& a = *f.app;
-        f.app->edit.currentKind = 186;
+        f.app->edit.currentKind = CalendarKind::LinearYearVerticalExtended;
         f.app->edit.newCaption = QStringLiteral("Календарь");
         f.app->ShowCalendarInput(QPoint(5, 5));
         f.app->BitBtn1Click();
@@ -281,7 +259,7 @@ private slots:
         settle();
         undo(a);
         QVERIFY(canRedo(a));
-        click(a, firstOfKind(a, 186));
+        click(a, firstOfKind(a, CalendarKind::LinearYearVerticalExtended));
         QVERIFY(canRedo(a)); // a click is no change
         for (int i = 0; i < 5; ++i) {
             a.CalendarCommand(CalendarCode::AllFontsBigger);

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "app/MessagePanel.h"
 #include "app/TForm2.h"
+#include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
 #include "calendar/widgets/CalendarInputPanel.h"
@@ -168,12 +169,12 @@ private slots:
 void TestCalendarWindow::inputPanelShowsTheKindsInputs_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("shown");
-    for (int kind = 180; kind <= 187; ++kind)
+    for (int kind = CalendarKind::YearVertical; kind <= CalendarKind::LinearYearHorizontalExtended; ++kind)
         QTest::addRow("%d", kind) << kind << "GroupBox18";
-    for (int kind = 188; kind <= 191; ++kind)
+    for (int kind = CalendarKind::MonthTableVertical; kind <= CalendarKind::MonthLineHorizontal; ++kind)
         QTest::addRow("%d", kind) << kind << "GroupBox19";
-    QTest::newRow("192") << 192 << "GroupBox20";
-    QTest::newRow("193") << 193 << "GroupBox20";
+    QTest::newRow("192") << CalendarKind::MultiYearVertical << "GroupBox20";
+    QTest::newRow("193") << CalendarKind::MultiYearHorizontal << "GroupBox20";
 }
 
 void TestCalendarWindow::inputPanelShowsTheKindsInputs() {
@@ -201,7 +202,7 @@ void TestCalendarWindow::inputPanelShowsTheKindsInputs() {
 void TestCalendarWindow::yearInputsTakeZeroTo9999() {
     AppFixture f;
     App& a = *f.app;
-    placeCalendar(a, 180, QPoint(1, 1));
+    placeCalendar(a, CalendarKind::YearVertical, QPoint(1, 1));
     CalendarInputPanel* panel = input(a);
     QCOMPARE(panel->yearInput()->value(), 2015);
     QCOMPARE(panel->monthYearInput()->value(), 2015);
@@ -225,7 +226,7 @@ void TestCalendarWindow::yearInputsTakeZeroTo9999() {
 void TestCalendarWindow::okBuildsWithTheValuesAtThatMoment() {
     AppFixture f;
     App& a = *f.app;
-    placeCalendar(a, 188, QPoint(20, 30));
+    placeCalendar(a, CalendarKind::MonthTableVertical, QPoint(20, 30));
     input(a)->monthYearInput()->setValue(2016);
     input(a)->monthInput()->setValue(2);
     a.HistoryCommand(HistoryCode::MarkSaved);
@@ -234,7 +235,7 @@ void TestCalendarWindow::okBuildsWithTheValuesAtThatMoment() {
     QVERIFY(a.form1().calendarArea()->isHidden());
     TObjectNode* cal = a.document().tree().selected();
     QVERIFY(cal);
-    QCOMPARE(cal->kind, 188);
+    QCOMPARE(cal->kind, CalendarKind::MonthTableVertical);
     QCOMPARE(cal->text, QStringLiteral("Обычный (табличный) вертикальный_1"));
     QCOMPARE(cal->parent(), a.document().tree().root());
     const auto titles = calendarLabels(cal, CalendarRoleGroup::Titles);
@@ -254,7 +255,7 @@ void TestCalendarWindow::okBuildsWithTheValuesAtThatMoment() {
     QCOMPARE(a.frameRect(), Frame::around(SubtreeBounds(cal, a.canvasSize()).rect()));
     QVERIFY(a.form1().selectionFrame()->isShown());
     QVERIFY(a.form1().selectionFrame()->handlesShown());
-    QCOMPARE(a.edit.currentKind, 188); // the type stays chosen
+    QCOMPARE(a.edit.currentKind, CalendarKind::MonthTableVertical); // the type stays chosen
 }
 
 void TestCalendarWindow::okDisabledWhileFromIsAfterTo() {
@@ -262,7 +263,7 @@ void TestCalendarWindow::okDisabledWhileFromIsAfterTo() {
     App& a = *f.app;
     input(a)->fromInput()->setValue(2016);
     input(a)->toInput()->setValue(2015);
-    placeCalendar(a, 193, QPoint(1, 1));
+    placeCalendar(a, CalendarKind::MultiYearHorizontal, QPoint(1, 1));
     QPushButton* ok = input(a)->okButton();
     QVERIFY(!ok->isEnabled()); // also when the panel opens with such a range
     input(a)->toInput()->setValue(2016);
@@ -277,39 +278,39 @@ void TestCalendarWindow::cancelBuildsNothing() {
     AppFixture f;
     App& a = *f.app;
     const int before = a.document().tree().count();
-    placeCalendar(a, 180, QPoint(1, 1));
+    placeCalendar(a, CalendarKind::YearVertical, QPoint(1, 1));
     input(a)->cancelButton()->click();
     QVERIFY(input(a)->isHidden());
     QVERIFY(a.form1().calendarArea()->isHidden());
     QCOMPARE(a.document().tree().count(), before);
-    QCOMPARE(a.edit.currentKind, 180);
+    QCOMPARE(a.edit.currentKind, CalendarKind::YearVertical);
 }
 
 void TestCalendarWindow::sameTypeAgainCancelsPlacement() {
     AppFixture f;
     App& a = *f.app;
-    chooseKind(a, 184);
+    chooseKind(a, CalendarKind::LinearYearVertical);
     QVERIFY(a.placementActive());
-    chooseKind(a, 184);
+    chooseKind(a, CalendarKind::LinearYearVertical);
     QVERIFY(!a.placementActive());
     QVERIFY(input(a)->isHidden());
     // Another type while placing places that one instead.
-    chooseKind(a, 184);
-    chooseKind(a, 190);
+    chooseKind(a, CalendarKind::LinearYearVertical);
+    chooseKind(a, CalendarKind::MonthLineVertical);
     QVERIFY(a.placementActive());
-    QCOMPARE(a.edit.currentKind, 190);
+    QCOMPARE(a.edit.currentKind, CalendarKind::MonthLineVertical);
 }
 
 // 2090–2130 crosses 2100, which has no 29 February: it is still one table, every year in it.
 void TestCalendarWindow::wideSpanAcrossACenturyIsBuilt() {
     AppFixture f;
     App& a = *f.app;
-    placeCalendar(a, 192, QPoint(1, 1));
+    placeCalendar(a, CalendarKind::MultiYearVertical, QPoint(1, 1));
     input(a)->fromInput()->setValue(2090);
     input(a)->toInput()->setValue(2130);
     input(a)->okButton()->click();
     QVERIFY(input(a)->isHidden());
-    QCOMPARE(a.document().tree().selected()->kind, 192);
+    QCOMPARE(a.document().tree().selected()->kind, CalendarKind::MultiYearVertical);
     QCOMPARE(calendarLabels(a.document().tree().selected(), CalendarRoleGroup::MonthNames).size(),
              size_t(2130 - 2090 + 1 + 12 + 7));
 }
@@ -319,7 +320,7 @@ void TestCalendarWindow::buildShowsBusyPointer() {
     App& a = *f.app;
     CursorWatch watch;
     a.document().tree().addObserver(&watch);
-    buildCalendar(a, 192, CalendarDates{2015, 1, 1901, 2099});
+    buildCalendar(a, CalendarKind::MultiYearVertical, CalendarDates{2015, 1, 1901, 2099});
     a.document().tree().removeObserver(&watch);
     QVERIFY(watch.busy > 0);
     QVERIFY(QApplication::overrideCursor() == nullptr); // and it is given back
@@ -331,8 +332,8 @@ void TestCalendarWindow::buildCanBeUndone() {
     f.add(Kind::Text, QStringLiteral("Текст"));
     a.ElementCommand(ElementCode::Open); // history exists
     const int before = a.document().tree().count();
-    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{});
-    QVERIFY(cal && cal->kind == 180);
+    TObjectNode* cal = buildCalendar(a, CalendarKind::YearVertical, CalendarDates{});
+    QVERIFY(cal && cal->kind == CalendarKind::YearVertical);
     QVERIFY(a.document().tree().count() > before + 365);
     QVERIFY(a.form1().action(QStringLiteral("Action58"))->isEnabled()); // "Отменить"
     // The build is one step: one undo takes it back, one redo brings it again.
@@ -346,7 +347,7 @@ void TestCalendarWindow::buildCanBeUndone() {
 void TestCalendarWindow::clickOnALabelOpensTheCalendar() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 192, CalendarDates{2015, 1, 2000, 2040});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::MultiYearVertical, CalendarDates{2015, 1, 2000, 2040});
     a.SelectionCommand(SelectionCode::EndEdit);
     QVERIFY(a.form1().calendarPanel()->isHidden());
     TPageObject* letter = calendarLabels(cal, CalendarRoleGroup::Days).back();
@@ -359,7 +360,8 @@ void TestCalendarWindow::clickOnALabelOpensTheCalendar() {
 void TestCalendarWindow::frameMovesTheWholeCalendar() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 189, CalendarDates{2015, 3, 2000, 2015});
+    TObjectNode* cal =
+        buildCalendar(a, CalendarKind::MonthTableHorizontal, CalendarDates{2015, 3, 2000, 2015});
     const auto labels = calendarLabels(cal, CalendarRoleGroup::All);
     const auto before = positions(labels);
     const QRect frame = a.frameRect();
@@ -375,7 +377,7 @@ void TestCalendarWindow::frameMovesTheWholeCalendar() {
 void TestCalendarWindow::frameResizesTheWholeCalendar() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 188, CalendarDates{2015, 3, 2000, 2015});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::MonthTableVertical, CalendarDates{2015, 3, 2000, 2015});
     const QRect before = SubtreeBounds(cal, a.canvasSize()).rect();
     const QRect frame = a.frameRect();
     a.FramePress(Frame::BottomRight, frame.bottomRight());
@@ -393,7 +395,8 @@ void TestCalendarWindow::frameResizesTheWholeCalendar() {
 void TestCalendarWindow::newElementsNeverGoIntoACalendar() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 193, CalendarDates{2015, 1, 2000, 2010});
+    TObjectNode* cal =
+        buildCalendar(a, CalendarKind::MultiYearHorizontal, CalendarDates{2015, 1, 2000, 2010});
     TObjectNode* deep =
         a.document().tree().findByObject(calendarLabels(cal, CalendarRoleGroup::Days).front());
     int depth = 0;
@@ -412,7 +415,7 @@ void TestCalendarWindow::newElementsNeverGoIntoACalendar() {
 void TestCalendarWindow::dateSizesIncludeWeekdayNames() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 182, CalendarDates{});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::YearVerticalExtended, CalendarDates{});
     const auto dates = calendarLabels(cal, CalendarRoleGroup::Dates);
     const auto others = calendarLabels(cal, CalendarRoleGroup::Titles);
     const auto months = calendarLabels(cal, CalendarRoleGroup::MonthNames);
@@ -434,7 +437,7 @@ void TestCalendarWindow::dateSizesIncludeWeekdayNames() {
 void TestCalendarWindow::titleSizesOnlyTitles() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::YearVertical, CalendarDates{});
     const auto titles = calendarLabels(cal, CalendarRoleGroup::Titles);
     const auto rest = calendarLabels(cal, CalendarRoleGroup::MonthNames);
     const auto titleSizes = sizes(titles), restSizes = sizes(rest);
@@ -507,7 +510,7 @@ const QString NoRoom =
 
 void TestCalendarWindow::datesNeverCollide_data() {
     QTest::addColumn<int>("kind");
-    for (int kind = 180; kind <= 193; ++kind)
+    for (int kind = CalendarKind::YearVertical; kind <= CalendarKind::MultiYearHorizontal; ++kind)
         QTest::addRow("%d", kind) << kind;
 }
 
@@ -552,7 +555,7 @@ void TestCalendarWindow::datesGrowInTheirCellsWhenTheSheetIsFull() {
     AppFixture f;
     App& a = *f.app;
     a4Upright(a); // the year calendar's rows have room to spare
-    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{2027, 1, 2000, 2015});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::YearVertical, CalendarDates{2027, 1, 2000, 2015});
     const auto dates = calendarLabels(cal, CalendarRoleGroup::Dates);
     const auto built = overlaps(dates);
     const int size = dateSize(cal);
@@ -590,7 +593,7 @@ void TestCalendarWindow::datesGrowInTheirCellsWhenTheSheetIsFull() {
 void TestCalendarWindow::smallerStopsAtOnePoint() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 188, CalendarDates{});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::MonthTableVertical, CalendarDates{});
     const auto labels = calendarLabels(cal, CalendarRoleGroup::All);
     QToolButton* smaller = panelButton(a, "ToolButton85");
     for (int i = 0; i < 60; ++i)
@@ -624,7 +627,8 @@ void TestCalendarWindow::colourCommandsRecolourTheirLabels() {
     QFETCH(QStringList, kept);
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 189, CalendarDates{2015, 2, 2000, 2015}); // February 2015
+    TObjectNode* cal = buildCalendar(a, CalendarKind::MonthTableHorizontal,
+                                     CalendarDates{2015, 2, 2000, 2015}); // February 2015
     const TColor chosen = rgbToColor(0, 128, 0);
     f.dialogs->colors.push_back(chosen);
     // February 2015 starts on a Sunday: the 2nd is a Monday, the 6th a Friday, the 7th and 8th a weekend.
@@ -653,7 +657,7 @@ void TestCalendarWindow::colourCommandsRecolourTheirLabels() {
 void TestCalendarWindow::dayColourRecoloursMultiYearLetters() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 192, CalendarDates{2015, 1, 2000, 2010});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::MultiYearVertical, CalendarDates{2015, 1, 2000, 2010});
     const TColor chosen = rgbToColor(10, 20, 30);
     f.dialogs->colors.push_back(chosen);
     a.CalendarCommand(CalendarCode::DayColor);
@@ -675,7 +679,7 @@ void TestCalendarWindow::dayColourRecoloursMultiYearLetters() {
 void TestCalendarWindow::allFontKeepsColoursAndSizes() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::YearVertical, CalendarDates{});
     const auto labels = calendarLabels(cal, CalendarRoleGroup::All);
     std::vector<TColor> colours;
     for (TPageObject* o : labels)
@@ -705,7 +709,7 @@ void TestCalendarWindow::allFontKeepsColoursAndSizes() {
 void TestCalendarWindow::fiveLeftMovesDatesAndWeekdayNames() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 181, CalendarDates{});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::YearHorizontal, CalendarDates{});
     const auto dates = calendarLabels(cal, CalendarRoleGroup::Dates);
     const auto titles = calendarLabels(cal, CalendarRoleGroup::Titles);
     const auto months = calendarLabels(cal, CalendarRoleGroup::MonthNames);
@@ -725,7 +729,7 @@ void TestCalendarWindow::fiveLeftMovesDatesAndWeekdayNames() {
 void TestCalendarWindow::moveAllRefitsTheFrame() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 185, CalendarDates{});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::LinearYearHorizontal, CalendarDates{});
     const QRect frame = a.frameRect();
     panelButton(a, "ToolButton48")->click(); // "Ниже"
     panelButton(a, "ToolButton89")->click(); // "Правее"
@@ -737,10 +741,12 @@ void TestCalendarWindow::moveButtonsMoveTheWholeCalendarWithItsFrame_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QPoint>("step");
-    QTest::newRow("year, Ниже") << 180 << "ToolButton48" << QPoint(0, 1);
-    QTest::newRow("month, Правее") << 189 << "ToolButton89" << QPoint(1, 0);
-    QTest::newRow("multi-year, Выше") << 193 << "ToolButton111" << QPoint(0, -1);
-    QTest::newRow("linear extended, Левее") << 187 << "ToolButton88" << QPoint(-1, 0);
+    QTest::newRow("year, Ниже") << CalendarKind::YearVertical << "ToolButton48" << QPoint(0, 1);
+    QTest::newRow("month, Правее") << CalendarKind::MonthTableHorizontal << "ToolButton89" << QPoint(1, 0);
+    QTest::newRow("multi-year, Выше")
+        << CalendarKind::MultiYearHorizontal << "ToolButton111" << QPoint(0, -1);
+    QTest::newRow("linear extended, Левее")
+        << CalendarKind::LinearYearHorizontalExtended << "ToolButton88" << QPoint(-1, 0);
 }
 
 // The calendar's frame stood still and grew while its labels moved when the
@@ -798,7 +804,7 @@ void TestCalendarWindow::moveButtonsMoveTheWholeCalendarWithItsFrame() {
 void TestCalendarWindow::deletedGroupAsksNothing() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 188, CalendarDates{});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::MonthTableVertical, CalendarDates{});
     for (TPageObject* o : calendarLabels(cal, CalendarRoleGroup::Titles))
         a.document().tree().remove(a.document().tree().findByObject(o));
     a.document().tree().select(cal);
@@ -813,8 +819,8 @@ void TestCalendarWindow::deletedGroupAsksNothing() {
     QCOMPARE(sizes(all), before);
     QCOMPARE(positions(all), placed);
     // A calendar with no labels at all: nothing for any command either.
-    TObjectNode* empty =
-        a.document().tree().appendChild(a.document().tree().root(), QStringLiteral("Пустой"), 180);
+    TObjectNode* empty = a.document().tree().appendChild(a.document().tree().root(), QStringLiteral("Пустой"),
+                                                         CalendarKind::YearVertical);
     a.document().tree().select(empty);
     for (CalendarCode c :
          {CalendarCode::AllFont, CalendarCode::DayColor, CalendarCode::AllFontsBigger, CalendarCode::MoveAll})
@@ -825,7 +831,7 @@ void TestCalendarWindow::deletedGroupAsksNothing() {
 void TestCalendarWindow::memo2RenamesTheCalendar() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::YearVertical, CalendarDates{});
     a.HistoryCommand(HistoryCode::MarkSaved);
     auto* memo = a.form1().calendarPanel()->findChild<QPlainTextEdit*>(QStringLiteral("Memo2"));
     QVERIFY(memo);
@@ -881,7 +887,7 @@ void TestCalendarWindow::panelPagesAndHints() {
 void TestCalendarWindow::hiddenSizeActions() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::YearVertical, CalendarDates{});
     struct Row {
         const char* name;
         const char* caption;
@@ -940,7 +946,7 @@ void compareLooks(const CalendarLook& now, const CalendarLook& before) {
 void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 181, CalendarDates{2026, 1, 2000, 2015});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::YearHorizontal, CalendarDates{2026, 1, 2000, 2015});
     roomToGrow(a);
     const int builtSize = dateSize(cal);
     restyleFromPanel(f, a);
@@ -985,7 +991,8 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
 void TestCalendarWindow::newDatesCancelledChangeNothing() {
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 189, CalendarDates{2026, 3, 2000, 2015});
+    TObjectNode* cal =
+        buildCalendar(a, CalendarKind::MonthTableHorizontal, CalendarDates{2026, 3, 2000, 2015});
     const int count = a.document().tree().count();
     panelButton(a, "NewDatesButton")->click();
     QCOMPARE(input(a)->monthYearInput()->value(), 2027);
@@ -995,7 +1002,8 @@ void TestCalendarWindow::newDatesCancelledChangeNothing() {
     QCOMPARE(calendarDatesShown(*cal, a.run.calendarNames).year, 2026);
 
     a.SelectionCommand(SelectionCode::EndEdit);
-    TObjectNode* second = buildCalendar(a, 189, CalendarDates{2030, 5, 2000, 2015});
+    TObjectNode* second =
+        buildCalendar(a, CalendarKind::MonthTableHorizontal, CalendarDates{2030, 5, 2000, 2015});
     QVERIFY(second != cal);
     QCOMPARE(calendarDatesShown(*cal, a.run.calendarNames).year, 2026);
     QCOMPARE(calendarDatesShown(*second, a.run.calendarNames).month, 5);
@@ -1009,7 +1017,8 @@ void TestCalendarWindow::newDatesRefusedWithAReason() {
     auto* message = qobject_cast<MessagePanel*>(a.form2().panel(QStringLiteral("GroupBox11")));
     QVERIFY(message);
 
-    TObjectNode* years = buildCalendar(a, 192, CalendarDates{2015, 1, 2070, 2080});
+    TObjectNode* years =
+        buildCalendar(a, CalendarKind::MultiYearVertical, CalendarDates{2015, 1, 2070, 2080});
     panelButton(a, "NewDatesButton")->click();
     QCOMPARE(input(a)->fromInput()->value(), 2070);
     QCOMPARE(input(a)->toInput()->value(), 2080);
@@ -1028,7 +1037,7 @@ void TestCalendarWindow::newDatesRefusedWithAReason() {
     QCOMPARE(calendarDatesShown(*years, a.run.calendarNames).toYear, 2130);
 
     a.SelectionCommand(SelectionCode::EndEdit);
-    TObjectNode* cal = buildCalendar(a, 183, CalendarDates{});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::YearHorizontalExtended, CalendarDates{});
     for (TPageObject* title : calendarLabels(cal, CalendarRoleGroup::Titles))
         a.document().tree().remove(a.document().tree().findByObject(title));
     panelButton(a, "NewDatesButton")->click();
@@ -1055,7 +1064,7 @@ void TestCalendarWindow::newDatesKeepSingleDaysAndElementsInside() {
     AppFixture f;
     App& a = *f.app;
     const TColor green = rgbToColor(0, 160, 0);
-    TObjectNode* cal = buildCalendar(a, 180, CalendarDates{2026, 1, 2000, 2015});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::YearVertical, CalendarDates{2026, 1, 2000, 2015});
     TObjectTree& tree = a.document().tree();
     TObjectNode* holiday = dateLabel(cal, QStringLiteral("Январь"), 1);
     QVERIFY(holiday);
@@ -1093,7 +1102,7 @@ void TestCalendarWindow::newDatesKeepSingleDaysAndElementsInside() {
 void TestCalendarWindow::newDatesKeepTheOtherInputs() {
     AppFixture f;
     App& a = *f.app;
-    buildCalendar(a, 181, CalendarDates{2026, 1, 2000, 2015});
+    buildCalendar(a, CalendarKind::YearHorizontal, CalendarDates{2026, 1, 2000, 2015});
     input(a)->fromInput()->setValue(1990);
     input(a)->toInput()->setValue(1999);
     input(a)->monthYearInput()->setValue(2031);
@@ -1123,11 +1132,12 @@ void TestCalendarWindow::inputPanelHidesWhenTheEditEnds() {
     AppFixture f;
     App& a = *f.app;
     TObjectTree& tree = a.document().tree();
-    TObjectNode* cal = buildCalendar(a, 189, CalendarDates{2026, 3, 2000, 2015});
+    TObjectNode* cal =
+        buildCalendar(a, CalendarKind::MonthTableHorizontal, CalendarDates{2026, 3, 2000, 2015});
     if (newDates)
         panelButton(a, "NewDatesButton")->click();
     else
-        placeCalendar(a, 188, QPoint(300, 300));
+        placeCalendar(a, CalendarKind::MonthTableVertical, QPoint(300, 300));
     QVERIFY(input(a)->isVisibleTo(a.form1().sheetCanvas()));
 
     if (how == QLatin1String("end edit")) {
@@ -1218,7 +1228,7 @@ void TestCalendarWindow::stylingButtonsChangeTheirLabels() {
     QFETCH(int, group);
     AppFixture f;
     App& a = *f.app;
-    TObjectNode* cal = buildCalendar(a, 181, CalendarDates{2026, 1, 2000, 2015});
+    TObjectNode* cal = buildCalendar(a, CalendarKind::YearHorizontal, CalendarDates{2026, 1, 2000, 2015});
     roomToGrow(a);
     std::vector<std::pair<TObjectNode*, TPageObject>> before;
     TObjectTree::forEachIn(cal, [&](TObjectNode* n) {

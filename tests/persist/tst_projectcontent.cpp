@@ -38,10 +38,10 @@ QByteArray bevelStream() {
 QByteArray record(int level, int kind, const QString& name) {
     QByteArray r = le32(level) + le32(kind) + le32(7) + text(name);
     if (isVisualKind(kind))
-        r += blob(objectStream(kind == 2   ? "TLabel"
-                               : kind == 3 ? "TImage"
-                               : kind < 90 ? "TShape"
-                                           : "TBevel"));
+        r += blob(objectStream(kind == Kind::Text    ? "TLabel"
+                               : kind == Kind::Image ? "TImage"
+                               : kind < 90           ? "TShape"
+                                                     : "TBevel"));
     return r;
 }
 QByteArray head(int count) {
@@ -121,7 +121,7 @@ class TestProjectContent : public QObject {
 private slots:
     void contentStart() {
         TObjectTree tree;
-        tree.setRoot(QStringLiteral("Проект"), 0);
+        tree.setRoot(QStringLiteral("Проект"), Kind::Project);
         TSheet sheet;
         const QByteArray c =
             WriteProjectContent(QStringLiteral("Morvantile_CL"), *tree.root(), 0, TPicture(), sheet);

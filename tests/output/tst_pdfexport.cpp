@@ -6,6 +6,7 @@
 #include "base/ProgramError.h"
 #include "base/Sheet.h"
 #include "calendar/CalendarBuilder.h"
+#include "calendar/CalendarKinds.h"
 #include "calendar/CalendarTables.h"
 #include "output/PdfExport.h"
 #include "output/PdfPageBoxes.h"
@@ -31,13 +32,14 @@ struct YearCalendarSheet {
         sheet.bottomEdge = TSheet::Origin + heightPx;
         sheet.detailScale = detailScale;
         TObjectNode* project = tree.setRoot(QStringLiteral("Проект"), Kind::Project);
-        TObjectNode* calendar = tree.appendChild(project, QString(), 180);
+        TObjectNode* calendar = tree.appendChild(project, QString(), CalendarKind::YearVertical);
         NameNewElement(tree, calendar, QStringLiteral("Календарь"));
         CalendarLayout layout;
         layout.originX = 10;
         layout.originY = 10;
         CalendarBuild build{tree, layout, builtInCalendarNames(), calendar, nullptr};
-        buildCalendar(build, 180, CalendarDates{2015, 1, 2000, 2015}, widthPx - 10, heightPx - 10);
+        buildCalendar(build, CalendarKind::YearVertical, CalendarDates{2015, 1, 2000, 2015}, widthPx - 10,
+                      heightPx - 10);
     }
     int pixelsPerCm() const { return pixelsPerCmForScale(sheet.detailScale); }
 };
@@ -301,7 +303,7 @@ void TestPdfExport::picturesKeepTheirOwnPixels() {
     photo->image.picture = pictureFromImage(pixels);
     photo->image.stretch = true;
     photo->setBounds(QRect(20, 20, 40, 30)); // a tenth of its pixels on the sheet
-    TObjectNode* again = tree.appendChild(tree.root(), QStringLiteral("Снова"), 3);
+    TObjectNode* again = tree.appendChild(tree.root(), QStringLiteral("Снова"), Kind::Image);
     again->object = std::make_unique<TPageObject>(*photo); // the same picture elsewhere
     again->object->setBounds(QRect(100, 20, 40, 30));
     TSheet sheet;

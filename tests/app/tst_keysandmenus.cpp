@@ -3,6 +3,7 @@
 // the arrows move the open element as one undo step a burst, and a right click
 // offers what can be done with an element, the sheet or a row of the tree.
 #include "AppFixture.h"
+#include "UiTestSupport.h"
 #include "app/TForm2.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/SelectionFrame.h"
@@ -19,17 +20,6 @@
 #include <QtTest>
 
 namespace {
-void settle() {
-    QTest::qWait(1);
-}
-
-void placeAt(AppFixture& f, TObjectKind kind, const char* caption, QPoint at) {
-    f.app->edit.currentKind = kind;
-    f.app->edit.newCaption = QString::fromUtf8(caption);
-    f.app->PlaceClick(at);
-    settle();
-}
-
 void showWindow(App& a) {
     a.form1().show();
     a.form1().activateWindow();

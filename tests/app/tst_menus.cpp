@@ -7,6 +7,7 @@
 #include "app/MessagePanel.h"
 #include "app/TForm1.h"
 #include "app/TForm2.h"
+#include "calendar/CalendarKinds.h"
 #include "page/widgets/SheetCanvas.h"
 #include "persist/widgets/EncryptionPanel.h"
 #include "ui/ComponentNames.h"
@@ -246,28 +247,39 @@ private slots:
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QList<int>>("kinds");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("shapes") << QStringList{"PopupMenu4"} << QList<int>{64, 65, 63, 69, 66, 67, 62, 61, 68}
+        QTest::newRow("shapes") << QStringList{"PopupMenu4"}
+            << QList<int>{Kind::Rectangle, Kind::RoundRect, Kind::Square, Kind::RoundSquare,
+                          Kind::SquaredDiamond, Kind::Diamond, Kind::Circle, Kind::Ellipse, Kind::Triangle}
             << QStringList{"Прямоугольник", "Скругленный прямоугольник", "Квадрат", "Скругленный квадрат",
                            "Равносторонний ромб", "Ромб", "Круг", "Эллипс", "Треугольник"};
-        QTest::newRow("lines") << QStringList{"PopupMenu5"} << QList<int>{96, 95, 98, 97, 94, 93, 92, 91}
+        QTest::newRow("lines") << QStringList{"PopupMenu5"}
+            << QList<int>{Kind::HLineRaised, Kind::HLineLowered, Kind::VLineRaised, Kind::VLineLowered,
+                          Kind::FrameRaised, Kind::FrameLowered, Kind::BoxRaised, Kind::BoxLowered}
             << QStringList{"Горизонтальная линия приподнятая", "Горизонтальная линия утопленная",
                            "Вертикальная линия приподнятая", "Вертикальная линия утопленная",
                            "Рамка приподнятая", "Рамка утопленная", "Платформа приподнятая", "Платформа утопленная"};
         QTest::newRow("year calendars")
-            << QStringList{"PopupMenu3", "Календарь на год стандартный"} << QList<int>{180, 181, 182, 183}
+            << QStringList{"PopupMenu3", "Календарь на год стандартный"}
+            << QList<int>{CalendarKind::YearVertical, CalendarKind::YearHorizontal,
+                          CalendarKind::YearVerticalExtended, CalendarKind::YearHorizontalExtended}
             << QStringList{"Вертикальный календарь стандартный", "Горизонтальный календарь стандартный",
                            "Вертикальный календарь расширенный", "Горизонтальный календарь расширенный"};
         QTest::newRow("linear calendars")
-            << QStringList{"PopupMenu3", "Календарь на год линейный "} << QList<int>{184, 185, 186, 187}
+            << QStringList{"PopupMenu3", "Календарь на год линейный "}
+            << QList<int>{CalendarKind::LinearYearVertical, CalendarKind::LinearYearHorizontal,
+                          CalendarKind::LinearYearVerticalExtended, CalendarKind::LinearYearHorizontalExtended}
             << QStringList{"Вертикальный линейный календарь", "Горизонтальный линейный календарь",
                            "Вертикальный линейный расширенный календарь",
                            "Горизонтальный линейный расширенный календарь"};
         QTest::newRow("month calendars")
-            << QStringList{"PopupMenu3", "Календарь на один месяц"} << QList<int>{188, 189, 190, 191}
+            << QStringList{"PopupMenu3", "Календарь на один месяц"}
+            << QList<int>{CalendarKind::MonthTableVertical, CalendarKind::MonthTableHorizontal,
+                          CalendarKind::MonthLineVertical, CalendarKind::MonthLineHorizontal}
             << QStringList{"Обычный (табличный) вертикальный", "Обычный (табличный) горизонтальный",
                            "Линейный вертикальный", "Линейный горизонтальный"};
         QTest::newRow("multi-year calendars")
-            << QStringList{"PopupMenu3", "Многолетний календарь"} << QList<int>{192, 193}
+            << QStringList{"PopupMenu3", "Многолетний календарь"}
+            << QList<int>{CalendarKind::MultiYearVertical, CalendarKind::MultiYearHorizontal}
             << QStringList{"Многолетний вертикальный календарь", "Многолетний горизонтальный календарь"};
     }
     // clang-format on
@@ -711,12 +723,12 @@ private slots:
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("kind");
-        QTest::newRow("circle") << QStringList{"PopupMenu4"} << "Круг" << 62;
-        QTest::newRow("raised frame") << QStringList{"PopupMenu5"} << "Рамка приподнятая" << 94;
+        QTest::newRow("circle") << QStringList{"PopupMenu4"} << "Круг" << Kind::Circle;
+        QTest::newRow("raised frame") << QStringList{"PopupMenu5"} << "Рамка приподнятая" << Kind::FrameRaised;
         QTest::newRow("linear calendar") << QStringList{"PopupMenu3", "Календарь на год линейный "}
-                                         << "Горизонтальный линейный календарь" << 185;
+                                         << "Горизонтальный линейный календарь" << CalendarKind::LinearYearHorizontal;
         QTest::newRow("multi-year calendar") << QStringList{"PopupMenu3", "Многолетний календарь"}
-                                             << "Многолетний горизонтальный календарь" << 193;
+                                             << "Многолетний горизонтальный календарь" << CalendarKind::MultiYearHorizontal;
     }
     // clang-format on
     void kindItemsChooseTheirKind() {
@@ -735,8 +747,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("text") << "ToolButton68" << 2 << "Текст";
-        QTest::newRow("image") << "ToolButton67" << 3 << "Изображение";
+        QTest::newRow("text") << "ToolButton68" << Kind::Text << "Текст";
+        QTest::newRow("image") << "ToolButton67" << Kind::Image << "Изображение";
     }
     // clang-format on
     void kindButtonsChooseTheirKind() {
@@ -755,7 +767,7 @@ private slots:
     void groupButtonCreatesAtOnce() {
         QToolButton* b = button("ToolButton17");
         b->click();
-        QCOMPARE(m_app->edit.currentKind, 169);
+        QCOMPARE(m_app->edit.currentKind, Kind::Group);
         QCOMPARE(m_app->edit.newCaption, QStringLiteral("Группа"));
         QCOMPARE(m_app->edit.pressedButton, b);
         QVERIFY(!m_app->placementActive());

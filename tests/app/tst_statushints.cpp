@@ -1,6 +1,7 @@
 // The status bar keeps naming the open element and its size whatever dialog
 // comes and goes, and the hint box says what is chosen.
 #include "AppFixture.h"
+#include "UiTestSupport.h"
 #include "app/TForm2.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ShapePanel.h"
@@ -11,18 +12,6 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
-
-namespace {
-void settle() {
-    QTest::qWait(1);
-}
-void placeAt(AppFixture& f, TObjectKind kind, const char* caption, QPoint at) {
-    f.app->edit.currentKind = kind;
-    f.app->edit.newCaption = QString::fromUtf8(caption);
-    f.app->PlaceClick(at);
-    settle();
-}
-} // namespace
 
 class TestStatusHints : public QObject {
     Q_OBJECT

@@ -109,8 +109,10 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("handle");
         QTest::addColumn<QPoint>("by");
-        const QList<QPair<const char*, int>> kinds = {
-            {"text", Kind::Text}, {"picture", Kind::Image}, {"shape", 64}, {"line", 93}};
+        const QList<QPair<const char*, int>> kinds = {{"text", Kind::Text},
+                                                      {"picture", Kind::Image},
+                                                      {"shape", Kind::Rectangle},
+                                                      {"line", Kind::FrameLowered}};
         const QList<QPair<const char*, QPoint>> handles = {{"top-left", QPoint(-1, -1)},
                                                            {"top-right", QPoint(1, -1)},
                                                            {"bottom-right", QPoint(1, 1)},
@@ -179,7 +181,7 @@ private slots:
     void aResizeStopsAtTheSheetsEdge_data() {
         QTest::addColumn<int>("kind");
         QTest::newRow("text") << int(Kind::Text);
-        QTest::newRow("shape") << 64;
+        QTest::newRow("shape") << int(Kind::Rectangle);
     }
     void aResizeStopsAtTheSheetsEdge() {
         QFETCH(int, kind);

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "app/ProjectPanel.h"
 #include "app/TForm2.h"
+#include "calendar/CalendarKinds.h"
 #include "page/FrameGeometry.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ObjectTreeModel.h"
@@ -253,7 +254,7 @@ private slots:
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(210, 110));
         QCOMPARE(a.document().tree().selected(), cal);
         QCOMPARE(a.edit.openNode, cal);
-        QCOMPARE(a.edit.currentKind, 180);
+        QCOMPARE(a.edit.currentKind, CalendarKind::YearVertical);
         QCOMPARE(a.edit.currentObject, nullptr);
         QVERIFY(a.form1().selectionFrame()->isShown());
         QCOMPARE(a.frameRect(), Frame::around(QRect(200, 100, 30, 20)));

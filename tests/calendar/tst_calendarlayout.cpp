@@ -1,4 +1,5 @@
 #include "calendar/CalendarBuilder.h"
+#include "calendar/CalendarKinds.h"
 #include "page/ObjectPainter.h"
 #include "page/ObjectTree.h"
 
@@ -21,7 +22,7 @@ struct Fixture {
 
     Fixture() {
         TObjectNode* root = tree.setRoot(QStringLiteral("Проект"), Kind::Project);
-        calendar = tree.appendChild(root, QStringLiteral("Календарь_1"), 180);
+        calendar = tree.appendChild(root, QStringLiteral("Календарь_1"), CalendarKind::YearVertical);
         build.insertionParent = calendar;
         layout.originX = 10;
         layout.originY = 20;
@@ -136,20 +137,20 @@ void TestCalendarLayout::fitDivisors_data() {
     QTest::addColumn<int>("span");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
-    QTest::newRow("180") << 180 << 0 << 19 << 42;
-    QTest::newRow("183") << 183 << 0 << 31 << 29;
-    QTest::newRow("186") << 186 << 0 << 38 << 40;
-    QTest::newRow("189") << 189 << 0 << 15 << 15;
-    QTest::newRow("190") << 190 << 0 << 3 << 40;
-    QTest::newRow("191") << 191 << 0 << 40 << 4;
-    QTest::newRow("192, n = 14 rounds half to even") << 192 << 14 << 20 << 36;
-    QTest::newRow("192, n = 42 rounds half to even") << 192 << 42 << 24 << 50;
-    QTest::newRow("192, n = 70") << 192 << 70 << 24 << 50;
-    QTest::newRow("192, n = 100") << 192 << 100 << 28 << 50;
-    QTest::newRow("192, n = 0") << 192 << 0 << 20 << 22;
-    QTest::newRow("193, n = 14") << 193 << 14 << 42 << 20;
-    QTest::newRow("193, n = 42") << 193 << 42 << 46 << 20;
-    QTest::newRow("193, n = 9999") << 193 << 9999 << 756 << 20;
+    QTest::newRow("180") << CalendarKind::YearVertical << 0 << 19 << 42;
+    QTest::newRow("183") << CalendarKind::YearHorizontalExtended << 0 << 31 << 29;
+    QTest::newRow("186") << CalendarKind::LinearYearVerticalExtended << 0 << 38 << 40;
+    QTest::newRow("189") << CalendarKind::MonthTableHorizontal << 0 << 15 << 15;
+    QTest::newRow("190") << CalendarKind::MonthLineVertical << 0 << 3 << 40;
+    QTest::newRow("191") << CalendarKind::MonthLineHorizontal << 0 << 40 << 4;
+    QTest::newRow("192, n = 14 rounds half to even") << CalendarKind::MultiYearVertical << 14 << 20 << 36;
+    QTest::newRow("192, n = 42 rounds half to even") << CalendarKind::MultiYearVertical << 42 << 24 << 50;
+    QTest::newRow("192, n = 70") << CalendarKind::MultiYearVertical << 70 << 24 << 50;
+    QTest::newRow("192, n = 100") << CalendarKind::MultiYearVertical << 100 << 28 << 50;
+    QTest::newRow("192, n = 0") << CalendarKind::MultiYearVertical << 0 << 20 << 22;
+    QTest::newRow("193, n = 14") << CalendarKind::MultiYearHorizontal << 14 << 42 << 20;
+    QTest::newRow("193, n = 42") << CalendarKind::MultiYearHorizontal << 42 << 46 << 20;
+    QTest::newRow("193, n = 9999") << CalendarKind::MultiYearHorizontal << 9999 << 756 << 20;
     QTest::newRow("not a calendar type") << 194 << 0 << 0 << 0;
 }
 
@@ -168,15 +169,15 @@ void TestCalendarLayout::fitCells_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("180 on A4 at 1x1") << 180 << 944 << 1335;
-    QTest::newRow("181 on A4 landscape") << 181 << 1335 << 944;
-    QTest::newRow("188 square") << 188 << 450 << 450;
-    QTest::newRow("190 narrow") << 190 << 300 << 1200;
-    QTest::newRow("191 wide") << 191 << 1500 << 120;
-    QTest::newRow("186 business card at 2x1") << 186 << 809 << 449;
-    QTest::newRow("nothing fits") << 186 << 20 << 10;
-    QTest::newRow("no area at all") << 180 << 0 << 0;
-    QTest::newRow("negative area") << 191 << -50 << -5;
+    QTest::newRow("180 on A4 at 1x1") << CalendarKind::YearVertical << 944 << 1335;
+    QTest::newRow("181 on A4 landscape") << CalendarKind::YearHorizontal << 1335 << 944;
+    QTest::newRow("188 square") << CalendarKind::MonthTableVertical << 450 << 450;
+    QTest::newRow("190 narrow") << CalendarKind::MonthLineVertical << 300 << 1200;
+    QTest::newRow("191 wide") << CalendarKind::MonthLineHorizontal << 1500 << 120;
+    QTest::newRow("186 business card at 2x1") << CalendarKind::LinearYearVerticalExtended << 809 << 449;
+    QTest::newRow("nothing fits") << CalendarKind::LinearYearVerticalExtended << 20 << 10;
+    QTest::newRow("no area at all") << CalendarKind::YearVertical << 0 << 0;
+    QTest::newRow("negative area") << CalendarKind::MonthLineHorizontal << -50 << -5;
 }
 
 void TestCalendarLayout::fitCells() {
@@ -235,9 +236,9 @@ void TestCalendarLayout::probeNeverShrinksAsTheFontGrows() {
 void TestCalendarLayout::fitFindsTheSizeOfTheStepByStepSearch_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("yearSpan");
-    for (int kind = 180; kind <= 193; ++kind)
+    for (int kind = CalendarKind::YearVertical; kind <= CalendarKind::MultiYearHorizontal; ++kind)
         QTest::addRow("%d", kind) << kind << 0;
-    for (int kind : {192, 193})
+    for (int kind : {CalendarKind::MultiYearVertical, CalendarKind::MultiYearHorizontal})
         for (int span : {1, 27, 28, 81, 9999})
             QTest::addRow("%d over %d years", kind, span) << kind << span;
 }
@@ -454,10 +455,10 @@ void TestCalendarLayout::weekdayNamesStandardOrExtended_data() {
     const QStringList standard{"Январь", "Апрель", "Июль", "Октябрь"};
     const QStringList all{"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
                           "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
-    QTest::newRow("180 vertical standard") << 180 << standard;
-    QTest::newRow("181 horizontal standard") << 181 << standard;
-    QTest::newRow("182 vertical extended") << 182 << all;
-    QTest::newRow("183 horizontal extended") << 183 << all;
+    QTest::newRow("180 vertical standard") << CalendarKind::YearVertical << standard;
+    QTest::newRow("181 horizontal standard") << CalendarKind::YearHorizontal << standard;
+    QTest::newRow("182 vertical extended") << CalendarKind::YearVerticalExtended << all;
+    QTest::newRow("183 horizontal extended") << CalendarKind::YearHorizontalExtended << all;
 }
 
 void TestCalendarLayout::weekdayNamesStandardOrExtended() {
@@ -503,13 +504,13 @@ void TestCalendarLayout::linearWeekdayStrip_data() {
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("names");
     // January 2015 needs 34 cells but the strip is as long as the year's longest month.
-    QTest::newRow("190, January 2015") << 190 << 2015 << 1 << 37;
-    QTest::newRow("191, January 2015") << 191 << 2015 << 1 << 37;
-    QTest::newRow("190, 2014") << 190 << 2014 << 1 << 36;
-    QTest::newRow("184 standard, 2015") << 184 << 2015 << 1 << 37;
-    QTest::newRow("185 standard, 2015") << 185 << 2015 << 1 << 37;
-    QTest::newRow("186 extended, 2015") << 186 << 2015 << 1 << 12 * 37;
-    QTest::newRow("187 extended, 2014") << 187 << 2014 << 1 << 12 * 36;
+    QTest::newRow("190, January 2015") << CalendarKind::MonthLineVertical << 2015 << 1 << 37;
+    QTest::newRow("191, January 2015") << CalendarKind::MonthLineHorizontal << 2015 << 1 << 37;
+    QTest::newRow("190, 2014") << CalendarKind::MonthLineVertical << 2014 << 1 << 36;
+    QTest::newRow("184 standard, 2015") << CalendarKind::LinearYearVertical << 2015 << 1 << 37;
+    QTest::newRow("185 standard, 2015") << CalendarKind::LinearYearHorizontal << 2015 << 1 << 37;
+    QTest::newRow("186 extended, 2015") << CalendarKind::LinearYearVerticalExtended << 2015 << 1 << 12 * 37;
+    QTest::newRow("187 extended, 2014") << CalendarKind::LinearYearHorizontalExtended << 2014 << 1 << 12 * 36;
 }
 
 void TestCalendarLayout::linearWeekdayStrip() {
@@ -522,11 +523,14 @@ void TestCalendarLayout::linearWeekdayStrip() {
     const auto labels = labelsBelow(f.calendar, {crWorkdayName, crWeekendName});
     QCOMPARE(int(labels.size()), names);
     // Monday to Sunday over and over.
-    const size_t strip = size_t(kind == 186 || kind == 187 ? names / 12 : names);
+    const size_t strip = size_t(kind == CalendarKind::LinearYearVerticalExtended ||
+                                        kind == CalendarKind::LinearYearHorizontalExtended
+                                    ? names / 12
+                                    : names);
     for (size_t i = 0; i < labels.size(); ++i)
         QCOMPARE(labels[i]->text, builtInCalendarNames().weekdayNames[i % strip % 7 + 1]);
     QVERIFY(!f.layout.fullMonthName);
-    if (kind == 190 || kind == 191)
+    if (kind == CalendarKind::MonthLineVertical || kind == CalendarKind::MonthLineHorizontal)
         QCOMPARE(labelsBelow(f.calendar, {crMonthName}).at(0)->text, QStringLiteral("Январь"));
     else
         QCOMPARE(labelsBelow(f.calendar, {crMonthName}).at(0)->text, QStringLiteral("Янв"));
@@ -538,11 +542,14 @@ void TestCalendarLayout::multiYearColumnsAndRows_data() {
     QTest::addColumn<int>("to");
     QTest::addColumn<QList<int>>("columnHeads");
     QTest::addColumn<int>("rows");
-    QTest::newRow("2000–2060, 192") << 192 << 2000 << 2060 << QList<int>{2000, 2028, 2056} << 28;
-    QTest::newRow("2000–2060, 193") << 193 << 2000 << 2060 << QList<int>{2000, 2028, 2056} << 28;
-    QTest::newRow("2000–2010") << 192 << 2000 << 2010 << QList<int>{2000} << 11;
-    QTest::newRow("one year") << 193 << 2015 << 2015 << QList<int>{2015} << 1;
-    QTest::newRow("0–30, one-digit years") << 192 << 0 << 30 << QList<int>{0, 28} << 28;
+    QTest::newRow("2000–2060, 192") << CalendarKind::MultiYearVertical << 2000 << 2060
+                                    << QList<int>{2000, 2028, 2056} << 28;
+    QTest::newRow("2000–2060, 193") << CalendarKind::MultiYearHorizontal << 2000 << 2060
+                                    << QList<int>{2000, 2028, 2056} << 28;
+    QTest::newRow("2000–2010") << CalendarKind::MultiYearVertical << 2000 << 2010 << QList<int>{2000} << 11;
+    QTest::newRow("one year") << CalendarKind::MultiYearHorizontal << 2015 << 2015 << QList<int>{2015} << 1;
+    QTest::newRow("0–30, one-digit years")
+        << CalendarKind::MultiYearVertical << 0 << 30 << QList<int>{0, 28} << 28;
 }
 
 void TestCalendarLayout::multiYearColumnsAndRows() {
@@ -583,20 +590,20 @@ void TestCalendarLayout::multiYearEveryYearIsRight_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
-    QTest::newRow("1901–2099, 192") << 192 << 1901 << 2099;
-    QTest::newRow("1901–2099, 193") << 193 << 1901 << 2099;
-    QTest::newRow("2090–2117, across 2100") << 192 << 2090 << 2117;
-    QTest::newRow("2100–2127, from 2100") << 193 << 2100 << 2127;
-    QTest::newRow("2101–2199") << 192 << 2101 << 2199;
-    QTest::newRow("1601–1699, up to 1700") << 192 << 1601 << 1699;
-    QTest::newRow("0–99") << 193 << 0 << 99;
-    QTest::newRow("9901–9999") << 192 << 9901 << 9999;
-    QTest::newRow("0–9999, 192") << 192 << 0 << 9999;
-    QTest::newRow("0–9999, 193") << 193 << 0 << 9999;
-    QTest::newRow("1600–1800") << 192 << 1600 << 1800;
-    QTest::newRow("1890–1910") << 193 << 1890 << 1910;
-    QTest::newRow("1900–1928, from 1900") << 192 << 1900 << 1928;
-    QTest::newRow("2090–2130, across 2100") << 193 << 2090 << 2130;
+    QTest::newRow("1901–2099, 192") << CalendarKind::MultiYearVertical << 1901 << 2099;
+    QTest::newRow("1901–2099, 193") << CalendarKind::MultiYearHorizontal << 1901 << 2099;
+    QTest::newRow("2090–2117, across 2100") << CalendarKind::MultiYearVertical << 2090 << 2117;
+    QTest::newRow("2100–2127, from 2100") << CalendarKind::MultiYearHorizontal << 2100 << 2127;
+    QTest::newRow("2101–2199") << CalendarKind::MultiYearVertical << 2101 << 2199;
+    QTest::newRow("1601–1699, up to 1700") << CalendarKind::MultiYearVertical << 1601 << 1699;
+    QTest::newRow("0–99") << CalendarKind::MultiYearHorizontal << 0 << 99;
+    QTest::newRow("9901–9999") << CalendarKind::MultiYearVertical << 9901 << 9999;
+    QTest::newRow("0–9999, 192") << CalendarKind::MultiYearVertical << 0 << 9999;
+    QTest::newRow("0–9999, 193") << CalendarKind::MultiYearHorizontal << 0 << 9999;
+    QTest::newRow("1600–1800") << CalendarKind::MultiYearVertical << 1600 << 1800;
+    QTest::newRow("1890–1910") << CalendarKind::MultiYearHorizontal << 1890 << 1910;
+    QTest::newRow("1900–1928, from 1900") << CalendarKind::MultiYearVertical << 1900 << 1928;
+    QTest::newRow("2090–2130, across 2100") << CalendarKind::MultiYearHorizontal << 2090 << 2130;
 }
 
 void TestCalendarLayout::multiYearEveryYearIsRight() {
@@ -644,7 +651,7 @@ void TestCalendarLayout::multiYearEveryYearIsRight() {
 
 void TestCalendarLayout::multiYearTree() {
     Fixture f;
-    BuildMultiYearCalendar(f.build, 193, 2000, 2015);
+    BuildMultiYearCalendar(f.build, CalendarKind::MultiYearHorizontal, 2000, 2015);
     QStringList top;
     for (TObjectNode* n : childrenOf(f.calendar))
         top << n->text;
@@ -682,10 +689,10 @@ void TestCalendarLayout::dateRolesMatchWeekdays_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("month");
-    for (int kind = 180; kind <= 187; ++kind)
+    for (int kind = CalendarKind::YearVertical; kind <= CalendarKind::LinearYearHorizontalExtended; ++kind)
         for (int year : {1900, 2015, 2100, 0, 9999})
             QTest::addRow("%d, %d", kind, year) << kind << year << 0;
-    for (int kind = 188; kind <= 191; ++kind)
+    for (int kind = CalendarKind::MonthTableVertical; kind <= CalendarKind::MonthLineHorizontal; ++kind)
         for (int month : {1, 2, 6, 12})
             QTest::addRow("%d, 2100-%d", kind, month) << kind << 2100 << month;
 }
@@ -735,7 +742,7 @@ void TestCalendarLayout::buildIsOneBatch() {
     Fixture f;
     CountingObserver observer;
     f.tree.addObserver(&observer);
-    buildCalendar(f.build, 180, CalendarDates{}, 944, 1335);
+    buildCalendar(f.build, CalendarKind::YearVertical, CalendarDates{}, 944, 1335);
     f.tree.removeObserver(&observer);
     QCOMPARE(observer.inserts, 0);
     QCOMPARE(observer.resets, 1);
@@ -746,7 +753,7 @@ void TestCalendarLayout::everyKindBuildsInAnyArea_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    for (int kind = 180; kind <= 193; ++kind) {
+    for (int kind = CalendarKind::YearVertical; kind <= CalendarKind::MultiYearHorizontal; ++kind) {
         QTest::addRow("%d, nothing", kind) << kind << 0 << 0;
         QTest::addRow("%d, one pixel", kind) << kind << 1 << 1;
         QTest::addRow("%d, a sliver", kind) << kind << 3000 << 2;
@@ -771,7 +778,7 @@ void TestCalendarLayout::unknownKindBuildsNothing() {
     buildCalendar(f.build, 194, CalendarDates{}, 944, 1335);
     QCOMPARE(f.calendar->childCount(), 0);
     CalendarBuild orphan{f.tree, f.layout, builtInCalendarNames(), nullptr, nullptr};
-    buildCalendar(orphan, 192, CalendarDates{}, 944, 1335);
+    buildCalendar(orphan, CalendarKind::MultiYearVertical, CalendarDates{}, 944, 1335);
     QCOMPARE(f.tree.count(), 2);
 }
 

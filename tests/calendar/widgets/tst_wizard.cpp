@@ -4,6 +4,7 @@
 #include "ProjectBytes.h"
 #include "TestSupport.h"
 #include "app/TForm2.h"
+#include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
 #include "calendar/ComingYear.h"
@@ -215,11 +216,11 @@ void TestWizard::startsWithTheProgramWhenSwitchedOn() {
 void TestWizard::runsEndToEnd_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("group");
-    for (int kind = 180; kind <= 193; ++kind)
+    for (int kind = CalendarKind::YearVertical; kind <= CalendarKind::MultiYearHorizontal; ++kind)
         QTest::addRow("%d", kind) << kind
-                                  << (kind <= 187   ? "GroupBox21"
-                                      : kind <= 191 ? "GroupBox19"
-                                                    : "GroupBox20");
+                                  << (kind <= CalendarKind::LinearYearHorizontalExtended ? "GroupBox21"
+                                      : kind <= CalendarKind::MonthLineHorizontal        ? "GroupBox19"
+                                                                                         : "GroupBox20");
 }
 
 // Every step with its enabled states, the values handed to the main window,
@@ -315,16 +316,16 @@ void TestWizard::runsEndToEnd() {
     QVERIFY2(box.left() - room.left() <= cm && box.top() - room.top() <= cm, qPrintable(where));
     // The calendar shows what step 4 showed: the year, the month, the span.
     const CalendarDates shown = calendarDatesShown(*cal, a.run.calendarNames);
-    if (kind >= 192) {
+    if (kind >= CalendarKind::MultiYearVertical) {
         QCOMPARE(shown.fromYear, 2010);
         QCOMPARE(shown.toYear, 2020);
     } else {
-        QCOMPARE(shown.year, kind >= 188 ? 2032 : 2031);
-        if (kind >= 188)
+        QCOMPARE(shown.year, kind >= CalendarKind::MonthTableVertical ? 2032 : 2031);
+        if (kind >= CalendarKind::MonthTableVertical)
             QCOMPARE(shown.month, 7);
     }
-    if (kind < 192) {
-        const QString year = QString::number(kind >= 188 ? 2032 : 2031);
+    if (kind < CalendarKind::MultiYearVertical) {
+        const QString year = QString::number(kind >= CalendarKind::MonthTableVertical ? 2032 : 2031);
         bool titled = false;
         for (TPageObject* o : calendarLabels(cal, CalendarRoleGroup::Titles))
             titled = titled || o->label.caption.contains(year);
@@ -338,7 +339,7 @@ void TestWizard::runsEndToEnd() {
     QVERIFY(!a.form2().isVisible());
     QVERIFY(!a.run.wizardMode);
     // Afterwards the type menu places calendars again.
-    calendarTypeItem(a, 180)->trigger();
+    calendarTypeItem(a, CalendarKind::YearVertical)->trigger();
     QVERIFY(placing(a));
 }
 
@@ -346,7 +347,7 @@ void TestWizard::runsEndToEnd() {
 void TestWizard::okWaitsForAChoiceInThisRun() {
     AppFixture f;
     App& a = *f.app;
-    runToDates(a, 180);
+    runToDates(a, CalendarKind::YearVertical);
     button(a, "ToolButton18")->click();
     startWizard(a);
     QCOMPARE(page(a), QStringLiteral("GroupBox8"));
@@ -443,7 +444,7 @@ void TestWizard::backGoesOneStep() {
     AppFixture f;
     App& a = *f.app;
     QSignalSpy sheetPanel(a.form1().action(QStringLiteral("Action34")), &QAction::triggered);
-    runToDates(a, 188);
+    runToDates(a, CalendarKind::MonthTableVertical);
     QCOMPARE(sheetPanel.count(), 2);
     button(a, "ToolButton19")->click();
     QCOMPARE(page(a), QStringLiteral("GroupBox13"));
@@ -489,7 +490,7 @@ void TestWizard::cancelEndsTheWizard() {
     if (step >= 3)
         button(a, "ToolButton35")->click();
     if (step >= 4) {
-        calendarTypeItem(a, 190)->trigger();
+        calendarTypeItem(a, CalendarKind::MonthLineVertical)->trigger();
         button(a, "ToolButton37")->click();
     }
     QCOMPARE(wizard(a)->step(), step);
@@ -520,7 +521,7 @@ void TestWizard::cancelLeavesTheProjectAsItWas() {
     QFETCH(QString, cancel);
     AppFixture f;
     App& a = *f.app;
-    f.add(64, QStringLiteral("Фигура"), QRect(30, 30, 40, 40));
+    f.add(Kind::Rectangle, QStringLiteral("Фигура"), QRect(30, 30, 40, 40));
     QTest::qWait(1);
     if (!modified)
         a.HistoryCommand(HistoryCode::MarkSaved);
@@ -544,7 +545,7 @@ void TestWizard::cancelLeavesTheProjectAsItWas() {
         button(a, "ToolButton35")->click();
     }
     if (step >= 4) {
-        calendarTypeItem(a, 184)->trigger();
+        calendarTypeItem(a, CalendarKind::LinearYearVertical)->trigger();
         button(a, "ToolButton37")->click();
     }
     QCOMPARE(wizard(a)->step(), step);
@@ -565,13 +566,13 @@ void TestWizard::cancelLeavesTheProjectAsItWas() {
 void TestWizard::cancelAfterTheTypeLeavesTheMainWindowAlone() {
     AppFixture f;
     App& a = *f.app;
-    runToDates(a, 192);
+    runToDates(a, CalendarKind::MultiYearVertical);
     verifyMainWindowUntouched(a);
     button(a, "ToolButton18")->click();
     QVERIFY(!a.run.wizardMode);
     verifyMainWindowUntouched(a);
     // The menu places calendars again as usual.
-    calendarTypeItem(a, 192)->trigger();
+    calendarTypeItem(a, CalendarKind::MultiYearVertical)->trigger();
     QVERIFY(placing(a));
 }
 
@@ -606,24 +607,24 @@ void TestWizard::typeMenuFeedsTheWizardWhileItIsOpen() {
     AppFixture f;
     App& a = *f.app;
     startWizard(a);
-    QAction* item = calendarTypeItem(a, 185);
+    QAction* item = calendarTypeItem(a, CalendarKind::LinearYearHorizontal);
     a.form1().popupMenu(QStringLiteral("PopupMenu3"))->aboutToShow();
     item->trigger();
     QVERIFY(!placing(a));
     QCOMPARE(wizard(a)->kindField()->text(), item->text());
-    QCOMPARE(a.edit.wizardKind, 185);
+    QCOMPARE(a.edit.wizardKind, CalendarKind::LinearYearHorizontal);
     verifyMainWindowUntouched(a);
     QCOMPARE(page(a), QStringLiteral("GroupBox8")); // the step stays; the field waits for step 3
     // Another type replaces it.
-    QAction* other = calendarTypeItem(a, 191);
+    QAction* other = calendarTypeItem(a, CalendarKind::MonthLineHorizontal);
     other->trigger();
     QCOMPARE(wizard(a)->kindField()->text(), other->text());
-    QCOMPARE(a.edit.wizardKind, 191);
+    QCOMPARE(a.edit.wizardKind, CalendarKind::MonthLineHorizontal);
     verifyMainWindowUntouched(a);
     // Closing the window with its close box ends it: the menu places again.
     a.form2().close();
     QVERIFY(!a.run.wizardMode);
-    calendarTypeItem(a, 180)->trigger();
+    calendarTypeItem(a, CalendarKind::YearVertical)->trigger();
     QVERIFY(placing(a));
     QCOMPARE(wizard(a)->kindField()->text(), other->text());
 }
@@ -632,7 +633,7 @@ void TestWizard::typeMenuFeedsTheWizardWhileItIsOpen() {
 void TestWizard::fromAfterToIsLoweredAtOnce() {
     AppFixture f;
     App& a = *f.app;
-    runToDates(a, 193);
+    runToDates(a, CalendarKind::MultiYearHorizontal);
     spin(a, "SpinEdit3")->setValue(2000);
     spin(a, "SpinEdit4")->setValue(2015);
     spin(a, "SpinEdit3")->setValue(2020); // to is 2015
@@ -650,7 +651,7 @@ void TestWizard::fromAfterToIsLoweredAtOnce() {
 void TestWizard::tooWideSpanStaysOnTheDatesStep() {
     AppFixture f;
     App& a = *f.app;
-    runToDates(a, 192);
+    runToDates(a, CalendarKind::MultiYearVertical);
     spin(a, "SpinEdit3")->setValue(1);
     spin(a, "SpinEdit4")->setValue(9999);
     const int before = a.document().tree().root()->childCount();
@@ -728,7 +729,7 @@ void TestWizard::startSwitchStaysInStep() {
 void TestWizard::anotherToolMidWizardStillBuildsTheChosenCalendar() {
     AppFixture f;
     App& a = *f.app;
-    runToDates(a, 189);
+    runToDates(a, CalendarKind::MonthTableHorizontal);
     spin(a, "SpinEdit5")->setValue(2031);
     spin(a, "SpinEdit2")->setValue(11);
     QToolButton* textTool = nullptr;
@@ -743,7 +744,7 @@ void TestWizard::anotherToolMidWizardStillBuildsTheChosenCalendar() {
     QCOMPARE(page(a), QStringLiteral("GroupBox15"));
     TObjectNode* calendar = a.document().tree().selected();
     QVERIFY(calendar);
-    QCOMPARE(calendar->kind, 189);
+    QCOMPARE(calendar->kind, CalendarKind::MonthTableHorizontal);
     const CalendarDates shown = calendarDatesShown(*calendar, a.run.calendarNames);
     QCOMPARE(shown.year, 2031);
     QCOMPARE(shown.month, 11);

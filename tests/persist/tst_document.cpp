@@ -33,11 +33,11 @@ private slots:
         QTest::addColumn<DocumentEdit>("edit");
         QTest::addColumn<int>("what");
         const int elements = int(DocumentChange::Elements), objects = int(DocumentChange::Objects);
-        QTest::newRow("add") << DocumentEdit{[](Document& d) { d.tree().appendChild(node(d, "G"), "u", 2); }} << elements;
+        QTest::newRow("add") << DocumentEdit{[](Document& d) { d.tree().appendChild(node(d, "G"), "u", Kind::Text); }} << elements;
         QTest::newRow("remove") << DocumentEdit{[](Document& d) { d.tree().remove(node(d, "t")); }} << elements;
         QTest::newRow("move") << DocumentEdit{[](Document& d) { d.tree().move(node(d, "t"), d.tree().root(), 0); }} << elements;
         QTest::newRow("rename") << DocumentEdit{[](Document& d) { d.tree().setText(node(d, "t"), "x"); }} << elements;
-        QTest::newRow("kind") << DocumentEdit{[](Document& d) { d.tree().setKind(node(d, "t"), 3); }} << elements;
+        QTest::newRow("kind") << DocumentEdit{[](Document& d) { d.tree().setKind(node(d, "t"), Kind::Image); }} << elements;
         QTest::newRow("clear") << DocumentEdit{[](Document& d) { d.tree().clear(); }} << elements;
         QTest::newRow("object") << DocumentEdit{[](Document& d) { d.objectsChanged(node(d, "t")); }} << objects;
         QTest::newRow("everything") << DocumentEdit{[](Document& d) { d.everythingChanged(); }} << objects;
@@ -77,7 +77,7 @@ private slots:
         d.setTitle(d.title());
         d.setDetailScale(d.sheet().detailScale);
         d.tree().setText(node(d, "t"), QStringLiteral("t"));
-        d.tree().setKind(node(d, "t"), 2);
+        d.tree().setKind(node(d, "t"), Kind::Text);
         d.setFileName(QStringLiteral("/tmp/a.morvcl")); // the file name is not stored in the file
         d.setKey(QByteArray("k"), true);                // nor is the key
         QCOMPARE(changed.count(), 0);

@@ -1,6 +1,7 @@
 #include "CalendarLookSupport.h"
 #include "base/ProgramError.h"
 #include "calendar/CalendarBuilder.h"
+#include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/DaysFile.h"
 #include "page/ObjectTree.h"
@@ -156,7 +157,8 @@ void TestCalendarMarks::withoutMarksNothingChanges() {
         QCOMPARE(described(off->calendar), described(without->calendar));
     }
     // 7 January 2027 is a Thursday: a weekday unless the holidays are on.
-    const auto plain = build(180, datesOf(180, 2027, 1), nullptr);
+    const auto plain =
+        build(CalendarKind::YearVertical, datesOf(CalendarKind::YearVertical, 2027, 1), nullptr);
     QCOMPARE(rolesByDay(plain->calendar).at({1, 7}), int(crDate));
 }
 
@@ -164,7 +166,9 @@ void TestCalendarMarks::weekNumbersAreIso_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("month");
-    for (int kind : {180, 181, 182, 183, 188, 189})
+    for (int kind : {CalendarKind::YearVertical, CalendarKind::YearHorizontal,
+                     CalendarKind::YearVerticalExtended, CalendarKind::YearHorizontalExtended,
+                     CalendarKind::MonthTableVertical, CalendarKind::MonthTableHorizontal})
         for (int year : {2020, 2021, 2026, 2027})
             for (int month : isOneMonthCalendar(kind) ? std::vector<int>{1, 12} : std::vector<int>{1})
                 QTest::addRow("%d, %d-%02d", kind, year, month) << kind << year << month;
@@ -254,7 +258,7 @@ void TestCalendarMarks::textDays() {
     QVERIFY2(file.problems[1].startsWith(QStringLiteral("строка 8:")), qPrintable(file.problems[1]));
     CalendarMarks marks;
     marks.days = file.days;
-    const auto b = build(180, datesOf(180, 2027, 1), &marks);
+    const auto b = build(CalendarKind::YearVertical, datesOf(CalendarKind::YearVertical, 2027, 1), &marks);
     const auto roles = rolesByDay(b->calendar);
     QCOMPARE(roles.at({3, 9}), int(crMarkedDate));
     QCOMPARE(roles.at({6, 14}), int(crMarkedDate));
@@ -262,7 +266,7 @@ void TestCalendarMarks::textDays() {
     QCOMPARE(roles.at({5, 10}), int(crWeekendDate));
     QCOMPARE(roles.at({3, 10}), int(crDate));
     // The birthday comes back every year; the concert does not.
-    const auto next = build(180, datesOf(180, 2028, 1), &marks);
+    const auto next = build(CalendarKind::YearVertical, datesOf(CalendarKind::YearVertical, 2028, 1), &marks);
     QCOMPARE(rolesByDay(next->calendar).at({6, 14}), int(crMarkedDate));
     QCOMPARE(rolesByDay(next->calendar).at({3, 9}), int(crDate));
 }
@@ -314,7 +318,8 @@ void TestCalendarMarks::iCalendarDays() {
     QVERIFY2(file.problems[0].startsWith(QStringLiteral("строка 33:")), qPrintable(file.problems[0]));
     CalendarMarks marks;
     marks.days = file.days;
-    const auto b = build(181, datesOf(181, 2027, 1), &marks);
+    const auto b =
+        build(CalendarKind::YearHorizontal, datesOf(CalendarKind::YearHorizontal, 2027, 1), &marks);
     const auto roles = rolesByDay(b->calendar);
     QCOMPARE(roles.at({3, 9}), int(crMarkedDate));
     QCOMPARE(roles.at({3, 10}), int(crDate)); // the end is the day after
@@ -325,7 +330,8 @@ void TestCalendarMarks::iCalendarDays() {
     QCOMPARE(roles.at({8, 21}), int(crMarkedDate));
     QCOMPARE(roles.at({8, 22}), int(crWeekendDate)); // a Sunday, after the event
     // Before the year of birth there is no birthday.
-    const auto before = build(181, datesOf(181, 1989, 1), &marks);
+    const auto before =
+        build(CalendarKind::YearHorizontal, datesOf(CalendarKind::YearHorizontal, 1989, 1), &marks);
     QCOMPARE(rolesByDay(before->calendar).at({6, 14}), int(weekend(1989, 6, 14) ? crWeekendDate : crDate));
 }
 
@@ -353,7 +359,8 @@ void TestCalendarMarks::productionCalendarDays() {
     QCOMPARE(int(file.days.size()), 5);
     CalendarMarks marks;
     marks.days = file.days;
-    const auto b = build(184, datesOf(184, 2027, 1), &marks);
+    const auto b =
+        build(CalendarKind::LinearYearVertical, datesOf(CalendarKind::LinearYearVertical, 2027, 1), &marks);
     const auto roles = rolesByDay(b->calendar);
     QCOMPARE(roles.at({1, 1}), int(crWeekendDate));
     QCOMPARE(roles.at({2, 20}), int(crDate));        // a Saturday worked
@@ -362,7 +369,8 @@ void TestCalendarMarks::productionCalendarDays() {
     QCOMPARE(roles.at({6, 11}), int(crMarkedDate));
     QCOMPARE(roles.at({1, 4}), int(crDate)); // a Monday the file does not name
     // The file is of 2027 alone.
-    const auto next = build(184, datesOf(184, 2028, 1), &marks);
+    const auto next =
+        build(CalendarKind::LinearYearVertical, datesOf(CalendarKind::LinearYearVertical, 2028, 1), &marks);
     QCOMPARE(rolesByDay(next->calendar).at({4, 30}), int(crWeekendDate)); // a Sunday in 2028
 }
 
@@ -407,7 +415,7 @@ void TestCalendarMarks::rebuildKeepsTheMarksAndTheirLook() {
     marks.holidays = true;
     marks.weekNumbers = true;
     marks.days = file.days;
-    const auto b = build(180, datesOf(180, 2027, 1), &marks);
+    const auto b = build(CalendarKind::YearVertical, datesOf(CalendarKind::YearVertical, 2027, 1), &marks);
     restyleCalendar(b->calendar);
     const TColor marked = rgbToColor(0, 0, 200), weeks = rgbToColor(90, 90, 0);
     setFontColour(calendarLabels(b->calendar, CalendarRoleGroup::MarkedDays), marked);

@@ -1,6 +1,7 @@
 // Pasted and duplicated elements stand beside their original, each further
 // paste further off, and are named as a new element of their kind is.
 #include "AppFixture.h"
+#include "UiTestSupport.h"
 #include "page/ObjectNames.h"
 #include "page/Units.h"
 #include "ui/ComponentNames.h"
@@ -10,17 +11,8 @@
 #include <QtTest>
 
 namespace {
-void settle() {
-    QTest::qWait(1);
-}
 void run(App& a, const char* action) {
     a.form1().action(QString::fromLatin1(action))->trigger();
-    settle();
-}
-void placeAt(AppFixture& f, TObjectKind kind, const char* caption, QPoint at) {
-    f.app->edit.currentKind = kind;
-    f.app->edit.newCaption = QString::fromUtf8(caption);
-    f.app->PlaceClick(at);
     settle();
 }
 } // namespace

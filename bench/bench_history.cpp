@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     // One step: a change, then the checkpoint the program takes once it is idle.
     TObjectNode* mark = tree.appendChild(root, QStringLiteral("Метка"), Kind::Text);
     mark->object = std::make_unique<TPageObject>(ObjectClass::Label);
-    app.HistoryCommand(HistoryCode::Checkpoint);
+    app.history().HistoryCommand(HistoryCode::Checkpoint);
     int step = 0;
     auto change = [&] {
         mark->object->setBounds(QRect(10 + (++step % 50), 10, 40, 20));
@@ -106,23 +106,24 @@ int main(int argc, char** argv) {
     };
     const double stepMs = bestCpuMs(5, [&] {
         change();
-        app.HistoryCommand(HistoryCode::Checkpoint);
+        app.history().HistoryCommand(HistoryCode::Checkpoint);
     });
-    std::printf("one undo step (a change and its checkpoint): %.1f ms, checkpoint file %lld KiB\n", stepMs,
-                static_cast<long long>(
-                    QFileInfo(app.checkpointFile(app.document().history().current().slot)).size() / 1024));
-    const double noteMs = bestCpuMs(5, [&] { app.noteForRecovery(); });
+    std::printf(
+        "one undo step (a change and its checkpoint): %.1f ms, checkpoint file %lld KiB\n", stepMs,
+        static_cast<long long>(
+            QFileInfo(app.history().checkpointFile(app.document().history().current().slot)).size() / 1024));
+    const double noteMs = bestCpuMs(5, [&] { app.history().noteForRecovery(); });
     std::printf("  of which the recovery note: %.3f ms\n", noteMs);
 
-    const QString last = app.checkpointFile(app.document().history().current().slot);
+    const QString last = app.history().checkpointFile(app.document().history().current().slot);
     std::optional<QByteArray> stored;
     const double readMs = bestCpuMs(5, [&] { stored = ReadContainer(last, "morvantile-checkpoint"); });
     std::printf("  reading a checkpoint file back: %.1f ms\n", readMs);
     const double parseMs = bestCpuMs(5, [&] { ReadProjectContent(*stored); });
     std::printf("  of which taking its content apart: %.1f ms\n", parseMs);
-    const double undoMs = bestCpuMs(5, [&] { app.Undo(); });
+    const double undoMs = bestCpuMs(5, [&] { app.history().Undo(); });
     std::printf("undo: %.1f ms\n", undoMs);
-    const double redoMs = bestCpuMs(5, [&] { app.HistoryCommand(HistoryCode::Redo); });
+    const double redoMs = bestCpuMs(5, [&] { app.history().HistoryCommand(HistoryCode::Redo); });
     std::printf("redo: %.1f ms\n", redoMs);
 
     // At scale: 20,000 labels on the sheet.
@@ -135,24 +136,24 @@ int main(int argc, char** argv) {
         n->object->label.caption = QString::number(i);
         n->object->setBounds(QRect((i % 100) * 9, (i / 100) * 6, 8, 5));
     }
-    app.HistoryCommand(HistoryCode::Checkpoint);
+    app.history().HistoryCommand(HistoryCode::Checkpoint);
     mark = bigRoot->child(0);
     const double bigStepMs = bestCpuMs(3, [&] {
         change();
-        app.HistoryCommand(HistoryCode::Checkpoint);
+        app.history().HistoryCommand(HistoryCode::Checkpoint);
     });
     std::printf("20000 labels: one undo step %.1f ms", bigStepMs);
-    const QString bigFile = app.checkpointFile(app.document().history().current().slot);
+    const QString bigFile = app.history().checkpointFile(app.document().history().current().slot);
     const double bigReadMs = bestCpuMs(3, [&] { stored = ReadContainer(bigFile, "morvantile-checkpoint"); });
     const double bigParseMs = bestCpuMs(3, [&] { ReadProjectContent(*stored); });
     std::printf(" (reading its checkpoint %.1f ms, taking it apart %.1f ms)", bigReadMs, bigParseMs);
-    const double bigUndoMs = bestCpuMs(3, [&] { app.Undo(); });
-    const double bigRedoMs = bestCpuMs(3, [&] { app.HistoryCommand(HistoryCode::Redo); });
+    const double bigUndoMs = bestCpuMs(3, [&] { app.history().Undo(); });
+    const double bigRedoMs = bestCpuMs(3, [&] { app.history().HistoryCommand(HistoryCode::Redo); });
     std::printf(", undo %.1f ms, redo %.1f ms\n", bigUndoMs, bigRedoMs);
     // What follows an undo once the program is idle: the project panel's
     // preview of the sheet is drawn anew.
     const double bigIdleUndoMs = bestCpuMs(3, [&] {
-        app.Undo();
+        app.history().Undo();
         QCoreApplication::processEvents();
     });
     const double bigPreviewMs = bestCpuMs(3, [&] {

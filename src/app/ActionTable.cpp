@@ -80,8 +80,9 @@ void moveAndReopen(App& app, ElementCode move) {
 // "Альбомная" and "Книжная" (and the wizard's buttons, which run them) set the
 // orientation they name; the one the sheet already has changes nothing.
 void setOrientation(App& app, QAction* self) {
-    app.SheetCommand(self->objectName() == QLatin1String(ActionName::Landscape) ? SheetCode::Landscape
-                                                                                : SheetCode::Portrait);
+    app.sheet().SheetCommand(self->objectName() == QLatin1String(ActionName::Landscape)
+                                 ? SheetCode::Landscape
+                                 : SheetCode::Portrait);
 }
 
 void editCut(App&, QAction*) {
@@ -189,12 +190,12 @@ const ActionRow Rows[] = {
     {"Action39", "Вывести", "Вывод готового проекта", "", "output", 0,
      [](App& app, QAction*) {
          app.WindowCommand(WindowCode::EndEditAndHide);
-         app.OutputCommand(OutputCode::Render);
+         app.output().OutputCommand(OutputCode::Render);
      }},
     {"ActionPrint", "Печать...", "Вывод готового проекта на печать", "Ctrl+P", "", 0,
      [](App& app, QAction*) {
          app.WindowCommand(WindowCode::EndEditAndHide);
-         app.OutputCommand(OutputCode::PrintPanel);
+         app.output().OutputCommand(OutputCode::PrintPanel);
      }},
     {"Action92", "Инструкция", "Справка о системе", "F1", "help", 0,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::Help); }},
@@ -244,14 +245,14 @@ const ActionRow Rows[] = {
     {"Action96", "Шифрование проекта", "Настройка шифрования файлов проекта", "", "", Checkable,
      [](App& app, QAction* self) {
          undoAutoToggle(self);
-         app.EncryptionCommand(EncryptionCode::ShowPanel);
+         app.store().EncryptionCommand(EncryptionCode::ShowPanel);
      }},
 
     // --- history ---
     {"Action58", "Отменить", "Отмена изменений", "Ctrl+Z", "undo", 0,
-     [](App& app, QAction*) { app.Undo(); }},
+     [](App& app, QAction*) { app.history().Undo(); }},
     {"Action59", "Вернуть", "Вернуть изменения", "Ctrl+Y;Ctrl+Shift+Z", "redo", 0,
-     [](App& app, QAction*) { app.HistoryCommand(HistoryCode::Redo); }},
+     [](App& app, QAction*) { app.history().HistoryCommand(HistoryCode::Redo); }},
 
     // --- element operations ---
     {"Action61", "Поместить элемент на передний план", "Поместить элемент на передний план", "", "order", 0,
@@ -265,13 +266,13 @@ const ActionRow Rows[] = {
      "order", 0,
      [](App& app, QAction*) { moveAndReopen(app, ElementCode::StepBack); }},
     {"Action65", "Вырезать", "Вырезать элемент", "Ctrl+X", "cut", 0,
-     [](App& app, QAction*) { app.StorageCommand(StorageCode::Cut); }},
+     [](App& app, QAction*) { app.store().StorageCommand(StorageCode::Cut); }},
     {"Action66", "Копировать", "Копировать элемент", "Ctrl+C", "copy", 0,
-     [](App& app, QAction*) { app.StorageCommand(StorageCode::Copy); }},
+     [](App& app, QAction*) { app.store().StorageCommand(StorageCode::Copy); }},
     {"Action67", "Вставить", "Вставить элемент", "Ctrl+V", "paste", Disabled,
-     [](App& app, QAction*) { app.StorageCommand(StorageCode::Paste); }},
+     [](App& app, QAction*) { app.store().StorageCommand(StorageCode::Paste); }},
     {"Action68", "Дублировать", "Дублировать элемент", "Ctrl+D", "duplicate", 0,
-     [](App& app, QAction*) { app.StorageCommand(StorageCode::Duplicate); }},
+     [](App& app, QAction*) { app.store().StorageCommand(StorageCode::Duplicate); }},
     {"Action69", "Удалить элемент", "Удалить выбранный элемент", "Del", "delete", 0,
      [](App& app, QAction*) { app.ElementCommand(ElementCode::Delete); }},
     {"Action79", "Видимость", "Включение/выключение видимости объекта", "", "visibility", 0,
@@ -281,7 +282,7 @@ const ActionRow Rows[] = {
 
     // --- sheet ---
     {"Action34", "Параметры листа", "Включить изменение параметров страницы", "", "sheet", 0,
-     [](App& app, QAction*) { app.SheetCommand(SheetCode::OpenPanel); }},
+     [](App& app, QAction*) { app.sheet().SheetCommand(SheetCode::OpenPanel); }},
     {"Action35", "Альбомная", "Ориентация листа альбомная", "", "", 0, setOrientation},
     {"Action36", "Книжная", "Ориентация листа книжная", "", "", 0, setOrientation},
     {"Action37", "Обрезка", "Обрезка краев", "", "", 0,
@@ -296,16 +297,16 @@ const ActionRow Rows[] = {
              if (sheet)
                  sheet->setUpdatesEnabled(true);
          });
-         app.SheetCommand(SheetCode::Trim);
+         app.sheet().SheetCommand(SheetCode::Trim);
      }},
     {"Action40", "Цвет фона", "Цвет фона страницы", "", "colorBack", 0,
-     [](App& app, QAction*) { app.SheetCommand(SheetCode::BackgroundColor); }},
+     [](App& app, QAction*) { app.sheet().SheetCommand(SheetCode::BackgroundColor); }},
     {"Action41", "Фоновый рисунок", "Фоновый рисунок из файла", "", "", 0,
-     [](App& app, QAction*) { app.SheetCommand(SheetCode::BackgroundFromFile); }},
+     [](App& app, QAction*) { app.sheet().SheetCommand(SheetCode::BackgroundFromFile); }},
     {"Action42", "Вставка фонового рисунка из буфера", "Вставка фонового рисунка из буфера обмена", "", "paste", 0,
-     [](App& app, QAction*) { app.SheetCommand(SheetCode::BackgroundFromClipboard); }},
+     [](App& app, QAction*) { app.sheet().SheetCommand(SheetCode::BackgroundFromClipboard); }},
     {"Action43", "Фон по умолчанию", "Белый фон без рисунка", "", "", 0,
-     [](App& app, QAction*) { app.SheetCommand(SheetCode::DefaultBackground); }},
+     [](App& app, QAction*) { app.sheet().SheetCommand(SheetCode::DefaultBackground); }},
 
     // --- the view's zoom ---
     {"ActionZoomIn", "Увеличить", "Увеличить масштаб листа", "Ctrl++", "", 0,

@@ -1,16 +1,14 @@
 #include "App.h"
 
+#include "OutputHostAdapter.h"
+#include "PersistHostAdapter.h"
 #include "QtDialogs.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "base/ProgramError.h"
 #include "page/Units.h"
 #include "page/widgets/SheetCanvas.h"
-#include "persist/CheckpointFolder.h"
 #include "persist/ProjectFileGuard.h"
-
-#include <QPrinter>
-#include <QTimer>
 
 // The resources are linked from a static library, where nothing would pull them in.
 static void initResources() {
@@ -28,14 +26,17 @@ App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments)
     m_form2 = std::make_unique<TForm2>(*this);
     if (!m_dialogs)
         m_dialogs = std::make_unique<QtDialogs>(m_form1.get());
+    m_persistHost = makePersistHost(*this);
+    m_history = std::make_unique<HistoryKeeper>(*m_document, *m_dialogs, *m_persistHost);
+    m_store = std::make_unique<ProjectStore>(*m_document, *m_persistHost);
+    m_outputHost = makeOutputHost(*this);
+    m_sheet = std::make_unique<SheetController>(*m_document, *m_dialogs, *m_outputHost);
+    m_output = std::make_unique<OutputController>(*m_document, *m_dialogs, *m_outputHost);
     // The repaint and the modified mark follow from the document's notices.
     QObject::connect(m_document.get(), &Document::changed, m_form1.get(),
                      [this](DocumentChanges what, const QRect& area) { documentChanged(what, area); });
     QObject::connect(m_document.get(), &Document::modifiedChanged, m_form1.get(),
                      [this](bool modified) { showModifiedMark(modified); });
-    // Every change becomes an undo step once the program is idle again.
-    QObject::connect(m_document.get(), &Document::stepWanted, m_form1.get(),
-                     [this](ChangePace pace) { scheduleStep(pace); });
 }
 
 // The editing state must never point into a subtree that is being freed.
@@ -67,11 +68,6 @@ App::~App() {
     document().tree().setRemovalHook(nullptr);
 }
 
-void App::setDialogs(std::unique_ptr<Dialogs> d) {
-    if (d)
-        m_dialogs = std::move(d);
-}
-
 void App::handle(const std::function<void()>& work) {
     try {
         work();
@@ -94,7 +90,6 @@ void App::documentChanged(DocumentChanges what, const QRect& area) {
         showModifiedMark(document().isModified());
 }
 
-// The status bar's first two panels: the modified mark and the sheet's size.
 void App::showModifiedMark(bool modified) {
     const Document& d = document();
     TForm1& f = form1();

@@ -16,8 +16,12 @@
 #include "ShellCodes.h"
 #include "calendar/commands/CalendarCodes.h"
 #include "output/commands/OutputCodes.h"
+#include "output/commands/OutputController.h"
+#include "output/commands/SheetController.h"
 #include "page/commands/PageCodes.h"
+#include "persist/commands/HistoryKeeper.h"
 #include "persist/commands/PersistCodes.h"
+#include "persist/commands/ProjectStore.h"
 
 #include <QImage>
 #include <QPoint>
@@ -27,10 +31,9 @@
 #include <functional>
 #include <memory>
 
-class CheckpointFolder;
 class ProjectFileGuard;
-class QPrinter;
-class QTimer;
+class OutputHost;
+class PersistHost;
 struct ProjectContent;
 class TForm1;
 class TForm2;
@@ -76,11 +79,6 @@ struct EditingState {
     SubtreeBox subtreeBox;
     QRect groupRect;               // the open group's or calendar's objects
     TColor keptBackColor = clGray; // the background a text gets back when it stops being transparent
-    // Dragging the sheet's corner handle SpeedButton1.
-    struct SheetDrag {
-        bool dragging = false;
-        QPoint pressAt;
-    } sheetDrag;
 };
 
 // What the program keeps for the whole run, apart from the project.
@@ -95,18 +93,9 @@ struct RunState {
     CalendarNames calendarNames;       // the calendar tables and names, loaded by ResetProject
     CalendarMarksChoice calendarMarks; // holidays, week numbers and a days file for new calendars
     bool preferencesFailureReported = false;
-    bool checkpointFailureReported = false; // a step that could not be written is reported once a run
-    QByteArray elementClipboard;            // the last cut or copied elements, kept for the run
-    int pastesOfClipboard = 0;              // how often they were pasted: each paste stands further off
-    QImage outputPicture;                   // Image0: the sheet as last rendered for the output panel
-    int outputFilterIndex = 1;              // the picture-save dialog's filter, kept for the run
-    int pendingPrompt = 0;                  // which prompt asked about the changed project: what follows it
-    QString pendingOpenFile;                // the file to open once the changed prompt is answered
-    bool previewDrawPending = false;        // the project panel's preview is drawn anew when idle
+    int pendingPrompt = 0;   // which prompt asked about the changed project: what follows it
+    QString pendingOpenFile; // the file to open once the changed prompt is answered
 };
-
-// Whether a project that replaces the open one continues its edit history or begins it anew.
-enum class HistoryStart { Continue, Anew };
 
 // The program: it owns the document, the editing state and both windows. Every
 // event handler calls one of the command routines below with a named code (the
@@ -125,7 +114,6 @@ public:
     TForm1& form1() { return *m_form1; }
     TForm2& form2() { return *m_form2; }
     Dialogs& dialogs() { return *m_dialogs; }
-    void setDialogs(std::unique_ptr<Dialogs> d);
 
     // Runs an event handler's work: a ProgramError ends it and is shown as an error message.
     void handle(const std::function<void()>& work);
@@ -249,75 +237,37 @@ public:
     void ChooseDaysFile();
 
     // --- persistence ---
-    // OpenFile, InsertFile (into the selected node): `fileName`. WriteFile writes
-    // the selected node's subtree (the whole project when it is the root).
-    void StorageCommand(StorageCode code, const QString& fileName = {});
-    // The subtree of `node`, or the whole project when it is the root, to a file.
-    void WriteSubtreeFile(const TObjectNode& node, const QString& fileName, Durability durability);
-    // WriteSubtree: the selected node's subtree into `stream`; ReadIntoNode,
-    // ReadAsChild, ReadAsSibling: the elements `stream` holds into the tree.
-    void TransferCommand(StreamCode code, QByteArray& stream);
-    // ProjectPreview, GroupPreview.
-    void TransferCommand(PreviewCode code);
-    void HistoryCommand(HistoryCode code);
-    void EncryptionCommand(EncryptionCode code);
-    // "Отменить": the step before the one on screen comes back.
-    void Undo();
-    // Undoes step by step back to history step `step` (a cancelled dialog's
-    // changes); what was undone is given up, not left to be redone.
-    void UndoBackTo(int step);
-    // The checkpoint file of history slot `slot` in this program's own checkpoint folder.
-    QString checkpointFile(int slot);
-    // This program's own checkpoint folder, with the latest steps' contents in memory.
-    CheckpointFolder& checkpointFolder();
-    // The project was replaced by a file or a new one (quietly): the state on
-    // screen becomes a step that its file holds. `Anew` forgets the steps before it.
-    void RecordReplacedProject(HistoryStart start = HistoryStart::Continue);
-    // The content replaces the whole project (open, or an undo step coming back).
-    void ShowProjectContent(ProjectContent& content);
+    // Project files, the element clipboard, the preview and the key.
+    ProjectStore& store() { return *m_store; }
+    // The edit history: undo and redo, checkpoints, recovery.
+    HistoryKeeper& history() { return *m_history; }
     // The window's title: the project's title and its file.
     void showTitle();
-    // At start: unsaved work left by a program that did not end properly is
-    // offered back. True when a project was recovered.
-    bool OfferRecovery();
-    // The run's checkpoint folder notes which state is on screen while it is unsaved.
-    void noteForRecovery();
-
-    QByteArray activeKey() const; // the key every project file is read and written with
-    // CopyPicture, CopyShapeStyle, CopyLineStyle: from `source` to `target`.
-    void TransferCommand(TransferCode code, const TPageObject& source, TPageObject& target);
+    // The status bar's first two panels: the modified mark and the sheet's size.
+    void showModifiedMark(bool modified);
 
     // --- sheet and output ---
-    void SheetCommand(SheetCode code, const QString& text = {});
-    void SetDetailScale(int scale, bool rulersVisible);
-    // Dragging the sheet's corner handle SpeedButton1, at `pos` in the handle's coordinates.
-    void SheetCornerPress(QPoint pos);
-    void SheetCornerMove(QPoint pos);
-    void SheetCornerRelease();
-    void OutputCommand(OutputCode code);
-    void PrintCommand(OutputCode code); // the printer's codes of OutputCommand
-    QPrinter& printer();                // the printer of the run, made when first needed
+    SheetController& sheet() { return *m_sheet; }
+    OutputController& output() { return *m_output; }
 
 private:
     // What follows from a change of the project: the repaint and the status bar.
     void documentChanged(DocumentChanges what, const QRect& area);
-    void showModifiedMark(bool modified);
     void forgetReferencesInto(const TObjectNode* subtree);
-    // Writes the state on screen as the history's next step; false when it could not be written.
-    enum class StepOf { SameProject, NewProject };
-    bool TakeCheckpoint(StepOf of = StepOf::SameProject);
-    void RestoreCheckpoint(const EditHistory::Step& step);
-    void StepThroughHistory(bool back);
-    // A change wants to become a step: at once when the program is idle, or after a pause in typing.
-    void scheduleStep(ChangePace pace);
 
     std::unique_ptr<Document> m_document;
-    std::unique_ptr<CheckpointFolder> checkpoints;
-    std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QTimer> m_stepTimer;
+    bool m_leavingWithoutSaving = false; // "Выйти без сохранения": closing asks nothing more
     std::unique_ptr<ProjectFileGuard> m_fileGuard; // the project's file as this program last saw it
 
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TForm1> m_form1;
+
+    // The subsystems' controllers, and the hosts through which they reach the windows.
+    std::unique_ptr<PersistHost> m_persistHost;
+    std::unique_ptr<HistoryKeeper> m_history;
+    std::unique_ptr<ProjectStore> m_store;
+    std::unique_ptr<OutputHost> m_outputHost;
+    std::unique_ptr<SheetController> m_sheet;
+    std::unique_ptr<OutputController> m_output;
 };

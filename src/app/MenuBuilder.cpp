@@ -181,9 +181,9 @@ QMenu* buildStandardSizeMenu(App& app, QWidget* window) {
         target->addAction(item);
         QObject::connect(item, &QAction::triggered, item, [item, &app] {
             app.handle([&] {
-                app.SheetCommand(SheetCode::StandardSize, item->text());
-                app.SheetCommand(SheetCode::RefreshFields);
-                app.SheetCommand(SheetCode::ScaleFromWidth);
+                app.sheet().SheetCommand(SheetCode::StandardSize, item->text());
+                app.sheet().SheetCommand(SheetCode::RefreshFields);
+                app.sheet().SheetCommand(SheetCode::ScaleFromWidth);
             });
         });
     }

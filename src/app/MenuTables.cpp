@@ -47,7 +47,7 @@ constexpr std::array<MenuEntry, N + M> joined(const MenuEntry (&head)[N], const 
 // "Параметры принтера" of the "Сервис" menu and of the settings drop-down, under their own names.
 constexpr MenuEntry printerDefaults(const char* name) {
     return calls(name, "Параметры принтера", "Установка параметров принтера по умолчанию",
-                 [](App& app) { app.OutputCommand(OutputCode::PrinterSetup); });
+                 [](App& app) { app.output().OutputCommand(OutputCode::PrinterSetup); });
 }
 
 // --- standard sheet sizes ---
@@ -290,13 +290,13 @@ constexpr MenuEntry SettingsHead[] = {
 constexpr auto SettingsMenu = joined(SettingsHead, SettingsEntries);
 
 const MenuEntry DetailScaleMenu[] = {
-    calls("MenuItem15", "Стандартный масштаб листа (1x1)", nullptr, [](App& app) { app.SetDetailScale(1, true); }),
+    calls("MenuItem15", "Стандартный масштаб листа (1x1)", nullptr, [](App& app) { app.sheet().SetDetailScale(1, true); }),
     calls("MenuItem9", "Увеличенный масштаб листа (2x1) - повышенная детализация", nullptr,
-          [](App& app) { app.SetDetailScale(2, true); }),
+          [](App& app) { app.sheet().SetDetailScale(2, true); }),
     calls("MenuItem11", "Увеличенный масштаб (4x1) - высокая детализация", nullptr,
-          [](App& app) { app.SetDetailScale(3, true); }),
+          [](App& app) { app.sheet().SetDetailScale(3, true); }),
     calls("MenuItem14", "Уменьшенный масштаб (1x4) - для больших листов", nullptr,
-          [](App& app) { app.SetDetailScale(4, true); }),
+          [](App& app) { app.sheet().SetDetailScale(4, true); }),
 };
 
 // What a right click on an element offers, on the sheet and in the tree.

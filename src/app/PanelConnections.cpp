@@ -134,41 +134,42 @@ void connectToolPanels(App& app, TForm1& form) {
 
 void connectEncryptionPanel(App& app, EncryptionPanel& panel) {
     connectHandler(app, &panel, &EncryptionPanel::ciphersEdited,
-                   [&app] { app.EncryptionCommand(EncryptionCode::CompareCiphers); });
+                   [&app] { app.store().EncryptionCommand(EncryptionCode::CompareCiphers); });
     connectHandler(app, &panel, &EncryptionPanel::confirmed,
-                   [&app] { app.EncryptionCommand(EncryptionCode::Confirm); });
+                   [&app] { app.store().EncryptionCommand(EncryptionCode::Confirm); });
 }
 
 void connectPrintPanel(App& app, PrintPanel& panel) {
     connectHandler(app, &panel, &PrintPanel::printRequested, [&app] {
-        app.OutputCommand(OutputCode::Print);
-        app.OutputCommand(OutputCode::ShowAgain);
+        app.output().OutputCommand(OutputCode::Print);
+        app.output().OutputCommand(OutputCode::ShowAgain);
     });
     // The set-up lays the sample out again itself, only when the dialog is accepted.
     connectHandler(app, &panel, &PrintPanel::setupRequested,
-                   [&app] { app.OutputCommand(OutputCode::PrinterSetupAndPreview); });
+                   [&app] { app.output().OutputCommand(OutputCode::PrinterSetupAndPreview); });
     connectHandler(app, &panel, &PrintPanel::cancelRequested,
-                   [&app] { app.OutputCommand(OutputCode::ShowAgain); });
+                   [&app] { app.output().OutputCommand(OutputCode::ShowAgain); });
     connectHandler(app, &panel, &PrintPanel::pdfRequested,
-                   [&app] { app.OutputCommand(OutputCode::PrintToPdf); });
+                   [&app] { app.output().OutputCommand(OutputCode::PrintToPdf); });
     connectHandler(app, &panel, &PrintPanel::orientationChosen,
-                   [&app] { app.OutputCommand(OutputCode::PrinterOrientation); });
+                   [&app] { app.output().OutputCommand(OutputCode::PrinterOrientation); });
     connectHandler(app, &panel, &PrintPanel::calibrationPageRequested,
-                   [&app] { app.OutputCommand(OutputCode::CalibrationPage); });
+                   [&app] { app.output().OutputCommand(OutputCode::CalibrationPage); });
     connectHandler(app, &panel, &PrintPanel::calibrationEdited,
-                   [&app] { app.OutputCommand(OutputCode::CalibrationEdited); });
+                   [&app] { app.output().OutputCommand(OutputCode::CalibrationEdited); });
 }
 
 void connectOutputPanel(App& app, OutputPanel& panel) {
     connectHandler(app, &panel, &OutputPanel::printRequested,
-                   [&app] { app.OutputCommand(OutputCode::PrintPanel); });
+                   [&app] { app.output().OutputCommand(OutputCode::PrintPanel); });
     connectHandler(app, &panel, &OutputPanel::clipboardRequested,
-                   [&app] { app.OutputCommand(OutputCode::ToClipboard); });
+                   [&app] { app.output().OutputCommand(OutputCode::ToClipboard); });
     connectHandler(app, &panel, &OutputPanel::fileRequested,
-                   [&app] { app.OutputCommand(OutputCode::ToFile); });
+                   [&app] { app.output().OutputCommand(OutputCode::ToFile); });
     connectHandler(app, &panel, &OutputPanel::htmlRequested,
-                   [&app] { app.OutputCommand(OutputCode::ToHtmlPage); });
-    connectHandler(app, &panel, &OutputPanel::pdfRequested, [&app] { app.OutputCommand(OutputCode::ToPdf); });
+                   [&app] { app.output().OutputCommand(OutputCode::ToHtmlPage); });
+    connectHandler(app, &panel, &OutputPanel::pdfRequested,
+                   [&app] { app.output().OutputCommand(OutputCode::ToPdf); });
 }
 
 void connectWizardPanel(App& app, WizardPanel& panel) {

@@ -29,7 +29,7 @@ void App::FormActivate() {
 }
 
 bool App::FormClose() {
-    if (!document().isModified())
+    if (m_leavingWithoutSaving || !document().isModified())
         return true;
     WindowCommand(WindowCode::SavingPrompt); // the saving prompt decides
     return false;
@@ -50,16 +50,16 @@ bool App::PrepareOpen() {
 void App::OpenProjectFile(const QString& fileName, HistoryStart start) {
     const BusyCursor busy;
     SelectionCommand(SelectionCode::EndEdit);
-    HistoryCommand(HistoryCode::Checkpoint); // the last change before the open stays one step back
+    history().HistoryCommand(HistoryCode::Checkpoint); // the last change before the open stays one step back
     {
         // Replacing the project is no edit: the file's state becomes a step of its own below.
         Document::Quiet quiet(document());
-        StorageCommand(StorageCode::OpenFile, fileName);
+        store().StorageCommand(StorageCode::OpenFile, fileName);
         // Only a file that was read becomes the project's file: "Сохранить " must
         // never write the open project over a file that failed to open.
         document().setFileName(fileName);
     }
-    RecordReplacedProject(start);
+    history().RecordReplacedProject(start);
     showTitle();
     if (!m_fileGuard->take(fileName))
         WindowCommand(
@@ -76,22 +76,22 @@ void App::SaveProject(const QString& fileName) {
     const BusyCursor busy;
     SelectionCommand(SelectionCode::EndEdit);
     if (!document().tree().root())
-        return;                              // before start-up there is no project to save
-    HistoryCommand(HistoryCode::Checkpoint); // what is saved is a step that undo can come back to
-    WriteSubtreeFile(*document().tree().root(), fileName, Durability::Flushed);
+        return;                                        // before start-up there is no project to save
+    history().HistoryCommand(HistoryCode::Checkpoint); // what is saved is a step that undo can come back to
+    store().WriteSubtreeFile(*document().tree().root(), fileName, Durability::Flushed);
     m_fileGuard->take(fileName);
     document().setFileName(fileName);
     showTitle();
-    HistoryCommand(HistoryCode::MarkSaved);
+    history().HistoryCommand(HistoryCode::MarkSaved);
     rememberRecentFile(*this, fileName);
 }
 
 void App::ProjectCommand(ProjectCode code, const QString& fileName) {
     switch (code) {
     case ProjectCode::StartUp: {
-        SetDetailScale(1, true);
+        sheet().SetDetailScale(1, true);
         run.helpFile = QStringLiteral("Morvantile_cl.chm");
-        run.elementClipboard.clear();
+        store().forgetElementClipboard();
         ResetProject();
         restoreDialogFolder(*this);
         PreferencesCommand(PreferencesCode::ReadAndApply);
@@ -99,10 +99,10 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
         if (!run.commandLineFile.isEmpty()) {
             // The history begins at the file; the empty project before it is no step.
             handle([this] { OpenProjectFile(run.commandLineFile, HistoryStart::Anew); });
-            OfferRecovery();
+            history().OfferRecovery();
             return;
         }
-        if (OfferRecovery())
+        if (history().OfferRecovery())
             return; // the recovered project is shown, not the wizard
         if (QAction* wizardAtStart = form1().action(QString::fromLatin1(ActionName::WizardAtStart));
             wizardAtStart && wizardAtStart->isChecked()) {
@@ -133,10 +133,10 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
         if (x && x->kind != Kind::Project) {
             // An insert is an edit of the open project: one undo step, marked modified.
             SelectionCommand(SelectionCode::EndEdit);
-            HistoryCommand(HistoryCode::Checkpoint);
+            history().HistoryCommand(HistoryCode::Checkpoint);
             document().tree().select(x);
-            StorageCommand(StorageCode::InsertFile, fileName);
-            HistoryCommand(HistoryCode::Checkpoint);
+            store().StorageCommand(StorageCode::InsertFile, fileName);
+            history().HistoryCommand(HistoryCode::Checkpoint);
         } else if (document().isModified()) {
             // The file opens once the changed prompt has been answered.
             run.pendingOpenFile = fileName;
@@ -155,7 +155,7 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
     case ProjectCode::SaveCopy:
         // The selected element alone, or the whole project.
         SelectionCommand(SelectionCode::EndEdit);
-        StorageCommand(StorageCode::WriteFile, fileName);
+        store().StorageCommand(StorageCode::WriteFile, fileName);
         return;
     }
     unknownCode("ProjectCommand", code);
@@ -175,9 +175,10 @@ void App::ContinueAfterChangedPrompt() {
 }
 
 void App::ExitWithoutSaving() {
-    document().setModified(false);
+    m_leavingWithoutSaving = true; // the changes are given up: the window closes
     form2().hide();
     form1().close();
+    m_leavingWithoutSaving = false;
 }
 
 void App::ResetProject() {
@@ -185,7 +186,7 @@ void App::ResetProject() {
     QDir().mkpath(run.settingsFolder); // failure shows later, when a file is written there
     run.settings = ProgramSettings::load(run.settingsFolder);
 
-    HistoryCommand(HistoryCode::Checkpoint); // the last change before stays one step back
+    history().HistoryCommand(HistoryCode::Checkpoint); // the last change before stays one step back
     {
         Document::Quiet quiet(document()); // a new project is no edit
         document().setFileName({});
@@ -196,7 +197,7 @@ void App::ResetProject() {
         document().tree().select(document().tree().root());
         ElementCommand(ElementCode::Open);
     }
-    RecordReplacedProject();
+    history().RecordReplacedProject();
     m_fileGuard->take({});
     showTitle();
     LoadCalendarTables(run.calendarNames);

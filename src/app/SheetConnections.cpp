@@ -25,17 +25,20 @@ void connectSheetSettings(App& app, TForm1& form) {
     SheetArea* area = form.sheetArea();
     QObject::connect(area, &SheetArea::scaleButtonClicked, area,
                      [&form] { popUp(form, ControlName::DetailScaleMenu); });
-    connectHandler(app, area, &SheetArea::cornerPressed, [&app](QPoint pos) { app.SheetCornerPress(pos); });
-    connectHandler(app, area, &SheetArea::cornerMoved, [&app](QPoint pos) { app.SheetCornerMove(pos); });
-    connectHandler(app, area, &SheetArea::cornerReleased, [&app] { app.SheetCornerRelease(); });
+    connectHandler(app, area, &SheetArea::cornerPressed,
+                   [&app](QPoint pos) { app.sheet().SheetCornerPress(pos); });
+    connectHandler(app, area, &SheetArea::cornerMoved,
+                   [&app](QPoint pos) { app.sheet().SheetCornerMove(pos); });
+    connectHandler(app, area, &SheetArea::cornerReleased, [&app] { app.sheet().SheetCornerRelease(); });
 
     SheetPanel* panel = form.sheetPanel();
     panel->setCommands(form.popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu)),
                        form.popupMenu(QString::fromLatin1(ControlName::BackgroundMenu)),
                        form.action(QString::fromLatin1(ActionName::Trim)));
     panel->setFinishAction(form.action(QString::fromLatin1(ActionName::FinishEdit)));
-    connectHandler(app, panel, &SheetPanel::sizeEdited,
-                   [&app] { app.SheetCommand(SheetCode::ResizeToFields); });
+    connectHandler(app, panel, &SheetPanel::sizeEdited, [&app, panel] {
+        app.sheet().ResizeToFields(QSizeF(panel->widthCm(), panel->heightCm()));
+    });
     connectHandler(app, panel, &SheetPanel::landscapeClicked,
                    [&app] { app.triggerAction(ActionName::Landscape); });
     connectHandler(app, panel, &SheetPanel::portraitClicked,
@@ -44,8 +47,9 @@ void connectSheetSettings(App& app, TForm1& form) {
         app.triggerAction(ActionName::SheetSettings);
         popUp(form, ControlName::DetailScaleMenu);
     });
-    connectHandler(app, form.marginsBox(), &SheetMarginsBox::marginsEdited,
-                   [&app] { app.SheetCommand(SheetCode::Margins); });
+    SheetMarginsBox* margins = form.marginsBox();
+    connectHandler(app, margins, &SheetMarginsBox::marginsEdited,
+                   [&app, margins] { app.sheet().FitToMargins(margins->marginsCm()); });
 }
 } // namespace
 

@@ -169,7 +169,7 @@ void App::WindowCommand(WindowCode code, const QString& text) {
     }
     case WindowCode::RulersMark: {
         const bool on = isChecked(f, ActionName::Rulers);
-        SetDetailScale(document().sheet().detailScale, on);
+        sheet().SetDetailScale(document().sheet().detailScale, on);
         SavePreference(QStringLiteral("sline.dat"), preferenceText(on));
         return;
     }

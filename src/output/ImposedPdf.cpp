@@ -43,19 +43,12 @@ QByteArray imposedPdf(const TObjectTree& tree, const TSheet& sheet, int pixelsPe
     const QSizeF paperCm = im.landscape ? im.paperCm.transposed() : im.paperCm;
     PdfDocument pdf(title, paperCm * PointsPerCm);
     QPainter& painter = pdf.painter();
-    const QRect sheetArea(0, 0, sheet.width(), sheet.height());
+    RenderSheetCopies(painter, tree, sheet, copies);
     const double pointsPerUnit = 72 / UnitsPerInch;
     QList<QRectF> trims;
-    for (const QRect& copy : copies) {
-        painter.save();
-        painter.translate(copy.topLeft());
-        painter.scale(double(copy.width()) / sheet.width(), double(copy.height()) / sheet.height());
-        painter.setClipRect(sheetArea, Qt::IntersectClip);
-        RenderSheet(painter, tree, sheet);
-        painter.restore();
+    for (const QRect& copy : copies)
         trims << QRectF(copy.x() * pointsPerUnit, copy.y() * pointsPerUnit, copy.width() * pointsPerUnit,
                         copy.height() * pointsPerUnit);
-    }
     const QRectF paper(QPointF(0, 0), paperCm * PointsPerCm);
     return pdf.finish({paper, paper},
                       im.cutMarks ? cropMarksContent(trims, 0, pdf.mediaPoints().height()) : QByteArray());

@@ -38,6 +38,19 @@ void RenderSheet(QPainter& painter, const TObjectTree& tree, const TSheet& sheet
     paintObjects(painter, tree, shown);
 }
 
+void RenderSheetCopies(QPainter& painter, const TObjectTree& tree, const TSheet& sheet,
+                       const QList<QRect>& copies) {
+    const QRect sheetArea(0, 0, sheet.width(), sheet.height());
+    for (const QRect& copy : copies) {
+        painter.save();
+        painter.translate(copy.topLeft());
+        painter.scale(double(copy.width()) / sheet.width(), double(copy.height()) / sheet.height());
+        painter.setClipRect(sheetArea, Qt::IntersectClip);
+        RenderSheet(painter, tree, sheet);
+        painter.restore();
+    }
+}
+
 void RenderSheetWithBleed(QPainter& painter, const TObjectTree& tree, const TSheet& sheet, double bleed) {
     if (bleed <= 0) {
         painter.save();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QSize>
 
@@ -16,6 +17,12 @@ struct TSheet;
 // the whole sheet.
 void RenderSheet(QPainter& painter, const TObjectTree& tree, const TSheet& sheet,
                  const QRect& exposed = QRect());
+
+// The sheet once in each of `copies`, rectangles in the painter's units (a
+// printed page's copies): each the whole sheet, scaled to fill its rectangle
+// and clipped to it. The painter is left as it was.
+void RenderSheetCopies(QPainter& painter, const TObjectTree& tree, const TSheet& sheet,
+                       const QList<QRect>& copies);
 
 // The sheet for a print shop, clipped to the sheet and a bleed of `bleed`
 // sheet pixels around it: the colour and the background picture cover the

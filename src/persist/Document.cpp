@@ -45,6 +45,7 @@ void Document::announce(DocumentChanges what, const QRect& area, ChangePace pace
     m_previewCurrent = false;
     if (m_quiet == 0) {
         m_stepPending = true;
+        m_savedWithoutStep = false;
         setModified(true);
     }
     emit changed(what, area);
@@ -69,6 +70,28 @@ void Document::setTitle(const QString& title) {
 
 void Document::setFileName(const QString& fileName) {
     m_fileName = fileName;
+}
+
+void Document::stepTaken() {
+    m_stepPending = false;
+    m_savedWithoutStep = false;
+    updateModifiedFromHistory();
+}
+
+void Document::savedWithoutStep() {
+    m_stepPending = false;
+    m_savedWithoutStep = true;
+    updateModifiedFromHistory();
+}
+
+void Document::changedWithoutStep() {
+    m_stepPending = true;
+    m_savedWithoutStep = false;
+    updateModifiedFromHistory();
+}
+
+void Document::updateModifiedFromHistory() {
+    setModified(m_stepPending || (!m_savedWithoutStep && !m_history.atSavedState()));
 }
 
 void Document::setModified(bool modified) {

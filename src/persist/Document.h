@@ -62,9 +62,10 @@ public:
     const QString& fileName() const { return m_fileName; }
     void setFileName(const QString& fileName);
 
-    // The project differs from its file.
+    // The project differs from its file: a change waits to become a step, or
+    // the step on screen is not the one its file holds. Nothing sets it by
+    // hand; it follows the history and the changes announced here.
     bool isModified() const { return m_modified; }
-    void setModified(bool modified);
 
     // The cipher confirmed on the encryption panel; empty: the built-in initial key.
     const QByteArray& key() const { return m_key; }
@@ -86,11 +87,17 @@ public:
     const EditHistory& history() const { return m_history; }
     // A change was made since the last step was recorded.
     bool stepPending() const { return m_stepPending; }
-    // The state on screen was recorded (or replaced by a recorded one).
-    void stepTaken() { m_stepPending = false; }
-    // The mark follows the history: the project differs from its file unless
-    // it stands at the step its file holds with nothing changed since.
-    void updateModifiedFromHistory() { setModified(m_stepPending || !m_history.atSavedState()); }
+    // The state on screen was recorded (or replaced by a recorded one), and
+    // the history says whether its file holds it.
+    void stepTaken();
+    // The state on screen was written to its file, but no step could be
+    // recorded for it: it counts as saved until the next change.
+    void savedWithoutStep();
+    // The state on screen, put there quietly, is a change no file holds that
+    // no step could record: it waits to become a step.
+    void changedWithoutStep();
+    // The history moved (a step recorded, undone, redone or marked saved): the mark follows it.
+    void updateModifiedFromHistory();
 
     // Objects of `node`'s subtree were edited in place. `before` is where
     // they stood, for the repaint.
@@ -122,6 +129,7 @@ signals:
 private:
     class TreeWatch;
     void announce(DocumentChanges what, const QRect& area, ChangePace pace = ChangePace::Step);
+    void setModified(bool modified);
 
     TObjectTree m_tree;
     std::unique_ptr<TreeWatch> m_watch;
@@ -136,5 +144,6 @@ private:
     bool m_previewCurrent = false;
     EditHistory m_history;
     bool m_stepPending = false;
+    bool m_savedWithoutStep = false; // the state on screen is in its file, though no step holds it
     int m_quiet = 0;
 };

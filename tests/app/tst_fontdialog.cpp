@@ -158,7 +158,7 @@ private slots:
         const TFont chosen = labelFont("DejaVu Serif", fsItalic | fsUnderline, -24);
         if (accepted)
             f.dialogs->fonts.push_back(chosen);
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         emit a.form1().textPanel()->fontRequested();
         QCOMPARE(n->object->label.font, accepted ? chosen : before);
         QCOMPARE(a.document().isModified(), accepted);

@@ -201,7 +201,7 @@ private slots:
         placeAt(f, Kind::Rectangle, "Прямоугольник", QPoint(100, 50));
         TObjectNode* shape = a.document().tree().selected();
         const QRect start = shape->object->bounds();
-        a.HistoryCommand(HistoryCode::Checkpoint);
+        a.history().HistoryCommand(HistoryCode::Checkpoint);
         QWidget* sheet = a.form1().sheetCanvas();
         sheet->setFocus();
         for (int i = 0; i < 3; ++i) {

@@ -857,7 +857,7 @@ private slots:
             m_app->ProjectCommand(ProjectCode::SaveCopy, file);
             QVERIFY(QFileInfo::exists(file));
         }
-        m_app->document().setModified(false);
+        QVERIFY(!m_app->document().isModified());
         m_app->document().setFileName(QString());
         m_dialogs->files.push_back(Dialogs::FileChoice{file, 1});
         form().action(name)->trigger();
@@ -878,7 +878,9 @@ private slots:
     void openAsksFirstWhenModified() {
         QFETCH(bool, modified);
         QFETCH(int, dialogs);
-        m_app->document().setModified(modified);
+        if (modified)
+            m_app->document().setTitle(QStringLiteral("Изменённый")); // an edit marks the project
+        QCOMPARE(m_app->document().isModified(), modified);
         action("Action76")->trigger();
         QCOMPARE(m_dialogs->openAsked, dialogs);
     }

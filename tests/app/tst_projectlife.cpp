@@ -133,7 +133,7 @@ private slots:
         QVERIFY(message(a).startsWith("Точка отката не записана"));
         a.WindowCommand(WindowCode::Hide);
         TObjectNode* t = f.add(Kind::Text, "Текст");
-        a.HistoryCommand(HistoryCode::Checkpoint);
+        a.history().HistoryCommand(HistoryCode::Checkpoint);
         QVERIFY(!a.form2().isVisible()); // not said again
         QVERIFY(a.document().history().isEmpty());
         QVERIFY(a.document().isModified()); // the edit counts all the same
@@ -194,7 +194,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
-        a.HistoryCommand(HistoryCode::MarkModified);
+        QVERIFY(a.document().isModified());
         const QStringList before = outlineOf(a.document().tree());
         trigger(a, "Action1"); // "Новый проект"
         QCOMPARE(shownPrompt(a), QString("GroupBox7"));
@@ -293,8 +293,9 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         a.form1().show();
-        f.add(Kind::Text, "Текст")->object->label.caption = "saved";
-        a.HistoryCommand(HistoryCode::MarkModified);
+        TObjectNode* text = f.add(Kind::Text, "Текст");
+        text->object->label.caption = "saved";
+        a.document().objectsChanged(text);
         QVERIFY(!a.form1().close());
         QCOMPARE(shownPrompt(a), QString("GroupBox5"));
         auto* prompt = qobject_cast<PromptPanel*>(a.form2().panel("GroupBox5"));
@@ -321,7 +322,9 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         savedProjectWithTwoTexts(f, dir.path());
-        a.HistoryCommand(HistoryCode::MarkModified);
+        nodeNamed(a, "A")->object->label.caption = "changed";
+        a.document().objectsChanged(nodeNamed(a, "A"));
+        QVERIFY(a.document().isModified());
         a.WindowCommand(WindowCode::SavingPrompt);
         auto* saving = a.form2().panel("GroupBox5");
         QVERIFY(!saving->findChild<QToolButton*>("FileSaveAs4Button")->isHidden());
@@ -344,7 +347,7 @@ private slots:
         App& a = *f.app;
         a.form1().show();
         f.add(Kind::Text, "Текст");
-        a.HistoryCommand(HistoryCode::MarkModified);
+        QVERIFY(a.document().isModified());
         QVERIFY(!a.form1().close());
         trigger(a, "Action73");
         QVERIFY(!a.form1().isVisible());
@@ -356,7 +359,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
-        a.HistoryCommand(HistoryCode::MarkModified);
+        QVERIFY(a.document().isModified());
         const QString copy = dir.filePath("copy.MorvDv");
         accept(f, copy);
         trigger(a, "FileSaveAs3");
@@ -372,7 +375,7 @@ private slots:
         App& a = *f.app;
         const QString file = savedProjectWithTwoTexts(f, dir.path());
         nodeNamed(a, "A")->object->label.caption = "changed";
-        a.HistoryCommand(HistoryCode::MarkModified);
+        a.document().objectsChanged(nodeNamed(a, "A"));
         const int asked = f.dialogs->asked;
         a.WindowCommand(WindowCode::Save);
         QCOMPARE(f.dialogs->asked, asked);
@@ -441,7 +444,7 @@ private slots:
             return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
         }();
         nodeNamed(a, "A")->object->label.caption = "after";
-        a.HistoryCommand(HistoryCode::MarkModified);
+        a.document().objectsChanged(nodeNamed(a, "A"));
         a.WindowCommand(WindowCode::Save);
         QCOMPARE(captionsInFile(a, good), (QStringList{"after", "b0"}));
         QFile in(bad);
@@ -511,9 +514,9 @@ private slots:
         QAction* paste = a.form1().action("Action67");
         QVERIFY(!paste->isEnabled());
         a.document().tree().select(a.document().tree().root());
-        a.StorageCommand(StorageCode::Copy); // the project node is never copied
+        a.store().StorageCommand(StorageCode::Copy); // the project node is never copied
         QVERIFY(!paste->isEnabled());
-        QVERIFY(a.run.elementClipboard.isEmpty());
+        QVERIFY(a.store().elementClipboard().isEmpty());
         click(a, f.add(Kind::Text, "Текст"));
         trigger(a, "Action66");
         QVERIFY(paste->isEnabled());
@@ -549,7 +552,7 @@ private slots:
         click(a, group);
         trigger(a, "Action66");
         a.edit.insertionParent = a.document().tree().root();
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         trigger(a, "Action67");
         QVERIFY(a.document().isModified());
         a.edit.insertionParent = a.document().tree().root();
@@ -682,12 +685,12 @@ private slots:
         }};
         QTest::newRow("sheet colour") << RoutineEdit{none, [](AppFixture& f) {
             f.dialogs->colors.push_back(clYellow);
-            f.app->SheetCommand(SheetCode::BackgroundColor);
+            f.app->sheet().SheetCommand(SheetCode::BackgroundColor);
         }};
         QTest::newRow("orientation") << RoutineEdit{none, [](AppFixture& f) {
-            f.app->SheetCommand(SheetCode::Portrait);
+            f.app->sheet().SheetCommand(SheetCode::Portrait);
         }};
-        QTest::newRow("detail scale") << RoutineEdit{none, [](AppFixture& f) { f.app->SetDetailScale(2, true); }};
+        QTest::newRow("detail scale") << RoutineEdit{none, [](AppFixture& f) { f.app->sheet().SetDetailScale(2, true); }};
         QTest::newRow("new calendar") << RoutineEdit{none, calendar};
         QTest::newRow("calendar fonts") << RoutineEdit{calendar, [](AppFixture& f) {
             f.app->CalendarCommand(CalendarCode::AllFontsSmaller);
@@ -706,7 +709,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         routine.prepare(f);
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         QCOMPARE(a.form1().statusText(1), QString());
         routine.edit(f);
         QVERIFY(a.document().isModified());
@@ -733,7 +736,7 @@ private slots:
         };
         auto frameDrag = [&](TObjectKind kind) {
             TObjectNode* n = open(kind);
-            a.HistoryCommand(HistoryCode::MarkSaved);
+            a.history().HistoryCommand(HistoryCode::MarkSaved);
             a.FramePress(1, QPoint(5, 5));
             a.FrameMove(1, QPoint(25, 15));
             a.FrameRelease();
@@ -753,7 +756,7 @@ private slots:
             frameDrag(Kind::FrameRaised);
         } else if (edit == "typing") {
             open(Kind::Text);
-            a.HistoryCommand(HistoryCode::MarkSaved);
+            a.history().HistoryCommand(HistoryCode::MarkSaved);
             type(a, "новый текст");
         } else {
             if (edit == "order")
@@ -762,7 +765,7 @@ private slots:
             click(a, n);
             if (edit == "paste")
                 trigger(a, "Action66");
-            a.HistoryCommand(HistoryCode::MarkSaved);
+            a.history().HistoryCommand(HistoryCode::MarkSaved);
             if (edit == "delete")
                 trigger(a, "Action69");
             else if (edit == "hide")

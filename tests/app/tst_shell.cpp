@@ -401,13 +401,13 @@ private slots:
             << RoutineCall{[](App& a) { a.WindowCommand(static_cast<WindowCode>(104), "текст"); }}
             << "WindowCommand: unknown code 104";
         QTest::newRow("HistoryCommand")
-            << RoutineCall{[](App& a) { a.HistoryCommand(static_cast<HistoryCode>(-1)); }}
+            << RoutineCall{[](App& a) { a.history().HistoryCommand(static_cast<HistoryCode>(-1)); }}
             << "HistoryCommand: unknown code -1";
         QTest::newRow("StorageCommand")
-            << RoutineCall{[](App& a) { a.StorageCommand(static_cast<StorageCode>(14), "x.morvcl"); }}
+            << RoutineCall{[](App& a) { a.store().StorageCommand(static_cast<StorageCode>(14), "x.morvcl"); }}
             << "StorageCommand: unknown code 14";
         QTest::newRow("TransferCommand")
-            << RoutineCall{[](App& a) { a.TransferCommand(static_cast<PreviewCode>(1)); }}
+            << RoutineCall{[](App& a) { a.store().TransferCommand(static_cast<PreviewCode>(1)); }}
             << "TransferCommand: unknown code 1";
         // A misspelt action, menu or button name.
         QTest::newRow("missing action")
@@ -432,7 +432,7 @@ private slots:
             a.KindCommand(static_cast<KindCode>(9));
         }} << "ProjectNodeCommand: unknown code 9";
         QTest::newRow("HistoryCommand's element touch")
-            << RoutineCall{[](App& a) { a.HistoryCommand(HistoryCode::ElementTouched); }} << "";
+            << RoutineCall{[](App& a) { a.history().HistoryCommand(HistoryCode::ElementTouched); }} << "";
     }
     void wiringMistakesStopBeforeAnyChange() {
         QFETCH(RoutineCall, call);

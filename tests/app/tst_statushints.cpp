@@ -38,7 +38,7 @@ private slots:
             f.dialogs->colors.push_back(clRed);
         a.form1().toolButton(button)->click();
         settle();
-        a.HistoryCommand(HistoryCode::Checkpoint);
+        a.history().HistoryCommand(HistoryCode::Checkpoint);
         QCOMPARE(a.form1().statusText(3), name);
         QCOMPARE(a.form1().statusText(4), size);
         QVERIFY(a.form1()

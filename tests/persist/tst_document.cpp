@@ -14,9 +14,10 @@ struct DocumentEdit {
 Q_DECLARE_METATYPE(DocumentEdit)
 
 namespace {
+// Built quietly, as a file is opened: no change waits and nothing is marked.
 void fill(Document& d) {
+    Document::Quiet quiet(d);
     buildTree(d.tree(), {"P:0", "  G:169", "    t:2"});
-    d.setModified(false);
 }
 
 TObjectNode* node(Document& d, const char* text) {
@@ -98,6 +99,56 @@ private slots:
         QCOMPARE(changed.last().at(1).toRect(), QRect(96, 96, 28, 18));
         d.everythingChanged();
         QVERIFY(changed.last().at(1).toRect().isEmpty());
+    }
+
+    // The mark is derived: a change waiting to become a step, or a step that
+    // is not the one the project's file holds.
+    void theMarkFollowsTheHistory() {
+        Document d;
+        fill(d);
+        EditHistory& h = d.history();
+        h.recordNewProject(QStringLiteral("/tmp/p.morvcl"));
+        h.markSaved(QStringLiteral("/tmp/p.morvcl"));
+        d.stepTaken();
+        QVERIFY(!d.isModified());
+        d.setTitle(QStringLiteral("Первый"));
+        QVERIFY(d.isModified());
+        QVERIFY(d.stepPending());
+        h.record();
+        d.stepTaken(); // recorded, but the file holds the step before
+        QVERIFY(d.isModified());
+        h.undo();
+        d.stepTaken(); // back at the file's step
+        QVERIFY(!d.isModified());
+        h.redo();
+        d.stepTaken();
+        QVERIFY(d.isModified());
+        h.markSaved(QStringLiteral("/tmp/p.morvcl"));
+        d.updateModifiedFromHistory();
+        QVERIFY(!d.isModified());
+    }
+
+    // A state no step could record counts as saved when its file was
+    // written, and as a change when it was not, until the history moves.
+    void aStateWithoutAStepIsMarkedByItsFile() {
+        Document d;
+        fill(d);
+        d.history().recordNewProject(QString());
+        d.history().markSaved(QString());
+        d.stepTaken();
+        d.setTitle(QStringLiteral("Первый"));
+        d.savedWithoutStep();
+        QVERIFY(!d.isModified());
+        QVERIFY(!d.stepPending());
+        d.setTitle(QStringLiteral("Второй"));
+        QVERIFY(d.isModified());
+        d.savedWithoutStep();
+        d.changedWithoutStep();
+        QVERIFY(d.isModified());
+        QVERIFY(d.stepPending());
+        d.history().record();
+        d.stepTaken(); // the history decides again: its step is not the file's
+        QVERIFY(d.isModified());
     }
 
     void detailScaleSetsThePixelsPerCentimetre() {

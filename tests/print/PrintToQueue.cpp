@@ -47,13 +47,13 @@ int print(const QString& queue, const QString& title) {
         s.backgroundVisible = true;
     });
 
-    QPrinter& printer = app.printer();
+    QPrinter& printer = app.output().printer();
     printer.setPrinterName(queue);
     if (printer.printerName() != queue || printer.outputFormat() != QPrinter::NativeFormat)
         return fail(QStringLiteral("no printer %1").arg(queue));
     printer.setPageSize(QPageSize(QPageSize::A4));
 
-    app.OutputCommand(OutputCode::PrintPanel);
+    app.output().OutputCommand(OutputCode::PrintPanel);
     QGroupBox* panel = app.form2().panel(QString::fromLatin1(PanelName::Print));
     // The panel starts with the page turned as the card is; the user turns it
     // upright ("Книжная") for two columns of five.
@@ -66,7 +66,7 @@ int print(const QString& queue, const QString& title) {
     bool failed = false;
     app.handle([&] {
         try {
-            app.OutputCommand(OutputCode::Print);
+            app.output().OutputCommand(OutputCode::Print);
         } catch (...) {
             failed = true;
             throw;

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     app.edit.newCaption = QStringLiteral("Текст");
     app.PlaceClick(QPoint(20, 20));
     app.form1().textPanel()->setEditorText(args.at(1));
-    app.HistoryCommand(HistoryCode::Checkpoint); // as the pause after typing does
+    app.history().HistoryCommand(HistoryCode::Checkpoint); // as the pause after typing does
     QCoreApplication::processEvents();
     std::printf("ready\n");
     std::fflush(stdout);

@@ -30,7 +30,7 @@ inline void placeAt(AppFixture& f, TObjectKind kind, const char* caption, QPoint
 // The captions of the labels of a project file, in tree order, read with the
 // program's active key; "<unreadable>" when the file cannot be read with it.
 inline QStringList captionsInFile(App& a, const QString& file) {
-    const std::optional<QByteArray> bytes = ReadContainer(file, a.activeKey());
+    const std::optional<QByteArray> bytes = ReadContainer(file, a.store().activeKey());
     if (!bytes)
         return {QStringLiteral("<unreadable>")};
     const ProjectContent c = ReadProjectContent(*bytes);

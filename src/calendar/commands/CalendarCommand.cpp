@@ -148,7 +148,7 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         TObjectNode* calendar = tree.selected();
         if (!calendar)
             return;
-        HistoryCommand(HistoryCode::Checkpoint);
+        history().HistoryCommand(HistoryCode::Checkpoint);
         SelectionCommand(SelectionCode::EndEdit);
         edit.openNode = calendar;
         CalendarPanel* panel = form1().calendarPanel();
@@ -281,7 +281,7 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         const std::vector<MarkedDay> fileDays = daysOfFile(choice.daysFile, form1().statusBar());
         look.marks.days.insert(look.marks.days.end(), fileDays.begin(), fileDays.end());
         // The restyled calendar as it was is one undo step back.
-        HistoryCommand(HistoryCode::Checkpoint);
+        history().HistoryCommand(HistoryCode::Checkpoint);
         BusyPointer busy;
         RebuildReport report;
         {

@@ -67,7 +67,7 @@ void App::WizardCommand(WizardCode code) {
         const int start = edit.wizardStartStep;
         WizardCommand(WizardCode::Close);
         if (start >= 0)
-            UndoBackTo(start);
+            history().UndoBackTo(start);
         return;
     }
     case WizardCode::FormatStep:
@@ -110,7 +110,7 @@ void App::WizardCommand(WizardCode code) {
         w.formatField()->clear();
         w.kindField()->clear();
         // "Отмена" comes back to the project as it is now.
-        HistoryCommand(HistoryCode::Checkpoint);
+        history().HistoryCommand(HistoryCode::Checkpoint);
         edit.wizardStartStep = document().history().index();
         // Each run offers the coming year.
         const int year = comingCalendarYear(QDate::currentDate());

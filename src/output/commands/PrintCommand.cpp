@@ -1,27 +1,26 @@
 // Printing: the print panel, the printer's orientation and set-up, the print
 // itself, and the printer's calibration.
+#include "OutputController.h"
+#include "OutputHost.h"
 #include "PrintSheet.h"
-#include "app/App.h"
-#include "app/TForm2.h"
+#include "PrinterSource.h"
 #include "base/ProgramError.h"
+#include "base/ProgrammingError.h"
 #include "output/ExportFormats.h"
 #include "output/RenderSheet.h"
 #include "output/widgets/PrintPanel.h"
+#include "persist/Document.h"
 #include "ui/BusyCursor.h"
-#include "ui/ComponentNames.h"
+#include "ui/Dialogs.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 
 namespace {
-PrintPanel& printPanel(App& app) {
-    return *qobject_cast<PrintPanel*>(app.form2().panel(QString::fromLatin1(PanelName::Print)));
-}
-
 // The sheet as the sample shows it: small, since the sample's paper is 170 pixels high.
-QImage samplePicture(const App& app) {
-    const QSize full(app.document().sheet().width(), app.document().sheet().height());
+QImage samplePicture(const Document& d) {
+    const QSize full(d.sheet().width(), d.sheet().height());
     if (full.isEmpty())
         return {};
     const QSize size = full.scaled(QSize(340, 340), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
@@ -30,32 +29,31 @@ QImage samplePicture(const App& app) {
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(double(size.width()) / full.width(), double(size.height()) / full.height());
-    RenderSheet(p, app.document().tree(), app.document().sheet());
+    RenderSheet(p, d.tree(), d.sheet());
     return picture;
 }
+} // namespace
 
-// Lays the sample out for the printer as it is now, with its calibration numbers.
-void previewLayout(App& app) {
-    PrintPanel& panel = printPanel(app);
-    QPrinter& printer = app.printer();
-    panel.showOrientation(printer.pageLayout().orientation() == QPageLayout::Landscape);
-    panel.setPage(printerPage(printer));
-    const double ppc = app.document().pixelsPerCm();
-    panel.setSheet(samplePicture(app),
-                   QSizeF(app.document().sheet().width() / ppc, app.document().sheet().height() / ppc));
-    panel.setPrinter(printer.printerName(),
-                     PrinterCalibration::load(app.run.settingsFolder, printer.printerName()));
+void OutputController::previewLayout() {
+    PrintPanel& panel = m_host.printPanel();
+    QPrinter& p = printer();
+    panel.showOrientation(p.pageLayout().orientation() == QPageLayout::Landscape);
+    panel.setPage(printerPage(p));
+    const Document& d = m_document;
+    const double ppc = d.pixelsPerCm();
+    panel.setSheet(samplePicture(d), QSizeF(d.sheet().width() / ppc, d.sheet().height() / ppc));
+    panel.setPrinter(p.printerName(), PrinterCalibration::load(m_host.settingsFolder(), p.printerName()));
 }
-// The page the printer would get, as a PDF: the printer's paper and
-// orientation, the panel's fill, margins and cut marks.
-void printedPageToPdf(App& app) {
+
+// The printer's paper and orientation, the panel's fill, margins and cut marks.
+void OutputController::printedPageToPdf() {
     const auto choice =
-        app.dialogs().saveFile(QStringLiteral("Сохранить как..."), exportFilter(ExportDialog::Pdf), 1,
-                               exportDefaultExtension(ExportDialog::Pdf));
+        m_dialogs.saveFile(QStringLiteral("Сохранить как..."), exportFilter(ExportDialog::Pdf), 1,
+                           exportDefaultExtension(ExportDialog::Pdf));
     if (!choice)
         return;
-    const PrintPanel& panel = printPanel(app);
-    const QPageLayout layout = app.printer().pageLayout();
+    const PrintPanel& panel = m_host.printPanel();
+    const QPageLayout layout = printer().pageLayout();
     Imposition im;
     const QSizeF paperMm = layout.pageSize().size(QPageSize::Millimeter);
     im.paperCm =
@@ -66,64 +64,70 @@ void printedPageToPdf(App& app) {
     im.cutMarks = panel.cutMarksChosen();
     ExportOptions options;
     options.imposition = im;
-    const Document& d = app.document();
+    const Document& d = m_document;
     writeExport(exportTarget(ExportDialog::Pdf, choice->fileName, choice->filterIndex),
                 ExportSheet{d.tree(), d.sheet(), d.pixelsPerCm(), d.title(), options});
 }
-} // namespace
 
-QPrinter& App::printer() {
+QPrinter& OutputController::printer() {
     if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer = m_printers->makePrinter();
     return *m_printer;
 }
 
-void App::PrintCommand(OutputCode code) {
+void OutputController::setPrinterSource(std::unique_ptr<PrinterSource> source) {
+    if (!source)
+        programmingMistake(QStringLiteral("OutputController: no printer source"));
+    m_printers = std::move(source);
+    m_printer.reset();
+}
+
+void OutputController::PrintCommand(OutputCode code) {
+    const Document& d = m_document;
     switch (code) {
     case OutputCode::PrintPanel:
         // The page starts turned as the sheet is, so that the sample shows it whole.
-        printer().setPageOrientation(document().sheet().width() >= document().sheet().height()
-                                         ? QPageLayout::Landscape
-                                         : QPageLayout::Portrait);
-        form2().showPanel(QString::fromLatin1(PanelName::Print));
-        previewLayout(*this);
+        printer().setPageOrientation(d.sheet().width() >= d.sheet().height() ? QPageLayout::Landscape
+                                                                             : QPageLayout::Portrait);
+        m_host.showPrintPanel();
+        previewLayout();
         return;
     case OutputCode::PrinterOrientation:
-        printer().setPageOrientation(printPanel(*this).landscapeChosen() ? QPageLayout::Landscape
-                                                                         : QPageLayout::Portrait);
-        previewLayout(*this);
+        printer().setPageOrientation(m_host.printPanel().landscapeChosen() ? QPageLayout::Landscape
+                                                                           : QPageLayout::Portrait);
+        previewLayout();
         return;
     case OutputCode::PrinterSetupAndPreview:
-        if (dialogs().printerSetup(printer()))
-            previewLayout(*this);
+        if (m_dialogs.printerSetup(printer()))
+            previewLayout();
         return;
     case OutputCode::Print: {
-        // With no printer Qt falls back to a PDF file it has no name for.
-        if (printer().printerName().isEmpty() && printer().outputFileName().isEmpty())
+        // A printer that reaches no device would be Qt's PDF file with no name; one
+        // printing to a file the user named does print.
+        if (!m_printers->reachesDevice(printer()) && printer().outputFileName().isEmpty())
             throw ProgramError(QStringLiteral("Принтер не установлен. Печатную страницу можно сохранить в "
                                               "документ PDF кнопкой «В PDF»."));
-        const PrintPanel& panel = printPanel(*this);
+        const PrintPanel& panel = m_host.printPanel();
         const BusyCursor busy;
-        printSheet(printer(), document().tree(), document().sheet(), document().pixelsPerCm(),
-                   panel.margins(), panel.fill(),
-                   PrinterCalibration::load(run.settingsFolder, printer().printerName()), document().title());
+        printSheet(printer(), d.tree(), d.sheet(), d.pixelsPerCm(), panel.margins(), panel.fill(),
+                   PrinterCalibration::load(m_host.settingsFolder(), printer().printerName()), d.title());
         return;
     }
     case OutputCode::PrintToPdf:
-        printedPageToPdf(*this);
+        printedPageToPdf();
         return;
     case OutputCode::PrinterSetup:
         // Another printer may have been chosen: the shown panel takes its name, calibration
         // and page, so that a calibration edit is kept for the printer it belongs to.
-        if (dialogs().printerSetup(printer()) && form2().currentPanel() == &printPanel(*this))
-            previewLayout(*this);
+        if (m_dialogs.printerSetup(printer()) && m_host.printPanelInFront())
+            previewLayout();
         return;
     case OutputCode::CalibrationPage:
         printCalibrationPage(printer(),
-                             PrinterCalibration::load(run.settingsFolder, printer().printerName()));
+                             PrinterCalibration::load(m_host.settingsFolder(), printer().printerName()));
         return;
     case OutputCode::CalibrationEdited:
-        printPanel(*this).calibration().save(run.settingsFolder, printer().printerName());
+        m_host.printPanel().calibration().save(m_host.settingsFolder(), printer().printerName());
         return;
     case OutputCode::Render:
     case OutputCode::ToClipboard:

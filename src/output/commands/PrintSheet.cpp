@@ -52,15 +52,7 @@ void printSheet(QPrinter& printer, const TObjectTree& tree, const TSheet& sheet,
     printer.setDocName(jobName.isEmpty() ? QStringLiteral("Morvantile") : jobName);
     QPainter painter;
     beginJob(painter, printer, calibration);
-    const QRect sheetArea(0, 0, sheet.width(), sheet.height());
-    for (const QRect& copy : copies) {
-        painter.save();
-        painter.translate(copy.topLeft());
-        painter.scale(double(copy.width()) / sheet.width(), double(copy.height()) / sheet.height());
-        painter.setClipRect(sheetArea, Qt::IntersectClip);
-        RenderSheet(painter, tree, sheet);
-        painter.restore();
-    }
+    RenderSheetCopies(painter, tree, sheet, copies);
     endJob(painter, printer);
 }
 

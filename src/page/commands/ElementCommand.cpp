@@ -205,7 +205,7 @@ void App::ProjectNodeCommand(ProjectNodeCode code) {
         panel->show();
         if (TObjectNode* sel = tree.selected())
             panel->loadName(sel->text);
-        TransferCommand(PreviewCode::ProjectPreview);
+        store().TransferCommand(PreviewCode::ProjectPreview);
         return;
     }
     }

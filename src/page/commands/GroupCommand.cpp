@@ -14,7 +14,7 @@ void App::GroupCommand(GroupCode code) {
         TObjectNode* group = document().tree().selected();
         if (!group)
             return;
-        HistoryCommand(HistoryCode::Checkpoint);
+        history().HistoryCommand(HistoryCode::Checkpoint);
         SelectionCommand(SelectionCode::EndEdit);
         ProjectPanel* panel = form1().projectPanel();
         panel->setTitle(QStringLiteral("Группа"));
@@ -25,10 +25,10 @@ void App::GroupCommand(GroupCode code) {
         edit.frame.action0 = FrameApply::Composite;
         edit.subtreeBox = SubtreeBounds(group, canvasSize());
         edit.groupRect = edit.subtreeBox.rect();
-        TransferCommand(PreviewCode::GroupPreview);
+        store().TransferCommand(PreviewCode::GroupPreview);
         SelectionCommand(SelectionCode::ShowMoveFrame);
         SelectionCommand(SelectionCode::FitToSubtree);
-        HistoryCommand(HistoryCode::ElementStatus);
+        history().HistoryCommand(HistoryCode::ElementStatus);
         return;
     }
     }

@@ -15,7 +15,7 @@ namespace {
 
 void refreshPreview(App& app, const TPageObject& image) {
     ObjectPreview* preview = app.form1().imagePanel()->preview();
-    app.TransferCommand(TransferCode::CopyPicture, image, preview->object);
+    app.store().TransferCommand(TransferCode::CopyPicture, image, preview->object);
     preview->refresh();
 }
 

@@ -26,7 +26,7 @@ void App::LineCommand(LineCode code, const RoutineArgument& argument) {
         if (!line || !document().tree().selected())
             return;
         ShowObjectPanel(&panel, FrameApply::Object);
-        TransferCommand(TransferCode::CopyLineStyle, *line, panel.preview()->object);
+        store().TransferCommand(TransferCode::CopyLineStyle, *line, panel.preview()->object);
         panel.preview()->refresh();
         panel.showKind(document().tree().selected()->kind);
         SelectionCommand(SelectionCode::ShowFrame);

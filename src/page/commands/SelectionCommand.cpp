@@ -39,7 +39,7 @@ void App::SelectionCommand(SelectionCode code, int x, int y) {
         return;
     case SelectionCode::PlaceHandles:
         frame.placeHandles();
-        HistoryCommand(HistoryCode::ElementStatus);
+        history().HistoryCommand(HistoryCode::ElementStatus);
         return;
     case SelectionCode::FitToObject:
         if (edit.currentObject)
@@ -86,7 +86,7 @@ void App::SelectionCommand(SelectionCode code, int x, int y) {
         }
         frame.setRect(now);
         frame.placeHandles();
-        HistoryCommand(HistoryCode::ElementStatus);
+        history().HistoryCommand(HistoryCode::ElementStatus);
         return;
     }
     }
@@ -189,7 +189,7 @@ void App::ApplyFrameToObject() {
         edit.currentObject->setBounds(bounds);
         objectEdited(edit.currentObject, before);
     }
-    HistoryCommand(HistoryCode::ElementStatus);
+    history().HistoryCommand(HistoryCode::ElementStatus);
 }
 
 void App::PlacementCommand(PlacementCode code, QPoint at) {
@@ -240,7 +240,7 @@ void App::AddNewObject(std::unique_ptr<TPageObject> object) {
 }
 
 void App::ShowObjectPanel(QWidget* panel, FrameApply frameApply) {
-    HistoryCommand(HistoryCode::Checkpoint);
+    history().HistoryCommand(HistoryCode::Checkpoint);
     HideCalendarInput();
     HideObjectPanels();
     if (auto* box = qobject_cast<QGroupBox*>(panel))

@@ -29,7 +29,7 @@ void App::ShapeCommand(ShapeCode code, const RoutineArgument& argument) {
         if (!shape)
             return;
         ShowObjectPanel(&panel, FrameApply::Object);
-        TransferCommand(TransferCode::CopyShapeStyle, *shape, preview.object);
+        store().TransferCommand(TransferCode::CopyShapeStyle, *shape, preview.object);
         preview.refresh();
         panel.setOutlineWidth(shape->shape.penWidth); // a change runs OutlineWidth, as a user's would
         SelectionCommand(SelectionCode::ShowFrame);

@@ -37,7 +37,6 @@ enum class StreamCode {
 
 // HistoryCommand: the modified mark, the element status and the checkpoints.
 enum class HistoryCode {
-    MarkModified = 0,
     ElementTouched = 1, // sent by element operations and the frame's release; it does nothing
     MarkSaved = 9,
     ElementStatus = 10, // the selected node's name and the frame's size in the status bar

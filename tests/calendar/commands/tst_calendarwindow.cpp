@@ -229,7 +229,7 @@ void TestCalendarWindow::okBuildsWithTheValuesAtThatMoment() {
     placeCalendar(a, CalendarKind::MonthTableVertical, QPoint(20, 30));
     input(a)->monthYearInput()->setValue(2016);
     input(a)->monthInput()->setValue(2);
-    a.HistoryCommand(HistoryCode::MarkSaved);
+    a.history().HistoryCommand(HistoryCode::MarkSaved);
     input(a)->okButton()->click();
     QVERIFY(input(a)->isHidden());
     QVERIFY(a.form1().calendarArea()->isHidden());
@@ -338,9 +338,9 @@ void TestCalendarWindow::buildCanBeUndone() {
     QVERIFY(a.form1().action(QStringLiteral("Action58"))->isEnabled()); // "Отменить"
     // The build is one step: one undo takes it back, one redo brings it again.
     const int built = a.document().tree().count();
-    a.Undo();
+    a.history().Undo();
     QCOMPARE(a.document().tree().count(), before);
-    a.HistoryCommand(HistoryCode::Redo);
+    a.history().HistoryCommand(HistoryCode::Redo);
     QCOMPARE(a.document().tree().count(), built);
 }
 
@@ -424,7 +424,7 @@ void TestCalendarWindow::dateSizesIncludeWeekdayNames() {
     for (TPageObject* o : dates)
         weekdayNames += o->label.caption == QStringLiteral("Пн") ? 1 : 0;
     QVERIFY(weekdayNames >= 12);
-    a.HistoryCommand(HistoryCode::MarkSaved);
+    a.history().HistoryCommand(HistoryCode::MarkSaved);
     panelButton(a, "ToolButton106")->click();
     QVERIFY(a.document().isModified());
     const auto grown = sizes(dates);
@@ -585,7 +585,7 @@ void TestCalendarWindow::datesGrowInTheirCellsWhenTheSheetIsFull() {
     QVERIFY(refused);
     QVERIFY(inPlace >= 1);
     QVERIFY(grown > inPlace);
-    a.Undo(); // the undo reloads the tree: the calendar is found anew
+    a.history().Undo(); // the undo reloads the tree: the calendar is found anew
     QCOMPARE(dateSize(a.document().tree().root()->child(0)), size + grown - 1);
 }
 
@@ -832,7 +832,7 @@ void TestCalendarWindow::memo2RenamesTheCalendar() {
     AppFixture f;
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, CalendarKind::YearVertical, CalendarDates{});
-    a.HistoryCommand(HistoryCode::MarkSaved);
+    a.history().HistoryCommand(HistoryCode::MarkSaved);
     auto* memo = a.form1().calendarPanel()->findChild<QPlainTextEdit*>(QStringLiteral("Memo2"));
     QVERIFY(memo);
     memo->setPlainText(QStringLiteral("Мой календарь"));
@@ -982,7 +982,7 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     auto shownYear = [&a] {
         return calendarDatesShown(*a.document().tree().root()->child(0), a.run.calendarNames).year;
     };
-    a.Undo();
+    a.history().Undo();
     QCOMPARE(shownYear(), 2026);
     compareLooks(readCalendarLook(*a.document().tree().root()->child(0), a.run.calendarNames), before);
 }
@@ -1078,7 +1078,7 @@ void TestCalendarWindow::newDatesKeepSingleDaysAndElementsInside() {
     note->object->label.caption = note->text;
     TObjectNode* january = dateLabel(cal, QStringLiteral("Январь"), 4)->parent();
     tree.insert(january, january->childCount(), std::move(note));
-    a.HistoryCommand(HistoryCode::Checkpoint);
+    a.history().HistoryCommand(HistoryCode::Checkpoint);
 
     panelButton(a, "NewDatesButton")->click();
     input(a)->okButton()->click();
@@ -1092,7 +1092,7 @@ void TestCalendarWindow::newDatesKeepSingleDaysAndElementsInside() {
     QCOMPARE(kept->parent()->text, QStringLiteral("Январь"));
     QVERIFY(cal->isAncestorOf(kept));
 
-    a.Undo();
+    a.history().Undo();
     TObjectNode* back = tree.root()->child(0);
     QCOMPARE(calendarDatesShown(*back, a.run.calendarNames).year, 2026);
     QCOMPARE(dateLabel(back, QStringLiteral("Январь"), 1)->object->label.font.color, green);
@@ -1143,7 +1143,7 @@ void TestCalendarWindow::inputPanelHidesWhenTheEditEnds() {
     if (how == QLatin1String("end edit")) {
         a.SelectionCommand(SelectionCode::EndEdit);
     } else if (how == QLatin1String("undo")) {
-        a.Undo();
+        a.history().Undo();
     } else if (how == QLatin1String("new project")) {
         a.ResetProject();
     } else {

@@ -230,7 +230,7 @@ void TestWizard::runsEndToEnd() {
     QFETCH(QString, group);
     AppFixture f;
     App& a = *f.app;
-    a.HistoryCommand(HistoryCode::MarkSaved);
+    a.history().HistoryCommand(HistoryCode::MarkSaved);
     const TObjectKind kindBefore = a.edit.currentKind;
     startWizard(a);
     QVERIFY(a.run.wizardMode);
@@ -524,7 +524,7 @@ void TestWizard::cancelLeavesTheProjectAsItWas() {
     f.add(Kind::Rectangle, QStringLiteral("Фигура"), QRect(30, 30, 40, 40));
     QTest::qWait(1);
     if (!modified)
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
     QCOMPARE(a.document().isModified(), modified);
     // The project node open, as after a start: its preview shows the sheet as it is.
     a.document().tree().select(a.document().tree().root());

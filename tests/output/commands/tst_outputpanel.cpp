@@ -132,12 +132,12 @@ void TestOutputPanel::outputShowsTheRenderedSheet() {
     QVERIFY(app.form2().isVisible());
     QCOMPARE(app.form2().currentPanel()->objectName(), QString::fromLatin1(PanelName::Output));
     // 9 × 5 cm at 2x1.
-    QCOMPARE(app.run.outputPicture.size(), QSize(810, 450));
-    QCOMPARE(app.run.outputPicture.dotsPerMeterX(), 9000);
-    QCOMPARE(app.run.outputPicture.pixel(30, 30), qRgb(255, 0, 0));
-    QCOMPARE(app.run.outputPicture.pixel(100, 100), qRgb(255, 255, 255));
+    QCOMPARE(app.output().outputPicture().size(), QSize(810, 450));
+    QCOMPARE(app.output().outputPicture().dotsPerMeterX(), 9000);
+    QCOMPARE(app.output().outputPicture().pixel(30, 30), qRgb(255, 0, 0));
+    QCOMPARE(app.output().outputPicture().pixel(100, 100), qRgb(255, 255, 255));
     // Nothing of the selection frame or the canvas around the sheet.
-    QCOMPARE(app.run.outputPicture.pixel(0, 0), qRgb(255, 255, 255));
+    QCOMPARE(app.output().outputPicture().pixel(0, 0), qRgb(255, 255, 255));
 
     OutputPanel* panel = outputPanel(app);
     QCOMPARE(panel->picture().size(), QSize(810, 450));
@@ -155,10 +155,10 @@ void TestOutputPanel::outputShowsTheRenderedSheet() {
 
     // Code 2 shows the panel again without rendering.
     app.form2().hide();
-    const qint64 key = app.run.outputPicture.cacheKey();
-    app.OutputCommand(OutputCode::ShowAgain);
+    const qint64 key = app.output().outputPicture().cacheKey();
+    app.output().OutputCommand(OutputCode::ShowAgain);
     QVERIFY(app.form2().isVisible());
-    QCOMPARE(app.run.outputPicture.cacheKey(), key);
+    QCOMPARE(app.output().outputPicture().cacheKey(), key);
 }
 
 void TestOutputPanel::clipboardGetsTheBitmap() {

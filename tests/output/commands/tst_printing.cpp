@@ -9,6 +9,7 @@
 #include "output/CalibrationPage.h"
 #include "output/PrinterCalibration.h"
 #include "output/commands/PrintSheet.h"
+#include "output/commands/PrinterSource.h"
 #include "output/widgets/PrintPanel.h"
 #include "output/widgets/PrintPreview.h"
 #include "page/Units.h"
@@ -47,6 +48,15 @@ void printToPdf(QPrinter& printer, const QString& file) {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
+
+// A machine without printers, whatever this one has: Qt's stand-in printer reaches no device.
+class NoPrinters : public PrinterSource {
+public:
+    std::unique_ptr<QPrinter> makePrinter() const override {
+        return std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    bool reachesDevice(const QPrinter&) const override { return false; }
+};
 
 // A printer that takes the page and then fails at the job's end, as a printer
 // whose queue refuses the job does.
@@ -156,8 +166,8 @@ class TestPrinting : public QObject {
 private slots:
     void init() {
         fx = std::make_unique<AppFixture>();
-        printToPdf(app().printer(), pdf(QStringLiteral("page")));
-        app().OutputCommand(OutputCode::PrintPanel);
+        printToPdf(app().output().printer(), pdf(QStringLiteral("page")));
+        app().output().OutputCommand(OutputCode::PrintPanel);
         // The page starts turned as the sheet; these tests print on a portrait page.
         item("RadioGroup1", 0)->click();
     }
@@ -177,18 +187,19 @@ private slots:
         QFETCH(QPageLayout::Orientation, printerBefore);
         QFETCH(bool, landscape);
         makeSheet(sheetCm);
-        app().printer().setPageOrientation(printerBefore);
-        app().OutputCommand(OutputCode::PrintPanel);
+        app().output().printer().setPageOrientation(printerBefore);
+        app().output().OutputCommand(OutputCode::PrintPanel);
         QCOMPARE(panel().landscapeChosen(), landscape);
         QCOMPARE(item("RadioGroup1", 1)->isChecked(), landscape);
-        QCOMPARE(app().printer().pageLayout().orientation() == QPageLayout::Landscape, landscape);
+        QCOMPARE(app().output().printer().pageLayout().orientation() == QPageLayout::Landscape, landscape);
     }
 
     // Without a printer "Печать" says so and points to "В PDF"; no caption offers a print to a file.
     void noPrinterSaysSo() {
-        app().printer().setOutputFormat(QPrinter::PdfFormat);
-        app().printer().setOutputFileName(QString());
-        app().OutputCommand(OutputCode::PrintPanel);
+        app().output().setPrinterSource(std::make_unique<NoPrinters>());
+        app().output().printer().setOutputFormat(QPrinter::PdfFormat);
+        app().output().printer().setOutputFileName(QString());
+        app().output().OutputCommand(OutputCode::PrintPanel);
         for (QLabel* l : panel().findChildren<QLabel*>())
             QVERIFY2(l->text() != QStringLiteral("Печать в файл"), qPrintable(l->objectName()));
         child<QToolButton>("ToolButton29")->click();
@@ -223,10 +234,10 @@ private slots:
         PrintPreview* preview = panel().preview();
         QCOMPARE(preview->paperRect().size(), QSize(120, 170));
         item("RadioGroup1", 1)->click();
-        QCOMPARE(app().printer().pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(app().output().printer().pageLayout().orientation(), QPageLayout::Landscape);
         QCOMPARE(preview->paperRect().size(), QSize(170, 120));
         item("RadioGroup1", 0)->click();
-        QCOMPARE(app().printer().pageLayout().orientation(), QPageLayout::Portrait);
+        QCOMPARE(app().output().printer().pageLayout().orientation(), QPageLayout::Portrait);
         QCOMPARE(preview->paperRect().size(), QSize(120, 170));
     }
 
@@ -247,9 +258,9 @@ private slots:
             p.setPageOrientation(QPageLayout::Portrait);
             return true;
         });
-        app().OutputCommand(OutputCode::PrinterSetup);
+        app().output().OutputCommand(OutputCode::PrinterSetup);
         QCOMPARE(fx->dialogs->asked, 3);
-        QCOMPARE(app().printer().pageLayout().orientation(), QPageLayout::Portrait);
+        QCOMPARE(app().output().printer().pageLayout().orientation(), QPageLayout::Portrait);
     }
 
     // "Параметры принтера" of the menus with the print panel shown: the panel follows
@@ -261,13 +272,13 @@ private slots:
             kept.save(app().run.settingsFolder, p.printerName()); // as another printer's own numbers
             return true;
         });
-        app().OutputCommand(OutputCode::PrinterSetup);
+        app().output().OutputCommand(OutputCode::PrinterSetup);
         QVERIFY(item("RadioGroup1", 1)->isChecked());
         QCOMPARE(panel().preview()->paperRect().size(), QSize(170, 120));
         QCOMPARE(panel().calibration(), kept);
         // An edit now is kept on top of that printer's numbers, not of those shown before.
         child<QDoubleSpinBox>("CalibrationOffsetY")->setValue(-1);
-        QCOMPARE(PrinterCalibration::load(app().run.settingsFolder, app().printer().printerName()),
+        QCOMPARE(PrinterCalibration::load(app().run.settingsFolder, app().output().printer().printerName()),
                  (PrinterCalibration{2, -1, 99, 98}));
     }
 
@@ -283,7 +294,7 @@ private slots:
     // A calibration number is kept when it is finished (Enter), not at each key.
     void calibrationKeptWhenFinished() {
         auto* field = child<QDoubleSpinBox>("CalibrationOffsetX");
-        const QString name = app().printer().printerName();
+        const QString name = app().output().printer().printerName();
         QSignalSpy edited(&panel(), &PrintPanel::calibrationEdited);
         field->setFocus();
         field->selectAll();
@@ -295,7 +306,7 @@ private slots:
         QCOMPARE(PrinterCalibration::load(app().run.settingsFolder, name),
                  (PrinterCalibration{1.5, 0, 100, 100}));
         // Numbers the panel is given for a printer are no edit.
-        app().OutputCommand(OutputCode::PrintPanel);
+        app().output().OutputCommand(OutputCode::PrintPanel);
         QCOMPARE(edited.count(), 1);
     }
 
@@ -313,7 +324,7 @@ private slots:
     // Business cards in the maximal fill: the sample shows 2 × 5, like the page.
     void sampleShowsTheCopies() {
         makeSheet(QSizeF(9, 5));
-        app().OutputCommand(OutputCode::PrintPanel);
+        app().output().OutputCommand(OutputCode::PrintPanel);
         item("RadioGroup1", 0)->click(); // the page portrait, as a user turns it
         item("RadioGroup2", 1)->click();
         const QList<QRect> copies = panel().preview()->copies();
@@ -351,7 +362,7 @@ private slots:
         QFETCH(int, columns);
         QFETCH(int, rows);
         makeSheet(sheetCm);
-        app().OutputCommand(OutputCode::PrintPanel);
+        app().output().OutputCommand(OutputCode::PrintPanel);
         item("RadioGroup1", 0)->click(); // the page portrait, as a user turns it
         child<QDoubleSpinBox>("FloatSpinEdit5")->setValue(margins.left());
         child<QDoubleSpinBox>("FloatSpinEdit3")->setValue(margins.top());
@@ -430,7 +441,7 @@ private slots:
 
     // A printer that cannot start the job is reported, and nothing else happens.
     void printerThatCannotStart() {
-        app().printer().setOutputFileName(out.filePath(QStringLiteral("no/such/folder/page.pdf")));
+        app().output().printer().setOutputFileName(out.filePath(QStringLiteral("no/such/folder/page.pdf")));
         child<QToolButton>("ToolButton29")->click();
         auto* message =
             qobject_cast<MessagePanel*>(app().form2().panel(QString::fromLatin1(PanelName::Message)));
@@ -519,14 +530,14 @@ private slots:
     void calibrationKeptForThePrinter() {
         child<QDoubleSpinBox>("CalibrationOffsetX")->setValue(1.5);
         child<QDoubleSpinBox>("CalibrationScaleY")->setValue(98);
-        const QString name = app().printer().printerName();
+        const QString name = app().output().printer().printerName();
         QCOMPARE(PrinterCalibration::load(app().run.settingsFolder, name),
                  (PrinterCalibration{1.5, 0, 100, 98}));
         QVERIFY(PrinterCalibration::load(app().run.settingsFolder, QStringLiteral("another printer"))
                     .isNeutral());
         child<QDoubleSpinBox>("CalibrationOffsetX")->setValue(0); // as the user left it
         PrinterCalibration{3, 4, 97, 96}.save(app().run.settingsFolder, name);
-        app().OutputCommand(OutputCode::PrintPanel);
+        app().output().OutputCommand(OutputCode::PrintPanel);
         QCOMPARE(panel().calibration(), (PrinterCalibration{3, 4, 97, 96}));
     }
 
@@ -549,7 +560,7 @@ private slots:
         const QImage page = rasterisedPdf(pdf(QStringLiteral("page")), dpi);
         if (page.isNull())
             QSKIP("pdftoppm (poppler-utils) is not installed");
-        const QRect frame = calibrationFrameCm(printerPage(app().printer()));
+        const QRect frame = calibrationFrameCm(printerPage(app().output().printer()));
         QCOMPARE(frame, QRect(QPoint(1, 1), QPoint(20, 28)));
         const double sx = calibration.scaleXPercent / 100, sy = calibration.scaleYPercent / 100;
         // Where a point of the page at (x, y) cm lands, in pixels.

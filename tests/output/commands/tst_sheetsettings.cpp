@@ -108,9 +108,9 @@ private slots:
     void standardSizeAndOrientationFromCode() {
         AppFixture f;
         App& a = *f.app;
-        a.SheetCommand(SheetCode::StandardSize, "Стандартная визитка (9x5)");
+        a.sheet().SheetCommand(SheetCode::StandardSize, "Стандартная визитка (9x5)");
         QCOMPARE(sheetSize(a), QSize(405, 225));
-        a.SheetCommand(SheetCode::Portrait);
+        a.sheet().SheetCommand(SheetCode::Portrait);
         QCOMPARE(sheetSize(a), QSize(225, 405));
         QVERIFY(!a.form1().sheetPanel()->landscapeShown());
         QVERIFY(a.form1().sheetPanel()->isHidden());
@@ -192,9 +192,9 @@ private slots:
     void cornerStopsAtTheSmallestSheet() {
         AppFixture f;
         App& a = *f.app;
-        a.SheetCornerPress(QPoint(0, 0));
-        a.SheetCornerMove(QPoint(-100000, -100000));
-        a.SheetCornerRelease();
+        a.sheet().SheetCornerPress(QPoint(0, 0));
+        a.sheet().SheetCornerMove(QPoint(-100000, -100000));
+        a.sheet().SheetCornerRelease();
         const int least = CmToPx(TSheet::MinSizeCm, a.document().pixelsPerCm());
         QCOMPARE(a.document().sheet().width(), least);
         QCOMPARE(a.document().sheet().height(), least);
@@ -228,17 +228,17 @@ private slots:
     void finePixelsSurviveTheFields() {
         AppFixture f;
         App& a = *f.app;
-        a.SetDetailScale(3, true);
+        a.sheet().SetDetailScale(3, true);
         QCOMPARE(a.document().pixelsPerCm(), 180);
         a.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + 1201; }); // 6,67 cm
         a.document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + 1000; });
         a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
         SheetPanel* panel = a.form1().sheetPanel();
         QCOMPARE(panel->heightCm(), 5.56);
-        a.SheetCommand(SheetCode::Portrait);
+        a.sheet().SheetCommand(SheetCode::Portrait);
         QCOMPARE(sheetSize(a), QSize(1000, 1201));
         QCOMPARE(panel->widthCm(), 5.56);
-        a.SheetCommand(SheetCode::Landscape);
+        a.sheet().SheetCommand(SheetCode::Landscape);
         QCOMPARE(sheetSize(a), QSize(1201, 1000));
         panel->widthField()->setValue(10);
         QCOMPARE(sheetSize(a), QSize(1800, 1000));
@@ -269,7 +269,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.form1().sheetPanel()->widthField()->setValue(10);
         QCOMPARE(a.document().sheet().width(), 450);
         QCOMPARE(a.form1().sheetCanvas()->width(), 450);
@@ -283,7 +283,7 @@ private slots:
         TObjectNode* one = f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 50, 40, 30));
         TObjectNode* two = f.add(Kind::Rectangle, "Прямоугольник", QRect(200, 120, 60, 60));
         a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.form1().action(QString::fromLatin1(ActionName::Trim))->trigger();
         QCOMPARE(one->object->bounds(), QRect(0, 0, 40, 30));
         QCOMPARE(two->object->bounds(), QRect(100, 70, 60, 60));
@@ -292,7 +292,7 @@ private slots:
         QVERIFY(a.form1().sheetCanvas()->updatesEnabled());
 
         // One centimetre on the left: everything moves right and the sheet grows by it.
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.form1().marginsBox()->field("FloatSpinEdit3")->setValue(1);
         QCOMPARE(one->object->bounds(), QRect(45, 0, 40, 30));
         QCOMPARE(sheetSize(a), QSize(205, 130));
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(a.form1().sheetCanvas()->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
 
         // A cancelled dialog changes nothing, and the project stays as saved.
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.form1().action(QString::fromLatin1(ActionName::BackgroundColor))->trigger();
         QCOMPARE(a.document().sheet().color, TColor(0x0000FF));
         QVERIFY(!a.document().isModified());
@@ -381,7 +381,7 @@ private slots:
         a.form1().action(QString::fromLatin1(ActionName::Rulers))->trigger(); // rulers off
         QVERIFY(a.form1().horizontalRuler()->isHidden());
         const QSizeF cm(PxToCm(a.document().sheet().width(), 45), PxToCm(a.document().sheet().height(), 45));
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         menuItem(a, ControlName::DetailScaleMenu, "MenuItem9")->trigger(); // 2x1
         QCOMPARE(a.document().pixelsPerCm(), 90);
         QCOMPARE(a.document().sheet().detailScale, 2);

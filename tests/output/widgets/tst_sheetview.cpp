@@ -316,8 +316,8 @@ void TestSheetView::zoomIsAViewOnly() {
     AppFixture f;
     App& a = *f.app;
     f.add(Kind::Rectangle, QStringLiteral("Фигура"), QRect(30, 40, 100, 60));
-    a.HistoryCommand(HistoryCode::Checkpoint);
-    a.HistoryCommand(HistoryCode::MarkSaved);
+    a.history().HistoryCommand(HistoryCode::Checkpoint);
+    a.history().HistoryCommand(HistoryCode::MarkSaved);
     const QByteArray bytes = projectBytes(a);
     const QImage picture =
         RenderSheetPicture(a.document().tree(), a.document().sheet(), a.document().pixelsPerCm());
@@ -484,7 +484,7 @@ void TestSheetView::droppedPictureBecomesAPictureAtTheDropPoint() {
     QTemporaryDir dir;
     const QString file = writePicture(dir, QSize(40, 30));
     area(a).setZoom(zoom);
-    a.HistoryCommand(HistoryCode::Checkpoint);
+    a.history().HistoryCommand(HistoryCode::Checkpoint);
     const int undoSteps = a.document().history().index();
     const QPoint at(90, 70);
     QVERIFY(dropFiles(&canvas(a), canvas(a).toView(at), {file}));
@@ -497,7 +497,7 @@ void TestSheetView::droppedPictureBecomesAPictureAtTheDropPoint() {
     QVERIFY(a.document().isModified());
     // One undo takes it away.
     QTest::qWait(1);
-    a.HistoryCommand(HistoryCode::Checkpoint);
+    a.history().HistoryCommand(HistoryCode::Checkpoint);
     QCOMPARE(a.document().history().index(), undoSteps + 1);
 }
 

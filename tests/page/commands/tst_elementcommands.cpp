@@ -308,7 +308,7 @@ private slots:
         QVERIFY(!a.form1().action("Action69")->isEnabled());
         QVERIFY(a.document().isModified());
         // The project node itself is never deleted, and trying changes nothing.
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.ElementCommand(ElementCode::Delete);
         QCOMPARE(a.document().tree().count(), 1);
         QVERIFY(!a.document().isModified());
@@ -390,13 +390,13 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.document().tree().select(a.document().tree().root());
         a.form1().action("Action62")->trigger();
         QVERIFY(!a.document().isModified());
         QCOMPARE(statusOf(a, 1), QString());
         QCOMPARE(a.document().tree().count(), 2);
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.document().tree().select(nullptr);
         a.ElementCommand(ElementCode::StepForward);
         QVERIFY(!a.document().isModified());
@@ -530,7 +530,7 @@ private slots:
         TObjectNode* group = f.add(Kind::Group, "Группа");
         a.document().tree().select(a.document().tree().root());
         TObjectNode* loose = f.add(Kind::Ellipse, "Эллипс");
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.document().tree().select(loose);
         a.TreeDrop(loose);
         QVERIFY(!a.document().isModified());
@@ -571,16 +571,16 @@ private slots:
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
         a.form1().selectionFrame()->setRect(QRect(0, 0, 90, 45));
-        a.HistoryCommand(HistoryCode::ElementStatus);
+        a.history().HistoryCommand(HistoryCode::ElementStatus);
         QCOMPARE(statusOf(a, 3), QString("Текст_1"));
         QCOMPARE(statusOf(a, 4), QString("2,00x1,00см."));
-        a.HistoryCommand(HistoryCode::MarkModified);
+        a.document().setTitle(QStringLiteral("Другой")); // an edit marks the project
         QCOMPARE(statusOf(a, 1), QString("*"));
-        QCOMPARE(statusOf(a, 3), QString());
-        QCOMPARE(statusOf(a, 4), QString());
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         QVERIFY(!a.document().isModified());
         QCOMPARE(statusOf(a, 1), QString());
+        QCOMPARE(statusOf(a, 3), QString());
+        QCOMPARE(statusOf(a, 4), QString());
     }
 
     void renamingFromTheNameEditor() {

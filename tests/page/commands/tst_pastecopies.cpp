@@ -31,7 +31,7 @@ private slots:
         QFETCH(int, scale);
         AppFixture f;
         App& a = *f.app;
-        a.SetDetailScale(scale, true);
+        a.sheet().SetDetailScale(scale, true);
         placeAt(f, Kind::Rectangle, "Прямоугольник", QPoint(40, 30));
         TObjectNode* original = a.document().tree().selected();
         const QRect at = original->object->bounds();

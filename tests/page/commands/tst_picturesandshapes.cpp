@@ -311,7 +311,7 @@ private slots:
         TObjectNode* n = place(a, from, QString::fromUtf8(lineKindRow(from)->caption), QPoint(10, 10));
         n->object->width = size.width();
         n->object->height = size.height();
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         QToolButton* b = a.form1().linePanel()->kindButton(to);
         b->click();
         QCOMPARE(n->object->bounds().size(), expected);
@@ -395,7 +395,7 @@ private slots:
         const QString otherText = other->text;
         TObjectNode* open = place(a, openKind, "Открытый", QPoint(10, 10));
         QCOMPARE(a.edit.openNode, open);
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.document().tree().select(other); // as the arrow keys move it
         if (isShapeKind(openKind)) {
             a.form1().shapePanel()->findChild<QToolButton*>("ToolButton32")->click();
@@ -437,7 +437,7 @@ private slots:
         TObjectNode* n = place(a, Kind::Circle, "Круг", QPoint(10, 10));
         const TColor fillBefore = n->object->shape.brushColor;
         const TColor outlineBefore = n->object->shape.penColor;
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         if (picked)
             f.dialogs->colors.push_back(clYellow);
         a.form1().shapePanel()->findChild<QToolButton*>(button)->click();
@@ -474,7 +474,7 @@ private slots:
         panel->findChild<QToolButton*>("ToolButton32")->click();
         QVERIFY(a.edit.styleChangeMode);
         QMenu* shapes = a.form1().popupMenu("PopupMenu4");
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         for (QAction* item : shapes->actions())
             if (item->data().toInt() == Kind::Square)
                 item->trigger();

@@ -499,7 +499,7 @@ private slots:
         QCOMPARE(label.label.color, clRed);
         QVERIFY(!panel->isTransparentChecked());
         // A cancelled dialog changes nothing, and the project stays as saved.
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         panel->findChild<QToolButton*>("ToolButton56")->click();
         QCOMPARE(label.label.font.color, clDefault);
         QVERIFY(!a.document().isModified());
@@ -521,7 +521,7 @@ private slots:
         TPageObject& centred = placeText(a, QPoint(40, 100));
         centred.label.alignment = TAlignment::taCenter;
         centred.label.color = clRed;
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         TextPanel* panel = a.form1().textPanel();
         for (TPageObject* o : {&centred, &left, &centred}) {
             a.ObjectClicked(o);
@@ -610,7 +610,7 @@ private slots:
         QCOMPARE(frameOf(a).rect(), QRect(8, 8, 124, 64));
         QVERIFY(frameOf(a).isShown());
         QVERIFY(!frameOf(a).handlesShown());
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         // Moving the tree's selection (as the arrow keys do) opens nothing: the
         // frame still belongs to the open group.
         a.document().tree().select(a.document().tree().root());

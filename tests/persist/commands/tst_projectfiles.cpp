@@ -132,7 +132,7 @@ void fillProject(AppFixture& f) {
     a.document().changeSheet([&](TSheet& s) { s.color = 0x00EEEEEE; });
     a.document().changeSheet([&](TSheet& s) { s.background = solidPicture(Qt::green, QSize(8, 5)); });
     a.document().changeSheet([&](TSheet& s) { s.backgroundVisible = true; });
-    a.SetDetailScale(2, true);
+    a.sheet().SetDetailScale(2, true);
     a.document().setTitle(QStringLiteral("Мой календарь"));
 }
 
@@ -217,7 +217,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
         a.document().tree().select(a.document().tree().root());
-        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::WriteFile, file); });
         QVERIFY(QFile::exists(file));
         QCOMPARE(objectNames(a), namesBefore);      // writing renames nothing
         QVERIFY(!a.document().preview().isEmpty()); // saving the root refreshes the preview
@@ -229,14 +229,14 @@ private slots:
         a.document().changeSheet([&](TSheet& s) { s.color = clWhite; });
         a.document().changeSheet([&](TSheet& s) { s.background = solidPicture(Qt::red); });
         a.document().changeSheet([&](TSheet& s) { s.backgroundVisible = false; });
-        a.SetDetailScale(4, true);
+        a.sheet().SetDetailScale(4, true);
         a.document().setPreview(solidPicture(Qt::blue));
         a.form1().projectPanel()->setPreview(a.document().preview().image);
         QCOMPARE(previewShown(a), QColor(Qt::blue));
         a.form1().treeView()->collapseAll();
         QCOMPARE(a.document().tree().count(), 1);
         QVERIFY(snapshot(a) != saved);
-        a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::OpenFile, file); });
         QCOMPARE(snapshot(a), saved);
         QCOMPARE(a.document().pixelsPerCm(), 90);
         QVERIFY(previewShown(a) && *previewShown(a) != QColor(Qt::blue)); // the stored preview shows
@@ -263,16 +263,16 @@ private slots:
         const QString file = dir.filePath("g.morvcl");
         a.document().setPreview(decodePicture(QStringLiteral("TPortableNetworkGraphic"), pngBytes()));
         a.document().tree().select(group);
-        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::WriteFile, file); });
         // A group is saved with the preview as it shows, not a fresh one of the sheet.
-        QCOMPARE(ReadProjectContent(ReadContainer(file, a.activeKey()).value()).preview.data,
+        QCOMPARE(ReadProjectContent(ReadContainer(file, a.store().activeKey()).value()).preview.data,
                  a.document().preview().data);
         a.document().tree().select(a.document().tree().root());
-        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, dir.filePath("p.morvcl")); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::WriteFile, dir.filePath("p.morvcl")); });
         QCOMPARE(a.document().preview().formatClass,
                  QStringLiteral("TBitmap")); // the root's save makes it anew
         a.ResetProject();
-        a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::OpenFile, file); });
         QCOMPARE(a.document().tree().root()->kind, Kind::Project);
         QCOMPARE(outlineOf(a.document().tree()),
                  (QStringList{"Группа_2", "  Изображение_3", "  Вложенная_4", "    Эллипс_5"}));
@@ -285,7 +285,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
         a.document().tree().select(a.document().tree().root());
-        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::WriteFile, file); });
         a.ResetProject();
         a.document().setTitle(QStringLiteral("Прежний"));
         a.document().changeSheet([&](TSheet& s) { s.rightEdge = 500; });
@@ -293,7 +293,7 @@ private slots:
         a.document().tree().select(g);
         f.add(Kind::Text, QStringLiteral("Уйдёт"));
         a.document().tree().select(g);
-        a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(g->kind, Kind::Group);
         QCOMPARE(g->text, QStringLiteral("Проект"));
         QCOMPARE(outlineOf(a.document().tree()),
@@ -313,10 +313,10 @@ private slots:
         const QString file = dir.filePath("p.morvcl");
         f.add(Kind::Rectangle, QStringLiteral("Прямоугольник"));
         a.document().tree().select(a.document().tree().root());
-        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::WriteFile, file); });
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
         a.document().tree().select(t);
-        a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(t->kind, Kind::Text);
         QVERIFY(t->object);
         QCOMPARE(outlineOf(a.document().tree()), (QStringList{"Проект", "  Прямоугольник_1", "  Текст_2",
@@ -339,17 +339,18 @@ private slots:
         a.document().tree().select(a.document().tree().root());
         accept(f, file);
         trigger(a, "FileSaveAs1");
-        const qsizetype size = ReadContainer(file, a.activeKey()).value().size();
+        const qsizetype size = ReadContainer(file, a.store().activeKey()).value().size();
         QVERIFY(size > 200 * 150 * 3); // the bitmap as stored
 
         ContentLimitOverride limit(size);
         QFile::remove(file);
-        a.HistoryCommand(HistoryCode::MarkModified);
+        a.document().setTitle(QStringLiteral("Morvantile_CM")); // an edit that keeps the size
+        QVERIFY(a.document().isModified());
         accept(f, file);
         trigger(a, "FileSaveAs1");
         QCOMPARE(message(a), QString());
         QVERIFY(!a.document().isModified());
-        QCOMPARE(ReadContainer(file, a.activeKey()).value().size(), size);
+        QCOMPARE(ReadContainer(file, a.store().activeKey()).value().size(), size);
         const QStringList saved = snapshot(a);
         a.ResetProject();
         accept(f, file);
@@ -359,7 +360,7 @@ private slots:
 
         const QByteArray kept = bytesOf(file);
         a.document().setTitle(a.document().title() + QLatin1Char('!')); // one byte more
-        a.HistoryCommand(HistoryCode::MarkModified);
+        QVERIFY(a.document().isModified());
         accept(f, file);
         trigger(a, "FileSaveAs1");
         QCOMPARE(message(a), contentTooLargeMessage(file));
@@ -389,7 +390,7 @@ private slots:
         App& a = *f.app;
         f.add(Kind::Text, QStringLiteral("Текст"));
         // The scale first: a change of scale keeps the sheet's centimetres, not these edges.
-        a.SetDetailScale(scale, true);
+        a.sheet().SetDetailScale(scale, true);
         a.document().changeSheet([&](TSheet& s) { s.rightEdge = rightEdge; });
         a.document().changeSheet([&](TSheet& s) { s.bottomEdge = bottomEdge; });
         QTemporaryDir dir;
@@ -399,10 +400,10 @@ private slots:
         trigger(a, "FileSaveAs1");
         QCOMPARE(message(a), QString());
         a.ResetProject();
-        a.SetDetailScale(1, true);
+        a.sheet().SetDetailScale(1, true);
         a.document().changeSheet([&](TSheet& s) { s.rightEdge = 682; });
         a.document().changeSheet([&](TSheet& s) { s.bottomEdge = 434; });
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         accept(f, file);
         trigger(a, "FileOpen1");
         QCOMPARE(message(a), QString());
@@ -423,17 +424,17 @@ private slots:
         a.document().tree().select(t);
         a.ElementCommand(ElementCode::Open); // checkpoint 1: the standard sheet
         const QString standard = SizeText(682 - 25, 434 - 25, 45);
-        a.SetDetailScale(2, true);
+        a.sheet().SetDetailScale(2, true);
         a.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + 945; });
         a.document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + 1336; });
-        a.SheetCommand(SheetCode::RefreshFields);
-        a.HistoryCommand(HistoryCode::MarkModified);
+        a.sheet().SheetCommand(SheetCode::RefreshFields);
+        QVERIFY(a.document().isModified());
         const QString a4 = SizeText(945, 1336, 90);
         QCOMPARE(a.form1().statusText(2), a4);
         trigger(a, "Action58");
         QCOMPARE(a.document().sheet().rightEdge, 682);
         QCOMPARE(a.form1().statusText(2), standard);
-        a.HistoryCommand(HistoryCode::Redo); // what "Вернуть" runs
+        a.history().HistoryCommand(HistoryCode::Redo); // what "Вернуть" runs
         QCOMPARE(a.document().sheet().rightEdge, TSheet::Origin + 945);
         QCOMPARE(a.form1().statusText(2), a4);
     }
@@ -447,7 +448,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
         a.document().tree().select(a.document().tree().root());
-        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::WriteFile, file); });
         a.ResetProject();
         TObjectNode* folded = f.add(Kind::Group, QStringLiteral("Свёрнутая"));
         a.document().tree().select(folded);
@@ -457,7 +458,7 @@ private slots:
         a.form1().treeView()->showRootLevel();
         QCOMPARE(expandedRows(a), QStringList{"Проект"});
         a.document().tree().select(target);
-        a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(
             outlineOf(a.document().tree()),
             (QStringList{"Проект", "  Свёрнутая_1", "    Внутри_2", "  Проект", "    Текст_1", "    Группа_2",
@@ -482,13 +483,13 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("t.morvcl");
         a.document().tree().select(t);
-        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::WriteFile, file); });
         a.document().setPreview(solidPicture(Qt::blue));
         a.form1().projectPanel()->setPreview(a.document().preview().image);
         a.document().tree().select(a.document().tree().root());
         TObjectNode* g = f.add(Kind::Group, QStringLiteral("Группа"));
         a.document().tree().select(g);
-        a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(g->kind, Kind::Group);
         QCOMPARE(g->childCount(), 0);
         QCOMPARE(a.document().preview().data, stored ? solidPicture(Qt::magenta).data : QByteArray());
@@ -504,18 +505,18 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("p.morvcl");
         a.document().tree().select(a.document().tree().root());
-        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::WriteFile, file); });
         a.ResetProject();
         f.add(Kind::Text, QStringLiteral("Уйдёт"));
         a.document().setTitle(QStringLiteral("Прежний"));
-        a.SetDetailScale(1, true);
+        a.sheet().SetDetailScale(1, true);
         a.document().changeSheet([&](TSheet& s) { s.rightEdge = 500; });
         a.document().changeSheet([&](TSheet& s) { s.bottomEdge = 300; });
         a.document().changeSheet([&](TSheet& s) { s.color = clWhite; });
         a.document().changeSheet([&](TSheet& s) { s.background = {}; });
         a.document().changeSheet([&](TSheet& s) { s.backgroundVisible = false; });
         a.document().tree().select(a.document().tree().root());
-        a.handle([&] { a.StorageCommand(StorageCode::InsertFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::InsertFile, file); });
         QCOMPARE(message(a), QString());
         QCOMPARE(outlineOf(a.document().tree()),
                  (QStringList{"Проект", "  Текст_1", "  Группа_2", "    Изображение_3", "    Вложенная_4",
@@ -541,7 +542,7 @@ private slots:
         a.document().tree().select(kept);
         a.ElementCommand(ElementCode::Open);
         trigger(a, "Action66");
-        const QByteArray clipboard = a.run.elementClipboard;
+        const QByteArray clipboard = a.store().elementClipboard();
         QVERIFY(!clipboard.isEmpty());
         a.document().tree().select(a.document().tree().root());
         TObjectNode* group = f.add(Kind::Group, QStringLiteral("Группа"));
@@ -554,7 +555,7 @@ private slots:
         broken->object.reset(); // it cannot be written
         trigger(a, "Action66");
         QCOMPARE(message(a), QStringLiteral("У элемента «%1» нет объекта.").arg(broken->text));
-        QCOMPARE(a.run.elementClipboard, clipboard);
+        QCOMPARE(a.store().elementClipboard(), clipboard);
         a.edit.insertionParent = a.document().tree().root();
         trigger(a, "Action67");
         TObjectNode* pasted = a.document().tree().root()->child(a.document().tree().root()->childCount() - 1);
@@ -573,9 +574,9 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("t.morvcl");
         a.document().tree().select(t);
-        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::WriteFile, file); });
         a.ResetProject();
-        a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::OpenFile, file); });
         QCOMPARE(outlineOf(a.document().tree()), QStringList{"Текст_1"});
         QCOMPARE(a.document().tree().root()->kind, Kind::Project);
         QVERIFY(!a.document().tree().root()->object);
@@ -594,14 +595,14 @@ private slots:
         a.document().setPreview({});
         a.document().changeSheet([&](TSheet& s) { s.background = {}; });
         a.document().tree().select(t); // an element's file stores the preview as it is: none
-        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
-        const ProjectContent stored = ReadProjectContent(ReadContainer(file, a.activeKey()).value());
+        a.handle([&] { a.store().StorageCommand(StorageCode::WriteFile, file); });
+        const ProjectContent stored = ReadProjectContent(ReadContainer(file, a.store().activeKey()).value());
         QVERIFY(stored.preview.isEmpty() && stored.sheet.background.isEmpty());
         a.document().setPreview(solidPicture(Qt::blue));
         a.form1().projectPanel()->setPreview(a.document().preview().image);
         a.document().changeSheet([&](TSheet& s) { s.background = solidPicture(Qt::green); });
         a.document().changeSheet([&](TSheet& s) { s.backgroundVisible = true; });
-        a.handle([&] { a.StorageCommand(StorageCode::OpenFile, file); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::OpenFile, file); });
         // The opened project node shows a preview made anew from its sheet once the program is idle.
         QCoreApplication::processEvents();
         QCOMPARE(a.document().preview().data,
@@ -649,13 +650,14 @@ private slots:
                                              : QByteArray());
         } else {
             a.document().setKey(writtenUnder.toUtf8(), false);
-            a.handle([&] { a.StorageCommand(StorageCode::WriteFile, file); });
+            a.handle([&] { a.store().StorageCommand(StorageCode::WriteFile, file); });
             a.document().setKey({}, false);
         }
-        a.HistoryCommand(HistoryCode::MarkSaved);
+        a.history().HistoryCommand(HistoryCode::MarkSaved);
         confirmEncryption(a, QStringLiteral("секрет"), switchOn);
         QCOMPARE(a.form1().action(QStringLiteral("Action96"))->isChecked(), switchOn);
-        QCOMPARE(a.activeKey(), switchOn ? QStringLiteral("секрет").toUtf8() : QByteArray("kobatre_mw"));
+        QCOMPARE(a.store().activeKey(),
+                 switchOn ? QStringLiteral("секрет").toUtf8() : QByteArray("kobatre_mw"));
         const QStringList before = snapshot(a);
         const int steps = a.document().history().size();
         // Opened from the window with the project node selected, and inserted
@@ -704,7 +706,7 @@ private slots:
     void encryptionPanelRules() {
         AppFixture f;
         App& a = *f.app;
-        a.EncryptionCommand(EncryptionCode::ShowPanel);
+        a.store().EncryptionCommand(EncryptionCode::ShowPanel);
         const EncryptionControls p = encryptionPanel(a);
         QVERIFY(p.panel);
         QCOMPARE(a.form2().currentPanel(), p.panel);
@@ -761,7 +763,7 @@ private slots:
         const QString way = QString::fromLatin1(QTest::currentDataTag()).section(QStringLiteral(", "), -1);
         AppFixture f;
         App& a = *f.app;
-        a.EncryptionCommand(EncryptionCode::ShowPanel);
+        a.store().EncryptionCommand(EncryptionCode::ShowPanel);
         const EncryptionControls p = encryptionPanel(a);
         auto type = [](QLineEdit* e, const QString& text) {
             e->clear();
@@ -789,7 +791,7 @@ private slots:
         QCOMPARE(p.ToolButton40->isEnabled(), ok);
         QCOMPARE(p.CheckBox1->isEnabled(), cipher == repetition);
         // Called directly, the confirmation obeys the same rule.
-        a.EncryptionCommand(EncryptionCode::Confirm);
+        a.store().EncryptionCommand(EncryptionCode::Confirm);
         QCOMPARE(a.document().key(), ok && on ? cipher.toUtf8() : QByteArray());
         QCOMPARE(a.document().encryptionOn(), ok && on);
     }
@@ -803,13 +805,13 @@ private slots:
         QVERIFY(p.ToolButton40->isEnabled());
         p.CheckBox1->setChecked(true);
         QVERIFY(!p.ToolButton40->isEnabled());
-        a.EncryptionCommand(EncryptionCode::Confirm); // even called directly, nothing happens
+        a.store().EncryptionCommand(EncryptionCode::Confirm); // even called directly, nothing happens
         QVERIFY(a.document().key().isEmpty());
         QVERIFY(!a.document().encryptionOn());
         p.CheckBox1->setChecked(false);
         QVERIFY(p.ToolButton40->isEnabled());
         p.ToolButton40->click();
-        QCOMPARE(a.activeKey(), QByteArray("kobatre_mw")); // the built-in key, as at start
+        QCOMPARE(a.store().activeKey(), QByteArray("kobatre_mw")); // the built-in key, as at start
         QVERIFY(!a.form1().action(QStringLiteral("Action96"))->isChecked());
         // Emptying the cipher after the repetition was cleared disables "Ок" too.
         p.LabeledEdit3->setText(QStringLiteral("abc"));
@@ -833,21 +835,22 @@ private slots:
         QTemporaryDir dir;
         const QString good = dir.filePath("good.morvcl");
         a.document().tree().select(a.document().tree().root());
-        a.handle([&] { a.StorageCommand(StorageCode::WriteFile, good); });
+        a.handle([&] { a.store().StorageCommand(StorageCode::WriteFile, good); });
         QFile gf(good);
         QVERIFY(gf.open(QIODevice::ReadOnly));
-        const QByteArray content = DecodeContainer(gf.readAll(), a.activeKey()).value();
+        const QByteArray content = DecodeContainer(gf.readAll(), a.store().activeKey()).value();
         QVERIFY(!content.isEmpty());
         const QString bad = dir.filePath("bad.morvcl");
         // 0: rejected with nothing changed; 1: opened as a sound project; -1: neither.
         auto attempt = [&](const QByteArray& c) -> int {
             QFile out(bad);
-            if (!out.open(QIODevice::WriteOnly) || out.write(EncodeContainer(c, a.activeKey(), 1)) < 0)
+            if (!out.open(QIODevice::WriteOnly) ||
+                out.write(EncodeContainer(c, a.store().activeKey(), 1)) < 0)
                 return -1;
             out.close();
             const QStringList before = snapshot(a);
             a.WindowCommand(WindowCode::Error, QString());
-            a.handle([&] { a.StorageCommand(StorageCode::OpenFile, bad); });
+            a.handle([&] { a.store().StorageCommand(StorageCode::OpenFile, bad); });
             const QString m = message(a);
             if (!m.isEmpty())
                 return m.startsWith(QStringLiteral("Файл проекта повреждён")) && snapshot(a) == before ? 0
@@ -868,7 +871,7 @@ private slots:
             out.close();
             const QStringList before = snapshot(a);
             a.WindowCommand(WindowCode::Error, QString());
-            a.handle([&] { a.StorageCommand(StorageCode::OpenFile, bad); });
+            a.handle([&] { a.store().StorageCommand(StorageCode::OpenFile, bad); });
             QVERIFY(!message(a).isEmpty());
             QCOMPARE(snapshot(a), before);
         }
@@ -896,9 +899,9 @@ private slots:
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"), QRect(10, 20, 30, 40));
         a.document().tree().select(g);
         QByteArray stream;
-        a.TransferCommand(StreamCode::WriteSubtree, stream);
+        a.store().TransferCommand(StreamCode::WriteSubtree, stream);
         a.document().tree().select(g);
-        a.TransferCommand(StreamCode::ReadAsSibling, stream);
+        a.store().TransferCommand(StreamCode::ReadAsSibling, stream);
         QCOMPARE(a.document().tree().root()->childCount(), 2);
         TObjectNode* copy = a.document().tree().root()->child(1);
         QCOMPARE(copy->text, g->text);
@@ -908,7 +911,7 @@ private slots:
         QVERIFY(copy->child(0)->object->name != t->object->name);
         // ReadAsChild adds the subtree under InsertionParent.
         a.edit.insertionParent = copy;
-        a.TransferCommand(StreamCode::ReadAsChild, stream);
+        a.store().TransferCommand(StreamCode::ReadAsChild, stream);
         QCOMPARE(copy->childCount(), 2);
         QCOMPARE(copy->child(1)->child(0)->object->bounds(), original);
     }
@@ -980,7 +983,7 @@ private slots:
         s.shape.brushColor = clRed;
         s.shape.penWidth = 4;
         s.shape.shape = TShapeType::stCircle;
-        a.TransferCommand(TransferCode::CopyShapeStyle, s, t);
+        a.store().TransferCommand(TransferCode::CopyShapeStyle, s, t);
         QCOMPARE(t.bounds(), QRect(0, 0, 30, 40)); // the size, not the place
         QCOMPARE(t.shape.brushColor, clRed);
         QCOMPARE(t.shape.penWidth, 4);
@@ -988,14 +991,14 @@ private slots:
         TPageObject b(ObjectClass::Bevel), c(ObjectClass::Bevel);
         b.bevel.shape = TBevelShape::bsLeftLine;
         b.bevel.style = TBevelStyle::bsRaised;
-        a.TransferCommand(TransferCode::CopyLineStyle, b, c);
+        a.store().TransferCommand(TransferCode::CopyLineStyle, b, c);
         QCOMPARE(c.bevel.shape, TBevelShape::bsLeftLine);
         QCOMPARE(c.bevel.style, TBevelStyle::bsRaised);
         TPageObject p(ObjectClass::Image), q(ObjectClass::Image), empty(ObjectClass::Image);
         p.image.picture = decodePicture(QStringLiteral("TPortableNetworkGraphic"), pngBytes());
-        a.TransferCommand(TransferCode::CopyPicture, p, q);
+        a.store().TransferCommand(TransferCode::CopyPicture, p, q);
         QCOMPARE(q.image.picture.data, p.image.picture.data);
-        a.TransferCommand(TransferCode::CopyPicture, empty, q); // an empty picture is not copied
+        a.store().TransferCommand(TransferCode::CopyPicture, empty, q); // an empty picture is not copied
         QCOMPARE(q.image.picture.data, p.image.picture.data);
     }
 };

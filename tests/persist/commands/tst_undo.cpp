@@ -383,11 +383,11 @@ private slots:
         const QStringList shown = state(a);
         const EditHistory& h = a.document().history();
         const int index = h.index();
-        QFile damaged(a.checkpointFile(index)); // the step before the current one, numbered from 1
+        QFile damaged(a.history().checkpointFile(index)); // the step before the current one, numbered from 1
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray(100, '\x05'));
         damaged.close();
-        a.checkpointFolder().memory().clear(); // the file alone holds the step now
+        a.history().checkpointFolder().memory().clear(); // the file alone holds the step now
         undo(a);
         QVERIFY(message(a).contains("повреждена"));
         QCOMPARE(state(a), shown);

@@ -1,93 +1,93 @@
 // Output of the finished sheet: clipboard, graphic file, HTML page, PDF; the
 // printer's codes are answered by PrintCommand.
-#include "app/App.h"
-#include "app/TForm2.h"
+#include "OutputController.h"
+
+#include "OutputHost.h"
+#include "PrinterSource.h"
 #include "base/ProgramError.h"
-#include "output/ExportFormats.h"
+#include "base/ProgrammingError.h"
 #include "output/RenderSheet.h"
 #include "output/widgets/OutputPanel.h"
+#include "persist/Document.h"
 #include "ui/BusyCursor.h"
-#include "ui/ComponentNames.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPrinter>
 
-namespace {
-OutputPanel* outputPanel(App& app) {
-    return qobject_cast<OutputPanel*>(app.form2().panel(QString::fromLatin1(PanelName::Output)));
+OutputController::OutputController(Document& document, Dialogs& dialogs, OutputHost& host)
+    : m_document(document), m_dialogs(dialogs), m_host(host), m_printers(std::make_unique<SystemPrinters>()) {
 }
 
-// Renders the sheet as it is now into the output picture and the panel's preview.
-void renderOutput(App& app) {
-    const Document& d = app.document();
-    app.run.outputPicture = RenderSheetPicture(d.tree(), d.sheet(), d.pixelsPerCm());
+OutputController::~OutputController() = default;
+
+void OutputController::renderOutput() {
+    const Document& d = m_document;
+    m_outputPicture = RenderSheetPicture(d.tree(), d.sheet(), d.pixelsPerCm());
     // A sheet of no size gives no picture quietly; one too large for memory is told.
-    if (app.run.outputPicture.isNull() && d.sheet().width() > 0 && d.sheet().height() > 0)
+    if (m_outputPicture.isNull() && d.sheet().width() > 0 && d.sheet().height() > 0)
         throw ProgramError(QStringLiteral("Лист %1 × %2 пикселей слишком велик для вывода рисунком. "
                                           "Уменьшите масштаб детализации или выведите лист в PDF.")
                                .arg(d.sheet().width())
                                .arg(d.sheet().height()));
-    if (OutputPanel* panel = outputPanel(app))
-        panel->setPicture(app.run.outputPicture);
+    m_host.outputPanel().setPicture(m_outputPicture);
 }
 
-// One of the panel's save dialogs, and the file written from the choice: the
-// sheet as it is when the button is pressed, with the panel's choices.
-void saveOutput(App& app, ExportDialog dialog) {
+// The sheet as it is when the button is pressed, with the panel's choices.
+void OutputController::saveOutput(ExportDialog dialog) {
     // The picture dialog opens again on the filter chosen last.
     const bool remembersFilter = dialog == ExportDialog::Picture;
-    const auto choice = app.dialogs().saveFile(QStringLiteral("Сохранить как..."), exportFilter(dialog),
-                                               remembersFilter ? app.run.outputFilterIndex : 1,
-                                               exportDefaultExtension(dialog));
+    const auto choice =
+        m_dialogs.saveFile(QStringLiteral("Сохранить как..."), exportFilter(dialog),
+                           remembersFilter ? m_outputFilterIndex : 1, exportDefaultExtension(dialog));
     if (!choice)
         return;
     if (remembersFilter)
-        app.run.outputFilterIndex = choice->filterIndex;
+        m_outputFilterIndex = choice->filterIndex;
     const BusyCursor busy;
     const ExportTarget target = exportTarget(dialog, choice->fileName, choice->filterIndex);
     ExportOptions options;
-    if (const OutputPanel* panel = outputPanel(app)) {
-        options.dpi = panel->pictureDpi();
-        options.marks = panel->pdfMarks();
-    }
+    const OutputPanel& panel = m_host.outputPanel();
+    options.dpi = panel.pictureDpi();
+    options.marks = panel.pdfMarks();
     if (dialog == ExportDialog::HtmlPage)
         options.dpi = 0; // a web page shows the sheet's own pixels
     if (target.format->source == ExportSource::Picture)
-        renderOutput(app);
-    const Document& d = app.document();
+        renderOutput();
+    const Document& d = m_document;
     ExportSheet sheet{d.tree(), d.sheet(), d.pixelsPerCm(), d.title(), options};
     if (options.dpi == 0)
-        sheet.picture = app.run.outputPicture;
+        sheet.picture = m_outputPicture;
     writeExport(target, sheet);
 }
-} // namespace
 
-void App::OutputCommand(OutputCode code) {
+void OutputController::OutputCommand(OutputCode code) {
     switch (code) {
     case OutputCode::Render:
     case OutputCode::ShowAgain: {
-        form2().showPanel(QString::fromLatin1(PanelName::Output));
+        m_host.showOutputPanel();
         if (code == OutputCode::Render) {
             const BusyCursor busy;
-            renderOutput(*this);
-        } else if (OutputPanel* panel = outputPanel(*this))
-            panel->setPicture(run.outputPicture);
-        WindowCommand(WindowCode::ShowWindow);
+            renderOutput();
+        } else
+            m_host.outputPanel().setPicture(m_outputPicture);
+        m_host.showAuxiliaryWindow();
         return;
     }
     case OutputCode::ToClipboard:
-        renderOutput(*this);
-        if (!run.outputPicture.isNull())
-            QApplication::clipboard()->setImage(run.outputPicture);
+        renderOutput();
+        if (!m_outputPicture.isNull())
+            QApplication::clipboard()->setImage(m_outputPicture);
         return;
     case OutputCode::ToFile:
-        saveOutput(*this, ExportDialog::Picture);
+        saveOutput(ExportDialog::Picture);
         return;
     case OutputCode::ToHtmlPage:
-        saveOutput(*this, ExportDialog::HtmlPage);
+        saveOutput(ExportDialog::HtmlPage);
         return;
     case OutputCode::ToPdf:
-        saveOutput(*this, ExportDialog::Pdf);
+        saveOutput(ExportDialog::Pdf);
         return;
     case OutputCode::PrintPanel:
     case OutputCode::PrinterOrientation:

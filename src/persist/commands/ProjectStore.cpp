@@ -1,23 +1,23 @@
 // Project files and the element clipboard: writing the project or a subtree,
 // opening a file as the project or into the selected node, and moving subtrees
 // between the element tree and a byte stream.
-#include "app/App.h"
-#include "app/ProjectPanel.h"
-#include "app/TForm1.h"
+#include "ProjectStore.h"
+
+#include "PersistHost.h"
 #include "base/ProgramError.h"
+#include "base/ProgrammingError.h"
 #include "page/ElementOperations.h"
 #include "page/ObjectNames.h"
+#include "page/SubtreeOperations.h"
 #include "page/Units.h"
-#include "page/widgets/ElementTreeView.h"
-#include "page/widgets/ObjectTreeModel.h"
 #include "persist/Bytes.h"
 #include "persist/Container.h"
+#include "persist/Document.h"
+#include "persist/ProgramSettings.h"
 #include "persist/ProjectContent.h"
 #include "persist/ProjectFileRead.h"
 #include "persist/SubtreeTransfer.h"
-#include "ui/ComponentNames.h"
 
-#include <QAction>
 #include <QCursor>
 #include <QTimer>
 
@@ -38,85 +38,9 @@ private:
     bool m_ended = false;
 };
 
-// The content of a project file, or a message that says truly why there is none.
-QByteArray readFile(App& app, const QString& fileName) {
-    const ProgramSettings& s = app.run.settings;
-    ProjectFileBytes read =
-        ReadProjectFile(fileName, app.activeKey(), {s.initialKey.toUtf8(), s.offKey.toUtf8()});
-    switch (read.key) {
-    case ProjectFileKey::Active:
-        return std::move(read.content);
-    case ProjectFileKey::BuiltIn:
-        if (!app.document().encryptionOn())
-            return std::move(read.content);
-        // Written without a cipher while one is switched on: the user decides.
-        app.EncryptionCommand(EncryptionCode::ReportWrongKey);
-        throw CommandAbandoned(); // what called for the file must not go on as if it had it
-    case ProjectFileKey::Empty:
-        throw ProgramError(QStringLiteral("Файл «%1» пуст: в нём нет проекта.").arg(fileName));
-    case ProjectFileKey::None:
-        throw ProgramError(QStringLiteral("Файл «%1» повреждён, не является проектом Morvantile_CL "
-                                          "или записан с другим шифром.")
-                               .arg(fileName));
-    }
-    unknownCode("readFile", read.key);
-    throw CommandAbandoned();
-}
-
-// The node of `n` releases its own object (a node that becomes a group has none).
-void releaseObject(App& app, TObjectNode* n) {
-    if (!n->object)
-        return;
-    if (app.edit.currentObject == n->object.get())
-        app.edit.currentObject = nullptr;
-    n->object.reset();
-}
-
 // The whole sheet, as the project panel shows it and a project file stores it.
 TPicture sheetPreview(const Document& d) {
     return MakePreview(d.tree(), d.sheet(), QRect(0, 0, d.sheet().width(), d.sheet().height()));
-}
-
-void showPreview(App& app) {
-    app.form1().projectPanel()->setPreview(app.document().preview().image);
-}
-
-// Open: the content replaces the whole project.
-void openContent(App& app, ProjectContent& c) {
-    TObjectTree& tree = app.document().tree();
-    Batch batch(tree);
-    app.ElementCommand(ElementCode::ClearTree); // every object is released with its node
-    app.ProjectNodeCommand(ProjectNodeCode::Create);
-    // The stored scale comes first, while the tree is empty: a change of scale
-    // rescales the objects there are, and the file's objects and edges are
-    // already in the stored scale's pixels.
-    // The rulers stay as the user set them.
-    app.SetDetailScale(c.sheet.detailScale,
-                       app.form1().action(QString::fromLatin1(ActionName::Rulers))->isChecked());
-    TObjectNode* root = tree.root();
-    Document& d = app.document();
-    d.setTitle(c.title);
-    d.setPreview(c.preview);
-    placeSubtree(tree, std::move(c.nodes), SubtreePlace::IntoNode, root);
-    releaseObject(app, root);
-    tree.setKind(root, Kind::Project);
-    d.changeSheet([&c](TSheet& sheet) {
-        sheet.rightEdge = c.sheet.rightEdge;
-        sheet.bottomEdge = c.sheet.bottomEdge;
-        sheet.color = c.sheet.color;
-        sheet.background = c.sheet.background;
-        sheet.backgroundVisible = c.sheet.backgroundVisible;
-    });
-    tree.select(root);
-    batch.end();
-    app.form1().treeView()->expandAll();
-    app.edit.insertionParent = root;
-    app.SelectionCommand(SelectionCode::EndEdit);
-    app.ElementCommand(ElementCode::Open);
-    app.SheetCommand(SheetCode::RefreshFields);
-    // The size shown is the loaded sheet's, at its scale, also when the load left the mark alone.
-    app.form1().setStatusText(2, SizeText(d.sheet().width(), d.sheet().height(), d.pixelsPerCm()));
-    showPreview(app);
 }
 
 // What an insert fills: the project or a group takes the file's elements in
@@ -136,38 +60,6 @@ TObjectNode* insertionTarget(TObjectTree& tree, TObjectNode* x) {
     return group;
 }
 
-// Insert: the content replaces the children of `x`, which becomes a group.
-// The project node takes the elements but stays the project: an insert never
-// touches the title or the sheet.
-void insertContent(App& app, ProjectContent& c, TObjectNode* x) {
-    TObjectTree& tree = app.document().tree();
-    const bool intoProject = x == tree.root();
-    const QString projectName = x->text;
-    Batch batch(tree);
-    app.SelectionCommand(SelectionCode::EndEdit);
-    tree.removeChildren(x); // their objects go with them
-    // A visual node that becomes a group lets go of its object; it would stay
-    // on the sheet otherwise, reachable from nowhere.
-    releaseObject(app, x);
-    app.document().setPreview(c.preview);
-    // Shown now: opening a group with members makes a preview of its own,
-    // one without members leaves this one in place.
-    showPreview(app);
-    placeSubtree(tree, std::move(c.nodes), SubtreePlace::IntoNode, x);
-    releaseObject(app, x);
-    tree.setKind(x, intoProject ? Kind::Project : Kind::Group);
-    if (intoProject)
-        tree.setText(x, projectName);
-    tree.select(x);
-    batch.end();
-    // Only what came in is unfolded; the rest of the tree stays as the user left it.
-    ElementTreeView* view = app.form1().treeView();
-    view->expandRecursively(view->elementModel()->indexOf(x));
-    app.edit.insertionParent = intoProject ? x : x->parent();
-    app.SelectionCommand(SelectionCode::EndEdit);
-    app.ElementCommand(ElementCode::Open);
-}
-
 // How far a pasted or duplicated element stands from its original, right and down:
 // 3 mm, so that the copy shows beside it at every detail scale.
 int copyStep(int pixelsPerCm) {
@@ -176,41 +68,145 @@ int copyStep(int pixelsPerCm) {
 // What the element stream moves a sibling copy by.
 constexpr int SiblingShift = 10;
 
+} // namespace
+
+ProjectStore::ProjectStore(Document& document, PersistHost& host) : m_document(document), m_host(host) {}
+
+// The content of a project file, or a message that says truly why there is none.
+QByteArray ProjectStore::readFile(const QString& fileName) {
+    const ProgramSettings& s = m_host.settings();
+    ProjectFileBytes read =
+        ReadProjectFile(fileName, activeKey(), {s.initialKey.toUtf8(), s.offKey.toUtf8()});
+    switch (read.key) {
+    case ProjectFileKey::Active:
+        return std::move(read.content);
+    case ProjectFileKey::BuiltIn:
+        if (!m_document.encryptionOn())
+            return std::move(read.content);
+        // Written without a cipher while one is switched on: the user decides.
+        EncryptionCommand(EncryptionCode::ReportWrongKey);
+        throw CommandAbandoned(); // what called for the file must not go on as if it had it
+    case ProjectFileKey::Empty:
+        throw ProgramError(QStringLiteral("Файл «%1» пуст: в нём нет проекта.").arg(fileName));
+    case ProjectFileKey::None:
+        throw ProgramError(QStringLiteral("Файл «%1» повреждён, не является проектом Morvantile_CL "
+                                          "или записан с другим шифром.")
+                               .arg(fileName));
+    }
+    unknownCode("readFile", read.key);
+    throw CommandAbandoned();
+}
+
+// The node of `n` releases its own object (a node that becomes a group has none).
+void ProjectStore::releaseObject(TObjectNode* n) {
+    if (!n->object)
+        return;
+    m_host.forgetOpenObject(n->object.get());
+    n->object.reset();
+}
+
+void ProjectStore::showPreview() {
+    m_host.showPreview(m_document.preview().image);
+}
+
+// Open: the content replaces the whole project.
+void ProjectStore::ShowProjectContent(ProjectContent& c) {
+    TObjectTree& tree = m_document.tree();
+    Batch batch(tree);
+    m_host.clearTree(); // every object is released with its node
+    m_host.createProjectNode();
+    // The stored scale comes first, while the tree is empty: a change of scale
+    // rescales the objects there are, and the file's objects and edges are
+    // already in the stored scale's pixels.
+    // The rulers stay as the user set them.
+    m_host.setDetailScale(c.sheet.detailScale);
+    TObjectNode* root = tree.root();
+    Document& d = m_document;
+    d.setTitle(c.title);
+    d.setPreview(c.preview);
+    placeSubtree(tree, std::move(c.nodes), SubtreePlace::IntoNode, root);
+    releaseObject(root);
+    tree.setKind(root, Kind::Project);
+    d.changeSheet([&c](TSheet& sheet) {
+        sheet.rightEdge = c.sheet.rightEdge;
+        sheet.bottomEdge = c.sheet.bottomEdge;
+        sheet.color = c.sheet.color;
+        sheet.background = c.sheet.background;
+        sheet.backgroundVisible = c.sheet.backgroundVisible;
+    });
+    tree.select(root);
+    batch.end();
+    m_host.expandTree();
+    m_host.setInsertionParent(root);
+    m_host.endEdit();
+    m_host.openSelectedElement();
+    m_host.refreshSheetFields();
+    // The size shown is the loaded sheet's, at its scale, also when the load left the mark alone.
+    m_host.setStatusText(2, SizeText(d.sheet().width(), d.sheet().height(), d.pixelsPerCm()));
+    showPreview();
+}
+
+// Insert: the content replaces the children of `x`, which becomes a group.
+// The project node takes the elements but stays the project: an insert never
+// touches the title or the sheet.
+void ProjectStore::insertContent(ProjectContent& c, TObjectNode* x) {
+    TObjectTree& tree = m_document.tree();
+    const bool intoProject = x == tree.root();
+    const QString projectName = x->text;
+    Batch batch(tree);
+    m_host.endEdit();
+    tree.removeChildren(x); // their objects go with them
+    // A visual node that becomes a group lets go of its object; it would stay
+    // on the sheet otherwise, reachable from nowhere.
+    releaseObject(x);
+    m_document.setPreview(c.preview);
+    // Shown now: opening a group with members makes a preview of its own,
+    // one without members leaves this one in place.
+    showPreview();
+    placeSubtree(tree, std::move(c.nodes), SubtreePlace::IntoNode, x);
+    releaseObject(x);
+    tree.setKind(x, intoProject ? Kind::Project : Kind::Group);
+    if (intoProject)
+        tree.setText(x, projectName);
+    tree.select(x);
+    batch.end();
+    // Only what came in is unfolded; the rest of the tree stays as the user left it.
+    m_host.expandTreeBelow(x);
+    m_host.setInsertionParent(intoProject ? x : x->parent());
+    m_host.endEdit();
+    m_host.openSelectedElement();
+}
+
 // A copy just placed in the tree moves `by` pixels right and down, and is named
 // as a new element of its kind is.
-void placeCopy(App& app, TObjectNode* copy, int by) {
-    TObjectTree& tree = app.document().tree();
+void ProjectStore::placeCopy(TObjectNode* copy, int by) {
+    TObjectTree& tree = m_document.tree();
     tree.setText(copy, nameForCopy(copy->text, tree.absoluteIndex(copy)));
     if (by == 0)
         return;
     if (copy->object)
         copy->object->setBounds(copy->object->bounds().translated(by, by));
     MoveSubtree(copy, by, by);
-    app.document().objectsChanged(copy);
-}
-} // namespace
-
-void App::ShowProjectContent(ProjectContent& content) {
-    openContent(*this, content);
+    m_document.objectsChanged(copy);
 }
 
-QByteArray App::activeKey() const {
-    const QByteArray& key = document().key();
-    return key.isEmpty() ? run.settings.initialKey.toUtf8() : key;
+QByteArray ProjectStore::activeKey() const {
+    const QByteArray& key = m_document.key();
+    return key.isEmpty() ? m_host.settings().initialKey.toUtf8() : key;
 }
 
-void App::WriteSubtreeFile(const TObjectNode& node, const QString& fileName, Durability durability) {
-    Document& d = document();
+void ProjectStore::WriteSubtreeFile(const TObjectNode& node, const QString& fileName, Durability durability) {
+    Document& d = m_document;
     if (&node == d.tree().root() && !d.previewCurrent()) {
         d.setPreview(sheetPreview(d), true);
-        showPreview(*this);
+        showPreview();
     }
     const QByteArray content = WriteProjectContent(d.title(), node, node.depth(), d.preview(), d.sheet());
     WriteContainer(fileName, content, activeKey(), MakeStamp(QCursor::pos()), durability);
 }
 
-void App::StorageCommand(StorageCode code, const QString& fileName) {
-    TObjectTree& tree = document().tree();
+void ProjectStore::StorageCommand(StorageCode code, const QString& fileName) {
+    TObjectTree& tree = m_document.tree();
     switch (code) {
     case StorageCode::WriteFile: {
         TObjectNode* x = tree.selected() ? tree.selected() : tree.root();
@@ -220,16 +216,16 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
     }
     case StorageCode::OpenFile:
     case StorageCode::InsertFile: {
-        const QByteArray bytes = readFile(*this, fileName);
+        const QByteArray bytes = readFile(fileName);
         // Everything is read and checked before the project changes at all.
         ProjectContent c = ReadProjectContent(bytes);
         TObjectNode* x = tree.selected();
         if (code == StorageCode::OpenFile)
-            openContent(*this, c);
+            ShowProjectContent(c);
         else if (x || (x = tree.root())) {
             TObjectNode* target = insertionTarget(tree, x);
             const QString name = target->text;
-            insertContent(*this, c, target);
+            insertContent(c, target);
             if (target != x)
                 tree.setText(target, name); // a group made for the insert keeps its own name
         }
@@ -243,28 +239,27 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         // The kept elements are replaced only by a complete copy.
         QByteArray stream;
         TransferCommand(StreamCode::WriteSubtree, stream);
-        run.elementClipboard = stream;
+        m_elementClipboard = stream;
         // The first paste of a copy stands one step off the original; of a cut, where it was.
-        run.pastesOfClipboard = code == StorageCode::Cut ? -1 : 0;
-        if (QAction* paste = form1().action(QString::fromLatin1(ActionName::PasteElement)))
-            paste->setEnabled(true);
+        m_pastesOfClipboard = code == StorageCode::Cut ? -1 : 0;
+        m_host.enablePaste();
         if (code == StorageCode::Cut)
-            ElementCommand(ElementCode::Delete);
+            m_host.deleteSelectedElement();
         return;
     }
     case StorageCode::Paste: {
-        if (run.elementClipboard.isEmpty())
+        if (m_elementClipboard.isEmpty())
             return;
-        QByteArray stream = run.elementClipboard;
+        QByteArray stream = m_elementClipboard;
         // The copy goes where a new element would: never into a calendar.
-        edit.insertionParent = insertionParentFor(nullptr, edit.insertionParent);
+        m_host.setInsertionParent(insertionParentFor(nullptr, m_host.insertionParent()));
         TransferCommand(StreamCode::ReadAsChild, stream);
-        ++run.pastesOfClipboard;
+        ++m_pastesOfClipboard;
         if (TObjectNode* copy = tree.selected(); copy && copy != tree.root()) {
-            placeCopy(*this, copy, run.pastesOfClipboard * copyStep(document().pixelsPerCm()));
+            placeCopy(copy, m_pastesOfClipboard * copyStep(m_document.pixelsPerCm()));
             TObjectNode* pastedInto = copy->parent();
-            ElementCommand(ElementCode::Open); // the copy is the one shown chosen
-            edit.insertionParent = pastedInto; // the next paste goes beside it, not into it
+            m_host.openSelectedElement();          // the copy is the one shown chosen
+            m_host.setInsertionParent(pastedInto); // the next paste goes beside it, not into it
         }
         return;
     }
@@ -277,16 +272,16 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         TransferCommand(StreamCode::ReadAsSibling, stream);
         // The stream has already moved the copy 10 pixels; it goes on to one step.
         if (TObjectNode* copy = tree.selected(); copy && copy != x)
-            placeCopy(*this, copy, copyStep(document().pixelsPerCm()) - SiblingShift);
-        ElementCommand(ElementCode::Open);
+            placeCopy(copy, copyStep(m_document.pixelsPerCm()) - SiblingShift);
+        m_host.openSelectedElement();
         return;
     }
     }
     unknownCode("StorageCommand", code);
 }
 
-void App::TransferCommand(PreviewCode code) {
-    Document& d = document();
+void ProjectStore::TransferCommand(PreviewCode code) {
+    Document& d = m_document;
     switch (code) {
     case PreviewCode::ProjectPreview:
         // The panel shows the preview there is at once; one that no longer
@@ -295,30 +290,30 @@ void App::TransferCommand(PreviewCode code) {
         // for a picture of the whole sheet.
         if (!d.tree().selected() || d.tree().selected() != d.tree().root())
             return;
-        showPreview(*this);
-        if (d.previewCurrent() || run.previewDrawPending)
+        showPreview();
+        if (d.previewCurrent() || m_previewDrawPending)
             return;
-        run.previewDrawPending = true;
-        QTimer::singleShot(0, m_form1.get(), [this] {
-            run.previewDrawPending = false;
-            Document& doc = document();
+        m_previewDrawPending = true;
+        QTimer::singleShot(0, &m_idle, [this] {
+            m_previewDrawPending = false;
+            Document& doc = m_document;
             if (doc.previewCurrent() || !doc.tree().selected() ||
-                doc.tree().selected() != doc.tree().root() || form1().projectPanel()->isHidden())
+                doc.tree().selected() != doc.tree().root() || m_host.projectPanelHidden())
                 return;
             doc.setPreview(sheetPreview(doc), true);
-            showPreview(*this);
+            showPreview();
         });
         return;
     case PreviewCode::GroupPreview:
-        d.setPreview(MakePreview(d.tree(), d.sheet(), edit.groupRect));
-        showPreview(*this);
+        d.setPreview(MakePreview(d.tree(), d.sheet(), m_host.openGroupRect()));
+        showPreview();
         return;
     }
     unknownCode("TransferCommand", code);
 }
 
-void App::TransferCommand(StreamCode code, QByteArray& stream) {
-    TObjectTree& tree = document().tree();
+void ProjectStore::TransferCommand(StreamCode code, QByteArray& stream) {
+    TObjectTree& tree = m_document.tree();
     TObjectNode* x = tree.selected();
     switch (code) {
     case StreamCode::WriteSubtree:
@@ -330,7 +325,7 @@ void App::TransferCommand(StreamCode code, QByteArray& stream) {
     case StreamCode::ReadIntoNode:
     case StreamCode::ReadAsChild:
     case StreamCode::ReadAsSibling: {
-        if (!x || (code == StreamCode::ReadAsChild && !edit.insertionParent) ||
+        if (!x || (code == StreamCode::ReadAsChild && !m_host.insertionParent()) ||
             (code == StreamCode::ReadAsSibling && !x->parent()))
             return;
         ByteReader in(stream);
@@ -341,7 +336,7 @@ void App::TransferCommand(StreamCode code, QByteArray& stream) {
         const SubtreePlace place = code == StreamCode::ReadIntoNode  ? SubtreePlace::IntoNode
                                    : code == StreamCode::ReadAsChild ? SubtreePlace::AsChild
                                                                      : SubtreePlace::AsSibling;
-        TObjectNode* at = code == StreamCode::ReadAsChild ? edit.insertionParent : x;
+        TObjectNode* at = code == StreamCode::ReadAsChild ? m_host.insertionParent() : x;
         if (TObjectNode* first = placeSubtree(tree, std::move(s), place, at))
             tree.select(first);
         batch.end();
@@ -351,7 +346,7 @@ void App::TransferCommand(StreamCode code, QByteArray& stream) {
     unknownCode("TransferCommand", code);
 }
 
-void App::TransferCommand(TransferCode code, const TPageObject& source, TPageObject& target) {
+void ProjectStore::TransferCommand(TransferCode code, const TPageObject& source, TPageObject& target) {
     switch (code) {
     case TransferCode::CopyPicture:
         if (!source.image.picture.isEmpty())

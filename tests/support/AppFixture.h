@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/App.h"
-#include "ui/Dialogs.h"
 #include "app/TForm1.h"
 #include "persist/PreferenceFile.h"
+#include "ui/Dialogs.h"
 
 #include <QAction>
 #include <QDir>
@@ -127,8 +127,6 @@ struct AppFixture {
     // group or calendar does), without the routine's naming of the object.
     TObjectNode* add(TObjectKind kind, const QString& caption, QRect bounds = QRect(10, 10, 50, 40)) {
         App& a = *app;
-        a.edit.currentKind = kind;
-        a.edit.newCaption = caption;
         if (isVisualKind(kind)) {
             const ObjectClass c = kind == Kind::Text    ? ObjectClass::Label
                                   : kind == Kind::Image ? ObjectClass::Image
@@ -136,10 +134,9 @@ struct AppFixture {
                                                         : ObjectClass::Bevel;
             auto object = std::make_unique<TPageObject>(c);
             object->setBounds(bounds);
-            a.AddElementNode(std::move(object));
+            a.page().AddElementNode(std::move(object), kind, caption);
         } else {
-            a.edit.currentObject = nullptr;
-            a.ElementCommand(ElementCode::AddContainer);
+            a.page().AddElementNode(nullptr, kind, caption);
         }
         return a.document().tree().selected();
     }

@@ -24,9 +24,8 @@ void settle() {
 }
 
 void placeAt(AppFixture& f, TObjectKind kind, const char* caption, QPoint at) {
-    f.app->edit.currentKind = kind;
-    f.app->edit.newCaption = QString::fromUtf8(caption);
-    f.app->PlaceClick(at);
+    f.app->page().ChooseKindByMenuItem(kind, QString::fromUtf8(caption));
+    f.app->page().PlaceClick(at);
     settle();
 }
 
@@ -101,7 +100,7 @@ private slots:
         settle();
         QCOMPARE(a.document().tree().root()->childCount(), 1);
         a.document().tree().select(a.document().tree().root()->child(0));
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         a.triggerAction(ActionName::CopyElement);
         settle();
         QAction* wanted = a.form1().action(action);
@@ -242,7 +241,7 @@ private slots:
         placeAt(f, Kind::Rectangle, "Прямоугольник", QPoint(0, 0));
         TObjectNode* shape = a.document().tree().selected();
         const QRect frame = a.form1().selectionFrame()->rect();
-        a.SelectionCommand(SelectionCode::Nudge, -10000, 0);
+        a.page().SelectionCommand(SelectionCode::Nudge, -10000, 0);
         QCOMPARE(a.form1().selectionFrame()->rect().left(), 5 - frame.width());
         QCOMPARE(shape->object->bounds().left(), 5 - frame.width() + 2);
     }

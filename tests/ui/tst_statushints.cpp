@@ -17,9 +17,8 @@ void settle() {
     QTest::qWait(1);
 }
 void placeAt(AppFixture& f, TObjectKind kind, const char* caption, QPoint at) {
-    f.app->edit.currentKind = kind;
-    f.app->edit.newCaption = QString::fromUtf8(caption);
-    f.app->PlaceClick(at);
+    f.app->page().ChooseKindByMenuItem(kind, QString::fromUtf8(caption));
+    f.app->page().PlaceClick(at);
     settle();
 }
 } // namespace

@@ -54,9 +54,8 @@ QString message(App& a) {
 }
 
 void placeAt(AppFixture& f, TObjectKind kind, const char* caption, QPoint at) {
-    f.app->edit.currentKind = kind;
-    f.app->edit.newCaption = QString::fromUtf8(caption);
-    f.app->PlaceClick(at);
+    f.app->page().ChooseKindByMenuItem(kind, QString::fromUtf8(caption));
+    f.app->page().PlaceClick(at);
 }
 
 QString pictureFile(const QString& dir) {
@@ -99,7 +98,7 @@ TObjectNode* firstOfKind(App& a, TObjectKind kind) {
 // A click on the element's row: it opens.
 void click(App& a, TObjectNode* n) {
     a.document().tree().select(n);
-    a.ElementCommand(ElementCode::Open);
+    a.page().ElementCommand(ElementCode::Open);
     settle();
 }
 
@@ -176,15 +175,13 @@ private slots:
         QTest::newRow("shape") << Placement{[](AppFixture& f) { placeAt(f, Kind::Rectangle, "Прямоугольник", QPoint(30, 30)); }};
         QTest::newRow("line") << Placement{[](AppFixture& f) { placeAt(f, Kind::FirstLine, "Линия", QPoint(30, 30)); }};
         QTest::newRow("calendar") << Placement{[](AppFixture& f) {
-            f.app->edit.currentKind = 186;
-            f.app->edit.newCaption = QStringLiteral("Календарь");
-            f.app->ShowCalendarInput(QPoint(5, 5));
-            f.app->BitBtn1Click();
+            f.app->page().ChooseKindByMenuItem(186, QStringLiteral("Календарь"));
+            f.app->page().PlaceClick(QPoint(5, 5));
+            f.app->calendars().BitBtn1Click();
         }};
         QTest::newRow("group") << Placement{[](AppFixture& f) {
-            f.app->edit.currentKind = Kind::Group;
-            f.app->edit.newCaption = QStringLiteral("Группа");
-            f.app->GroupCommand(GroupCode::Create);
+            f.app->page().ChooseKindByMenuItem(Kind::Group, QStringLiteral("Группа"));
+            f.app->page().GroupCommand(GroupCode::Create);
         }};
     }
     // clang-format on
@@ -227,7 +224,7 @@ private slots:
 
         click(a, first);
         f.dialogs->colors.push_back(TColor(0x0000FF));
-        a.TextCommand(TextCode::ChooseTextColor);
+        a.page().TextCommand(TextCode::ChooseTextColor);
         settle();
         const QStringList coloured = state(a);
         QVERIFY(coloured != placed);
@@ -270,21 +267,20 @@ private slots:
     void redoNeverDiscardsNewerWork() {
         AppFixture f;
         App& a = *f.app;
-        f.app->edit.currentKind = 186;
-        f.app->edit.newCaption = QStringLiteral("Календарь");
-        f.app->ShowCalendarInput(QPoint(5, 5));
-        f.app->BitBtn1Click();
+        f.app->page().ChooseKindByMenuItem(186, QStringLiteral("Календарь"));
+        f.app->page().PlaceClick(QPoint(5, 5));
+        f.app->calendars().BitBtn1Click();
         settle();
         placeAt(f, Kind::Text, "Текст", QPoint(400, 30));
         settle();
-        a.ElementCommand(ElementCode::Delete);
+        a.page().ElementCommand(ElementCode::Delete);
         settle();
         undo(a);
         QVERIFY(canRedo(a));
         click(a, firstOfKind(a, 186));
         QVERIFY(canRedo(a)); // a click is no change
         for (int i = 0; i < 5; ++i) {
-            a.CalendarCommand(CalendarCode::AllFontsBigger);
+            a.calendars().CalendarCommand(CalendarCode::AllFontsBigger);
             settle();
         }
         const QStringList enlarged = state(a);

@@ -77,8 +77,8 @@ void App::SheetCommand(SheetCode code, const QString& text) {
             return;
         // The sheet's settings are kept in the project: undo comes back to them as they are now.
         HistoryCommand(HistoryCode::Checkpoint);
-        SelectionCommand(SelectionCode::EndEdit);
-        HideObjectPanels();
+        page().SelectionCommand(SelectionCode::EndEdit);
+        page().HideObjectPanels();
         panel.setTitle(QStringLiteral("Лист"));
         panel.show();
         f.marginsBox()->show();
@@ -184,7 +184,7 @@ void App::SetDetailScale(int scale, bool rulersVisible) {
             const QSize size = sheetPixels(fieldsCm(form1()), d.pixelsPerCm());
             d.changeSheet([size](TSheet& s) { setSheetSize(s, size); });
             if (form1().selectionFrame()->isShown())
-                SelectionCommand(SelectionCode::EndEdit);
+                page().SelectionCommand(SelectionCode::EndEdit);
         }
     }
     SheetCommand(SheetCode::RefreshFields);

@@ -164,7 +164,8 @@ void App::HistoryCommand(HistoryCode code) {
         return;
     case HistoryCode::ElementStatus:
         f.setStatusText(3, d.tree().selected() ? d.tree().selected()->text : QString());
-        f.setStatusText(4, SizeText(frameRect().width(), frameRect().height(), d.pixelsPerCm()));
+        f.setStatusText(4,
+                        SizeText(page().frameRect().width(), page().frameRect().height(), d.pixelsPerCm()));
         return;
     case HistoryCode::ElementTouched:
         return; // sent on purpose; nothing follows from it

@@ -67,8 +67,7 @@ QByteArray readFile(App& app, const QString& fileName) {
 void releaseObject(App& app, TObjectNode* n) {
     if (!n->object)
         return;
-    if (app.edit.currentObject == n->object.get())
-        app.edit.currentObject = nullptr;
+    app.page().forgetObject(n->object.get());
     n->object.reset();
 }
 
@@ -85,8 +84,8 @@ void showPreview(App& app) {
 void openContent(App& app, ProjectContent& c) {
     TObjectTree& tree = app.document().tree();
     Batch batch(tree);
-    app.ElementCommand(ElementCode::ClearTree); // every object is released with its node
-    app.ProjectNodeCommand(ProjectNodeCode::Create);
+    app.page().ElementCommand(ElementCode::ClearTree); // every object is released with its node
+    app.page().ProjectNodeCommand(ProjectNodeCode::Create);
     // The stored scale comes first, while the tree is empty: a change of scale
     // rescales the objects there are, and the file's objects and edges are
     // already in the stored scale's pixels.
@@ -110,9 +109,9 @@ void openContent(App& app, ProjectContent& c) {
     tree.select(root);
     batch.end();
     app.form1().treeView()->expandAll();
-    app.edit.insertionParent = root;
-    app.SelectionCommand(SelectionCode::EndEdit);
-    app.ElementCommand(ElementCode::Open);
+    app.page().setInsertionParent(root);
+    app.page().SelectionCommand(SelectionCode::EndEdit);
+    app.page().ElementCommand(ElementCode::Open);
     app.SheetCommand(SheetCode::RefreshFields);
     // The size shown is the loaded sheet's, at its scale, also when the load left the mark alone.
     app.form1().setStatusText(2, SizeText(d.sheet().width(), d.sheet().height(), d.pixelsPerCm()));
@@ -144,7 +143,7 @@ void insertContent(App& app, ProjectContent& c, TObjectNode* x) {
     const bool intoProject = x == tree.root();
     const QString projectName = x->text;
     Batch batch(tree);
-    app.SelectionCommand(SelectionCode::EndEdit);
+    app.page().SelectionCommand(SelectionCode::EndEdit);
     tree.removeChildren(x); // their objects go with them
     // A visual node that becomes a group lets go of its object; it would stay
     // on the sheet otherwise, reachable from nowhere.
@@ -163,9 +162,9 @@ void insertContent(App& app, ProjectContent& c, TObjectNode* x) {
     // Only what came in is unfolded; the rest of the tree stays as the user left it.
     ElementTreeView* view = app.form1().treeView();
     view->expandRecursively(view->elementModel()->indexOf(x));
-    app.edit.insertionParent = intoProject ? x : x->parent();
-    app.SelectionCommand(SelectionCode::EndEdit);
-    app.ElementCommand(ElementCode::Open);
+    app.page().setInsertionParent(intoProject ? x : x->parent());
+    app.page().SelectionCommand(SelectionCode::EndEdit);
+    app.page().ElementCommand(ElementCode::Open);
 }
 
 // How far a pasted or duplicated element stands from its original, right and down:
@@ -249,7 +248,7 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         if (QAction* paste = form1().action(QString::fromLatin1(ActionName::PasteElement)))
             paste->setEnabled(true);
         if (code == StorageCode::Cut)
-            ElementCommand(ElementCode::Delete);
+            page().ElementCommand(ElementCode::Delete);
         return;
     }
     case StorageCode::Paste: {
@@ -257,14 +256,14 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
             return;
         QByteArray stream = run.elementClipboard;
         // The copy goes where a new element would: never into a calendar.
-        edit.insertionParent = insertionParentFor(nullptr, edit.insertionParent);
+        page().setInsertionParent(insertionParentFor(nullptr, page().insertionParent()));
         TransferCommand(StreamCode::ReadAsChild, stream);
         ++run.pastesOfClipboard;
         if (TObjectNode* copy = tree.selected(); copy && copy != tree.root()) {
             placeCopy(*this, copy, run.pastesOfClipboard * copyStep(document().pixelsPerCm()));
             TObjectNode* pastedInto = copy->parent();
-            ElementCommand(ElementCode::Open); // the copy is the one shown chosen
-            edit.insertionParent = pastedInto; // the next paste goes beside it, not into it
+            page().ElementCommand(ElementCode::Open); // the copy is the one shown chosen
+            page().setInsertionParent(pastedInto);    // the next paste goes beside it, not into it
         }
         return;
     }
@@ -278,7 +277,7 @@ void App::StorageCommand(StorageCode code, const QString& fileName) {
         // The stream has already moved the copy 10 pixels; it goes on to one step.
         if (TObjectNode* copy = tree.selected(); copy && copy != x)
             placeCopy(*this, copy, copyStep(document().pixelsPerCm()) - SiblingShift);
-        ElementCommand(ElementCode::Open);
+        page().ElementCommand(ElementCode::Open);
         return;
     }
     }
@@ -310,7 +309,7 @@ void App::TransferCommand(PreviewCode code) {
         });
         return;
     case PreviewCode::GroupPreview:
-        d.setPreview(MakePreview(d.tree(), d.sheet(), edit.groupRect));
+        d.setPreview(MakePreview(d.tree(), d.sheet(), page().groupRect()));
         showPreview(*this);
         return;
     }
@@ -330,7 +329,7 @@ void App::TransferCommand(StreamCode code, QByteArray& stream) {
     case StreamCode::ReadIntoNode:
     case StreamCode::ReadAsChild:
     case StreamCode::ReadAsSibling: {
-        if (!x || (code == StreamCode::ReadAsChild && !edit.insertionParent) ||
+        if (!x || (code == StreamCode::ReadAsChild && !page().insertionParent()) ||
             (code == StreamCode::ReadAsSibling && !x->parent()))
             return;
         ByteReader in(stream);
@@ -341,7 +340,7 @@ void App::TransferCommand(StreamCode code, QByteArray& stream) {
         const SubtreePlace place = code == StreamCode::ReadIntoNode  ? SubtreePlace::IntoNode
                                    : code == StreamCode::ReadAsChild ? SubtreePlace::AsChild
                                                                      : SubtreePlace::AsSibling;
-        TObjectNode* at = code == StreamCode::ReadAsChild ? edit.insertionParent : x;
+        TObjectNode* at = code == StreamCode::ReadAsChild ? page().insertionParent() : x;
         if (TObjectNode* first = placeSubtree(tree, std::move(s), place, at))
             tree.select(first);
         batch.end();

@@ -517,10 +517,32 @@ private slots:
         QVERIFY(!a.page().currentObject() || a.document().tree().findByObject(a.page().currentObject()));
         QVERIFY(!a.page().insertionParent() ||
                 a.document().tree().absoluteIndex(a.page().insertionParent()) >= 0);
+        QVERIFY(!a.page().openNode() || a.document().tree().absoluteIndex(a.page().openNode()) >= 0);
         // Adding under the insertion parent afterwards is safe (the sanitizers watch).
         a.page().ElementCommand(ElementCode::AddToInsertionParent, Kind::Group, "Группа");
         f.add(Kind::Text, "Текст");
         QVERIFY(linksConsistent(a.document().tree()));
+    }
+
+    // A kind that no routine handles (a row missing from the kinds' tables) stops
+    // the program in debug and test builds instead of being silently ignored.
+    void aKindWithoutARoutineFailsLoudly_data() {
+        QTest::addColumn<int>("kind");
+        for (const TObjectKind kind :
+             {1, 4, Kind::FirstShape - 1, Kind::LastShape + 1, Kind::FirstLine - 1, Kind::LastLine + 1,
+              Kind::Group - 1, Kind::Group + 1, Kind::LastCalendar + 1})
+            QTest::addRow("%d", kind) << kind;
+    }
+    void aKindWithoutARoutineFailsLoudly() {
+        QFETCH(int, kind);
+        AppFixture f;
+        App& a = *f.app;
+        a.page().ChooseKindByMenuItem(kind, QStringLiteral("Нет такого"));
+        const int count = a.document().tree().count();
+        QVERIFY_THROWS_EXCEPTION(ProgrammingError, a.page().PlaceClick(QPoint(20, 20)));
+        QCOMPARE(a.document().tree().count(), count); // nothing was made
+        a.document().tree().select(a.document().tree().root());
+        QVERIFY_THROWS_EXCEPTION(ProgrammingError, a.page().KindCommand(KindCode::Open));
     }
 
     void dropMarksTheProjectChangedOnlyWhenItMovesSomething() {

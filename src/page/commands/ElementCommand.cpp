@@ -1,6 +1,7 @@
 // The element tree's operations: adding, opening, deleting, showing and hiding,
 // clearing and re-ordering elements.
 #include "page/ElementOperations.h"
+#include "page/KindFamily.h"
 #include "page/ObjectNames.h"
 #include "page/ObjectPainter.h"
 #include "page/commands/PageEditor.h"
@@ -184,23 +185,37 @@ void PageEditor::TreeDrop(TObjectNode* target) {
 
 void PageEditor::KindCommand(KindCode code, const RoutineArgument& argument) {
     TObjectTree& tree = document().tree();
-    const TObjectKind k = m_currentKind;
+    // A kind no routine handles is a mistake in the kinds' tables, never the user's.
+    const std::optional<KindFamily> family = kindFamily(m_currentKind);
+    if (!family) {
+        programmingMistake(QStringLiteral("KindCommand: no routine for kind %1").arg(m_currentKind));
+        return;
+    }
     if (code == KindCode::Open)
         m_openNode = tree.selected();
-    if (k == Kind::Project)
+    switch (*family) {
+    case KindFamily::ProjectNode:
         ProjectNodeCommand(kindRoutineCode<ProjectNodeCode>(code));
-    else if (k == Kind::Text)
+        break;
+    case KindFamily::Text:
         TextCommand(kindRoutineCode<TextCode>(code), argument);
-    else if (k == Kind::Image)
+        break;
+    case KindFamily::Image:
         ImageCommand(kindRoutineCode<ImageCode>(code), argument);
-    else if (isShapeKind(k))
+        break;
+    case KindFamily::Shape:
         ShapeCommand(kindRoutineCode<ShapeCode>(code), argument);
-    else if (isLineKind(k))
+        break;
+    case KindFamily::Line:
         LineCommand(kindRoutineCode<LineCode>(code), argument);
-    else if (k == Kind::Group)
+        break;
+    case KindFamily::Group:
         GroupCommand(kindRoutineCode<GroupCode>(code));
-    else if (isCalendarKind(k))
+        break;
+    case KindFamily::Calendar:
         m_host.calendarKindCommand(code, argument);
+        break;
+    }
     if (code == KindCode::Open)
         m_host.showHint(PageHint::Chosen); // the hint tells what was chosen
 }

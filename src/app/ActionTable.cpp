@@ -73,8 +73,8 @@ template <typename PlainEdit, typename LineEdit> void onFocusedEditor(PlainEdit 
 
 // An order move, then the element opens again where it now is.
 void moveAndReopen(App& app, ElementCode move) {
-    app.ElementCommand(move);
-    app.ElementCommand(ElementCode::Open);
+    app.page().ElementCommand(move);
+    app.page().ElementCommand(ElementCode::Open);
 }
 
 // "Альбомная" and "Книжная" (and the wizard's buttons, which run them) set the
@@ -203,26 +203,26 @@ const ActionRow Rows[] = {
      [](App& app, QAction*) { app.HintCommand(HintCode::FollowButton); }},
     {"Action104", "Мастер", "Мастер создания календаря", "", "wizard", 0,
      [](App& app, QAction*) {
-         app.WizardCommand(WizardCode::Prepare);
-         app.WizardCommand(WizardCode::FormatStep);
+         app.calendars().WizardCommand(WizardCode::Prepare);
+         app.calendars().WizardCommand(WizardCode::FormatStep);
      }},
 
     // --- calendar sizes that no control shows ---
     {"Action99", "Даты+", "Увеличение размеров шрифтов данных календаря", "", "", 0,
-     [](App& app, QAction*) { app.CalendarCommand(CalendarCode::DateFontsBigger); }},
+     [](App& app, QAction*) { app.calendars().CalendarCommand(CalendarCode::DateFontsBigger); }},
     {"Action100", "Даты-", "Уменьшение размеров шрифтов данных календаря", "", "", 0,
-     [](App& app, QAction*) { app.CalendarCommand(CalendarCode::DateFontsSmaller); }},
+     [](App& app, QAction*) { app.calendars().CalendarCommand(CalendarCode::DateFontsSmaller); }},
     {"Action101", "Имена+", "Увеличение размеров шрифтов наименований календаря", "", "", 0,
-     [](App& app, QAction*) { app.CalendarCommand(CalendarCode::TitleFontsBigger); }},
+     [](App& app, QAction*) { app.calendars().CalendarCommand(CalendarCode::TitleFontsBigger); }},
     {"Action102", "Имена-", "Уменьшение размеров шрифтов наименований календаря", "", "", 0,
-     [](App& app, QAction*) { app.CalendarCommand(CalendarCode::TitleFontsSmaller); }},
+     [](App& app, QAction*) { app.calendars().CalendarCommand(CalendarCode::TitleFontsSmaller); }},
 
     // --- settings: the "Сервис" menu and the "Настройка" drop-down ---
     {"Action105", "Запуск мастера при старте", "Запускать мастер создания календаря\r\nпри старте программы", "",
      "", Checkable | Checked,
      [](App& app, QAction* self) {
          undoAutoToggle(self);
-         app.WizardCommand(WizardCode::ToggleStartSwitch);
+         app.calendars().WizardCommand(WizardCode::ToggleStartSwitch);
      }},
     {"Action88", "Включение подсказки", "Показывать подсказку помощника", "", "", Checkable | Checked,
      [](App& app, QAction* self) {
@@ -274,11 +274,11 @@ const ActionRow Rows[] = {
     {"Action68", "Дублировать", "Дублировать элемент", "Ctrl+D", "duplicate", 0,
      [](App& app, QAction*) { app.store().StorageCommand(StorageCode::Duplicate); }},
     {"Action69", "Удалить элемент", "Удалить выбранный элемент", "Del", "delete", 0,
-     [](App& app, QAction*) { app.ElementCommand(ElementCode::Delete); }},
+     [](App& app, QAction*) { app.page().ElementCommand(ElementCode::Delete); }},
     {"Action79", "Видимость", "Включение/выключение видимости объекта", "", "visibility", 0,
-     [](App& app, QAction*) { app.ElementCommand(ElementCode::ToggleVisibility); }},
+     [](App& app, QAction*) { app.page().ElementCommand(ElementCode::ToggleVisibility); }},
     {"Action00", "Завершить", "Завершить изменение выделенного объекта ", "", "finish", 0,
-     [](App& app, QAction*) { app.SelectionCommand(SelectionCode::EndEdit); }},
+     [](App& app, QAction*) { app.page().SelectionCommand(SelectionCode::EndEdit); }},
 
     // --- sheet ---
     {"Action34", "Параметры листа", "Включить изменение параметров страницы", "", "sheet", 0,

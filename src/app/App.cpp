@@ -26,6 +26,10 @@ App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments)
     m_form2 = std::make_unique<TForm2>(*this);
     if (!m_dialogs)
         m_dialogs = std::make_unique<QtDialogs>(m_form1.get());
+    m_pageHost = std::make_unique<PageHostAdapter>(*this);
+    m_page = std::make_unique<PageEditor>(*m_document, *m_dialogs, *m_pageHost);
+    m_calendarHost = std::make_unique<CalendarHostAdapter>(*this);
+    m_calendars = std::make_unique<CalendarEditor>(*m_document, *m_dialogs, *m_calendarHost);
     m_persistHost = makePersistHost(*this);
     m_history = std::make_unique<HistoryKeeper>(*m_document, *m_dialogs, *m_persistHost);
     m_store = std::make_unique<ProjectStore>(*m_document, *m_persistHost);
@@ -39,26 +43,12 @@ App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments)
                      [this](bool modified) { showModifiedMark(modified); });
 }
 
-// The editing state must never point into a subtree that is being freed.
+// The editors must never point into a subtree that is being freed.
 void App::forgetReferencesInto(const TObjectNode* subtree) {
-    auto inside = [subtree](const TObjectNode* n) { return n == subtree || subtree->isAncestorOf(n); };
-    if (edit.insertionParent && inside(edit.insertionParent))
-        edit.insertionParent = nullptr;
-    if (edit.openNode && inside(edit.openNode))
-        edit.openNode = nullptr;
-    if (edit.calendarForNewDates && inside(edit.calendarForNewDates))
-        edit.calendarForNewDates = nullptr;
-    if (edit.currentObject) {
-        TObjectTree::forEachIn(const_cast<TObjectNode*>(subtree), [this](TObjectNode* n) {
-            if (n->object.get() == edit.currentObject)
-                edit.currentObject = nullptr;
-        });
-        // The status bar no longer names an element that is gone.
-        if (!edit.currentObject && m_form1) {
-            m_form1->setStatusText(3, QString());
-            m_form1->setStatusText(4, QString());
-        }
-    }
+    if (m_page && m_form1) // the windows go first when the program ends
+        m_page->forgetReferencesInto(subtree);
+    if (m_calendars)
+        m_calendars->forgetReferencesInto(subtree);
 }
 
 App::~App() {

@@ -182,11 +182,11 @@ QToolButton* makeButton(const ButtonRow& row, App& app, ActionRegistry& actions,
         // Shown pressed with setDown while its placement runs; not a check button,
         // or Qt's own toggling would fight the pressed look.
         QObject::connect(b, &QToolButton::clicked, b,
-                         [&app, b] { app.handle([&] { app.ChooseKindByButton(b); }); });
+                         [&app, b] { app.handle([&] { app.page().ChooseKindByButton(b); }); });
         break;
     case ButtonRow::GroupButton:
         QObject::connect(b, &QToolButton::clicked, b,
-                         [&app, b] { app.handle([&] { app.CreateGroupByButton(b); }); });
+                         [&app, b] { app.handle([&] { app.page().CreateGroupByButton(b); }); });
         break;
     }
     return b;

@@ -63,7 +63,7 @@ protected:
                 [app = &m_app, what = what, file = file, at] {
                     app->handle([&] {
                         if (what == DroppedFile::Picture) {
-                            app->DropPicture(file, at);
+                            app->page().DropPicture(file, at);
                         } else if (app->PrepareOpen()) {
                             app->ProjectCommand(ProjectCode::Open, file);
                         }

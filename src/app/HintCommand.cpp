@@ -52,7 +52,7 @@ void App::HintCommand(HintCode code) {
             QString::fromUtf8(HintTexts[static_cast<int>(code) - static_cast<int>(HintCode::StartHint)]));
         return;
     case HintCode::ChosenHint: {
-        const TObjectNode* open = edit.openNode;
+        const TObjectNode* open = page().openNode();
         bool panelShown = false;
         for (const QString& name : f.kindPanelNames())
             if (const QGroupBox* box = f.kindPanel(name); box && !box->isHidden())

@@ -132,8 +132,8 @@ bool KeyRouting::eventFilter(QObject* watched, QEvent* e) {
         return true;
     }
     const QPoint by = nudgeOf(key);
-    if (by.isNull() || usesArrows(w) || !m_app.edit.openNode || !m_window.selectionFrame()->isShown())
+    if (by.isNull() || usesArrows(w) || !m_app.page().openNode() || !m_window.selectionFrame()->isShown())
         return false;
-    m_app.handle([&] { m_app.SelectionCommand(SelectionCode::Nudge, by.x(), by.y()); });
+    m_app.handle([&] { m_app.page().SelectionCommand(SelectionCode::Nudge, by.x(), by.y()); });
     return true;
 }

@@ -112,7 +112,7 @@ void addKindItem(QMenu* menu, TObjectKind kind, const char* caption, App& app) {
     item->setData(kind);
     menu->addAction(item);
     QObject::connect(item, &QAction::triggered, item, [item, &app] {
-        app.handle([&] { app.ChooseKindByMenuItem(item->data().toInt(), item->text()); });
+        app.handle([&] { app.page().ChooseKindByMenuItem(item->data().toInt(), item->text()); });
     });
 }
 
@@ -121,7 +121,7 @@ void addKindItem(QMenu* menu, TObjectKind kind, const char* caption, App& app) {
 void pressButtonOnShow(QMenu* menu, App& app, QWidget* window, const char* buttonName) {
     QPointer<QWidget> owner = window;
     QObject::connect(menu, &QMenu::aboutToShow, menu, [&app, owner, buttonName] {
-        app.handle([&] { app.KindMenuOpening(windowButton(owner, buttonName)); });
+        app.handle([&] { app.page().KindMenuOpening(windowButton(owner, buttonName)); });
     });
 }
 
@@ -248,7 +248,7 @@ PopupMenus::PopupMenus(App& app, ActionRegistry& actions, QWidget* window) {
             calendars,
             [&app, owner] {
                 QToolButton* b = windowButton(owner, ControlName::CalendarButton);
-                if (b && !app.placementActive())
+                if (b && !app.page().placementActive())
                     b->setDown(false);
             },
             Qt::QueuedConnection);
@@ -261,7 +261,8 @@ PopupMenus::PopupMenus(App& app, ActionRegistry& actions, QWidget* window) {
     // still see that the menu was opened to change the open shape's kind.
     QObject::connect(shapes, &QMenu::aboutToHide, shapes, [shapes, &app] {
         QMetaObject::invokeMethod(
-            shapes, [&app] { app.handle([&app] { app.EndShapeKindChange(); }); }, Qt::QueuedConnection);
+            shapes, [&app] { app.handle([&app] { app.page().EndShapeKindChange(); }); },
+            Qt::QueuedConnection);
     });
 
     QMenu* lines = buildFlatKindMenu(ControlName::LineMenu, lineKinds(), app, window);

@@ -40,9 +40,9 @@ public:
     void showAuxiliaryWindow() override { m_app.WindowCommand(WindowCode::ShowWindow); }
 
     void takeCheckpoint() override { m_app.history().HistoryCommand(HistoryCode::Checkpoint); }
-    void endEdit() override { m_app.SelectionCommand(SelectionCode::EndEdit); }
+    void endEdit() override { m_app.page().SelectionCommand(SelectionCode::EndEdit); }
     void endEditAndHide() override { m_app.WindowCommand(WindowCode::EndEditAndHide); }
-    void hideObjectPanels() override { m_app.HideObjectPanels(); }
+    void hideObjectPanels() override { m_app.page().HideObjectPanels(); }
     void openSheetSettings() override { m_app.triggerAction(ActionName::SheetSettings); }
     void showResizeHint(bool resizing) override {
         m_app.HintCommand(resizing ? HintCode::SheetResizeHint : HintCode::IdleHint);

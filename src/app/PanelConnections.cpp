@@ -23,13 +23,14 @@
 
 namespace {
 void connectTextPanel(App& app, TextPanel* panel) {
-    connectHandler(app, panel, &TextPanel::editorTextChanged, [&app] { app.TextEditorChanged(); });
+    connectHandler(app, panel, &TextPanel::editorTextChanged,
+                   [&app](const QString& text) { app.page().TextEditorChanged(text); });
     connectHandler(app, panel, &TextPanel::openFileRequested, [&app] {
         const auto choice =
             app.dialogs().openFile(QStringLiteral("Открыть"), QString::fromUtf8(TextPanel::TextFilter), 1);
         if (!choice)
             return;
-        app.TextCommand(TextCode::LoadFile, choice->fileName);
+        app.page().TextCommand(TextCode::LoadFile, choice->fileName);
     });
     connectHandler(app, panel, &TextPanel::saveFileRequested, [&app] {
         const auto choice =
@@ -37,19 +38,21 @@ void connectTextPanel(App& app, TextPanel* panel) {
                                    QString::fromUtf8(TextPanel::TextFilter), 1, QStringLiteral("txt"));
         if (!choice)
             return;
-        app.TextCommand(TextCode::SaveFile, choice->fileName);
+        app.page().TextCommand(TextCode::SaveFile, choice->fileName);
     });
-    connectHandler(app, panel, &TextPanel::fontRequested, [&app] { app.TextCommand(TextCode::ChooseFont); });
+    connectHandler(app, panel, &TextPanel::fontRequested,
+                   [&app] { app.page().TextCommand(TextCode::ChooseFont); });
     connectHandler(app, panel, &TextPanel::textColorRequested,
-                   [&app] { app.TextCommand(TextCode::ChooseTextColor); });
+                   [&app] { app.page().TextCommand(TextCode::ChooseTextColor); });
     connectHandler(app, panel, &TextPanel::backColorRequested,
-                   [&app] { app.TextCommand(TextCode::ChooseBackColor); });
-    connectHandler(app, panel, &TextPanel::transparencyToggled,
-                   [&app](bool transparent) { app.TextCommand(TextCode::TransparencyButton, transparent); });
+                   [&app] { app.page().TextCommand(TextCode::ChooseBackColor); });
+    connectHandler(app, panel, &TextPanel::transparencyToggled, [&app](bool transparent) {
+        app.page().TextCommand(TextCode::TransparencyButton, transparent);
+    });
     connectHandler(app, panel, &TextPanel::wordWrapToggled,
-                   [&app](bool wrap) { app.TextCommand(TextCode::WordWrapButton, wrap); });
+                   [&app](bool wrap) { app.page().TextCommand(TextCode::WordWrapButton, wrap); });
     connectHandler(app, panel, &TextPanel::alignmentChosen, [&app](TAlignment alignment) {
-        app.TextCommand(TextCode::AlignmentButtons, static_cast<int>(alignment));
+        app.page().TextCommand(TextCode::AlignmentButtons, static_cast<int>(alignment));
     });
 }
 
@@ -59,7 +62,7 @@ void connectImagePanel(App& app, ImagePanel* panel) {
                                                    QString::fromUtf8(ImagePanel::PictureFilter), 4);
         if (!choice)
             return;
-        app.ImageCommand(ImageCode::LoadFile, choice->fileName);
+        app.page().ImageCommand(ImageCode::LoadFile, choice->fileName);
     });
     connectHandler(app, panel, &ImagePanel::saveFileRequested, [&app] {
         const auto choice =
@@ -67,48 +70,53 @@ void connectImagePanel(App& app, ImagePanel* panel) {
                                    QString::fromUtf8(ImagePanel::PictureFilter), 4, QStringLiteral("png"));
         if (!choice)
             return;
-        app.ImageCommand(ImageCode::SaveFile, choice->fileName);
+        app.page().ImageCommand(ImageCode::SaveFile, choice->fileName);
     });
     connectHandler(app, panel, &ImagePanel::copyRequested,
-                   [&app] { app.ImageCommand(ImageCode::CopyToClipboard); });
+                   [&app] { app.page().ImageCommand(ImageCode::CopyToClipboard); });
     connectHandler(app, panel, &ImagePanel::pasteRequested,
-                   [&app] { app.ImageCommand(ImageCode::PasteFromClipboard); });
+                   [&app] { app.page().ImageCommand(ImageCode::PasteFromClipboard); });
     connectHandler(app, panel, &ImagePanel::proportionalToggled,
-                   [&app](bool kept) { app.ImageCommand(ImageCode::ProportionalButton, kept); });
+                   [&app](bool kept) { app.page().ImageCommand(ImageCode::ProportionalButton, kept); });
 }
 
 void connectCalendarMarks(App& app, CalendarMarksBox& box) {
-    connectHandler(app, &box, &CalendarMarksBox::choiceEdited,
-                   [&app](const CalendarMarksChoice& choice) { app.CalendarMarksEdited(choice); });
-    connectHandler(app, &box, &CalendarMarksBox::daysFileRequested, [&app] { app.ChooseDaysFile(); });
+    connectHandler(app, &box, &CalendarMarksBox::choiceEdited, [&app](const CalendarMarksChoice& choice) {
+        app.calendars().CalendarMarksEdited(choice);
+    });
+    connectHandler(app, &box, &CalendarMarksBox::daysFileRequested,
+                   [&app] { app.calendars().ChooseDaysFile(); });
 }
 
 void connectCalendarPanels(App& app, TForm1& form) {
     CalendarInputPanel* input = form.calendarInput();
-    connectHandler(app, input, &CalendarInputPanel::okClicked, [&app] { app.BitBtn1Click(); });
-    connectHandler(app, input, &CalendarInputPanel::cancelClicked, [&app] { app.BitBtn2Click(); });
-    connectHandler(app, input, &CalendarInputPanel::rangeChanged, [&app] { app.SpinEdit3Change(); });
+    connectHandler(app, input, &CalendarInputPanel::okClicked, [&app] { app.calendars().BitBtn1Click(); });
+    connectHandler(app, input, &CalendarInputPanel::cancelClicked,
+                   [&app] { app.calendars().BitBtn2Click(); });
+    connectHandler(app, input, &CalendarInputPanel::rangeChanged,
+                   [&app] { app.calendars().SpinEdit3Change(); });
     connectCalendarMarks(app, *input->marksBox());
     CalendarPanel* panel = form.calendarPanel();
-    connectHandler(app, panel, &CalendarPanel::commandRequested,
-                   [&app](CalendarCode code, int dx, int dy) { app.CalendarCommand(code, QPoint(dx, dy)); });
+    connectHandler(app, panel, &CalendarPanel::commandRequested, [&app](CalendarCode code, int dx, int dy) {
+        app.calendars().CalendarCommand(code, QPoint(dx, dy));
+    });
     connectHandler(app, panel, &CalendarPanel::nameEdited,
-                   [&app](const QString& name) { app.CalendarNameEdited(name); });
+                   [&app](const QString& name) { app.calendars().CalendarNameEdited(name); });
 }
 
 void connectShapePanel(App& app, ShapePanel* panel) {
     connectHandler(app, panel, &ShapePanel::shapeKindRequested,
-                   [&app] { app.ShapeCommand(ShapeCode::ChooseShape); });
+                   [&app] { app.page().ShapeCommand(ShapeCode::ChooseShape); });
     connectHandler(app, panel, &ShapePanel::fillColorRequested,
-                   [&app] { app.ShapeCommand(ShapeCode::ChooseFillColor); });
+                   [&app] { app.page().ShapeCommand(ShapeCode::ChooseFillColor); });
     connectHandler(app, panel, &ShapePanel::outlineColorRequested,
-                   [&app] { app.ShapeCommand(ShapeCode::ChooseOutlineColor); });
+                   [&app] { app.page().ShapeCommand(ShapeCode::ChooseOutlineColor); });
     connectHandler(app, panel, &ShapePanel::fillPatternChosen,
-                   [&app](int code) { app.ShapeCommand(ShapeCode::FillPattern, code); });
+                   [&app](int code) { app.page().ShapeCommand(ShapeCode::FillPattern, code); });
     connectHandler(app, panel, &ShapePanel::outlineStyleChosen,
-                   [&app](int code) { app.ShapeCommand(ShapeCode::OutlineStyle, code); });
+                   [&app](int code) { app.page().ShapeCommand(ShapeCode::OutlineStyle, code); });
     connectHandler(app, panel, &ShapePanel::outlineWidthChanged,
-                   [&app](int width) { app.ShapeCommand(ShapeCode::OutlineWidth, width); });
+                   [&app](int width) { app.page().ShapeCommand(ShapeCode::OutlineWidth, width); });
 }
 } // namespace
 
@@ -118,9 +126,9 @@ void connectToolPanels(App& app, TForm1& form) {
     connectShapePanel(app, form.shapePanel());
     connectCalendarPanels(app, form);
     connectHandler(app, form.linePanel(), &LinePanel::kindChosen,
-                   [&app](int kind, const QString& caption) { app.ChangeLineKind(kind, caption); });
+                   [&app](int kind, const QString& caption) { app.page().ChangeLineKind(kind, caption); });
     connectHandler(app, form.projectPanel(), &ProjectPanel::nameEdited,
-                   [&app](const QString& name) { app.RenameOpenElement(name); });
+                   [&app](const QString& name) { app.page().RenameOpenElement(name); });
 
     QAction* finish = form.action(QString::fromLatin1(ActionName::FinishEdit));
     for (ToolPanel* panel : std::initializer_list<ToolPanel*>{
@@ -174,30 +182,34 @@ void connectOutputPanel(App& app, OutputPanel& panel) {
 
 void connectWizardPanel(App& app, WizardPanel& panel) {
     WizardPanel* p = &panel;
-    connectHandler(app, p, &WizardPanel::cancelClicked, [&app] { app.WizardCommand(WizardCode::Cancel); });
+    connectHandler(app, p, &WizardPanel::cancelClicked,
+                   [&app] { app.calendars().WizardCommand(WizardCode::Cancel); });
     connectHandler(app, p, &WizardPanel::formatOkClicked,
-                   [&app] { app.WizardCommand(WizardCode::OrientationStep); });
+                   [&app] { app.calendars().WizardCommand(WizardCode::OrientationStep); });
     connectHandler(app, p, &WizardPanel::orientationOkClicked,
-                   [&app] { app.WizardCommand(WizardCode::KindStep); });
-    connectHandler(app, p, &WizardPanel::kindOkClicked, [&app] { app.WizardCommand(WizardCode::DatesStep); });
+                   [&app] { app.calendars().WizardCommand(WizardCode::KindStep); });
+    connectHandler(app, p, &WizardPanel::kindOkClicked,
+                   [&app] { app.calendars().WizardCommand(WizardCode::DatesStep); });
     // A build that fails (a span too wide) stays on the dates step.
-    connectHandler(app, p, &WizardPanel::datesOkClicked, [&app] {
-        app.WizardCommand(WizardCode::BuildCalendar);
-        app.WizardCommand(WizardCode::DoneStep);
+    connectHandler(app, p, &WizardPanel::datesOkClicked, [&app, p] {
+        app.calendars().WizardCommand(WizardCode::BuildCalendar, p->dates());
+        app.calendars().WizardCommand(WizardCode::DoneStep);
     });
-    connectHandler(app, p, &WizardPanel::doneClicked, [&app] { app.WizardCommand(WizardCode::Close); });
+    connectHandler(app, p, &WizardPanel::doneClicked,
+                   [&app] { app.calendars().WizardCommand(WizardCode::Close); });
     connectHandler(app, p, &WizardPanel::backToFormatClicked,
-                   [&app] { app.WizardCommand(WizardCode::FormatStep); });
+                   [&app] { app.calendars().WizardCommand(WizardCode::FormatStep); });
     connectHandler(app, p, &WizardPanel::backToOrientationClicked,
-                   [&app] { app.WizardCommand(WizardCode::OrientationStep); });
+                   [&app] { app.calendars().WizardCommand(WizardCode::OrientationStep); });
     connectHandler(app, p, &WizardPanel::backToKindClicked,
-                   [&app] { app.WizardCommand(WizardCode::KindStep); });
+                   [&app] { app.calendars().WizardCommand(WizardCode::KindStep); });
     connectHandler(app, p, &WizardPanel::formatEdited,
-                   [&app] { app.WizardCommand(WizardCode::FormatEdited); });
-    connectHandler(app, p, &WizardPanel::datesEdited, [&app] { app.WizardCommand(WizardCode::DatesEdited); });
+                   [&app] { app.calendars().WizardCommand(WizardCode::FormatEdited); });
+    connectHandler(app, p, &WizardPanel::datesEdited,
+                   [&app, p] { app.calendars().WizardCommand(WizardCode::DatesEdited, p->dates()); });
     connectCalendarMarks(app, *p->marksBox());
     connectHandler(app, p, &WizardPanel::startSwitchEdited,
-                   [&app] { app.WizardCommand(WizardCode::StartSwitchEdited); });
+                   [&app] { app.calendars().WizardCommand(WizardCode::StartSwitchEdited); });
     // After an orientation button the pair shows the sheet as it now is.
     for (const char* name : {ActionName::Landscape, ActionName::Portrait})
         QObject::connect(app.form1().action(QString::fromLatin1(name)), &QAction::triggered, p, [&app, p] {

@@ -27,7 +27,7 @@ public:
     }
     void holdSheetPainting(bool held) override { m_app.form1().sheetCanvas()->setUpdatesEnabled(!held); }
     void showTreeRootLevel() override { m_app.form1().treeView()->showRootLevel(); }
-    QRect frameRect() const override { return m_app.frameRect(); }
+    QRect frameRect() const override { return m_app.page().frameRect(); }
     void expandTree() override { m_app.form1().treeView()->expandAll(); }
     void expandTreeBelow(TObjectNode* node) override {
         ElementTreeView* view = m_app.form1().treeView();
@@ -49,19 +49,16 @@ public:
             mark->setChecked(on);
     }
 
-    void endEdit() override { m_app.SelectionCommand(SelectionCode::EndEdit); }
+    void endEdit() override { m_app.page().SelectionCommand(SelectionCode::EndEdit); }
     void endEditAndHide() override { m_app.WindowCommand(WindowCode::EndEditAndHide); }
-    void openSelectedElement() override { m_app.ElementCommand(ElementCode::Open); }
-    void deleteSelectedElement() override { m_app.ElementCommand(ElementCode::Delete); }
-    void clearTree() override { m_app.ElementCommand(ElementCode::ClearTree); }
-    void createProjectNode() override { m_app.ProjectNodeCommand(ProjectNodeCode::Create); }
-    void forgetOpenObject(const TPageObject* object) override {
-        if (m_app.edit.currentObject == object)
-            m_app.edit.currentObject = nullptr;
-    }
-    TObjectNode* insertionParent() const override { return m_app.edit.insertionParent; }
-    void setInsertionParent(TObjectNode* node) override { m_app.edit.insertionParent = node; }
-    QRect openGroupRect() const override { return m_app.edit.groupRect; }
+    void openSelectedElement() override { m_app.page().ElementCommand(ElementCode::Open); }
+    void deleteSelectedElement() override { m_app.page().ElementCommand(ElementCode::Delete); }
+    void clearTree() override { m_app.page().ElementCommand(ElementCode::ClearTree); }
+    void createProjectNode() override { m_app.page().ProjectNodeCommand(ProjectNodeCode::Create); }
+    void forgetOpenObject(const TPageObject* object) override { m_app.page().forgetObject(object); }
+    TObjectNode* insertionParent() const override { return m_app.page().insertionParent(); }
+    void setInsertionParent(TObjectNode* node) override { m_app.page().setInsertionParent(node); }
+    QRect openGroupRect() const override { return m_app.page().groupRect(); }
     void setDetailScale(int scale) override {
         m_app.sheet().SetDetailScale(
             scale, m_app.form1().action(QString::fromLatin1(ActionName::Rulers))->isChecked());

@@ -51,22 +51,25 @@ void App::PreferencesCommand(PreferencesCode code) {
         action(ActionName::ObjectTree)->setChecked(readSwitch("stree.dat"));
         WindowCommand(WindowCode::ObjectTreeMark);
         // The calendars' holidays, week numbers and file of days: off and none until chosen.
-        run.calendarMarks.holidays = preferenceBool(
-            ReadPreference(dir, QStringLiteral("holidays.dat"), QStringLiteral("0"), isPreferenceNumber));
-        run.calendarMarks.weekNumbers = preferenceBool(
-            ReadPreference(dir, QStringLiteral("weeknumbers.dat"), QStringLiteral("0"), isPreferenceNumber));
-        run.calendarMarks.daysFile = ReadPreference(dir, QStringLiteral("daysfile.dat"), QString());
+        calendars().setCalendarMarks(
+            CalendarMarksChoice{preferenceBool(ReadPreference(dir, QStringLiteral("holidays.dat"),
+                                                              QStringLiteral("0"), isPreferenceNumber)),
+                                preferenceBool(ReadPreference(dir, QStringLiteral("weeknumbers.dat"),
+                                                              QStringLiteral("0"), isPreferenceNumber)),
+                                ReadPreference(dir, QStringLiteral("daysfile.dat"), QString())});
         return;
-    case PreferencesCode::Write:
+    case PreferencesCode::Write: {
         SavePreference(QStringLiteral("interface.dat"), QString::number(run.theme));
         SavePreference(QStringLiteral("assistent.dat"),
                        preferenceText(action(ActionName::AssistantSwitch)->isChecked()));
         SavePreference(QStringLiteral("amaster.dat"),
                        preferenceText(action(ActionName::WizardAtStart)->isChecked()));
-        SavePreference(QStringLiteral("holidays.dat"), preferenceText(run.calendarMarks.holidays));
-        SavePreference(QStringLiteral("weeknumbers.dat"), preferenceText(run.calendarMarks.weekNumbers));
-        SavePreference(QStringLiteral("daysfile.dat"), run.calendarMarks.daysFile);
+        const CalendarMarksChoice& marks = calendars().calendarMarks();
+        SavePreference(QStringLiteral("holidays.dat"), preferenceText(marks.holidays));
+        SavePreference(QStringLiteral("weeknumbers.dat"), preferenceText(marks.weekNumbers));
+        SavePreference(QStringLiteral("daysfile.dat"), marks.daysFile);
         return;
+    }
     }
     unknownCode("PreferencesCommand", code);
 }

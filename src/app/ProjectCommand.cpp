@@ -49,7 +49,7 @@ bool App::PrepareOpen() {
 
 void App::OpenProjectFile(const QString& fileName, HistoryStart start) {
     const BusyCursor busy;
-    SelectionCommand(SelectionCode::EndEdit);
+    page().SelectionCommand(SelectionCode::EndEdit);
     history().HistoryCommand(HistoryCode::Checkpoint); // the last change before the open stays one step back
     {
         // Replacing the project is no edit: the file's state becomes a step of its own below.
@@ -74,7 +74,7 @@ void App::OpenProjectFile(const QString& fileName, HistoryStart start) {
 
 void App::SaveProject(const QString& fileName) {
     const BusyCursor busy;
-    SelectionCommand(SelectionCode::EndEdit);
+    page().SelectionCommand(SelectionCode::EndEdit);
     if (!document().tree().root())
         return;                                        // before start-up there is no project to save
     history().HistoryCommand(HistoryCode::Checkpoint); // what is saved is a step that undo can come back to
@@ -106,8 +106,8 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
             return; // the recovered project is shown, not the wizard
         if (QAction* wizardAtStart = form1().action(QString::fromLatin1(ActionName::WizardAtStart));
             wizardAtStart && wizardAtStart->isChecked()) {
-            WizardCommand(WizardCode::Prepare);
-            WizardCommand(WizardCode::FormatStep);
+            calendars().WizardCommand(WizardCode::Prepare);
+            calendars().WizardCommand(WizardCode::FormatStep);
         }
         return;
     }
@@ -132,7 +132,7 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
         TObjectNode* x = document().tree().selected();
         if (x && x->kind != Kind::Project) {
             // An insert is an edit of the open project: one undo step, marked modified.
-            SelectionCommand(SelectionCode::EndEdit);
+            page().SelectionCommand(SelectionCode::EndEdit);
             history().HistoryCommand(HistoryCode::Checkpoint);
             document().tree().select(x);
             store().StorageCommand(StorageCode::InsertFile, fileName);
@@ -154,7 +154,7 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
         return;
     case ProjectCode::SaveCopy:
         // The selected element alone, or the whole project.
-        SelectionCommand(SelectionCode::EndEdit);
+        page().SelectionCommand(SelectionCode::EndEdit);
         store().StorageCommand(StorageCode::WriteFile, fileName);
         return;
     }
@@ -191,16 +191,16 @@ void App::ResetProject() {
         Document::Quiet quiet(document()); // a new project is no edit
         document().setFileName({});
         if (!document().tree().isEmpty())
-            ElementCommand(ElementCode::ClearTree);
-        ProjectNodeCommand(ProjectNodeCode::Create);
-        ProjectNodeCommand(ProjectNodeCode::Open);
+            page().ElementCommand(ElementCode::ClearTree);
+        page().ProjectNodeCommand(ProjectNodeCode::Create);
+        page().ProjectNodeCommand(ProjectNodeCode::Open);
         document().tree().select(document().tree().root());
-        ElementCommand(ElementCode::Open);
+        page().ElementCommand(ElementCode::Open);
     }
     history().RecordReplacedProject();
     m_fileGuard->take({});
     showTitle();
-    LoadCalendarTables(run.calendarNames);
+    calendars().loadCalendarTables();
 }
 
 bool App::MayWriteProjectFile(const QString& fileName, const char* elsewhereDialog) {

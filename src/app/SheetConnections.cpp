@@ -57,7 +57,7 @@ void connectSheet(App& app, TForm1& form) {
     connectSheetSettings(app, form);
     SheetCanvas* canvas = form.sheetCanvas();
     connectHandler(app, canvas, &SheetCanvas::objectClicked,
-                   [&app](TPageObject* o) { app.ObjectClicked(o); });
+                   [&app](TPageObject* o) { app.page().ObjectClicked(o); });
     connectHandler(app, canvas, &SheetCanvas::sheetClicked,
                    [&app] { app.WindowCommand(WindowCode::EndEditAndHide); });
     // A right click on an element opens it and offers what can be done with it;
@@ -65,7 +65,7 @@ void connectSheet(App& app, TForm1& form) {
     connectHandler(app, canvas, &SheetCanvas::contextMenuRequested,
                    [&app, &form](TPageObject* object, QPoint globalPos) {
                        if (object)
-                           app.ObjectClicked(object);
+                           app.page().ObjectClicked(object);
                        const char* menu = object && app.document().tree().selected()
                                               ? ControlName::ElementMenu
                                               : ControlName::SheetMenu;
@@ -74,37 +74,37 @@ void connectSheet(App& app, TForm1& form) {
 
     SelectionFrame* frame = form.selectionFrame();
     connectHandler(app, frame, &SelectionFrame::partPressed,
-                   [&app](int part, QPoint pos) { app.FramePress(part, pos); });
+                   [&app](int part, QPoint pos) { app.page().FramePress(part, pos); });
     connectHandler(app, frame, &SelectionFrame::partMoved,
-                   [&app](int part, QPoint pos) { app.FrameMove(part, pos); });
-    connectHandler(app, frame, &SelectionFrame::partReleased, [&app](int) { app.FrameRelease(); });
+                   [&app](int part, QPoint pos) { app.page().FrameMove(part, pos); });
+    connectHandler(app, frame, &SelectionFrame::partReleased, [&app](int) { app.page().FrameRelease(); });
 
     PlacementOverlay* overlay = form.placementOverlay();
     connectHandler(app, overlay, &PlacementOverlay::pointerMoved,
-                   [&app](QPoint pos) { app.PlacementCommand(PlacementCode::FollowMouse, pos); });
+                   [&app](QPoint pos) { app.page().PlacementCommand(PlacementCode::FollowMouse, pos); });
     connectHandler(app, overlay, &PlacementOverlay::placeClicked,
-                   [&app](QPoint pos) { app.PlaceClick(pos); });
+                   [&app](QPoint pos) { app.page().PlaceClick(pos); });
     // Escape cancels as a second press of the creation button does.
     connectHandler(app, overlay, &PlacementOverlay::cancelled,
-                   [&app] { app.PlacementCommand(PlacementCode::Stop); });
+                   [&app] { app.page().PlacementCommand(PlacementCode::Stop); });
 
     ElementTreeView* view = form.treeView();
     // Moving the current row only selects; a click opens the element (Action25).
     connectHandler(app, view, &ElementTreeView::currentElementChanged,
                    [&app](TObjectNode* node) { app.document().tree().select(node); });
     connectHandler(app, view, &ElementTreeView::elementClicked,
-                   [&app] { app.ElementCommand(ElementCode::Open); });
+                   [&app] { app.page().ElementCommand(ElementCode::Open); });
     // A highlight moved by the keys opens its element; on no element, the edit ends.
     connectHandler(app, view, &ElementTreeView::currentMovedByKeys, [&app] {
         if (app.document().tree().selected())
-            app.ElementCommand(ElementCode::Open);
+            app.page().ElementCommand(ElementCode::Open);
         else
             app.WindowCommand(WindowCode::EndEditAndHide);
     });
     connectHandler(app, view, &ElementTreeView::elementDropped,
-                   [&app](TObjectNode* target) { app.TreeDrop(target); });
+                   [&app](TObjectNode* target) { app.page().TreeDrop(target); });
     connectHandler(app, view, &ElementTreeView::elementRenamed,
-                   [&app](TObjectNode* node, const QString& name) { app.RenameElement(node, name); });
+                   [&app](TObjectNode* node, const QString& name) { app.page().RenameElement(node, name); });
     connectHandler(app, view, &ElementTreeView::pointerEntered,
                    [&app] { app.HintCommand(HintCode::TreeHint); });
     connectHandler(app, view, &ElementTreeView::pointerLeft,

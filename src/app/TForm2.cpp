@@ -116,7 +116,7 @@ void TForm2::showPanel(const QString& name) {
 }
 
 void TForm2::closeEvent(QCloseEvent* e) {
-    m_app.run.wizardMode = false;
+    m_app.calendars().wizardWindowClosed();
     QWidget::closeEvent(e);
 }
 

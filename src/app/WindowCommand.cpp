@@ -56,12 +56,12 @@ void App::WindowCommand(WindowCode code, const QString& text) {
     case WindowCode::Hide:
         // A message during the calendar wizard gives the window back to the wizard,
         // which would otherwise go on running out of sight.
-        if (code == WindowCode::Hide && run.wizardMode) {
+        if (code == WindowCode::Hide && calendars().wizardMode()) {
             form2().showPanel(QString::fromLatin1(PanelName::Wizard));
             return;
         }
         if (code == WindowCode::EndEditAndHide)
-            SelectionCommand(SelectionCode::EndEdit);
+            page().SelectionCommand(SelectionCode::EndEdit);
         form2().hide();
         if (QToolButton* sheetButton = f.toolButton(QString::fromLatin1(ControlName::SheetButton)))
             sheetButton->setChecked(false);
@@ -75,7 +75,7 @@ void App::WindowCommand(WindowCode code, const QString& text) {
     case WindowCode::ChangedPromptNew: {
         if (code != WindowCode::SavingPrompt)
             run.pendingPrompt = static_cast<int>(code);
-        SelectionCommand(SelectionCode::EndEdit);
+        page().SelectionCommand(SelectionCode::EndEdit);
         const QString name = QString::fromLatin1(code == WindowCode::SavingPrompt ? PanelName::SavingPrompt
                                                                                   : PanelName::ChangedPrompt);
         if (auto* prompt = qobject_cast<PromptPanel*>(form2().panel(name))) {

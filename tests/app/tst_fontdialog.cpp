@@ -149,9 +149,8 @@ private slots:
         QFETCH(bool, accepted);
         AppFixture f;
         App& a = *f.app;
-        a.edit.currentKind = Kind::Text;
-        a.edit.newCaption = "Текст";
-        a.PlaceClick(QPoint(20, 20));
+        a.page().ChooseKindByMenuItem(Kind::Text, "Текст");
+        a.page().PlaceClick(QPoint(20, 20));
         TObjectNode* n = a.document().tree().selected();
         QVERIFY(n && n->object);
         const TFont before = n->object->label.font;

@@ -91,7 +91,7 @@ private slots:
         settle();
         QCOMPARE(a.document().tree().root()->childCount(), 1);
         a.document().tree().select(a.document().tree().root()->child(0));
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         a.triggerAction(ActionName::CopyElement);
         settle();
         QAction* wanted = a.form1().action(action);
@@ -232,7 +232,7 @@ private slots:
         placeAt(f, Kind::Rectangle, "Прямоугольник", QPoint(0, 0));
         TObjectNode* shape = a.document().tree().selected();
         const QRect frame = a.form1().selectionFrame()->rect();
-        a.SelectionCommand(SelectionCode::Nudge, -10000, 0);
+        a.page().SelectionCommand(SelectionCode::Nudge, -10000, 0);
         QCOMPARE(a.form1().selectionFrame()->rect().left(), 5 - frame.width());
         QCOMPARE(shape->object->bounds().left(), 5 - frame.width() + 2);
     }

@@ -688,7 +688,7 @@ private slots:
         QVERIFY(!b->isDown());
         m->popup(QPoint(10, 10));
         QVERIFY(b->isDown());
-        QCOMPARE(m_app->edit.pressedButton, b);
+        QCOMPARE(m_app->page().pressedButton(), b);
         m->hide();
         QCOMPARE(b->isDown(), downAfterClose);
         // With no placement started by a choice, the calendar button lets go too.
@@ -710,12 +710,12 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(bool, clearedAfterwards);
         QMenu* m = form().popupMenu(menu);
-        m_app->edit.styleChangeMode = true;
+        m_app->page().ShapeCommand(ShapeCode::ChooseShape); // the shapes menu restyles the open shape
         m->popup(QPoint(10, 10));
         m->hide();
-        QVERIFY(m_app->edit.styleChangeMode);
+        QVERIFY(m_app->page().styleChangeMode());
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(m_app->edit.styleChangeMode, !clearedAfterwards);
+        QCOMPARE(m_app->page().styleChangeMode(), !clearedAfterwards);
     }
 
     // clang-format off
@@ -738,8 +738,8 @@ private slots:
         QAction* item = menuItem(path, caption);
         QVERIFY(item);
         item->trigger();
-        QCOMPARE(m_app->edit.currentKind, kind);
-        QCOMPARE(m_app->edit.newCaption, caption);
+        QCOMPARE(m_app->page().currentKind(), kind);
+        QCOMPARE(m_app->page().newCaption(), caption);
     }
 
     // clang-format off
@@ -758,19 +758,19 @@ private slots:
         auto* b = form().findChild<QToolButton*>(button);
         QVERIFY(b);
         b->click();
-        QCOMPARE(m_app->edit.currentKind, kind);
-        QCOMPARE(m_app->edit.newCaption, caption);
-        QCOMPARE(m_app->edit.pressedButton, b);
+        QCOMPARE(m_app->page().currentKind(), kind);
+        QCOMPARE(m_app->page().newCaption(), caption);
+        QCOMPARE(m_app->page().pressedButton(), b);
     }
 
     // "Группа" makes the group at once: no placement is started for it.
     void groupButtonCreatesAtOnce() {
         QToolButton* b = button("ToolButton17");
         b->click();
-        QCOMPARE(m_app->edit.currentKind, Kind::Group);
-        QCOMPARE(m_app->edit.newCaption, QStringLiteral("Группа"));
-        QCOMPARE(m_app->edit.pressedButton, b);
-        QVERIFY(!m_app->placementActive());
+        QCOMPARE(m_app->page().currentKind(), Kind::Group);
+        QCOMPARE(m_app->page().newCaption(), QStringLiteral("Группа"));
+        QCOMPARE(m_app->page().pressedButton(), b);
+        QVERIFY(!m_app->page().placementActive());
     }
 
     // Items that stand for a tool button click it; items that stand for a menu open it.

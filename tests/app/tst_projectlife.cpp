@@ -34,7 +34,7 @@ namespace {
 TPageObject& openNew(AppFixture& f, TObjectKind kind) {
     TObjectNode* n = f.add(kind, QStringLiteral("Элемент"), QRect(40, 40, 30, 30));
     f.app->document().tree().select(n);
-    f.app->ElementCommand(ElementCode::Open);
+    f.app->page().ElementCommand(ElementCode::Open);
     return *n->object;
 }
 
@@ -44,10 +44,9 @@ TPageObject& openObject(AppFixture& f) {
 
 // A calendar of `kind` built at (1, 1) for the input panel's dates.
 void buildCalendar(AppFixture& f, TObjectKind kind) {
-    f.app->edit.currentKind = kind;
-    f.app->edit.newCaption = QStringLiteral("Календарь");
-    f.app->ShowCalendarInput(QPoint(1, 1));
-    f.app->BitBtn1Click();
+    f.app->page().ChooseKindByMenuItem(kind, QStringLiteral("Календарь"));
+    f.app->page().PlaceClick(QPoint(1, 1));
+    f.app->calendars().BitBtn1Click();
 }
 QString message(App& app) {
     auto* panel = qobject_cast<MessagePanel*>(app.form2().panel(QStringLiteral("GroupBox11")));
@@ -91,7 +90,7 @@ TObjectNode* nodeNamed(App& a, const QString& name) {
 // A click on the element's row: it becomes the open element.
 void click(App& a, TObjectNode* n) {
     a.document().tree().select(n);
-    a.ElementCommand(ElementCode::Open);
+    a.page().ElementCommand(ElementCode::Open);
 }
 
 // Types `text` into the open label's editor, as the user does.
@@ -139,7 +138,7 @@ private slots:
         QVERIFY(a.document().isModified()); // the edit counts all the same
         QVERIFY(!a.form1().action("Action58")->isEnabled());
         a.document().tree().select(t);
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         QVERIFY(!a.form1().textPanel()->isHidden()); // the text opens all the same
     }
 
@@ -266,7 +265,7 @@ private slots:
         const QString file = savedProjectWithTwoTexts(f, dir.path());
         QCOMPARE(a.form1().windowTitle(), "Morvantile_CL: " + file);
         a.document().tree().select(nodeNamed(a, "A"));
-        a.ElementCommand(ElementCode::Delete);
+        a.page().ElementCommand(ElementCode::Delete);
         QVERIFY(a.document().isModified());
         const int asked = f.dialogs->asked;
         trigger(a, "Action1");
@@ -551,11 +550,11 @@ private slots:
         f.add(Kind::Image, "Изображение", QRect(70, 80, 10, 10));
         click(a, group);
         trigger(a, "Action66");
-        a.edit.insertionParent = a.document().tree().root();
+        a.page().setInsertionParent(a.document().tree().root());
         a.history().HistoryCommand(HistoryCode::MarkSaved);
         trigger(a, "Action67");
         QVERIFY(a.document().isModified());
-        a.edit.insertionParent = a.document().tree().root();
+        a.page().setInsertionParent(a.document().tree().root());
         trigger(a, "Action67");
         QCOMPARE(a.document().tree().root()->childCount(), 3);
         QStringList names;
@@ -585,7 +584,7 @@ private slots:
         click(a, s);
         trigger(a, "Action65");
         QCOMPARE(a.document().tree().count(), 2);
-        a.edit.insertionParent = a.document().tree().root();
+        a.page().setInsertionParent(a.document().tree().root());
         trigger(a, "Action67");
         TObjectNode* back = a.document().tree().root()->child(1);
         QCOMPARE(back->kind, Kind::Square);
@@ -610,7 +609,7 @@ private slots:
         QCOMPARE(copy->child(0)->child(0)->object->bounds(), QRect(100, 100, 20, 10).translated(step, step));
         QCOMPARE(day->object->bounds(), QRect(100, 100, 20, 10));
         // A paste still inserts the copied text, one step off it.
-        a.edit.insertionParent = a.document().tree().root();
+        a.page().setInsertionParent(a.document().tree().root());
         trigger(a, "Action67");
         QCOMPARE(a.document().tree().root()->child(3)->kind, Kind::Text);
         QCOMPARE(a.document().tree().root()->child(3)->object->bounds(),
@@ -632,7 +631,7 @@ private slots:
         click(a, single);
         trigger(a, "Action66");
         const int before = a.document().tree().count();
-        a.edit.insertionParent = a.document().tree().root();
+        a.page().setInsertionParent(a.document().tree().root());
         trigger(a, "Action67");
         QCOMPARE(a.document().tree().count(), before + 1);
         QCOMPARE(a.document().tree().selected()->kind, single->kind);
@@ -649,39 +648,38 @@ private slots:
         // clang-format off
         QTest::newRow("text colour") << RoutineEdit{text, [](AppFixture& f) {
             f.dialogs->colors.push_back(clRed);
-            f.app->TextCommand(TextCode::ChooseTextColor);
+            f.app->page().TextCommand(TextCode::ChooseTextColor);
         }};
         QTest::newRow("text alignment") << RoutineEdit{text, [](AppFixture& f) {
-            f.app->TextCommand(TextCode::AlignmentButtons, static_cast<int>(TAlignment::taCenter));
+            f.app->page().TextCommand(TextCode::AlignmentButtons, static_cast<int>(TAlignment::taCenter));
         }};
         QTest::newRow("text transparency") << RoutineEdit{text, [](AppFixture& f) {
-            f.app->TextCommand(TextCode::TransparencyButton, openObject(f).label.isOpaque());
+            f.app->page().TextCommand(TextCode::TransparencyButton, openObject(f).label.isOpaque());
         }};
         QTest::newRow("picture proportions") << RoutineEdit{[](AppFixture& f) { openNew(f, Kind::Image); },
                                                             [](AppFixture& f) {
-            f.app->ImageCommand(ImageCode::ProportionalButton, !openObject(f).image.proportional);
+            f.app->page().ImageCommand(ImageCode::ProportionalButton, !openObject(f).image.proportional);
         }};
         QTest::newRow("fill colour") << RoutineEdit{square, [](AppFixture& f) {
             f.dialogs->colors.push_back(clRed);
-            f.app->ShapeCommand(ShapeCode::ChooseFillColor);
+            f.app->page().ShapeCommand(ShapeCode::ChooseFillColor);
         }};
         QTest::newRow("outline width") << RoutineEdit{square, [](AppFixture& f) {
-            f.app->ShapeCommand(ShapeCode::OutlineWidth, openObject(f).shape.penWidth + 3);
+            f.app->page().ShapeCommand(ShapeCode::OutlineWidth, openObject(f).shape.penWidth + 3);
         }};
         QTest::newRow("shape kind") << RoutineEdit{square, [](AppFixture& f) {
-            f.app->ChangeShapeKind(Kind::Circle, QStringLiteral("Круг"));
+            f.app->page().ChangeShapeKind(Kind::Circle, QStringLiteral("Круг"));
         }};
         QTest::newRow("line kind") << RoutineEdit{[](AppFixture& f) { openNew(f, Kind::FrameRaised); },
                                                   [](AppFixture& f) {
-            f.app->ChangeLineKind(Kind::HLineLowered, QStringLiteral("Горизонтальная линия"));
+            f.app->page().ChangeLineKind(Kind::HLineLowered, QStringLiteral("Горизонтальная линия"));
         }};
         QTest::newRow("rename") << RoutineEdit{square, [](AppFixture& f) {
-            f.app->RenameOpenElement(QStringLiteral("Мой квадрат"));
+            f.app->page().RenameOpenElement(QStringLiteral("Мой квадрат"));
         }};
         QTest::newRow("new group") << RoutineEdit{none, [](AppFixture& f) {
-            f.app->edit.currentKind = Kind::Group;
-            f.app->edit.newCaption = QStringLiteral("Группа");
-            f.app->KindCommand(KindCode::Create);
+            f.app->page().ChooseKindByMenuItem(Kind::Group, QStringLiteral("Группа"));
+            f.app->page().KindCommand(KindCode::Create);
         }};
         QTest::newRow("sheet colour") << RoutineEdit{none, [](AppFixture& f) {
             f.dialogs->colors.push_back(clYellow);
@@ -693,14 +691,14 @@ private slots:
         QTest::newRow("detail scale") << RoutineEdit{none, [](AppFixture& f) { f.app->sheet().SetDetailScale(2, true); }};
         QTest::newRow("new calendar") << RoutineEdit{none, calendar};
         QTest::newRow("calendar fonts") << RoutineEdit{calendar, [](AppFixture& f) {
-            f.app->CalendarCommand(CalendarCode::AllFontsSmaller);
+            f.app->calendars().CalendarCommand(CalendarCode::AllFontsSmaller);
         }};
         QTest::newRow("calendar move") << RoutineEdit{calendar, [](AppFixture& f) {
-            f.app->CalendarCommand(CalendarCode::MoveAll, QPoint(3, 0));
+            f.app->calendars().CalendarCommand(CalendarCode::MoveAll, QPoint(3, 0));
         }};
         QTest::newRow("calendar colour") << RoutineEdit{calendar, [](AppFixture& f) {
             f.dialogs->colors.push_back(rgbToColor(10, 20, 200));
-            f.app->CalendarCommand(CalendarCode::DayColor);
+            f.app->calendars().CalendarCommand(CalendarCode::DayColor);
         }};
         // clang-format on
     }
@@ -731,21 +729,20 @@ private slots:
         auto open = [&](TObjectKind kind) {
             TObjectNode* n = f.add(kind, "Элемент", QRect(40, 40, 30, 30));
             a.document().tree().select(n);
-            a.ElementCommand(ElementCode::Open);
+            a.page().ElementCommand(ElementCode::Open);
             return n;
         };
         auto frameDrag = [&](TObjectKind kind) {
             TObjectNode* n = open(kind);
             a.history().HistoryCommand(HistoryCode::MarkSaved);
-            a.FramePress(1, QPoint(5, 5));
-            a.FrameMove(1, QPoint(25, 15));
-            a.FrameRelease();
+            a.page().FramePress(1, QPoint(5, 5));
+            a.page().FrameMove(1, QPoint(25, 15));
+            a.page().FrameRelease();
             QCOMPARE(n->object->bounds().topLeft(), QPoint(60, 50));
         };
         if (edit == "create") {
-            a.edit.currentKind = Kind::Text;
-            a.edit.newCaption = "Текст";
-            a.PlaceClick(QPoint(10, 10));
+            a.page().ChooseKindByMenuItem(Kind::Text, "Текст");
+            a.page().PlaceClick(QPoint(10, 10));
         } else if (edit == "frame text") {
             frameDrag(Kind::Text);
         } else if (edit == "frame image") {
@@ -769,11 +766,11 @@ private slots:
             if (edit == "delete")
                 trigger(a, "Action69");
             else if (edit == "hide")
-                a.ElementCommand(ElementCode::ToggleVisibility);
+                a.page().ElementCommand(ElementCode::ToggleVisibility);
             else if (edit == "order")
-                a.ElementCommand(ElementCode::StepBack);
+                a.page().ElementCommand(ElementCode::StepBack);
             else if (edit == "paste") {
-                a.edit.insertionParent = a.document().tree().root();
+                a.page().setInsertionParent(a.document().tree().root());
                 trigger(a, "Action67");
             } else if (edit == "duplicate")
                 trigger(a, "Action68");

@@ -40,8 +40,8 @@ static QStringList routineState(App& a) {
                      .arg(QVariant(n->object->bounds()).toString());
     });
     s << (a.document().tree().selected() ? a.document().tree().selected()->text : QString("<none>"))
-      << (a.edit.insertionParent ? a.edit.insertionParent->text : QString("<none>"))
-      << QString::number(a.edit.currentKind) << QString::number(a.edit.currentObject != nullptr)
+      << (a.page().insertionParent() ? a.page().insertionParent()->text : QString("<none>"))
+      << QString::number(a.page().currentKind()) << QString::number(a.page().currentObject() != nullptr)
       << QString::number(a.document().isModified()) << QString::number(a.form2().isVisible())
       << QString::number(a.form1().selectionFrame()->isShown())
       << QString::number(a.form1().selectionFrame()->handlesShown())
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(visibleBackdrops(a), 1);
         QVERIFY(w.action("Action105")->isChecked());
         // Start-up's last step: the wizard starts, on its first page.
-        QVERIFY(a.run.wizardMode);
+        QVERIFY(a.calendars().wizardMode());
         QCOMPARE(a.form2().currentPanel()->objectName(), QStringLiteral("GroupBox12"));
     }
 
@@ -160,7 +160,7 @@ private slots:
             QCOMPARE(w.action("Action45")->isChecked(), checked);
         }
         // Start-up went on to its end whatever the file held: its last step starts the wizard.
-        QVERIFY(f.app->run.wizardMode);
+        QVERIFY(f.app->calendars().wizardMode());
         QCOMPARE(f.app->form2().currentPanel()->objectName(), QStringLiteral("GroupBox12"));
         QVERIFY(decodePreference(bytesOf(prefsDir(home) + "/" + file)).has_value());
     }
@@ -276,10 +276,10 @@ private slots:
         about->findChild<QPushButton*>("BitBtn6")->click();
         QVERIFY(!a.form2().isVisible());
         // Closing the window with its close box clears the wizard's mode.
-        a.run.wizardMode = true;
+        a.calendars().WizardCommand(WizardCode::FormatStep); // the wizard runs
         a.WindowCommand(WindowCode::About);
         a.form2().close();
-        QVERIFY(!a.run.wizardMode);
+        QVERIFY(!a.calendars().wizardMode());
     }
 
     // The manual shows in the program's own help window, on its contents page,
@@ -392,10 +392,10 @@ private slots:
         QTest::addColumn<RoutineCall>("call");
         QTest::addColumn<QString>("warning"); // empty: none at all
         QTest::newRow("ElementCommand")
-            << RoutineCall{[](App& a) { a.ElementCommand(static_cast<ElementCode>(999)); }}
+            << RoutineCall{[](App& a) { a.page().ElementCommand(static_cast<ElementCode>(999)); }}
             << "ElementCommand: unknown code 999";
         QTest::newRow("SelectionCommand")
-            << RoutineCall{[](App& a) { a.SelectionCommand(static_cast<SelectionCode>(4)); }}
+            << RoutineCall{[](App& a) { a.page().SelectionCommand(static_cast<SelectionCode>(4)); }}
             << "SelectionCommand: unknown code 4";
         QTest::newRow("WindowCommand")
             << RoutineCall{[](App& a) { a.WindowCommand(static_cast<WindowCode>(104), "текст"); }}
@@ -421,15 +421,14 @@ private slots:
             << "no button ToolButton999";
         // A code sent without the value it acts on.
         QTest::newRow("TextCommand without a file")
-            << RoutineCall{[](App& a) { a.TextCommand(TextCode::LoadFile); }}
+            << RoutineCall{[](App& a) { a.page().TextCommand(TextCode::LoadFile); }}
             << "TextCommand: argument of the wrong type";
         QTest::newRow("ShapeCommand with a point for a width")
-            << RoutineCall{[](App& a) { a.ShapeCommand(ShapeCode::OutlineWidth, QPoint(1, 2)); }}
+            << RoutineCall{[](App& a) { a.page().ShapeCommand(ShapeCode::OutlineWidth, QPoint(1, 2)); }}
             << "ShapeCommand: argument of the wrong type";
         // KindCommand passes the code on; the routine of the project node does not know it.
         QTest::newRow("KindCommand") << RoutineCall{[](App& a) {
-            a.edit.currentKind = Kind::Project;
-            a.KindCommand(static_cast<KindCode>(9));
+            a.page().KindCommand(static_cast<KindCode>(9));
         }} << "ProjectNodeCommand: unknown code 9";
         QTest::newRow("HistoryCommand's element touch")
             << RoutineCall{[](App& a) { a.history().HistoryCommand(HistoryCode::ElementTouched); }} << "";
@@ -441,8 +440,10 @@ private slots:
         App& a = *f.app;
         f.add(Kind::Group, "Группа");
         f.add(Kind::Text, "Текст");
-        a.ElementCommand(ElementCode::Open);
-        a.edit.currentKind = Kind::Project; // what the KindCommand row sets
+        a.page().ElementCommand(ElementCode::Open);
+        // What the KindCommand row acts on: the project's kind chosen, its placement cancelled.
+        a.page().ChooseKindByMenuItem(Kind::Project, QStringLiteral("Проект"));
+        a.page().PlacementCommand(PlacementCode::Stop);
         const QStringList before = routineState(a);
         QVERIFY(a.form1().selectionFrame()->isShown());
         QString stopped;

@@ -141,7 +141,7 @@ private slots:
         if (kind == Kind::Text)
             n->object->label.caption = QStringLiteral("Текст");
         a.document().tree().select(a.document().tree().root());
-        a.ElementCommand(ElementCode::Open); // the project panel, as after start-up
+        a.page().ElementCommand(ElementCode::Open); // the project panel, as after start-up
         showWindow(a, width, 600);
         TForm1& form = a.form1();
         QVERIFY(!form.projectPanel()->isHidden());
@@ -200,10 +200,9 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         showWindow(a, 1024, 700);
-        a.edit.currentKind = CalendarKind::YearHorizontal;
-        a.edit.calendarPlace = QPoint(1, 1);
-        a.CalendarCommand(CalendarCode::Build);
-        a.CalendarCommand(CalendarCode::Open);
+        a.page().ChooseKindByMenuItem(CalendarKind::YearHorizontal, QStringLiteral("Календарь"));
+        a.page().PlaceClick(QPoint(1, 1));
+        a.calendars().BitBtn1Click(); // "Ok": built and opened
         QApplication::processEvents();
         TForm1& form = a.form1();
         QWidget* box = form.calendarPanel();
@@ -412,7 +411,7 @@ private slots:
         QVERIFY(overlay->isVisible());
         QTest::mouseClick(overlay, Qt::LeftButton, {},
                           overlay->mapFrom(form.sheetCanvas(), QPoint(300, 200)));
-        QCOMPARE(a.edit.currentObject->image.picture.image.size(), QSize(60, 40));
+        QCOMPARE(a.page().currentObject()->image.picture.image.size(), QSize(60, 40));
         QVERIFY(!form.imagePanel()->isHidden());
         const QImage placed = shot(preview);
         QVERIFY2(countColour(placed, placed.pixel(0, 0)) < placed.width() * placed.height() / 2,

@@ -128,8 +128,6 @@ struct AppFixture {
     // group or calendar does), without the routine's naming of the object.
     TObjectNode* add(TObjectKind kind, const QString& caption, QRect bounds = QRect(10, 10, 50, 40)) {
         App& a = *app;
-        a.edit.currentKind = kind;
-        a.edit.newCaption = caption;
         if (isVisualKind(kind)) {
             const ObjectClass c = kind == Kind::Text    ? ObjectClass::Label
                                   : kind == Kind::Image ? ObjectClass::Image
@@ -137,10 +135,9 @@ struct AppFixture {
                                                         : ObjectClass::Bevel;
             auto object = std::make_unique<TPageObject>(c);
             object->setBounds(bounds);
-            a.AddElementNode(std::move(object));
+            a.page().AddElementNode(std::move(object), kind, caption);
         } else {
-            a.edit.currentObject = nullptr;
-            a.ElementCommand(ElementCode::AddContainer);
+            a.page().AddElementNode(nullptr, kind, caption);
         }
         return a.document().tree().selected();
     }

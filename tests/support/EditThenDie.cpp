@@ -38,9 +38,8 @@ int main(int argc, char** argv) {
     app.FormActivate();
     if (args.size() > 2)
         app.ProjectCommand(ProjectCode::Save, args.at(2));
-    app.edit.currentKind = Kind::Text;
-    app.edit.newCaption = QStringLiteral("Текст");
-    app.PlaceClick(QPoint(20, 20));
+    app.page().ChooseKindByMenuItem(Kind::Text, QStringLiteral("Текст"));
+    app.page().PlaceClick(QPoint(20, 20));
     app.form1().textPanel()->setEditorText(args.at(1));
     app.history().HistoryCommand(HistoryCode::Checkpoint); // as the pause after typing does
     QCoreApplication::processEvents();

@@ -21,9 +21,8 @@ inline void settle() {
 // An element of `kind` named `caption` placed with a click at `at`, as after
 // choosing the kind; the program then settles.
 inline void placeAt(AppFixture& f, TObjectKind kind, const char* caption, QPoint at) {
-    f.app->edit.currentKind = kind;
-    f.app->edit.newCaption = QString::fromUtf8(caption);
-    f.app->PlaceClick(at);
+    f.app->page().ChooseKindByMenuItem(kind, QString::fromUtf8(caption));
+    f.app->page().PlaceClick(at);
     settle();
 }
 

@@ -6,6 +6,7 @@
 #include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
 #include "output/RenderSheet.h"
+#include "page/KindFamily.h"
 #include "page/ObjectPainter.h"
 #include "page/ObjectTree.h"
 #include "page/ShapeKinds.h"
@@ -167,6 +168,7 @@ void TestKinds::calendarKind() {
     QCOMPARE(picture.size(), QSize(945, 1336));
     QVERIFY2(inkPixels(picture) > 1000, qPrintable(QString::number(inkPixels(picture))));
 
+    QCOMPARE(kindFamily(kind), std::optional(KindFamily::Calendar)); // placed and opened by the calendars
     checkIcon(kind, keysOf(calendarKinds(), &CalendarKindRow::kind));
     checkCaption(row.caption, captionsOf(calendarKinds()));
     QVERIFY(!QString::fromUtf8(row.submenuTitle).trimmed().isEmpty());
@@ -186,6 +188,7 @@ void TestKinds::shapeKind() {
     for (const ShapeKindRow& other : shapeKinds())
         if (other.kind != kind)
             QVERIFY2(image != painted(shapeOfKind(other.kind)), qPrintable(QString::number(other.kind)));
+    QCOMPARE(kindFamily(kind), std::optional(KindFamily::Shape)); // placed and opened by ShapeCommand
     checkIcon(kind, keysOf(shapeKinds(), &ShapeKindRow::kind));
     checkCaption(shapeKindRow(kind)->caption, captionsOf(shapeKinds()));
 }
@@ -203,6 +206,7 @@ void TestKinds::lineKind() {
     for (const LineKindRow& other : lineKinds())
         if (other.kind != kind)
             QVERIFY2(image != painted(lineOfKind(other.kind)), qPrintable(QString::number(other.kind)));
+    QCOMPARE(kindFamily(kind), std::optional(KindFamily::Line)); // placed and opened by LineCommand
     checkIcon(kind, keysOf(lineKinds(), &LineKindRow::kind));
     checkCaption(lineKindRow(kind)->caption, captionsOf(lineKinds()));
 }

@@ -1,26 +1,22 @@
 // Calendars: the input panel, the build and the styling commands.
-#include "app/App.h"
-#include "app/TForm1.h"
-#include "app/TForm2.h"
 #include "base/ProgramError.h"
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
 #include "calendar/DaysFile.h"
+#include "calendar/commands/CalendarEditor.h"
+#include "calendar/commands/CalendarHost.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarMarksBox.h"
 #include "calendar/widgets/CalendarPanel.h"
 #include "calendar/widgets/WizardPanel.h"
 #include "page/ObjectNames.h"
 #include "page/SubtreeOperations.h"
-#include "page/widgets/ElementTreeView.h"
-#include "page/widgets/ObjectTreeModel.h"
 #include "page/widgets/SheetCanvas.h"
+#include "persist/Document.h"
 #include "ui/BusyCursor.h"
-
-#include <QApplication>
-#include <QStatusBar>
+#include "ui/Dialogs.h"
 
 namespace {
 // The sheet stays hidden while a styling loop changes many labels, and shows the result once.
@@ -36,15 +32,6 @@ public:
 
 private:
     SheetCanvas* m_canvas;
-};
-
-// A calendar build takes a moment: the pointer says so until the build ends, however it ends.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
 // The labels each styling command changes.
@@ -94,11 +81,11 @@ TObjectNode* openCalendar(const TObjectTree& tree) {
 
 // The days of the chosen file; its bad lines are told on the status line.
 // A file that cannot be read at all stops the build with its reason.
-std::vector<MarkedDay> daysOfFile(const QString& fileName, QStatusBar* status) {
+std::vector<MarkedDay> daysOfFile(const QString& fileName, CalendarHost& host) {
     if (fileName.isEmpty())
         return {};
     const DaysFile file = readDaysFile(fileName);
-    status->showMessage(daysFileProblems(fileName, file));
+    host.showStatusMessage(daysFileProblems(fileName, file));
     return file.days;
 }
 
@@ -109,38 +96,57 @@ CalendarDates nextDates(CalendarDates shown) {
     return shown;
 }
 
-// A built calendar is selected, its thousands of labels folded away in the tree.
-void showFolded(App& app, TObjectNode* calendar) {
-    app.document().tree().select(calendar);
-    ElementTreeView* view = app.form1().treeView();
-    view->collapse(view->elementModel()->indexOf(calendar));
-}
+// The kind routines share the numbers of KindCode.
+static_assert(static_cast<int>(CalendarCode::Open) == static_cast<int>(KindCode::Open));
 
 } // namespace
 
-void App::CalendarCommand(CalendarCode code, QPoint step) {
+CalendarEditor::CalendarEditor(Document& document, Dialogs& dialogs, CalendarHost& host)
+    : m_document(document), m_dialogs(dialogs), m_host(host) {}
+
+QSize CalendarEditor::canvasSize() const {
+    return QSize(document().sheet().width(), document().sheet().height());
+}
+
+void CalendarEditor::loadCalendarTables() {
+    LoadCalendarTables(m_calendarNames);
+}
+
+void CalendarEditor::forgetReferencesInto(const TObjectNode* subtree) {
+    if (m_calendarForNewDates &&
+        (m_calendarForNewDates == subtree || subtree->isAncestorOf(m_calendarForNewDates)))
+        m_calendarForNewDates = nullptr;
+}
+
+void CalendarEditor::KindCommand(KindCode code, TObjectKind kind, const RoutineArgument& argument) {
+    if (code == KindCode::Create)
+        ShowCalendarInput(kind, argumentAs<QPoint>(argument, "KindCommand"));
+    else
+        CalendarCommand(kindRoutineCode<CalendarCode>(code));
+}
+
+// A built calendar is selected, its thousands of labels folded away in the tree.
+static void showFolded(TObjectTree& tree, CalendarHost& host, TObjectNode* calendar) {
+    tree.select(calendar);
+    host.foldInTree(calendar);
+}
+
+void CalendarEditor::CalendarCommand(CalendarCode code, QPoint step) {
     TObjectTree& tree = document().tree();
-    SheetCanvas* sheetCanvas = form1().sheetCanvas();
+    SheetCanvas* sheetCanvas = &m_host.sheetCanvas();
     // The move frame and its handles around the whole calendar.
-    auto frameAround = [this](TObjectNode* calendar) {
-        edit.subtreeBox = SubtreeBounds(calendar, canvasSize());
-        edit.groupRect = edit.subtreeBox.rect();
-        SelectionCommand(SelectionCode::ShowMoveFrame);
-        SelectionCommand(SelectionCode::FitToSubtree);
-        SelectionCommand(SelectionCode::ShowFrame);
-        SelectionCommand(SelectionCode::PlaceHandles);
-    };
+    auto frameAround = [this](TObjectNode* calendar) { m_host.frameAroundSubtree(calendar); };
     switch (code) {
     case CalendarCode::ApplyFrame: { // a group's or calendar's frame was dragged: move and spread its objects
         sheetCanvas->setUpdatesEnabled(false);
-        SelectionCommand(SelectionCode::FitSubtreeToFrame);
-        frameAround(edit.openNode);
+        m_host.fitOpenSubtreeToFrame();
+        frameAround(m_host.openNode());
         sheetCanvas->setUpdatesEnabled(true);
         return;
     }
     case CalendarCode::Build: {
-        const QPoint at = edit.calendarPlace;
-        BuildCalendarAt(edit.currentKind, at,
+        const QPoint at = m_calendarPlace;
+        BuildCalendarAt(m_host.newElementKind(), m_host.newElementCaption(), at,
                         QSize(document().sheet().width() - at.x(), document().sheet().height() - at.y()));
         return;
     }
@@ -148,17 +154,16 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         TObjectNode* calendar = tree.selected();
         if (!calendar)
             return;
-        history().HistoryCommand(HistoryCode::Checkpoint);
-        SelectionCommand(SelectionCode::EndEdit);
-        edit.openNode = calendar;
-        CalendarPanel* panel = form1().calendarPanel();
-        panel->setTitle(QStringLiteral("Календарь"));
-        panel->loadName(calendar->text);
-        panel->show();
+        m_host.takeCheckpoint();
+        m_host.endEdit();
+        m_host.setOpenNode(calendar);
+        CalendarPanel& panel = m_host.calendarPanel();
+        panel.setTitle(QStringLiteral("Календарь"));
+        panel.loadName(calendar->text);
+        panel.show();
         if (!calendar->hasChildren())
             return;
-        edit.frame.action0 = FrameApply::Composite;
-        frameAround(calendar);
+        m_host.openComposite(calendar);
         return;
     }
     case CalendarCode::AllFontsBigger:
@@ -179,12 +184,12 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
             // The odd codes make the fonts bigger, the even ones smaller.
             done = stepCalendarFontSizes(
                 calendar, styledGroup(code), static_cast<int>(code) % 2 == 1 ? 1 : -1,
-                QSize(document().sheet().width(), document().sheet().height()), run.calendarNames);
+                QSize(document().sheet().width(), document().sheet().height()), m_calendarNames);
             if (done == CalendarSizeStep::Changed)
                 document().objectsChanged(calendar, before);
         }
         if (done == CalendarSizeStep::NoRoom)
-            form1().statusBar()->showMessage(
+            m_host.showStatusMessage(
                 QStringLiteral("Крупнее нельзя: на листе нет места, и даты наложились бы друг на друга."));
         else if (done == CalendarSizeStep::Changed)
             frameAround(calendar);
@@ -252,138 +257,136 @@ void App::CalendarCommand(CalendarCode code, QPoint step) {
         if (!calendar)
             return;
         // A calendar whose dates or grid cannot be read says so before any dates are asked.
-        const CalendarLook look = readCalendarLook(*calendar, run.calendarNames);
-        edit.calendarForNewDates = calendar;
-        CalendarInputPanel* panel = form1().calendarInput();
+        const CalendarLook look = readCalendarLook(*calendar, m_calendarNames);
+        m_calendarForNewDates = calendar;
+        CalendarInputPanel* panel = &m_host.calendarInput();
         panel->setDatesFor(calendar->kind, nextDates(look.dates));
         // The switches as the calendar shows them; the days come from the chosen file.
         panel->marksBox()->setChoice(
-            CalendarMarksChoice{look.marks.holidays, look.marks.weekNumbers, run.calendarMarks.daysFile});
-        form1().calendarArea()->hide();
+            CalendarMarksChoice{look.marks.holidays, look.marks.weekNumbers, m_calendarMarks.daysFile});
+        m_host.calendarArea().hide();
         const QPoint at = SubtreeBounds(calendar, canvasSize()).rect().topLeft();
         panel->showFor(calendar->kind, sheetCanvas->toView(at));
         sheetCanvas->place(panel, QRect(at, QSize()));
         return;
     }
     case CalendarCode::BuildForNewDates: {
-        TObjectNode* calendar = edit.calendarForNewDates;
-        edit.calendarForNewDates = nullptr;
+        TObjectNode* calendar = m_calendarForNewDates;
+        m_calendarForNewDates = nullptr;
         if (!calendar)
             return;
-        const CalendarDates dates = form1().calendarInput()->dates(calendar->kind);
+        const CalendarDates dates = m_host.calendarInput().dates(calendar->kind);
         if (isMultiYearCalendar(calendar->kind) && dates.fromYear > dates.toYear)
             return;
-        CalendarLook look = readCalendarLook(*calendar, run.calendarNames);
+        CalendarLook look = readCalendarLook(*calendar, m_calendarNames);
         // The switches of the panel; the calendar's own days and those of the chosen file.
-        const CalendarMarksChoice choice = form1().calendarInput()->marksBox()->choice();
+        const CalendarMarksChoice choice = m_host.calendarInput().marksBox()->choice();
         look.marks.holidays = choice.holidays;
         look.marks.weekNumbers = choice.weekNumbers;
-        const std::vector<MarkedDay> fileDays = daysOfFile(choice.daysFile, form1().statusBar());
+        const std::vector<MarkedDay> fileDays = daysOfFile(choice.daysFile, m_host);
         look.marks.days.insert(look.marks.days.end(), fileDays.begin(), fileDays.end());
         // The restyled calendar as it was is one undo step back.
-        history().HistoryCommand(HistoryCode::Checkpoint);
-        BusyPointer busy;
+        m_host.takeCheckpoint();
+        const BusyCursor busy; // a calendar build takes a moment
         RebuildReport report;
         {
             HiddenSheet hidden(sheetCanvas);
-            report = rebuildCalendar(tree, calendar, look, dates, run.calendarNames);
+            report = rebuildCalendar(tree, calendar, look, dates, m_calendarNames);
         }
-        showFolded(*this, calendar);
+        showFolded(tree, m_host, calendar);
         // The calendar stays open, its frame around the new labels. No checkpoint
         // follows the one above, so that one undo brings the old dates back.
-        edit.openNode = calendar;
-        if (calendar->hasChildren()) {
-            edit.frame.action0 = FrameApply::Composite;
-            frameAround(calendar);
-        }
+        m_host.setOpenNode(calendar);
+        if (calendar->hasChildren())
+            m_host.openComposite(calendar);
         // A day edited on its own that the new dates lack is said on the status line.
         if (!report.message().isEmpty())
-            form1().statusBar()->showMessage(report.message());
+            m_host.showStatusMessage(report.message());
         return;
     }
     }
     unknownCode("CalendarCommand", code);
 }
 
-void App::BuildCalendarAt(TObjectKind kind, QPoint at, QSize room) {
+void CalendarEditor::BuildCalendarAt(TObjectKind kind, const QString& caption, QPoint at, QSize room) {
     if (!isCalendarKind(kind))
         return;
-    const CalendarDates dates = form1().calendarInput()->dates(kind);
+    const CalendarDates dates = m_host.calendarInput().dates(kind);
     if (isMultiYearCalendar(kind) && dates.fromYear > dates.toYear)
         return;
-    if (const QString why = calendarAreaProblem(kind, dates, room.width(), room.height(), run.calendarNames);
+    if (const QString why = calendarAreaProblem(kind, dates, room.width(), room.height(), m_calendarNames);
         !why.isEmpty())
         throw ProgramError(why);
-    const CalendarMarksChoice choice = form1().calendarInput()->marksBox()->choice();
+    const CalendarMarksChoice choice = m_host.calendarInput().marksBox()->choice();
     CalendarMarks marks;
     marks.holidays = choice.holidays;
     marks.weekNumbers = choice.weekNumbers;
-    marks.days = daysOfFile(choice.daysFile, form1().statusBar());
+    marks.days = daysOfFile(choice.daysFile, m_host);
     // The sheet shows the finished calendar once.
-    BusyPointer busy;
-    HiddenSheet hidden(form1().sheetCanvas());
-    edit.currentObject = nullptr;
-    ElementCommand(ElementCode::AddContainer);
+    const BusyCursor busy; // a calendar build takes a moment
+    HiddenSheet hidden(&m_host.sheetCanvas());
+    m_host.addCalendarNode(kind, caption);
     TObjectTree& tree = document().tree();
     TObjectNode* calendar = tree.selected();
     if (!calendar || calendar->kind != kind)
         return;
-    edit.insertionParent = calendar;
+    m_host.setInsertionParent(calendar);
     CalendarLayout layout;
     layout.originX = at.x();
     layout.originY = at.y();
-    CalendarBuild build{tree, layout, run.calendarNames, calendar, nullptr};
+    CalendarBuild build{tree, layout, m_calendarNames, calendar, nullptr};
     build.marks = &marks;
     buildCalendar(build, kind, dates, room.width(), room.height());
-    showFolded(*this, calendar);
+    showFolded(tree, m_host, calendar);
 }
 
-void App::ShowCalendarInput(QPoint at) {
-    edit.calendarForNewDates = nullptr;
-    edit.placingCalendar = isCalendarTypeKind(edit.currentKind);
-    edit.calendarPlace = at;
-    CalendarInputPanel* panel = form1().calendarInput();
-    panel->marksBox()->setChoice(run.calendarMarks);
+void CalendarEditor::ShowCalendarInput(TObjectKind kind, QPoint at) {
+    m_calendarForNewDates = nullptr;
+    m_placingCalendar = isCalendarTypeKind(kind);
+    m_calendarPlace = at;
+    CalendarInputPanel* panel = &m_host.calendarInput();
+    panel->marksBox()->setChoice(m_calendarMarks);
     // Shape9 marks the free area the calendar will be fitted into, under the panel.
-    QWidget* area = form1().calendarArea();
-    SheetCanvas* canvas = form1().sheetCanvas();
+    QWidget* area = &m_host.calendarArea();
+    SheetCanvas* canvas = &m_host.sheetCanvas();
     canvas->place(area, QRect(at.x(), at.y(), document().sheet().width() - at.x(),
                               document().sheet().height() - at.y()));
     area->show();
     area->raise();
-    panel->showFor(edit.currentKind, canvas->toView(at));
+    panel->showFor(kind, canvas->toView(at));
     canvas->place(panel, QRect(at, QSize()));
 }
 
-void App::SpinEdit3Change() {
-    CalendarInputPanel* panel = form1().calendarInput();
+void CalendarEditor::SpinEdit3Change() {
+    CalendarInputPanel* panel = &m_host.calendarInput();
     panel->setOkEnabled(panel->rangeValid());
 }
 
-void App::BitBtn1Click() {
+void CalendarEditor::BitBtn1Click() {
     const BusyCursor busy; // a calendar of many years takes a while
-    CalendarInputPanel* panel = form1().calendarInput();
-    const bool newDates = edit.calendarForNewDates != nullptr;
+    CalendarInputPanel* panel = &m_host.calendarInput();
+    const bool newDates = m_calendarForNewDates != nullptr;
     // A panel left over from an edit that has ended (or a calendar that an undo
     // took away) has nothing to build: "Ok" only puts it away.
-    if (!newDates && !edit.placingCalendar) {
+    if (!newDates && !m_placingCalendar) {
         HideCalendarInput();
         return;
     }
     // Years that no font fits on the sheet are said at once, and the panel stays for other years.
     if (!newDates) {
-        const QPoint at = edit.calendarPlace;
-        if (const QString why = calendarAreaProblem(edit.currentKind, panel->dates(edit.currentKind),
-                                                    document().sheet().width() - at.x(),
-                                                    document().sheet().height() - at.y(), run.calendarNames);
+        const QPoint at = m_calendarPlace;
+        const TObjectKind kind = m_host.newElementKind();
+        if (const QString why =
+                calendarAreaProblem(kind, panel->dates(kind), document().sheet().width() - at.x(),
+                                    document().sheet().height() - at.y(), m_calendarNames);
             !why.isEmpty()) {
-            WindowCommand(WindowCode::Error, why);
+            m_host.showError(why);
             return;
         }
     }
-    edit.placingCalendar = false;
+    m_placingCalendar = false;
     panel->hide();
-    form1().calendarArea()->hide();
+    m_host.calendarArea().hide();
     if (newDates) {
         // The open calendar is built again and stays open: one undo step.
         CalendarCommand(CalendarCode::BuildForNewDates);
@@ -393,31 +396,31 @@ void App::BitBtn1Click() {
     CalendarCommand(CalendarCode::Open);
 }
 
-void App::BitBtn2Click() {
+void CalendarEditor::BitBtn2Click() {
     HideCalendarInput();
 }
 
-void App::HideCalendarInput() {
+void CalendarEditor::HideCalendarInput() {
     // A hidden panel asks nothing: a later "Ok" builds nothing.
-    edit.calendarForNewDates = nullptr;
-    edit.placingCalendar = false;
-    form1().calendarInput()->hide();
-    form1().calendarArea()->hide();
+    m_calendarForNewDates = nullptr;
+    m_placingCalendar = false;
+    m_host.calendarInput().hide();
+    m_host.calendarArea().hide();
 }
 
-void App::CalendarNameEdited(const QString& name) {
+void CalendarEditor::CalendarNameEdited(const QString& name) {
     if (TObjectNode* calendar = openCalendar(document().tree()))
         document().tree().setText(calendar, elementName(name)); // a name is one line
 }
 
-void App::CalendarMarksEdited(const CalendarMarksChoice& choice) {
-    run.calendarMarks = choice;
-    form1().calendarInput()->marksBox()->setChoice(choice);
-    form2().wizardPanel()->marksBox()->setChoice(choice);
-    PreferencesCommand(PreferencesCode::Write);
+void CalendarEditor::CalendarMarksEdited(const CalendarMarksChoice& choice) {
+    m_calendarMarks = choice;
+    m_host.calendarInput().marksBox()->setChoice(choice);
+    m_host.wizardPanel().marksBox()->setChoice(choice);
+    m_host.writePreferences();
 }
 
-void App::ChooseDaysFile() {
+void CalendarEditor::ChooseDaysFile() {
     const auto chosen = dialogs().openFile(
         QStringLiteral("Дни из файла"),
         QStringLiteral("Файлы дней (*.xml, *.ics, *.txt)|*.xml;*.ics;*.txt|Все файлы |*.*"), 1);
@@ -425,16 +428,16 @@ void App::ChooseDaysFile() {
         return;
     // A file with no day in it is refused with its reason, and the choice stays as it was.
     const DaysFile file = readDaysFile(chosen->fileName);
-    CalendarMarksChoice choice = run.calendarMarks;
-    choice.holidays = form1().calendarInput()->marksBox()->choice().holidays;
-    choice.weekNumbers = form1().calendarInput()->marksBox()->choice().weekNumbers;
+    CalendarMarksChoice choice = m_calendarMarks;
+    choice.holidays = m_host.calendarInput().marksBox()->choice().holidays;
+    choice.weekNumbers = m_host.calendarInput().marksBox()->choice().weekNumbers;
     choice.daysFile = chosen->fileName;
     CalendarMarksEdited(choice);
     // The lines skipped are told; in the wizard on the status line, so that its step stays in view.
     if (const QString problems = daysFileProblems(chosen->fileName, file); !problems.isEmpty()) {
-        if (run.wizardMode)
-            form1().statusBar()->showMessage(problems);
+        if (m_wizardMode)
+            m_host.showStatusMessage(problems);
         else
-            WindowCommand(WindowCode::Information, problems);
+            m_host.showInformation(problems);
     }
 }

@@ -2,20 +2,18 @@
 // format to a calendar built over the whole sheet. It builds nothing itself:
 // the sheet commands, the type menu, the main window's year inputs and the
 // calendar build commands do the work, as they would for the user.
-#include "app/App.h"
-#include "app/TForm1.h"
-#include "app/TForm2.h"
 #include "base/ProgramError.h"
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarKinds.h"
 #include "calendar/ComingYear.h"
+#include "calendar/commands/CalendarEditor.h"
+#include "calendar/commands/CalendarHost.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarMarksBox.h"
 #include "calendar/widgets/WizardPanel.h"
 #include "page/Units.h"
-#include "ui/ComponentNames.h"
+#include "persist/Document.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
@@ -35,50 +33,65 @@ constexpr int DatesPage = 4;
 constexpr int DonePage = 5;
 
 // The wizard's dates go to the main window's inputs, a "from" after "to" first
-// lowered to "to", so that a build uses what step 4 shows.
-void copyDates(WizardPanel& w, CalendarInputPanel& main) {
-    QSpinBox* from = w.dateInput("SpinEdit3");
-    QSpinBox* to = w.dateInput("SpinEdit4");
-    main.yearInput()->setValue(w.dateInput("SpinEdit1")->value());
-    if (to->value() < from->value())
-        from->setValue(to->value());
-    main.fromInput()->setValue(from->value());
-    main.toInput()->setValue(to->value());
-    main.monthYearInput()->setValue(w.dateInput("SpinEdit5")->value());
-    main.monthInput()->setValue(w.dateInput("SpinEdit2")->value());
-    main.marksBox()->setChoice(w.marksBox()->choice());
+// lowered to "to" on the wizard too, so that a build uses what step 4 shows.
+void copyDates(const WizardDates& dates, WizardPanel& w, CalendarInputPanel& main) {
+    main.yearInput()->setValue(dates.year);
+    int from = dates.fromYear;
+    if (dates.toYear < from) {
+        from = dates.toYear;
+        w.dateInput("SpinEdit3")->setValue(from);
+    }
+    main.fromInput()->setValue(from);
+    main.toInput()->setValue(dates.toYear);
+    main.monthYearInput()->setValue(dates.monthYear);
+    main.monthInput()->setValue(dates.month);
+    main.marksBox()->setChoice(dates.marks);
+}
+
+// What step 4 holds, which the codes that copy the dates are sent with.
+const WizardDates& wizardDates(const std::optional<WizardDates>& dates) {
+    static const WizardDates none;
+    if (!dates) {
+        programmingMistake(QStringLiteral("WizardCommand: the dates of step 4 were not given"));
+        return none;
+    }
+    return *dates;
 }
 } // namespace
 
-void App::WizardCommand(WizardCode code) {
-    WizardPanel& w = *form2().wizardPanel();
-    QAction* startSwitch = form1().action(QString::fromLatin1(ActionName::WizardAtStart));
-    CalendarInputPanel* input = form1().calendarInput();
+void CalendarEditor::chooseWizardKind(TObjectKind kind) {
+    m_wizardKind = kind;
+    WizardCommand(WizardCode::KindChosen);
+}
+
+void CalendarEditor::WizardCommand(WizardCode code, const std::optional<WizardDates>& dates) {
+    WizardPanel& w = m_host.wizardPanel();
+    CalendarInputPanel* input = &m_host.calendarInput();
     switch (code) {
     case WizardCode::Close:
-        form2().close();        // closing ends the wizard mode
-        run.wizardMode = false; // also when the window was not shown
-        edit.wizardStartStep = -1;
+        m_host.closeWizardWindow(); // closing ends the wizard mode
+        m_wizardMode = false;       // also when the window was not shown
+        m_wizardStartStep = -1;
         return;
     case WizardCode::Cancel: {
         // What the wizard changed (the sheet's format and orientation) is taken
         // back step by step, so the project, its mark and its history are as
         // they were when it started.
-        const int start = edit.wizardStartStep;
+        const int start = m_wizardStartStep;
         WizardCommand(WizardCode::Close);
         if (start >= 0)
-            history().UndoBackTo(start);
+            m_host.undoBackTo(start);
         return;
     }
     case WizardCode::FormatStep:
-        run.wizardMode = true;
-        triggerAction(ActionName::SheetSettings);
+        m_wizardMode = true;
+        m_host.openSheetSettings();
         w.showStep(FormatPage);
         w.formatOk()->setEnabled(!w.formatField()->text().isEmpty());
-        w.setStartSwitch(startSwitch->isChecked());
+        w.setStartSwitch(m_host.wizardAtStart());
         return;
     case WizardCode::OrientationStep:
-        triggerAction(ActionName::SheetSettings);
+        m_host.openSheetSettings();
         w.showOrientation(document().sheet().width() >= document().sheet().height());
         w.showStep(OrientationPage);
         return;
@@ -89,11 +102,11 @@ void App::WizardCommand(WizardCode code) {
     case WizardCode::DatesStep: {
         w.showStep(DatesPage);
         // The inputs the chosen type asks for, as the main window's input panel would show them.
-        const std::optional<CalendarDatesAsked> asked = calendarDatesAsked(edit.wizardKind);
+        const std::optional<CalendarDatesAsked> asked = calendarDatesAsked(m_wizardKind);
         w.yearGroup()->setVisible(asked == CalendarDatesAsked::Year);
         w.monthGroup()->setVisible(asked == CalendarDatesAsked::YearAndMonth);
         w.rangeGroup()->setVisible(asked == CalendarDatesAsked::YearSpan);
-        w.marksBox()->setChoice(run.calendarMarks);
+        w.marksBox()->setChoice(m_calendarMarks);
         w.marksBox()->setVisible(asked != CalendarDatesAsked::YearSpan); // a table of years marks no day
         for (const auto& [name, source] :
              {std::pair{"SpinEdit1", input->yearInput()}, std::pair{"SpinEdit3", input->fromInput()},
@@ -105,44 +118,42 @@ void App::WizardCommand(WizardCode code) {
         w.showStep(DonePage);
         return;
     case WizardCode::Prepare: {
-        edit.wizardKind = 0;
-        form2().hide();
+        m_wizardKind = 0;
+        m_host.hideWizardWindow();
         w.formatField()->clear();
         w.kindField()->clear();
         // "Отмена" comes back to the project as it is now.
-        history().HistoryCommand(HistoryCode::Checkpoint);
-        edit.wizardStartStep = document().history().index();
+        m_host.takeCheckpoint();
+        m_wizardStartStep = document().history().index();
         // Each run offers the coming year.
         const int year = comingCalendarYear(QDate::currentDate());
         for (const char* name : {"SpinEdit1", "SpinEdit3", "SpinEdit4", "SpinEdit5"}) {
             const QSignalBlocker quiet(w.dateInput(name));
             w.dateInput(name)->setValue(year);
         }
-        form2().showPanel(QString::fromLatin1(PanelName::Wizard));
+        m_host.showWizardWindow();
         return;
     }
     case WizardCode::FormatEdited:
         w.formatOk()->setEnabled(!w.formatField()->text().isEmpty());
         return;
     case WizardCode::KindChosen:
-        // The wizard keeps its own choice (edit.wizardKind): a tool chosen in the
+        // The wizard keeps its own choice (m_wizardKind): a tool chosen in the
         // main window meanwhile does not change it, and the main window's input
         // panel is not shown for it.
-        w.kindField()->setText(calendarKindCaption(edit.wizardKind));
+        w.kindField()->setText(calendarKindCaption(m_wizardKind));
         w.kindOk()->setEnabled(!w.kindField()->text().isEmpty());
         return;
     case WizardCode::DatesEdited:
-        copyDates(w, *input);
+        copyDates(wizardDates(dates), w, *input);
         return;
     case WizardCode::BuildCalendar: {
-        copyDates(w, *input);
+        copyDates(wizardDates(dates), w, *input);
         HideCalendarInput();
-        const TObjectKind kind = edit.wizardKind;
+        const TObjectKind kind = m_wizardKind;
         if (!isCalendarTypeKind(kind))
             throw ProgramError(QStringLiteral("Календарь не создан: выберите его вид на шаге 3."));
         // The kind, the name and the place the wizard chose, whatever the main window did since.
-        edit.currentKind = kind;
-        edit.newCaption = calendarKindCaption(kind);
         // The calendar keeps a centimetre from every edge of the sheet (the
         // program keeps no margins of its own), less on a sheet too small for that.
         int inset = std::min({CmToPx(1, document().pixelsPerCm()), document().sheet().width() / 4,
@@ -150,13 +161,13 @@ void App::WizardCommand(WizardCode code) {
         // A table that needs more room than the margins leave goes to the
         // sheet's corner, as a calendar placed by hand may.
         if (!calendarAreaProblem(kind, input->dates(kind), document().sheet().width() - 2 * inset,
-                                 document().sheet().height() - 2 * inset, run.calendarNames)
+                                 document().sheet().height() - 2 * inset, m_calendarNames)
                  .isEmpty())
             inset = 1;
         TObjectTree& tree = document().tree();
         const TObjectNode* before = tree.selected();
         BuildCalendarAt(
-            kind, QPoint(inset, inset),
+            kind, calendarKindCaption(kind), QPoint(inset, inset),
             QSize(document().sheet().width() - 2 * inset, document().sheet().height() - 2 * inset));
         TObjectNode* calendar = tree.selected();
         // Step 5 says the calendar was made: it comes only after one was.
@@ -166,13 +177,13 @@ void App::WizardCommand(WizardCode code) {
         return;
     }
     case WizardCode::ToggleStartSwitch:
-        startSwitch->setChecked(!startSwitch->isChecked());
-        PreferencesCommand(PreferencesCode::Write);
-        w.setStartSwitch(startSwitch->isChecked());
+        m_host.setWizardAtStart(!m_host.wizardAtStart());
+        m_host.writePreferences();
+        w.setStartSwitch(m_host.wizardAtStart());
         return;
     case WizardCode::StartSwitchEdited:
-        startSwitch->setChecked(w.startSwitch()->isChecked());
-        PreferencesCommand(PreferencesCode::Write);
+        m_host.setWizardAtStart(w.startSwitch()->isChecked());
+        m_host.writePreferences();
         return;
     }
     unknownCode("WizardCommand", code);

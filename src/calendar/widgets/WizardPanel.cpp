@@ -274,3 +274,14 @@ void WizardPanel::setStartSwitch(bool on) {
 QSpinBox* WizardPanel::dateInput(const char* name) const {
     return findChild<QSpinBox*>(QString::fromLatin1(name));
 }
+
+WizardDates WizardPanel::dates() const {
+    WizardDates d;
+    d.year = dateInput("SpinEdit1")->value();
+    d.monthYear = dateInput("SpinEdit5")->value();
+    d.month = dateInput("SpinEdit2")->value();
+    d.fromYear = dateInput("SpinEdit3")->value();
+    d.toYear = dateInput("SpinEdit4")->value();
+    d.marks = m_marks->choice();
+    return d;
+}

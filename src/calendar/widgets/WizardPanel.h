@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/CalendarMarks.h"
+
 #include <QGroupBox>
 
 class CalendarMarksBox;
@@ -10,6 +12,18 @@ class QMenu;
 class QSpinBox;
 class QStackedWidget;
 class QToolButton;
+
+// What step 4 of the wizard holds: the year of a year calendar (SpinEdit1), the
+// year (SpinEdit5) and month (SpinEdit2) of a month calendar, the span of years
+// (SpinEdit3 to SpinEdit4), and the marks.
+struct WizardDates {
+    int year = 0;
+    int monthYear = 0;
+    int month = 1;
+    int fromYear = 0;
+    int toYear = 0;
+    CalendarMarksChoice marks;
+};
 
 // GroupBox12: the calendar wizard on the auxiliary window. Its page area
 // (GroupBox9) holds one page per step: sheet format (GroupBox8), orientation
@@ -43,6 +57,7 @@ public:
     // The date inputs: SpinEdit1 year, SpinEdit3 from, SpinEdit4 to,
     // SpinEdit5 year of the month, SpinEdit2 month; and their three groups.
     QSpinBox* dateInput(const char* name) const;
+    WizardDates dates() const;
     QGroupBox* yearGroup() const { return m_groupBox21; }
     QGroupBox* monthGroup() const { return m_groupBox19; }
     QGroupBox* rangeGroup() const { return m_groupBox20; }

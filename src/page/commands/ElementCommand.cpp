@@ -1,15 +1,14 @@
 // The element tree's operations: adding, opening, deleting, showing and hiding,
 // clearing and re-ordering elements.
-#include "app/App.h"
-#include "app/ProjectPanel.h"
-#include "app/TForm1.h"
 #include "page/ElementOperations.h"
+#include "page/KindFamily.h"
 #include "page/ObjectNames.h"
 #include "page/ObjectPainter.h"
+#include "page/commands/PageEditor.h"
+#include "page/commands/PageHost.h"
 #include "page/widgets/SheetCanvas.h"
-#include "ui/ComponentNames.h"
+#include "ui/Dialogs.h"
 
-#include <QAction>
 #include <QGroupBox>
 
 namespace {
@@ -22,13 +21,6 @@ TObjectNode* added(TObjectTree& tree, TObjectNode* node) {
     return node;
 }
 
-// Cut, copy, duplicate and delete need an element other than the project.
-void enableElementActions(TForm1& form, bool enabled) {
-    for (const char* name : {ActionName::CutElement, ActionName::CopyElement, ActionName::DuplicateElement,
-                             ActionName::DeleteElement})
-        if (QAction* a = form.action(QString::fromLatin1(name)))
-            a->setEnabled(enabled);
-}
 // The order moves keep the numbers of OrderMove.
 constexpr bool sameNumber(ElementCode code, OrderMove move) {
     return static_cast<int>(code) == static_cast<int>(move);
@@ -46,23 +38,52 @@ template <typename Code> constexpr bool sharesKindCodes() {
 static_assert(sharesKindCodes<ProjectNodeCode>() && sharesKindCodes<GroupCode>());
 static_assert(sharesKindCodes<TextCode>() && sharesKindCodes<ImageCode>());
 static_assert(sharesKindCodes<ShapeCode>() && sharesKindCodes<LineCode>());
-static_assert(static_cast<int>(CalendarCode::Open) == static_cast<int>(KindCode::Open));
 } // namespace
 
-TObjectNode* App::AddElementNode(std::unique_ptr<TPageObject> object) {
+PageEditor::PageEditor(Document& document, Dialogs& dialogs, PageHost& host)
+    : m_document(document), m_dialogs(dialogs), m_host(host) {}
+
+void PageEditor::forgetObject(const TPageObject* object) {
+    if (object && m_currentObject == object)
+        m_currentObject = nullptr;
+}
+
+void PageEditor::forgetReferencesInto(const TObjectNode* subtree) {
+    auto inside = [subtree](const TObjectNode* n) { return n == subtree || subtree->isAncestorOf(n); };
+    if (m_insertionParent && inside(m_insertionParent))
+        m_insertionParent = nullptr;
+    if (m_openNode && inside(m_openNode))
+        m_openNode = nullptr;
+    if (m_currentObject) {
+        TObjectTree::forEachIn(const_cast<TObjectNode*>(subtree), [this](TObjectNode* n) {
+            if (n->object.get() == m_currentObject)
+                m_currentObject = nullptr;
+        });
+        // The status bar no longer names an element that is gone.
+        if (!m_currentObject)
+            m_host.showElementStatus(QString(), QString());
+    }
+}
+
+TObjectNode* PageEditor::AddElementNode(std::unique_ptr<TPageObject> object, TObjectKind kind,
+                                        const QString& caption) {
+    m_currentKind = kind;
+    m_newCaption = caption;
+    if (!object)
+        m_currentObject = nullptr; // a group or calendar: no object is open
     TObjectTree& tree = document().tree();
-    edit.insertionParent = insertionParentFor(tree.selected(), edit.insertionParent);
-    if (!edit.insertionParent)
+    m_insertionParent = insertionParentFor(tree.selected(), m_insertionParent);
+    if (!m_insertionParent)
         return nullptr;
     auto node = std::make_unique<TObjectNode>();
-    node->text = edit.newCaption;
-    node->kind = edit.currentKind;
+    node->text = m_newCaption;
+    node->kind = m_currentKind;
     node->object = std::move(object);
-    TObjectNode* n = tree.insert(edit.insertionParent, edit.insertionParent->childCount(), std::move(node));
+    TObjectNode* n = tree.insert(m_insertionParent, m_insertionParent->childCount(), std::move(node));
     tree.select(n);
-    NameNewElement(tree, n, edit.newCaption);
+    NameNewElement(tree, n, m_newCaption);
     if (n->object) {
-        edit.currentObject = n->object.get();
+        m_currentObject = n->object.get();
         if (n->object->objectClass == ObjectClass::Label) {
             n->object->label.caption = n->text;
             autoSizeLabel(*n->object);
@@ -71,7 +92,7 @@ TObjectNode* App::AddElementNode(std::unique_ptr<TPageObject> object) {
     return n;
 }
 
-void App::ElementCommand(ElementCode code, int value, const QString& text) {
+void PageEditor::ElementCommand(ElementCode code, int value, const QString& text) {
     TObjectTree& tree = document().tree();
     TObjectNode* sel = tree.selected();
     switch (code) {
@@ -87,36 +108,36 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
             added(tree, tree.appendChild(sel, text, value));
         return;
     case ElementCode::AddToInsertionParent:
-        if (edit.insertionParent)
-            added(tree, tree.appendChild(edit.insertionParent, text, value));
+        if (m_insertionParent)
+            added(tree, tree.appendChild(m_insertionParent, text, value));
         return;
     case ElementCode::AddContainer:
-        AddElementNode(nullptr);
+        AddElementNode(nullptr, m_currentKind, m_newCaption);
         return;
     case ElementCode::Open:
         if (!sel)
             return;
-        edit.currentKind = sel->kind;
-        edit.currentObject = sel->object.get();
-        WindowCommand(WindowCode::EndEditAndHide);
+        m_currentKind = sel->kind;
+        m_currentObject = sel->object.get();
+        m_host.endEditAndHideWindow();
         KindCommand(KindCode::Open);
         return;
     case ElementCode::Repaint:
         // The sheet always paints in the tree's pre-order; repainting re-establishes it.
-        form1().sheetCanvas()->update();
+        m_host.sheetCanvas().update();
         return;
     case ElementCode::Delete: {
         if (!sel || sel->kind == Kind::Project)
             return;
         TObjectNode* parent = sel->parent();
-        edit.insertionParent = parent;
+        m_insertionParent = parent;
         SelectionCommand(SelectionCode::EndEdit);
         tree.remove(sel); // frees the objects of the whole subtree
         tree.select(parent);
-        edit.currentObject = nullptr;
+        m_currentObject = nullptr;
         HideObjectPanels();
         if (parent && parent->kind == Kind::Project)
-            enableElementActions(form1(), false);
+            m_host.enableElementActions(false);
         return;
     }
     case ElementCode::ToggleVisibility:
@@ -131,8 +152,8 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
     case ElementCode::ClearTree:
         SelectionCommand(SelectionCode::EndEdit);
         tree.clear();
-        edit.currentObject = nullptr;
-        edit.insertionParent = nullptr;
+        m_currentObject = nullptr;
+        m_insertionParent = nullptr;
         return;
     case ElementCode::ToBack:
     case ElementCode::ToFront:
@@ -149,7 +170,7 @@ void App::ElementCommand(ElementCode code, int value, const QString& text) {
     unknownCode("ElementCommand", code);
 }
 
-void App::TreeDrop(TObjectNode* target) {
+void PageEditor::TreeDrop(TObjectNode* target) {
     TObjectTree& tree = document().tree();
     TObjectNode* dragged = tree.selected();
     if (!dropAccepted(dragged, target))
@@ -162,74 +183,81 @@ void App::TreeDrop(TObjectNode* target) {
     ElementCommand(ElementCode::Open);
 }
 
-void App::KindCommand(KindCode code, const RoutineArgument& argument) {
+void PageEditor::KindCommand(KindCode code, const RoutineArgument& argument) {
     TObjectTree& tree = document().tree();
-    const TObjectKind k = edit.currentKind;
-    if (code == KindCode::Open)
-        edit.openNode = tree.selected();
-    if (k == Kind::Project)
-        ProjectNodeCommand(kindRoutineCode<ProjectNodeCode>(code));
-    else if (k == Kind::Text)
-        TextCommand(kindRoutineCode<TextCode>(code), argument);
-    else if (k == Kind::Image)
-        ImageCommand(kindRoutineCode<ImageCode>(code), argument);
-    else if (isShapeKind(k))
-        ShapeCommand(kindRoutineCode<ShapeCode>(code), argument);
-    else if (isLineKind(k))
-        LineCommand(kindRoutineCode<LineCode>(code), argument);
-    else if (k == Kind::Group)
-        GroupCommand(kindRoutineCode<GroupCode>(code));
-    else if (isCalendarKind(k)) {
-        if (code == KindCode::Create)
-            ShowCalendarInput(argumentAs<QPoint>(argument, "KindCommand"));
-        else
-            CalendarCommand(kindRoutineCode<CalendarCode>(code));
+    // A kind no routine handles is a mistake in the kinds' tables, never the user's.
+    const std::optional<KindFamily> family = kindFamily(m_currentKind);
+    if (!family) {
+        programmingMistake(QStringLiteral("KindCommand: no routine for kind %1").arg(m_currentKind));
+        return;
     }
     if (code == KindCode::Open)
-        HintCommand(HintCode::ChosenHint); // the hint tells what was chosen
+        m_openNode = tree.selected();
+    switch (*family) {
+    case KindFamily::ProjectNode:
+        ProjectNodeCommand(kindRoutineCode<ProjectNodeCode>(code));
+        break;
+    case KindFamily::Text:
+        TextCommand(kindRoutineCode<TextCode>(code), argument);
+        break;
+    case KindFamily::Image:
+        ImageCommand(kindRoutineCode<ImageCode>(code), argument);
+        break;
+    case KindFamily::Shape:
+        ShapeCommand(kindRoutineCode<ShapeCode>(code), argument);
+        break;
+    case KindFamily::Line:
+        LineCommand(kindRoutineCode<LineCode>(code), argument);
+        break;
+    case KindFamily::Group:
+        GroupCommand(kindRoutineCode<GroupCode>(code));
+        break;
+    case KindFamily::Calendar:
+        m_host.calendarKindCommand(code, argument);
+        break;
+    }
+    if (code == KindCode::Open)
+        m_host.showHint(PageHint::Chosen); // the hint tells what was chosen
 }
 
-void App::ProjectNodeCommand(ProjectNodeCode code) {
+void PageEditor::ProjectNodeCommand(ProjectNodeCode code) {
     TObjectTree& tree = document().tree();
     switch (code) {
     case ProjectNodeCode::Create:
         ElementCommand(ElementCode::NewRoot, Kind::Project, QStringLiteral("Проект"));
-        edit.insertionParent = tree.root();
-        edit.currentObject = nullptr;
+        m_insertionParent = tree.root();
+        m_currentObject = nullptr;
         return;
     case ProjectNodeCode::Open: {
         SelectionCommand(SelectionCode::EndEdit);
-        enableElementActions(form1(), false);
-        ProjectPanel* panel = form1().projectPanel();
-        panel->setTitle(QStringLiteral("Проект"));
-        panel->show();
-        if (TObjectNode* sel = tree.selected())
-            panel->loadName(sel->text);
-        store().TransferCommand(PreviewCode::ProjectPreview);
+        m_host.enableElementActions(false);
+        const TObjectNode* sel = tree.selected();
+        m_host.showProjectPanel(QStringLiteral("Проект"),
+                                sel ? std::optional<QString>(sel->text) : std::nullopt);
+        m_host.showProjectPreview();
         return;
     }
     }
     unknownCode("ProjectNodeCommand", code);
 }
 
-void App::HideObjectPanels() {
-    for (const QString& name : form1().kindPanelNames())
-        if (QGroupBox* box = form1().kindPanel(name))
-            box->hide();
+void PageEditor::HideObjectPanels() {
+    for (QGroupBox* box : m_host.kindPanels())
+        box->hide();
     // The element commands act on the selected element: with none, or with
     // only the project chosen, they have nothing to act on.
     const TObjectNode* sel = document().tree().selected();
-    enableElementActions(form1(), sel && sel->kind != Kind::Project);
+    m_host.enableElementActions(sel && sel->kind != Kind::Project);
 }
 
-void App::ObjectClicked(TPageObject* object) {
+void PageEditor::ObjectClicked(TPageObject* object) {
     TObjectTree& tree = document().tree();
     TObjectNode* node = elementForClick(tree, object);
     if (!node)
         return;
     tree.select(node);
-    edit.currentKind = node->kind;
-    edit.currentObject = node->object.get();
-    WindowCommand(WindowCode::EndEditAndHide);
+    m_currentKind = node->kind;
+    m_currentObject = node->object.get();
+    m_host.endEditAndHideWindow();
     KindCommand(KindCode::Open);
 }

@@ -1,34 +1,30 @@
 // Groups: creating and opening them.
-#include "app/App.h"
-#include "app/ProjectPanel.h"
-#include "app/TForm1.h"
+#include "page/commands/PageEditor.h"
+#include "page/commands/PageHost.h"
 
-void App::GroupCommand(GroupCode code) {
+void PageEditor::GroupCommand(GroupCode code) {
     switch (code) {
     case GroupCode::Create:
-        edit.currentObject = nullptr;
+        m_currentObject = nullptr;
         ElementCommand(ElementCode::AddContainer);
-        edit.insertionParent = document().tree().selected(); // the next new elements go into it
+        m_insertionParent = document().tree().selected(); // the next new elements go into it
         return;
     case GroupCode::Open: {
         TObjectNode* group = document().tree().selected();
         if (!group)
             return;
-        history().HistoryCommand(HistoryCode::Checkpoint);
+        m_host.takeCheckpoint();
         SelectionCommand(SelectionCode::EndEdit);
-        ProjectPanel* panel = form1().projectPanel();
-        panel->setTitle(QStringLiteral("Группа"));
-        panel->show();
-        panel->loadName(group->text);
+        m_host.showProjectPanel(QStringLiteral("Группа"), group->text);
         if (!group->hasChildren())
             return; // no frame and no preview for an empty group
-        edit.frame.action0 = FrameApply::Composite;
-        edit.subtreeBox = SubtreeBounds(group, canvasSize());
-        edit.groupRect = edit.subtreeBox.rect();
-        store().TransferCommand(PreviewCode::GroupPreview);
+        m_frame.action0 = FrameApply::Composite;
+        m_subtreeBox = SubtreeBounds(group, canvasSize());
+        m_groupRect = m_subtreeBox.rect();
+        m_host.showGroupPreview();
         SelectionCommand(SelectionCode::ShowMoveFrame);
         SelectionCommand(SelectionCode::FitToSubtree);
-        history().HistoryCommand(HistoryCode::ElementStatus);
+        m_host.showSelectedElementStatus();
         return;
     }
     }

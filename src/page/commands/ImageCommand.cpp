@@ -1,10 +1,11 @@
 // Pictures: creating, opening, replacing, saving, the clipboard and proportions.
-#include "app/App.h"
-#include "app/TForm1.h"
 #include "base/Picture.h"
 #include "page/PictureFile.h"
+#include "page/commands/PageEditor.h"
+#include "page/commands/PageHost.h"
 #include "page/widgets/ImagePanel.h"
 #include "page/widgets/ObjectPreview.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -13,9 +14,9 @@
 
 namespace {
 
-void refreshPreview(App& app, const TPageObject& image) {
-    ObjectPreview* preview = app.form1().imagePanel()->preview();
-    app.store().TransferCommand(TransferCode::CopyPicture, image, preview->object);
+void refreshPreview(PageHost& host, const TPageObject& image) {
+    ObjectPreview* preview = host.imagePanel().preview();
+    host.copyPicture(image, preview->object);
     preview->refresh();
 }
 
@@ -40,20 +41,20 @@ std::unique_ptr<TPageObject> newPicture(TPicture picture, QPoint at, QSize sheet
 }
 } // namespace
 
-void App::DropPicture(const QString& fileName, QPoint at) {
+void PageEditor::DropPicture(const QString& fileName, QPoint at) {
     // Read first: a file that is no picture creates nothing and says why.
     TPicture picture = loadPictureFile(fileName);
     if (placementActive())
         PlacementCommand(PlacementCode::Stop);
     SelectionCommand(SelectionCode::EndEdit);
-    edit.currentKind = Kind::Image;
-    edit.newCaption = QStringLiteral("Изображение");
+    m_currentKind = Kind::Image;
+    m_newCaption = QStringLiteral("Изображение");
     AddNewObject(newPicture(std::move(picture), at, canvasSize()));
     KindCommand(KindCode::Open);
 }
 
-void App::ImageCommand(ImageCode code, const RoutineArgument& argument) {
-    ImagePanel& panel = *form1().imagePanel();
+void PageEditor::ImageCommand(ImageCode code, const RoutineArgument& argument) {
+    ImagePanel& panel = m_host.imagePanel();
     TPageObject* image = openObject(ObjectClass::Image);
     switch (code) {
     case ImageCode::Create: {
@@ -69,7 +70,7 @@ void App::ImageCommand(ImageCode code, const RoutineArgument& argument) {
         if (!image)
             return;
         ShowObjectPanel(&panel, FrameApply::Object);
-        refreshPreview(*this, *image);
+        refreshPreview(m_host, *image);
         panel.setProportionalChecked(image->image.proportional);
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
@@ -83,7 +84,7 @@ void App::ImageCommand(ImageCode code, const RoutineArgument& argument) {
         // keeps the old picture.
         image->image.picture = loadPictureFile(name);
         objectEdited(image);
-        refreshPreview(*this, *image);
+        refreshPreview(m_host, *image);
         SelectionCommand(SelectionCode::FitToObject);
         return;
     }
@@ -102,7 +103,7 @@ void App::ImageCommand(ImageCode code, const RoutineArgument& argument) {
         image->image.picture = pictureFromImage(image->image.picture.image);
         objectEdited(image);
         QApplication::clipboard()->setMimeData(clipboardPicture(image->image.picture.image));
-        refreshPreview(*this, *image);
+        refreshPreview(m_host, *image);
         return;
     case ImageCode::PasteFromClipboard:
         if (!image)
@@ -116,7 +117,7 @@ void App::ImageCommand(ImageCode code, const RoutineArgument& argument) {
                 objectEdited(image);
             }
         }
-        refreshPreview(*this, *image);
+        refreshPreview(m_host, *image);
         SelectionCommand(SelectionCode::FitToObject);
         return;
     case ImageCode::ProportionalButton:

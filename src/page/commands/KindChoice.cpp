@@ -1,70 +1,70 @@
 // Choosing the kind of the next new element, by tool button or by menu item.
-#include "app/App.h"
 #include "calendar/CalendarKinds.h"
+#include "page/commands/PageEditor.h"
+#include "page/commands/PageHost.h"
 
 #include <QToolButton>
 #include <QVariant>
 
-void App::ChooseKindByButton(QToolButton* button) {
+void PageEditor::ChooseKindByButton(QToolButton* button) {
     if (!button)
         return;
     const TObjectKind kind = button->property("imageIndex").toInt();
     if (placementActive()) {
         PlacementCommand(PlacementCode::Stop);
         button->setDown(false);
-        if (kind == edit.currentKind)
+        if (kind == m_currentKind)
             return; // a second click on the same button cancels
     }
     button->setDown(true);
-    edit.pressedButton = button;
-    edit.currentKind = kind;
-    edit.newCaption = button->text();
+    m_pressedButton = button;
+    m_currentKind = kind;
+    m_newCaption = button->text();
     PlacementCommand(PlacementCode::Start);
 }
 
-void App::ChooseKindByMenuItem(int imageIndex, const QString& caption) {
-    if (edit.styleChangeMode) {
+void PageEditor::ChooseKindByMenuItem(int imageIndex, const QString& caption) {
+    if (m_styleChangeMode) {
         ChangeShapeKind(imageIndex, caption);
-        edit.styleChangeMode = false;
+        m_styleChangeMode = false;
         return;
     }
     if (placementActive()) {
         PlacementCommand(PlacementCode::Stop);
-        if (imageIndex == edit.currentKind)
+        if (imageIndex == m_currentKind)
             return;
     }
     // The wizard takes calendar types for itself: the main window's tool, its
     // pressed button and its input panel stay as they were.
-    if (run.wizardMode && isCalendarTypeKind(imageIndex)) {
-        if (edit.pressedButton)
-            edit.pressedButton->setDown(false);
-        edit.wizardKind = imageIndex;
-        WizardCommand(WizardCode::KindChosen);
+    if (m_host.wizardRunning() && isCalendarTypeKind(imageIndex)) {
+        if (m_pressedButton)
+            m_pressedButton->setDown(false);
+        m_host.chooseWizardKind(imageIndex);
         return;
     }
-    edit.currentKind = imageIndex;
-    edit.newCaption = caption;
+    m_currentKind = imageIndex;
+    m_newCaption = caption;
     PlacementCommand(PlacementCode::Start);
 }
 
-void App::KindMenuOpening(QToolButton* button) {
+void PageEditor::KindMenuOpening(QToolButton* button) {
     PlacementCommand(PlacementCode::Stop);
     if (!button)
         return;
     button->setDown(true);
-    edit.pressedButton = button;
+    m_pressedButton = button;
 }
 
-void App::CreateGroupByButton(QToolButton* button) {
+void PageEditor::CreateGroupByButton(QToolButton* button) {
     if (!button)
         return;
     if (placementActive()) {
         PlacementCommand(PlacementCode::Stop);
         button->setDown(false);
     }
-    edit.pressedButton = button;
-    edit.currentKind = button->property("imageIndex").toInt();
-    edit.newCaption = button->text();
+    m_pressedButton = button;
+    m_currentKind = button->property("imageIndex").toInt();
+    m_newCaption = button->text();
     KindCommand(KindCode::Create);
     KindCommand(KindCode::Open);
 }

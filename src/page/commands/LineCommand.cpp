@@ -1,23 +1,23 @@
 // Raised and sunken lines, frames and platforms.
-#include "app/App.h"
-#include "app/TForm1.h"
 #include "page/ObjectNames.h"
 #include "page/ShapeKinds.h"
+#include "page/commands/PageEditor.h"
+#include "page/commands/PageHost.h"
 #include "page/widgets/LinePanel.h"
 #include "page/widgets/ObjectPreview.h"
 
-void App::LineCommand(LineCode code, const RoutineArgument& argument) {
-    LinePanel& panel = *form1().linePanel();
+void PageEditor::LineCommand(LineCode code, const RoutineArgument& argument) {
+    LinePanel& panel = m_host.linePanel();
     TPageObject* line = openObject(ObjectClass::Bevel);
     switch (code) {
     case LineCode::Create: {
         auto o = std::make_unique<TPageObject>(ObjectClass::Bevel);
         o->setBounds(QRect(argumentAs<QPoint>(argument, "LineCommand"), QSize(70, 70)));
-        o->bevel.shape = bevelShapeForKind(edit.currentKind);
-        o->bevel.style = bevelStyleForKind(edit.currentKind);
-        if (lineClassOf(edit.currentKind) == LineClass::Horizontal)
+        o->bevel.shape = bevelShapeForKind(m_currentKind);
+        o->bevel.style = bevelStyleForKind(m_currentKind);
+        if (lineClassOf(m_currentKind) == LineClass::Horizontal)
             o->height = 3;
-        if (lineClassOf(edit.currentKind) == LineClass::Vertical)
+        if (lineClassOf(m_currentKind) == LineClass::Vertical)
             o->width = 3;
         AddNewObject(std::move(o));
         return;
@@ -26,7 +26,7 @@ void App::LineCommand(LineCode code, const RoutineArgument& argument) {
         if (!line || !document().tree().selected())
             return;
         ShowObjectPanel(&panel, FrameApply::Object);
-        store().TransferCommand(TransferCode::CopyLineStyle, *line, panel.preview()->object);
+        m_host.copyLineStyle(*line, panel.preview()->object);
         panel.preview()->refresh();
         panel.showKind(document().tree().selected()->kind);
         SelectionCommand(SelectionCode::ShowFrame);
@@ -36,9 +36,9 @@ void App::LineCommand(LineCode code, const RoutineArgument& argument) {
     unknownCode("LineCommand", code);
 }
 
-void App::ChangeLineKind(TObjectKind kind, const QString& text) {
+void PageEditor::ChangeLineKind(TObjectKind kind, const QString& text) {
     // As for shapes: the open element changes, wherever the tree's highlight is.
-    TObjectNode* node = edit.openNode;
+    TObjectNode* node = m_openNode;
     TPageObject* line = openObject(ObjectClass::Bevel);
     if (!node || !line || node->object.get() != line)
         return;
@@ -47,7 +47,7 @@ void App::ChangeLineKind(TObjectKind kind, const QString& text) {
     const QSize size = adaptedLineSize(node->kind, kind, QSize(line->width, line->height));
     line->width = size.width();
     line->height = size.height();
-    LinePanel& panel = *form1().linePanel();
+    LinePanel& panel = m_host.linePanel();
     panel.setTitle(node->text); // the panel is captioned with the element's name, as the tree shows it
     ObjectPreview& preview = *panel.preview();
     preview.object.width = line->width;
@@ -56,7 +56,7 @@ void App::ChangeLineKind(TObjectKind kind, const QString& text) {
     line->bevel.style = preview.object.bevel.style = bevelStyleForKind(kind);
     preview.refresh();
     document().tree().setKind(node, kind);
-    edit.currentKind = kind;
+    m_currentKind = kind;
     SelectionCommand(SelectionCode::FitToObject);
     objectEdited(line, before);
     showOpenElementStatus();

@@ -1,9 +1,9 @@
 // The selection frame, its mouse work, and placement mode.
-#include "app/App.h"
-#include "app/TForm1.h"
 #include "page/FrameGeometry.h"
 #include "page/ObjectNames.h"
 #include "page/Units.h"
+#include "page/commands/PageEditor.h"
+#include "page/commands/PageHost.h"
 #include "page/widgets/PlacementOverlay.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/SheetCanvas.h"
@@ -14,94 +14,94 @@
 #include <algorithm>
 #include <cmath>
 
-QRect App::frameRect() const {
-    return m_form1->selectionFrame()->rect();
+QRect PageEditor::frameRect() const {
+    return m_host.selectionFrame().rect();
 }
 
-QSize App::canvasSize() const {
+QSize PageEditor::canvasSize() const {
     return QSize(document().sheet().width(), document().sheet().height());
 }
 
-void App::SelectionCommand(SelectionCode code, int x, int y) {
-    SelectionFrame& frame = *form1().selectionFrame();
+void PageEditor::SelectionCommand(SelectionCode code, int x, int y) {
+    SelectionFrame& frame = m_host.selectionFrame();
     switch (code) {
     case SelectionCode::EndEdit:
-        edit.frame.compositeDrag = false;
+        m_frame.compositeDrag = false;
         frame.hideAll();
         // The calendar input panel and its area go with the edit.
-        HideCalendarInput();
+        m_host.hideCalendarInput();
         HideObjectPanels();
-        HintCommand(HintCode::IdleHint);
+        m_host.showHint(PageHint::Idle);
         return;
     case SelectionCode::ShowFrame:
         frame.showFull();
-        HintCommand(HintCode::FrameHint);
+        m_host.showHint(PageHint::Frame);
         return;
     case SelectionCode::PlaceHandles:
         frame.placeHandles();
-        history().HistoryCommand(HistoryCode::ElementStatus);
+        m_host.showSelectedElementStatus();
         return;
     case SelectionCode::FitToObject:
-        if (edit.currentObject)
-            frame.setRect(Frame::around(edit.currentObject->bounds()));
+        if (m_currentObject)
+            frame.setRect(Frame::around(m_currentObject->bounds()));
         SelectionCommand(SelectionCode::PlaceHandles);
         return;
     case SelectionCode::ShowMoveFrame:
         frame.showMoveOnly();
         return;
     case SelectionCode::FitToSubtree:
-        frame.setRect(Frame::around(edit.subtreeBox.rect()));
+        frame.setRect(Frame::around(m_subtreeBox.rect()));
         return;
     case SelectionCode::MoveSubtree: {
-        const QPoint by = frame.rect().topLeft() - edit.frame.frameAtPress.topLeft();
-        if (edit.openNode && !by.isNull()) {
-            MoveSubtree(edit.openNode, by.x(), by.y());
-            document().objectsChanged(edit.openNode, edit.frame.frameAtPress);
+        const QPoint by = frame.rect().topLeft() - m_frame.frameAtPress.topLeft();
+        if (m_openNode && !by.isNull()) {
+            MoveSubtree(m_openNode, by.x(), by.y());
+            document().objectsChanged(m_openNode, m_frame.frameAtPress);
         }
         return;
     }
     case SelectionCode::FitSubtreeToFrame:
-        if (edit.openNode && frame.rect() != edit.frame.frameAtPress) {
-            FitSubtreeToFrame(edit.openNode, frame.rect(), edit.frame.frameAtPress, canvasSize());
-            document().objectsChanged(edit.openNode, edit.frame.frameAtPress);
+        if (m_openNode && frame.rect() != m_frame.frameAtPress) {
+            FitSubtreeToFrame(m_openNode, frame.rect(), m_frame.frameAtPress, canvasSize());
+            document().objectsChanged(m_openNode, m_frame.frameAtPress);
         }
         return;
     case SelectionCode::Nudge: {
         // The frame keeps its hold on the canvas as when it is dragged; the element
         // moves by what the frame moved. Moves in a row become one step at a pause.
-        if (!edit.openNode || !frame.isShown())
+        if (!m_openNode || !frame.isShown())
             return;
         const QRect was = frame.rect();
         const QRect now = Frame::moved(was, QPoint(x, y), canvasSize());
         const QPoint by = now.topLeft() - was.topLeft();
         if (by.isNull())
             return;
-        if (TPageObject* object = edit.openNode->object.get()) {
+        if (TPageObject* object = m_openNode->object.get()) {
             const QRect before = object->bounds();
             object->setBounds(before.translated(by));
             objectEdited(object, before, ChangePace::Typing);
         } else {
-            MoveSubtree(edit.openNode, by.x(), by.y());
-            document().objectsChanged(edit.openNode, was, ChangePace::Typing);
+            MoveSubtree(m_openNode, by.x(), by.y());
+            document().objectsChanged(m_openNode, was, ChangePace::Typing);
         }
         frame.setRect(now);
         frame.placeHandles();
-        history().HistoryCommand(HistoryCode::ElementStatus);
+        m_host.showSelectedElementStatus();
         return;
     }
     }
     unknownCode("SelectionCommand", code);
 }
 
-void App::FramePress(int handle, QPoint pos) {
+void PageEditor::FramePress(int handle, QPoint pos) {
     (void)handle;
-    edit.frame.dragging = true;
-    edit.frame.dragStart = pos;
-    form1().selectionFrame()->setHatched(true);
-    edit.frame.frameAtPress = frameRect();
-    if (edit.openNode && edit.openNode->kind >= Kind::Group)
-        edit.frame.compositeDrag = true;
-    edit.frame.snapLines = snapLines(document().tree(), canvasSize(), edit.openNode);
+    m_frame.dragging = true;
+    m_frame.dragStart = pos;
+    m_host.selectionFrame().setHatched(true);
+    m_frame.frameAtPress = frameRect();
+    if (m_openNode && m_openNode->kind >= Kind::Group)
+        m_frame.compositeDrag = true;
+    m_frame.snapLines = snapLines(document().tree(), canvasSize(), m_openNode);
 }
 
 namespace {
@@ -132,13 +132,13 @@ QRect snapFrame(SelectionFrame& frame, const QRect& r, int handle, const SnapLin
 }
 } // namespace
 
-void App::FrameMove(int handle, QPoint pos) {
-    if (!edit.frame.dragging)
+void PageEditor::FrameMove(int handle, QPoint pos) {
+    if (!m_frame.dragging)
         return;
-    SelectionFrame& frame = *form1().selectionFrame();
+    SelectionFrame& frame = m_host.selectionFrame();
     if (handle == Frame::Body) {
-        const QRect r = Frame::moved(frame.rect(), pos - edit.frame.dragStart, canvasSize());
-        frame.setRect(snapFrame(frame, r, handle, edit.frame.snapLines, canvasSize()));
+        const QRect r = Frame::moved(frame.rect(), pos - m_frame.dragStart, canvasSize());
+        frame.setRect(snapFrame(frame, r, handle, m_frame.snapLines, canvasSize()));
         frame.placeHandles();
         return;
     }
@@ -146,24 +146,24 @@ void App::FrameMove(int handle, QPoint pos) {
     // at the frame's corner after every move, so the pointer's offset from the
     // point grabbed is how far the corner goes.
     QRect r = frame.rect();
-    if (!Frame::resize(r, static_cast<Frame::Handle>(handle), pos - edit.frame.dragStart, canvasSize()))
+    if (!Frame::resize(r, static_cast<Frame::Handle>(handle), pos - m_frame.dragStart, canvasSize()))
         return;
-    frame.setRect(snapFrame(frame, r, handle, edit.frame.snapLines, canvasSize()));
+    frame.setRect(snapFrame(frame, r, handle, m_frame.snapLines, canvasSize()));
     frame.placeHandles();
 }
 
-void App::FrameRelease() {
-    form1().selectionFrame()->setHatched(false);
-    form1().selectionFrame()->showGuides(std::nullopt, std::nullopt);
-    if (edit.frame.compositeDrag)
-        CalendarCommand(CalendarCode::ApplyFrame);
+void PageEditor::FrameRelease() {
+    m_host.selectionFrame().setHatched(false);
+    m_host.selectionFrame().showGuides(std::nullopt, std::nullopt);
+    if (m_frame.compositeDrag)
+        m_host.compositeFrameDragged();
     RunAction0();
-    edit.frame.compositeDrag = false;
-    edit.frame.dragging = false;
+    m_frame.compositeDrag = false;
+    m_frame.dragging = false;
 }
 
-void App::RunAction0() {
-    switch (edit.frame.action0) {
+void PageEditor::RunAction0() {
+    switch (m_frame.action0) {
     case FrameApply::Text:
         TextCommand(TextCode::ApplyFrame);
         break;
@@ -172,7 +172,7 @@ void App::RunAction0() {
         break;
     case FrameApply::Composite:
         // After a drag the composite frame-apply has already moved the objects.
-        if (!edit.frame.compositeDrag)
+        if (!m_frame.compositeDrag)
             SelectionCommand(SelectionCode::MoveSubtree);
         break;
     case FrameApply::None:
@@ -180,81 +180,95 @@ void App::RunAction0() {
     }
 }
 
-void App::ApplyFrameToObject() {
-    if (!edit.currentObject)
+void PageEditor::ApplyFrameToObject() {
+    if (!m_currentObject)
         return;
     const QRect bounds = Frame::inside(frameRect());
-    const QRect before = edit.currentObject->bounds();
+    const QRect before = m_currentObject->bounds();
     if (bounds != before) {
-        edit.currentObject->setBounds(bounds);
-        objectEdited(edit.currentObject, before);
+        m_currentObject->setBounds(bounds);
+        objectEdited(m_currentObject, before);
     }
-    history().HistoryCommand(HistoryCode::ElementStatus);
+    m_host.showSelectedElementStatus();
 }
 
-void App::PlacementCommand(PlacementCode code, QPoint at) {
-    PlacementOverlay& overlay = *form1().placementOverlay();
+void PageEditor::PlacementCommand(PlacementCode code, QPoint at) {
+    PlacementOverlay& overlay = m_host.placementOverlay();
     switch (code) {
     case PlacementCode::Start:
-        overlay.start(edit.newCaption);
-        HintCommand(HintCode::PlacementHint);
+        overlay.start(m_newCaption);
+        m_host.showHint(PageHint::Placement);
         return;
     case PlacementCode::FollowMouse:
         overlay.moveCaption(at);
         return;
     case PlacementCode::Stop:
         overlay.stop();
-        if (edit.pressedButton)
-            edit.pressedButton->setDown(false);
+        if (m_pressedButton)
+            m_pressedButton->setDown(false);
         return;
     }
     unknownCode("PlacementCommand", code);
 }
 
-bool App::placementActive() const {
-    return !m_form1->placementOverlay()->isHidden();
+bool PageEditor::placementActive() const {
+    return !m_host.placementOverlay().isHidden();
 }
 
-TPageObject* App::openObject(ObjectClass c) const {
-    TPageObject* o = edit.currentObject;
+TPageObject* PageEditor::openObject(ObjectClass c) const {
+    TPageObject* o = m_currentObject;
     return (o && o->objectClass == c) ? o : nullptr;
 }
 
-void App::objectEdited(const TPageObject* object, const QRect& before, ChangePace pace) {
-    TObjectNode* node = edit.openNode && edit.openNode->object.get() == object
-                            ? edit.openNode
+void PageEditor::objectEdited(const TPageObject* object, const QRect& before, ChangePace pace) {
+    TObjectNode* node = m_openNode && m_openNode->object.get() == object
+                            ? m_openNode
                             : document().tree().findByObject(object);
     document().objectsChanged(node, before, pace);
 }
 
-void App::showOpenElementStatus() {
-    if (!edit.openNode)
+void PageEditor::showOpenElementStatus() {
+    if (!m_openNode)
         return;
-    form1().setStatusText(3, edit.openNode->text);
-    form1().setStatusText(4, SizeText(frameRect().width(), frameRect().height(), document().pixelsPerCm()));
+    m_host.showElementStatus(m_openNode->text,
+                             SizeText(frameRect().width(), frameRect().height(), document().pixelsPerCm()));
 }
 
-void App::AddNewObject(std::unique_ptr<TPageObject> object) {
+void PageEditor::AddNewObject(std::unique_ptr<TPageObject> object) {
     object->name = NewObjectName();
-    AddElementNode(std::move(object));
+    AddElementNode(std::move(object), m_currentKind, m_newCaption);
 }
 
-void App::ShowObjectPanel(QWidget* panel, FrameApply frameApply) {
-    history().HistoryCommand(HistoryCode::Checkpoint);
-    HideCalendarInput();
+void PageEditor::ShowObjectPanel(QWidget* panel, FrameApply frameApply) {
+    m_host.takeCheckpoint();
+    m_host.hideCalendarInput();
     HideObjectPanels();
     if (auto* box = qobject_cast<QGroupBox*>(panel))
         box->setTitle(document().tree().selected() ? document().tree().selected()->text : QString());
     panel->show();
-    edit.frame.action0 = frameApply;
+    m_frame.action0 = frameApply;
 }
 
-void App::PlaceClick(QPoint at) {
+void PageEditor::PlaceClick(QPoint at) {
     PlacementCommand(PlacementCode::Stop);
     KindCommand(KindCode::Create, at);
-    if (edit.currentKind < Kind::FirstCalendar)
+    if (m_currentKind < Kind::FirstCalendar)
         KindCommand(KindCode::Open);
     // A new text is typed into at once.
-    if (edit.currentKind == Kind::Text && openObject(ObjectClass::Label))
-        form1().textPanel()->startTyping();
+    if (m_currentKind == Kind::Text && openObject(ObjectClass::Label))
+        m_host.textPanel().startTyping();
+}
+
+void PageEditor::FrameAroundSubtree(TObjectNode* subtree) {
+    m_subtreeBox = SubtreeBounds(subtree, canvasSize());
+    m_groupRect = m_subtreeBox.rect();
+    SelectionCommand(SelectionCode::ShowMoveFrame);
+    SelectionCommand(SelectionCode::FitToSubtree);
+    SelectionCommand(SelectionCode::ShowFrame);
+    SelectionCommand(SelectionCode::PlaceHandles);
+}
+
+void PageEditor::OpenComposite(TObjectNode* node) {
+    m_frame.action0 = FrameApply::Composite;
+    FrameAroundSubtree(node);
 }

@@ -1,19 +1,16 @@
 // Filled shapes: creating, opening and restyling them.
-#include "app/App.h"
-#include "app/TForm1.h"
 #include "page/ObjectNames.h"
 #include "page/ShapeKinds.h"
+#include "page/commands/PageEditor.h"
+#include "page/commands/PageHost.h"
 #include "page/widgets/ObjectPreview.h"
 #include "page/widgets/ShapePanel.h"
-#include "ui/ComponentNames.h"
+#include "ui/Dialogs.h"
 
-#include <QCursor>
-#include <QMenu>
 #include <QScopeGuard>
-#include <QToolButton>
 
-void App::ShapeCommand(ShapeCode code, const RoutineArgument& argument) {
-    ShapePanel& panel = *form1().shapePanel();
+void PageEditor::ShapeCommand(ShapeCode code, const RoutineArgument& argument) {
+    ShapePanel& panel = m_host.shapePanel();
     ObjectPreview& preview = *panel.preview();
     TPageObject* shape = openObject(ObjectClass::Shape);
     const auto refresh = qScopeGuard([&preview] { preview.refresh(); }); // whatever the code did
@@ -21,7 +18,7 @@ void App::ShapeCommand(ShapeCode code, const RoutineArgument& argument) {
     case ShapeCode::Create: {
         auto o = std::make_unique<TPageObject>(ObjectClass::Shape);
         o->setBounds(QRect(argumentAs<QPoint>(argument, "ShapeCommand"), QSize(70, 70)));
-        o->shape.shape = shapeTypeForKind(edit.currentKind);
+        o->shape.shape = shapeTypeForKind(m_currentKind);
         AddNewObject(std::move(o));
         return;
     }
@@ -29,16 +26,15 @@ void App::ShapeCommand(ShapeCode code, const RoutineArgument& argument) {
         if (!shape)
             return;
         ShowObjectPanel(&panel, FrameApply::Object);
-        store().TransferCommand(TransferCode::CopyShapeStyle, *shape, preview.object);
+        m_host.copyShapeStyle(*shape, preview.object);
         preview.refresh();
         panel.setOutlineWidth(shape->shape.penWidth); // a change runs OutlineWidth, as a user's would
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
         return;
     case ShapeCode::ChooseShape:
-        edit.styleChangeMode = true;
-        if (QMenu* shapes = form1().popupMenu(QString::fromLatin1(ControlName::ShapeMenu)))
-            shapes->popup(QCursor::pos());
+        m_styleChangeMode = true;
+        m_host.popUpShapeMenu();
         return;
     case ShapeCode::ChooseFillColor:
     case ShapeCode::ChooseOutlineColor: {
@@ -91,10 +87,10 @@ void App::ShapeCommand(ShapeCode code, const RoutineArgument& argument) {
     unknownCode("ShapeCommand", code);
 }
 
-void App::ChangeShapeKind(TObjectKind kind, const QString& caption) {
+void PageEditor::ChangeShapeKind(TObjectKind kind, const QString& caption) {
     // The open element is restyled, not the tree's highlight: the keyboard moves
     // the highlight without opening anything.
-    TObjectNode* node = edit.openNode;
+    TObjectNode* node = m_openNode;
     TPageObject* shape = openObject(ObjectClass::Shape);
     if (!node || !shape || node->object.get() != shape)
         return;
@@ -102,17 +98,16 @@ void App::ChangeShapeKind(TObjectKind kind, const QString& caption) {
     document().tree().setKind(node, kind);
     shape->shape.shape = shapeTypeForKind(kind);
     objectEdited(shape);
-    ShapePanel& panel = *form1().shapePanel();
+    ShapePanel& panel = m_host.shapePanel();
     panel.setTitle(node->text); // the panel is captioned with the element's name, as the tree shows it
     ObjectPreview& preview = *panel.preview();
     preview.object.shape.shape = shape->shape.shape;
     preview.refresh();
-    edit.currentKind = kind;
-    if (QToolButton* b = form1().toolButton(QString::fromLatin1(ControlName::ShapeButton)))
-        b->setDown(false);
+    m_currentKind = kind;
+    m_host.releaseShapeButton();
     showOpenElementStatus();
 }
 
-void App::EndShapeKindChange() {
-    edit.styleChangeMode = false;
+void PageEditor::EndShapeKindChange() {
+    m_styleChangeMode = false;
 }

@@ -1,16 +1,17 @@
 // Text objects: creating, opening and editing them.
-#include "app/App.h"
-#include "app/TForm1.h"
 #include "page/ObjectPainter.h"
 #include "page/TextFile.h"
 #include "page/TextObject.h"
+#include "page/commands/PageEditor.h"
+#include "page/commands/PageHost.h"
 #include "page/widgets/TextPanel.h"
+#include "ui/Dialogs.h"
 
-void App::TextEditorChanged() {
+void PageEditor::TextEditorChanged(const QString& editorText) {
     TPageObject* label = openObject(ObjectClass::Label);
-    if (!label || form1().textPanel()->isHidden())
+    if (!label || m_host.textPanel().isHidden())
         return;
-    const QString caption = captionFromEditor(form1().textPanel()->editorText());
+    const QString caption = captionFromEditor(editorText);
     if (caption == label->label.caption)
         return; // the editor was filled when the text opened
     const QRect before = label->bounds();
@@ -20,8 +21,8 @@ void App::TextEditorChanged() {
     SelectionCommand(SelectionCode::FitToObject);
 }
 
-void App::TextCommand(TextCode code, const RoutineArgument& argument) {
-    TextPanel& panel = *form1().textPanel();
+void PageEditor::TextCommand(TextCode code, const RoutineArgument& argument) {
+    TextPanel& panel = m_host.textPanel();
     TPageObject* label = openObject(ObjectClass::Label);
     switch (code) {
     case TextCode::Create:
@@ -35,7 +36,7 @@ void App::TextCommand(TextCode code, const RoutineArgument& argument) {
         const bool transparent = !label->label.isOpaque();
         panel.setTransparentChecked(transparent);
         panel.setWordWrapChecked(label->label.wordWrap);
-        edit.keptBackColor = transparent ? rgbToColor(128, 128, 128) : label->label.color;
+        m_keptBackColor = transparent ? rgbToColor(128, 128, 128) : label->label.color;
         panel.setCheckedAlignment(label->label.alignment);
         SelectionCommand(SelectionCode::ShowFrame);
         SelectionCommand(SelectionCode::FitToObject);
@@ -90,7 +91,7 @@ void App::TextCommand(TextCode code, const RoutineArgument& argument) {
             label->label.color = *c;
             label->label.transparent = false;
             label->label.parentColor = false;
-            edit.keptBackColor = *c;
+            m_keptBackColor = *c;
             objectEdited(label);
             panel.setTransparentChecked(false); // the text is opaque now
         }
@@ -102,7 +103,7 @@ void App::TextCommand(TextCode code, const RoutineArgument& argument) {
             label->label.color = clNone;
             label->label.transparent = true;
         } else {
-            label->label.color = edit.keptBackColor;
+            label->label.color = m_keptBackColor;
             label->label.transparent = false;
             label->label.parentColor = false;
         }

@@ -24,7 +24,7 @@ TextPanel::TextPanel(QWidget* parent) : ToolPanel("GroupBox5", "ToolButton61", p
     m_memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_memo3->setFixedSize(180, 70);
     m_memo3->setLineWrapMode(QPlainTextEdit::NoWrap); // as a label that does not wrap
-    connect(m_memo3, &QPlainTextEdit::textChanged, this, &TextPanel::editorTextChanged);
+    connect(m_memo3, &QPlainTextEdit::textChanged, this, [this] { emit editorTextChanged(editorText()); });
 
     QAction* open = newPanelAction(this, "FileOpen2", QStringLiteral("О&ткрыть ..."),
                                    QStringLiteral("Открыть"), commandIcon(QStringLiteral("open")));

@@ -36,7 +36,7 @@ public:
     void setCheckedAlignment(TAlignment alignment);
 
 signals:
-    void editorTextChanged();
+    void editorTextChanged(const QString& text);
     void openFileRequested(); // FileOpen2
     void saveFileRequested(); // FileSaveAs2
     void fontRequested();

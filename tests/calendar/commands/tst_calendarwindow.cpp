@@ -250,12 +250,12 @@ void TestCalendarWindow::okBuildsWithTheValuesAtThatMoment() {
     QVERIFY(!a.form1().calendarPanel()->isHidden());
     QCOMPARE(a.form1().calendarPanel()->title(), QStringLiteral("Календарь"));
     QCOMPARE(a.form1().calendarPanel()->name(), cal->text);
-    QCOMPARE(a.edit.openNode, cal);
-    QCOMPARE(a.edit.frame.action0, FrameApply::Composite);
-    QCOMPARE(a.frameRect(), Frame::around(SubtreeBounds(cal, a.canvasSize()).rect()));
+    QCOMPARE(a.page().openNode(), cal);
+    QCOMPARE(a.page().frame().action0, FrameApply::Composite);
+    QCOMPARE(a.page().frameRect(), Frame::around(SubtreeBounds(cal, a.page().canvasSize()).rect()));
     QVERIFY(a.form1().selectionFrame()->isShown());
     QVERIFY(a.form1().selectionFrame()->handlesShown());
-    QCOMPARE(a.edit.currentKind, CalendarKind::MonthTableVertical); // the type stays chosen
+    QCOMPARE(a.page().currentKind(), CalendarKind::MonthTableVertical); // the type stays chosen
 }
 
 void TestCalendarWindow::okDisabledWhileFromIsAfterTo() {
@@ -283,22 +283,22 @@ void TestCalendarWindow::cancelBuildsNothing() {
     QVERIFY(input(a)->isHidden());
     QVERIFY(a.form1().calendarArea()->isHidden());
     QCOMPARE(a.document().tree().count(), before);
-    QCOMPARE(a.edit.currentKind, CalendarKind::YearVertical);
+    QCOMPARE(a.page().currentKind(), CalendarKind::YearVertical);
 }
 
 void TestCalendarWindow::sameTypeAgainCancelsPlacement() {
     AppFixture f;
     App& a = *f.app;
     chooseKind(a, CalendarKind::LinearYearVertical);
-    QVERIFY(a.placementActive());
+    QVERIFY(a.page().placementActive());
     chooseKind(a, CalendarKind::LinearYearVertical);
-    QVERIFY(!a.placementActive());
+    QVERIFY(!a.page().placementActive());
     QVERIFY(input(a)->isHidden());
     // Another type while placing places that one instead.
     chooseKind(a, CalendarKind::LinearYearVertical);
     chooseKind(a, CalendarKind::MonthLineVertical);
-    QVERIFY(a.placementActive());
-    QCOMPARE(a.edit.currentKind, CalendarKind::MonthLineVertical);
+    QVERIFY(a.page().placementActive());
+    QCOMPARE(a.page().currentKind(), CalendarKind::MonthLineVertical);
 }
 
 // 2090–2130 crosses 2100, which has no 29 February: it is still one table, every year in it.
@@ -330,7 +330,7 @@ void TestCalendarWindow::buildCanBeUndone() {
     AppFixture f;
     App& a = *f.app;
     f.add(Kind::Text, QStringLiteral("Текст"));
-    a.ElementCommand(ElementCode::Open); // history exists
+    a.page().ElementCommand(ElementCode::Open); // history exists
     const int before = a.document().tree().count();
     TObjectNode* cal = buildCalendar(a, CalendarKind::YearVertical, CalendarDates{});
     QVERIFY(cal && cal->kind == CalendarKind::YearVertical);
@@ -348,13 +348,13 @@ void TestCalendarWindow::clickOnALabelOpensTheCalendar() {
     AppFixture f;
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, CalendarKind::MultiYearVertical, CalendarDates{2015, 1, 2000, 2040});
-    a.SelectionCommand(SelectionCode::EndEdit);
+    a.page().SelectionCommand(SelectionCode::EndEdit);
     QVERIFY(a.form1().calendarPanel()->isHidden());
     TPageObject* letter = calendarLabels(cal, CalendarRoleGroup::Days).back();
-    a.ObjectClicked(letter);
+    a.page().ObjectClicked(letter);
     QCOMPARE(a.document().tree().selected(), cal);
     QVERIFY(!a.form1().calendarPanel()->isHidden());
-    QCOMPARE(a.frameRect(), Frame::around(SubtreeBounds(cal, a.canvasSize()).rect()));
+    QCOMPARE(a.page().frameRect(), Frame::around(SubtreeBounds(cal, a.page().canvasSize()).rect()));
 }
 
 void TestCalendarWindow::frameMovesTheWholeCalendar() {
@@ -364,11 +364,11 @@ void TestCalendarWindow::frameMovesTheWholeCalendar() {
         buildCalendar(a, CalendarKind::MonthTableHorizontal, CalendarDates{2015, 3, 2000, 2015});
     const auto labels = calendarLabels(cal, CalendarRoleGroup::All);
     const auto before = positions(labels);
-    const QRect frame = a.frameRect();
-    a.FramePress(Frame::Body, QPoint(5, 5));
-    a.FrameMove(Frame::Body, QPoint(25, 15));
-    a.FrameRelease();
-    QCOMPARE(a.frameRect().topLeft(), frame.topLeft() + QPoint(20, 10));
+    const QRect frame = a.page().frameRect();
+    a.page().FramePress(Frame::Body, QPoint(5, 5));
+    a.page().FrameMove(Frame::Body, QPoint(25, 15));
+    a.page().FrameRelease();
+    QCOMPARE(a.page().frameRect().topLeft(), frame.topLeft() + QPoint(20, 10));
     const auto after = positions(labels);
     for (size_t i = 0; i < labels.size(); ++i)
         QCOMPARE(after[i], before[i] + QPoint(20, 10));
@@ -378,16 +378,16 @@ void TestCalendarWindow::frameResizesTheWholeCalendar() {
     AppFixture f;
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, CalendarKind::MonthTableVertical, CalendarDates{2015, 3, 2000, 2015});
-    const QRect before = SubtreeBounds(cal, a.canvasSize()).rect();
-    const QRect frame = a.frameRect();
-    a.FramePress(Frame::BottomRight, frame.bottomRight());
-    a.FrameMove(Frame::BottomRight, frame.bottomRight() + QPoint(200, 150));
-    a.FrameRelease();
-    const QRect after = SubtreeBounds(cal, a.canvasSize()).rect();
+    const QRect before = SubtreeBounds(cal, a.page().canvasSize()).rect();
+    const QRect frame = a.page().frameRect();
+    a.page().FramePress(Frame::BottomRight, frame.bottomRight());
+    a.page().FrameMove(Frame::BottomRight, frame.bottomRight() + QPoint(200, 150));
+    a.page().FrameRelease();
+    const QRect after = SubtreeBounds(cal, a.page().canvasSize()).rect();
     QVERIFY2(after.width() > before.width() + 100,
              qPrintable(QStringLiteral("%1 -> %2").arg(before.width()).arg(after.width())));
     QVERIFY(after.height() > before.height() + 50);
-    QCOMPARE(a.frameRect(), Frame::around(after)); // the frame fits the calendar again
+    QCOMPARE(a.page().frameRect(), Frame::around(after)); // the frame fits the calendar again
 }
 
 // With a label three levels down in a multi-year calendar selected, a new text
@@ -541,7 +541,7 @@ void TestCalendarWindow::datesNeverCollide() {
             QVERIFY2(touching.contains(pair.section(QLatin1Char('@'), 0, 0)), qPrintable(pair));
     }
     // The frame follows the grown calendar.
-    QCOMPARE(a.edit.groupRect, SubtreeBounds(cal, a.canvasSize()).rect());
+    QCOMPARE(a.page().groupRect(), SubtreeBounds(cal, a.page().canvasSize()).rect());
     for (int i = 1; i <= 10; ++i)
         panelButton(a, "ToolButton105")->click();
     QCOMPARE(dateSize(cal), size);
@@ -564,13 +564,13 @@ void TestCalendarWindow::datesGrowInTheirCellsWhenTheSheetIsFull() {
     for (int i = 0; i < 30 && !refused; ++i) {
         const std::vector<QPoint> places = positions(dates);
         const std::vector<int> sizesBefore = sizes(dates);
-        const QRect boxBefore = SubtreeBounds(cal, a.canvasSize()).rect();
+        const QRect boxBefore = SubtreeBounds(cal, a.page().canvasSize()).rect();
         panelButton(a, "ToolButton106")->click();
         QTest::qWait(1);
         refused = a.form1().statusBar()->currentMessage() == NoRoom;
         if (refused) {
             QCOMPARE(sizes(dates), sizesBefore);
-            QCOMPARE(SubtreeBounds(cal, a.canvasSize()).rect(), boxBefore);
+            QCOMPARE(SubtreeBounds(cal, a.page().canvasSize()).rect(), boxBefore);
             break;
         }
         ++grown;
@@ -580,7 +580,7 @@ void TestCalendarWindow::datesGrowInTheirCellsWhenTheSheetIsFull() {
         else
             QCOMPARE(inPlace, 0); // spreading stops for good once the sheet is full
         QVERIFY(within(overlaps(dates), built));
-        QVERIFY(sheetRect(a).contains(SubtreeBounds(cal, a.canvasSize()).rect()));
+        QVERIFY(sheetRect(a).contains(SubtreeBounds(cal, a.page().canvasSize()).rect()));
     }
     QVERIFY(refused);
     QVERIFY(inPlace >= 1);
@@ -660,7 +660,7 @@ void TestCalendarWindow::dayColourRecoloursMultiYearLetters() {
     TObjectNode* cal = buildCalendar(a, CalendarKind::MultiYearVertical, CalendarDates{2015, 1, 2000, 2010});
     const TColor chosen = rgbToColor(10, 20, 30);
     f.dialogs->colors.push_back(chosen);
-    a.CalendarCommand(CalendarCode::DayColor);
+    a.calendars().CalendarCommand(CalendarCode::DayColor);
     int letters = 0;
     TObjectTree::forEachIn(cal, [&](TObjectNode* n) {
         if (n->object && n->stateNumber == crDate && n->object->label.caption.at(0).isLetter()) {
@@ -670,7 +670,7 @@ void TestCalendarWindow::dayColourRecoloursMultiYearLetters() {
     });
     QCOMPARE(letters, 12 * 11);
     // A cancelled dialog changes nothing.
-    a.CalendarCommand(CalendarCode::WeekendColor);
+    a.calendars().CalendarCommand(CalendarCode::WeekendColor);
     for (TPageObject* o : calendarLabels(cal, CalendarRoleGroup::Weekends))
         QCOMPARE(o->label.font.color, WeekendColor);
 }
@@ -714,7 +714,7 @@ void TestCalendarWindow::fiveLeftMovesDatesAndWeekdayNames() {
     const auto titles = calendarLabels(cal, CalendarRoleGroup::Titles);
     const auto months = calendarLabels(cal, CalendarRoleGroup::MonthNames);
     const auto d0 = positions(dates), t0 = positions(titles), m0 = positions(months);
-    const QRect frame = a.frameRect();
+    const QRect frame = a.page().frameRect();
     a.form1().calendarPanel()->notebook()->setCurrentIndex(3);
     for (int i = 0; i < 5; ++i)
         panelButton(a, "ToolButton109")->click();
@@ -723,18 +723,18 @@ void TestCalendarWindow::fiveLeftMovesDatesAndWeekdayNames() {
         QCOMPARE(d1[i], d0[i] - QPoint(5, 0));
     QCOMPARE(positions(titles), t0);
     QCOMPARE(positions(months), m0);
-    QCOMPARE(a.frameRect(), frame); // only "all" fits the frame again
+    QCOMPARE(a.page().frameRect(), frame); // only "all" fits the frame again
 }
 
 void TestCalendarWindow::moveAllRefitsTheFrame() {
     AppFixture f;
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, CalendarKind::LinearYearHorizontal, CalendarDates{});
-    const QRect frame = a.frameRect();
+    const QRect frame = a.page().frameRect();
     panelButton(a, "ToolButton48")->click(); // "Ниже"
     panelButton(a, "ToolButton89")->click(); // "Правее"
-    QCOMPARE(a.frameRect(), frame.translated(1, 1));
-    QCOMPARE(a.frameRect(), Frame::around(SubtreeBounds(cal, a.canvasSize()).rect()));
+    QCOMPARE(a.page().frameRect(), frame.translated(1, 1));
+    QCOMPARE(a.page().frameRect(), Frame::around(SubtreeBounds(cal, a.page().canvasSize()).rect()));
 }
 
 void TestCalendarWindow::moveButtonsMoveTheWholeCalendarWithItsFrame_data() {
@@ -770,22 +770,22 @@ void TestCalendarWindow::moveButtonsMoveTheWholeCalendarWithItsFrame() {
     note->object = std::make_unique<TPageObject>(ObjectClass::Label);
     note->object->setBounds(QRect(3, 30, 40, 15));
     tree.select(cal);
-    a.CalendarCommand(CalendarCode::Open);
+    a.calendars().CalendarCommand(CalendarCode::Open);
     QTest::qWait(1);
     std::vector<std::pair<TPageObject*, QPoint>> before;
     TObjectTree::forEachIn(cal, [&](TObjectNode* n) {
         if (n->object)
             before.emplace_back(n->object.get(), n->object->bounds().topLeft());
     });
-    const QRect frame = a.frameRect();
+    const QRect frame = a.page().frameRect();
     const QSize size = frame.size();
     for (int press = 1; press <= 3; ++press) {
         panelButton(a, qPrintable(button))->click();
         QTest::qWait(1); // the program is idle between two clicks
         for (const auto& [object, at] : before)
             QCOMPARE(object->bounds().topLeft(), at + step * press);
-        QCOMPARE(a.frameRect(), frame.translated(step * press));
-        QCOMPARE(a.frameRect().size(), size);
+        QCOMPARE(a.page().frameRect(), frame.translated(step * press));
+        QCOMPARE(a.page().frameRect().size(), size);
     }
     // The three presses are three undo steps; one undo takes the last back.
     QTest::qWait(1);
@@ -796,7 +796,7 @@ void TestCalendarWindow::moveButtonsMoveTheWholeCalendarWithItsFrame() {
             undone = n;
     });
     QVERIFY(undone);
-    QCOMPARE(SubtreeBounds(undone, a.canvasSize()).rect().topLeft(),
+    QCOMPARE(SubtreeBounds(undone, a.page().canvasSize()).rect().topLeft(),
              Frame::inside(frame).topLeft() + step * 2);
 }
 
@@ -824,7 +824,7 @@ void TestCalendarWindow::deletedGroupAsksNothing() {
     a.document().tree().select(empty);
     for (CalendarCode c :
          {CalendarCode::AllFont, CalendarCode::DayColor, CalendarCode::AllFontsBigger, CalendarCode::MoveAll})
-        a.CalendarCommand(c);
+        a.calendars().CalendarCommand(c);
     QCOMPARE(f.dialogs->asked, 0);
 }
 
@@ -951,7 +951,7 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     const int builtSize = dateSize(cal);
     restyleFromPanel(f, a);
     QCOMPARE(dateSize(cal), builtSize + 2);
-    const CalendarLook before = readCalendarLook(*cal, a.run.calendarNames);
+    const CalendarLook before = readCalendarLook(*cal, a.calendars().calendarNames());
     QCOMPARE(before.roles.at(crTitle).font.color, rgbToColor(0, 128, 0));
     // Two steps left and one up, read against the grid the grown dates spread to.
     const QPoint moved = before.roles.at(crDate).offset - before.roles.at(crMonthName).offset;
@@ -963,7 +963,7 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     newDates->click();
     QVERIFY(input(a)->isVisibleTo(a.form1().sheetCanvas()));
     QVERIFY(!a.form1().calendarArea()->isVisibleTo(a.form1().sheetCanvas()));
-    QCOMPARE(input(a)->pos(), SubtreeBounds(cal, a.canvasSize()).rect().topLeft());
+    QCOMPARE(input(a)->pos(), SubtreeBounds(cal, a.page().canvasSize()).rect().topLeft());
     QCOMPARE(input(a)->yearInput()->value(), 2027);
     const int calendars = a.document().tree().root()->childCount();
     input(a)->okButton()->click();
@@ -972,19 +972,20 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     QCOMPARE(a.document().tree().selected(), cal);
     QVERIFY(!a.form1().calendarPanel()->isHidden());
     QVERIFY(a.document().isModified());
-    QCOMPARE(calendarDatesShown(*cal, a.run.calendarNames).year, 2027);
+    QCOMPARE(calendarDatesShown(*cal, a.calendars().calendarNames()).year, 2027);
     QCOMPARE(calendarLabels(cal, CalendarRoleGroup::Dates).size(),
              size_t(365 + 4 * 7)); // weekday names head each row of months
-    compareLooks(readCalendarLook(*cal, a.run.calendarNames), before);
+    compareLooks(readCalendarLook(*cal, a.calendars().calendarNames()), before);
     QCOMPARE(dateSize(cal), builtSize + 2);
 
     // The step back is the restyled calendar of the old year, not the one first built.
     auto shownYear = [&a] {
-        return calendarDatesShown(*a.document().tree().root()->child(0), a.run.calendarNames).year;
+        return calendarDatesShown(*a.document().tree().root()->child(0), a.calendars().calendarNames()).year;
     };
     a.history().Undo();
     QCOMPARE(shownYear(), 2026);
-    compareLooks(readCalendarLook(*a.document().tree().root()->child(0), a.run.calendarNames), before);
+    compareLooks(readCalendarLook(*a.document().tree().root()->child(0), a.calendars().calendarNames()),
+                 before);
 }
 
 // "Отмена" leaves the calendar as it is, and the next placed calendar is a new one.
@@ -999,14 +1000,14 @@ void TestCalendarWindow::newDatesCancelledChangeNothing() {
     QCOMPARE(input(a)->monthInput()->value(), 3);
     input(a)->cancelButton()->click();
     QCOMPARE(a.document().tree().count(), count);
-    QCOMPARE(calendarDatesShown(*cal, a.run.calendarNames).year, 2026);
+    QCOMPARE(calendarDatesShown(*cal, a.calendars().calendarNames()).year, 2026);
 
-    a.SelectionCommand(SelectionCode::EndEdit);
+    a.page().SelectionCommand(SelectionCode::EndEdit);
     TObjectNode* second =
         buildCalendar(a, CalendarKind::MonthTableHorizontal, CalendarDates{2030, 5, 2000, 2015});
     QVERIFY(second != cal);
-    QCOMPARE(calendarDatesShown(*cal, a.run.calendarNames).year, 2026);
-    QCOMPARE(calendarDatesShown(*second, a.run.calendarNames).month, 5);
+    QCOMPARE(calendarDatesShown(*cal, a.calendars().calendarNames()).year, 2026);
+    QCOMPARE(calendarDatesShown(*second, a.calendars().calendarNames()).month, 5);
 }
 
 // A calendar whose title was deleted cannot say its year: the user is told so
@@ -1027,16 +1028,16 @@ void TestCalendarWindow::newDatesRefusedWithAReason() {
     input(a)->toInput()->setValue(9999);
     input(a)->okButton()->click();
     QVERIFY2(message->message().contains(QStringLiteral("не помещается")), qPrintable(message->message()));
-    QCOMPARE(calendarDatesShown(*years, a.run.calendarNames).toYear, 2080);
+    QCOMPARE(calendarDatesShown(*years, a.calendars().calendarNames()).toYear, 2080);
     // Across 2100, which has no 29 February, the years are one table.
     panelButton(a, "NewDatesButton")->click();
     input(a)->fromInput()->setValue(2070);
     input(a)->toInput()->setValue(2130);
     input(a)->okButton()->click();
     QVERIFY(input(a)->isHidden());
-    QCOMPARE(calendarDatesShown(*years, a.run.calendarNames).toYear, 2130);
+    QCOMPARE(calendarDatesShown(*years, a.calendars().calendarNames()).toYear, 2130);
 
-    a.SelectionCommand(SelectionCode::EndEdit);
+    a.page().SelectionCommand(SelectionCode::EndEdit);
     TObjectNode* cal = buildCalendar(a, CalendarKind::YearHorizontalExtended, CalendarDates{});
     for (TPageObject* title : calendarLabels(cal, CalendarRoleGroup::Titles))
         a.document().tree().remove(a.document().tree().findByObject(title));
@@ -1082,7 +1083,7 @@ void TestCalendarWindow::newDatesKeepSingleDaysAndElementsInside() {
 
     panelButton(a, "NewDatesButton")->click();
     input(a)->okButton()->click();
-    QCOMPARE(calendarDatesShown(*cal, a.run.calendarNames).year, 2027);
+    QCOMPARE(calendarDatesShown(*cal, a.calendars().calendarNames()).year, 2027);
     QCOMPARE(dateLabel(cal, QStringLiteral("Январь"), 1)->object->label.font.color, green);
     QCOMPARE(dateLabel(cal, QStringLiteral("Январь"), 4)->object->label.font.color, WorkdayColor); // a Monday
     QVERIFY(!dateLabel(cal, QStringLiteral("Май"), 9)->object->visible);
@@ -1094,7 +1095,7 @@ void TestCalendarWindow::newDatesKeepSingleDaysAndElementsInside() {
 
     a.history().Undo();
     TObjectNode* back = tree.root()->child(0);
-    QCOMPARE(calendarDatesShown(*back, a.run.calendarNames).year, 2026);
+    QCOMPARE(calendarDatesShown(*back, a.calendars().calendarNames()).year, 2026);
     QCOMPARE(dateLabel(back, QStringLiteral("Январь"), 1)->object->label.font.color, green);
 }
 
@@ -1141,7 +1142,7 @@ void TestCalendarWindow::inputPanelHidesWhenTheEditEnds() {
     QVERIFY(input(a)->isVisibleTo(a.form1().sheetCanvas()));
 
     if (how == QLatin1String("end edit")) {
-        a.SelectionCommand(SelectionCode::EndEdit);
+        a.page().SelectionCommand(SelectionCode::EndEdit);
     } else if (how == QLatin1String("undo")) {
         a.history().Undo();
     } else if (how == QLatin1String("new project")) {
@@ -1154,19 +1155,19 @@ void TestCalendarWindow::inputPanelHidesWhenTheEditEnds() {
         text->object = std::make_unique<TPageObject>(ObjectClass::Label);
         TObjectNode* node = tree.insert(tree.root(), tree.root()->childCount(), std::move(text));
         tree.select(node);
-        a.KindCommand(KindCode::Open);
+        a.page().KindCommand(KindCode::Open);
     }
     QVERIFY(!input(a)->isVisibleTo(a.form1().sheetCanvas()));
     QVERIFY(!a.form1().calendarArea()->isVisibleTo(a.form1().sheetCanvas()));
 
     const QStringList before = outlineOf(tree);
     const int calendarYear = tree.root()->childCount() > 0 && tree.root()->child(0) == cal
-                                 ? calendarDatesShown(*cal, a.run.calendarNames).year
+                                 ? calendarDatesShown(*cal, a.calendars().calendarNames()).year
                                  : 0;
     input(a)->okButton()->click();
     QCOMPARE(outlineOf(tree), before);
     if (calendarYear)
-        QCOMPARE(calendarDatesShown(*cal, a.run.calendarNames).year, calendarYear);
+        QCOMPARE(calendarDatesShown(*cal, a.calendars().calendarNames()).year, calendarYear);
     QVERIFY(!input(a)->isVisibleTo(a.form1().sheetCanvas()));
 }
 

@@ -202,7 +202,7 @@ void TestWizard::startsWithTheProgramWhenSwitchedOn() {
     AppFixture f({}, {}, switchedOn ? WizardAtStart::AsStored : WizardAtStart::Off);
     App& a = *f.app;
     QCOMPARE(a.form1().action(QStringLiteral("Action105"))->isChecked(), switchedOn);
-    QCOMPARE(a.run.wizardMode, switchedOn);
+    QCOMPARE(a.calendars().wizardMode(), switchedOn);
     QCOMPARE(a.form2().isVisible(), switchedOn);
     if (!switchedOn)
         return;
@@ -231,9 +231,9 @@ void TestWizard::runsEndToEnd() {
     AppFixture f;
     App& a = *f.app;
     a.history().HistoryCommand(HistoryCode::MarkSaved);
-    const TObjectKind kindBefore = a.edit.currentKind;
+    const TObjectKind kindBefore = a.page().currentKind();
     startWizard(a);
-    QVERIFY(a.run.wizardMode);
+    QVERIFY(a.calendars().wizardMode());
     QVERIFY(a.form2().isVisible());
     QCOMPARE(page(a), QStringLiteral("GroupBox8"));
     QVERIFY(!button(a, "ToolButton33")->isEnabled());
@@ -260,8 +260,8 @@ void TestWizard::runsEndToEnd() {
     QCOMPARE(wizard(a)->kindField()->text(), item->text());
     QVERIFY(button(a, "ToolButton37")->isEnabled());
     verifyMainWindowUntouched(a);
-    QCOMPARE(a.edit.currentKind, kindBefore);
-    QCOMPARE(a.edit.wizardKind, kind);
+    QCOMPARE(a.page().currentKind(), kindBefore);
+    QCOMPARE(a.calendars().wizardKind(), kind);
     CalendarInputPanel* input = a.form1().calendarInput();
     button(a, "ToolButton37")->click();
 
@@ -297,10 +297,10 @@ void TestWizard::runsEndToEnd() {
     QVERIFY(input->isHidden());
     QVERIFY(a.form1().calendarArea()->isHidden());
     QVERIFY(a.document().isModified());
-    QCOMPARE(a.edit.openNode, cal);
+    QCOMPARE(a.page().openNode(), cal);
     // A centimetre in from every edge; the calendar starts at that corner and
     // its cells, fitted to the room left, never overshoot it.
-    const QRect box = SubtreeBounds(cal, a.canvasSize()).rect();
+    const QRect box = SubtreeBounds(cal, a.page().canvasSize()).rect();
     const int cm = CmToPx(1, a.document().pixelsPerCm());
     const QRect room(cm, cm, a.document().sheet().width() - 2 * cm, a.document().sheet().height() - 2 * cm);
     const QString where = QStringLiteral("(%1, %2) %3 x %4 in (%5, %6) %7 x %8")
@@ -315,7 +315,7 @@ void TestWizard::runsEndToEnd() {
     QVERIFY2(room.contains(box), qPrintable(where));
     QVERIFY2(box.left() - room.left() <= cm && box.top() - room.top() <= cm, qPrintable(where));
     // The calendar shows what step 4 showed: the year, the month, the span.
-    const CalendarDates shown = calendarDatesShown(*cal, a.run.calendarNames);
+    const CalendarDates shown = calendarDatesShown(*cal, a.calendars().calendarNames());
     if (kind >= CalendarKind::MultiYearVertical) {
         QCOMPARE(shown.fromYear, 2010);
         QCOMPARE(shown.toYear, 2020);
@@ -334,10 +334,10 @@ void TestWizard::runsEndToEnd() {
 
     // Step 5, then its "Ok" closes the window and ends the wizard.
     QCOMPARE(page(a), QStringLiteral("GroupBox15"));
-    QVERIFY(a.run.wizardMode);
+    QVERIFY(a.calendars().wizardMode());
     button(a, "ToolButton41")->click();
     QVERIFY(!a.form2().isVisible());
-    QVERIFY(!a.run.wizardMode);
+    QVERIFY(!a.calendars().wizardMode());
     // Afterwards the type menu places calendars again.
     calendarTypeItem(a, CalendarKind::YearVertical)->trigger();
     QVERIFY(placing(a));
@@ -354,10 +354,10 @@ void TestWizard::okWaitsForAChoiceInThisRun() {
     QVERIFY(wizard(a)->formatField()->text().isEmpty());
     QVERIFY(wizard(a)->kindField()->text().isEmpty());
     QVERIFY(!button(a, "ToolButton33")->isEnabled());
-    a.WizardCommand(WizardCode::KindStep);
+    a.calendars().WizardCommand(WizardCode::KindStep);
     QVERIFY(!button(a, "ToolButton37")->isEnabled());
     // A format field written by the sheet enables "Ok" of step 1 as it changes.
-    a.WizardCommand(WizardCode::FormatStep);
+    a.calendars().WizardCommand(WizardCode::FormatStep);
     wizard(a)->formatField()->setText(QStringLiteral("A4 (21x29,7)"));
     QVERIFY(button(a, "ToolButton33")->isEnabled());
     wizard(a)->formatField()->clear();
@@ -380,7 +380,7 @@ void TestWizard::orientationButtonsShowTheSheet() {
     startWizard(a);
     a.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + size.width(); });
     a.document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + size.height(); });
-    a.WizardCommand(WizardCode::OrientationStep);
+    a.calendars().WizardCommand(WizardCode::OrientationStep);
     QCOMPARE(page(a), QStringLiteral("GroupBox10"));
     QCOMPARE(button(a, "ToolButton34")->isDown(), landscape);
     QCOMPARE(button(a, "ToolButton15")->isDown(), !landscape);
@@ -456,7 +456,7 @@ void TestWizard::backGoesOneStep() {
     QCOMPARE(page(a), QStringLiteral("GroupBox8"));
     QCOMPARE(sheetPanel.count(), 4);
     QVERIFY(button(a, "ToolButton33")->isEnabled()); // the format stays chosen
-    QVERIFY(a.run.wizardMode);
+    QVERIFY(a.calendars().wizardMode());
     QVERIFY(a.form2().isVisible());
     // Forward again to the dates: the kind's group is shown again.
     button(a, "ToolButton33")->click();
@@ -481,7 +481,7 @@ void TestWizard::cancelEndsTheWizard() {
     QFETCH(QString, cancel);
     AppFixture f;
     App& a = *f.app;
-    const TObjectKind kindBefore = a.edit.currentKind;
+    const TObjectKind kindBefore = a.page().currentKind();
     startWizard(a);
     if (step >= 2) {
         sizeItem(a)->trigger();
@@ -497,9 +497,9 @@ void TestWizard::cancelEndsTheWizard() {
     const int before = a.document().tree().root()->childCount();
     button(a, qPrintable(cancel))->click();
     QVERIFY(!a.form2().isVisible());
-    QVERIFY(!a.run.wizardMode);
+    QVERIFY(!a.calendars().wizardMode());
     QCOMPARE(a.document().tree().root()->childCount(), before); // nothing is built
-    QCOMPARE(a.edit.currentKind, kindBefore);                   // the wizard's type was its own
+    QCOMPARE(a.page().currentKind(), kindBefore);               // the wizard's type was its own
 }
 
 void TestWizard::cancelLeavesTheProjectAsItWas_data() {
@@ -528,7 +528,7 @@ void TestWizard::cancelLeavesTheProjectAsItWas() {
     QCOMPARE(a.document().isModified(), modified);
     // The project node open, as after a start: its preview shows the sheet as it is.
     a.document().tree().select(a.document().tree().root());
-    a.ElementCommand(ElementCode::Open);
+    a.page().ElementCommand(ElementCode::Open);
     QTest::qWait(1); // the preview is drawn once the program is idle
     const QByteArray bytes = projectBytes(a);
     const QString mark = a.form1().statusText(1);
@@ -558,7 +558,7 @@ void TestWizard::cancelLeavesTheProjectAsItWas() {
     QCOMPARE(a.form1().action(QStringLiteral("Action58"))->isEnabled(), couldUndo);
     // What the wizard did is given up: "Вернуть" cannot bring the sheet back.
     QVERIFY(!a.form1().action(QString::fromLatin1(ActionName::Redo))->isEnabled());
-    QVERIFY(!a.run.wizardMode);
+    QVERIFY(!a.calendars().wizardMode());
     verifyMainWindowUntouched(a);
 }
 
@@ -569,7 +569,7 @@ void TestWizard::cancelAfterTheTypeLeavesTheMainWindowAlone() {
     runToDates(a, CalendarKind::MultiYearVertical);
     verifyMainWindowUntouched(a);
     button(a, "ToolButton18")->click();
-    QVERIFY(!a.run.wizardMode);
+    QVERIFY(!a.calendars().wizardMode());
     verifyMainWindowUntouched(a);
     // The menu places calendars again as usual.
     calendarTypeItem(a, CalendarKind::MultiYearVertical)->trigger();
@@ -612,18 +612,18 @@ void TestWizard::typeMenuFeedsTheWizardWhileItIsOpen() {
     item->trigger();
     QVERIFY(!placing(a));
     QCOMPARE(wizard(a)->kindField()->text(), item->text());
-    QCOMPARE(a.edit.wizardKind, CalendarKind::LinearYearHorizontal);
+    QCOMPARE(a.calendars().wizardKind(), CalendarKind::LinearYearHorizontal);
     verifyMainWindowUntouched(a);
     QCOMPARE(page(a), QStringLiteral("GroupBox8")); // the step stays; the field waits for step 3
     // Another type replaces it.
     QAction* other = calendarTypeItem(a, CalendarKind::MonthLineHorizontal);
     other->trigger();
     QCOMPARE(wizard(a)->kindField()->text(), other->text());
-    QCOMPARE(a.edit.wizardKind, CalendarKind::MonthLineHorizontal);
+    QCOMPARE(a.calendars().wizardKind(), CalendarKind::MonthLineHorizontal);
     verifyMainWindowUntouched(a);
     // Closing the window with its close box ends it: the menu places again.
     a.form2().close();
-    QVERIFY(!a.run.wizardMode);
+    QVERIFY(!a.calendars().wizardMode());
     calendarTypeItem(a, CalendarKind::YearVertical)->trigger();
     QVERIFY(placing(a));
     QCOMPARE(wizard(a)->kindField()->text(), other->text());
@@ -664,7 +664,7 @@ void TestWizard::tooWideSpanStaysOnTheDatesStep() {
     QVERIFY(a.form2().isVisible());
     QCOMPARE(a.form2().currentPanel(), wizard(a));
     QCOMPARE(page(a), QStringLiteral("GroupBox14"));
-    QVERIFY(a.run.wizardMode);
+    QVERIFY(a.calendars().wizardMode());
     // A narrower span then builds.
     spin(a, "SpinEdit3")->setValue(2000);
     spin(a, "SpinEdit4")->setValue(2010);
@@ -720,7 +720,7 @@ void TestWizard::startSwitchStaysInStep() {
     }
     AppFixture again({}, home.path());
     QVERIFY(!again.app->form1().action(QStringLiteral("Action105"))->isChecked());
-    QVERIFY(!again.app->run.wizardMode);
+    QVERIFY(!again.app->calendars().wizardMode());
     QVERIFY(!again.app->form2().isVisible());
 }
 
@@ -738,17 +738,18 @@ void TestWizard::anotherToolMidWizardStillBuildsTheChosenCalendar() {
             textTool = b;
     QVERIFY(textTool);
     textTool->click();
-    QCOMPARE(a.edit.currentKind, Kind::Text);
+    QCOMPARE(a.page().currentKind(), Kind::Text);
     button(a, "ToolButton39")->click();
 
     QCOMPARE(page(a), QStringLiteral("GroupBox15"));
     TObjectNode* calendar = a.document().tree().selected();
     QVERIFY(calendar);
     QCOMPARE(calendar->kind, CalendarKind::MonthTableHorizontal);
-    const CalendarDates shown = calendarDatesShown(*calendar, a.run.calendarNames);
+    const CalendarDates shown = calendarDatesShown(*calendar, a.calendars().calendarNames());
     QCOMPARE(shown.year, 2031);
     QCOMPARE(shown.month, 11);
-    QVERIFY(QRect(QPoint(0, 0), a.canvasSize()).contains(SubtreeBounds(calendar, a.canvasSize()).rect()));
+    QVERIFY(QRect(QPoint(0, 0), a.page().canvasSize())
+                .contains(SubtreeBounds(calendar, a.page().canvasSize()).rect()));
     QVERIFY(!a.form1().calendarPanel()->isHidden());
 }
 

@@ -35,7 +35,7 @@ void makeSheet(AppFixture& f) {
     TObjectNode* shape = f.add(Kind::Rectangle, QStringLiteral("Прямоугольник"), RedRect);
     shape->object->shape.brushColor = clRed;
     shape->object->shape.penColor = clRed;
-    app.SelectionCommand(SelectionCode::EndEdit);
+    app.page().SelectionCommand(SelectionCode::EndEdit);
 }
 
 QAction* panelAction(App& app, const char* name) {

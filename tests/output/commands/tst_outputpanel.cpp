@@ -32,7 +32,7 @@ void makeBusinessCard(AppFixture& f) {
     TObjectNode* shape = f.add(Kind::Rectangle, QStringLiteral("Прямоугольник"));
     shape->object->shape.brushColor = clRed;
     shape->object->shape.penColor = clRed;
-    app.SelectionCommand(SelectionCode::EndEdit);
+    app.page().SelectionCommand(SelectionCode::EndEdit);
 }
 
 OutputPanel* outputPanel(App& app) {
@@ -225,7 +225,7 @@ void TestOutputPanel::outputsHoldTheSheetAsItIsWhenPressed() {
     TObjectNode* later = f.add(Kind::Rectangle, QStringLiteral("Позже"), QRect(200, 200, 50, 50));
     later->object->shape.brushColor = clBlack;
     later->object->shape.penColor = clBlack;
-    app.SelectionCommand(SelectionCode::EndEdit);
+    app.page().SelectionCommand(SelectionCode::EndEdit);
     QTemporaryDir dir;
     if (action == QLatin1String("Action49"))
         f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("card.png"), 4});

@@ -530,7 +530,7 @@ private slots:
 
         TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 100, 50, 50));
         a.document().tree().select(n);
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         QVERIFY(a.form1().selectionFrame()->part(11)->isVisible());
         const QPoint sheetAt = a.form1().sheetCanvas()->mapTo(&a.form1(), QPoint());
         a.form1().action(QString::fromLatin1(ActionName::Rulers))->trigger();

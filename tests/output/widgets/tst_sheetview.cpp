@@ -73,9 +73,7 @@ void dragHandle(QWidget* handle, QPoint by) {
 
 // A new text placed by a click on the placement overlay at the sheet point `at`, opened.
 TPageObject& placeTextByClick(App& a, QPoint at) {
-    a.edit.currentKind = Kind::Text;
-    a.edit.newCaption = QStringLiteral("Текст");
-    a.PlacementCommand(PlacementCode::Start);
+    a.page().ChooseKindByMenuItem(Kind::Text, QStringLiteral("Текст")); // placement starts
     PlacementOverlay* overlay = a.form1().placementOverlay();
     QTest::mouseMove(overlay, canvas(a).toView(at));
     QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, canvas(a).toView(at));
@@ -87,7 +85,7 @@ TPageObject& openShape(AppFixture& f, QRect bounds) {
     App& a = *f.app;
     TObjectNode* n = f.add(Kind::Rectangle, QStringLiteral("Фигура"), bounds);
     a.document().tree().select(n);
-    a.ElementCommand(ElementCode::Open);
+    a.page().ElementCommand(ElementCode::Open);
     return *n->object;
 }
 
@@ -189,8 +187,8 @@ void TestSheetView::zoomedPlacementKeepsTheSheetPixels() {
     QCOMPARE(text.bounds(), atFullSize);
     QCOMPARE(text.bounds().topLeft(), at);
     // The frame is kept in sheet pixels and shown on the zoomed sheet.
-    QCOMPARE(a.frameRect(), Frame::around(text.bounds()));
-    const QRect shown = canvas(a).toView(a.frameRect());
+    QCOMPARE(a.page().frameRect(), Frame::around(text.bounds()));
+    const QRect shown = canvas(a).toView(a.page().frameRect());
     QCOMPARE(frameOf(a).part(Frame::Body)->geometry(), shown);
     QCOMPARE(frameOf(a).part(Frame::BottomRight)->pos(), Frame::handlePosition(Frame::BottomRight, shown));
     QCOMPARE(frameOf(a).part(Frame::BottomRight)->size(), QSize(Frame::HandleSize, Frame::HandleSize));
@@ -234,14 +232,14 @@ void TestSheetView::zoomedClickOpensTheObjectUnderThePointer() {
     App& a = *f.app;
     TObjectNode* far = f.add(Kind::Rectangle, QStringLiteral("Дальняя"), QRect(300, 200, 40, 40));
     TObjectNode* near = f.add(Kind::Rectangle, QStringLiteral("Ближняя"), QRect(20, 20, 40, 40));
-    a.SelectionCommand(SelectionCode::EndEdit);
+    a.page().SelectionCommand(SelectionCode::EndEdit);
     area(a).setZoom(0.5);
     // (320, 220) on the sheet is shown at (160, 110); at 100 % that point would hit nothing.
     QTest::mouseClick(&canvas(a), Qt::LeftButton, Qt::NoModifier, QPoint(160, 110));
-    QCOMPARE(a.edit.openNode, far);
+    QCOMPARE(a.page().openNode(), far);
     area(a).setZoom(4.0);
     QTest::mouseClick(&canvas(a), Qt::LeftButton, Qt::NoModifier, QPoint(40 * 4, 40 * 4));
-    QCOMPARE(a.edit.openNode, near);
+    QCOMPARE(a.page().openNode(), near);
 }
 
 void TestSheetView::ctrlWheelZoomsAroundThePointer() {
@@ -493,7 +491,7 @@ void TestSheetView::droppedPictureBecomesAPictureAtTheDropPoint() {
     QCOMPARE(n->kind, Kind::Image);
     QCOMPARE(n->object->bounds(), QRect(at, QSize(40, 30)));
     QCOMPARE(n->object->image.picture.image.pixelColor(5, 5), QColor(Qt::darkGreen));
-    QCOMPARE(a.edit.openNode, n); // opened, as after a placement click
+    QCOMPARE(a.page().openNode(), n); // opened, as after a placement click
     QVERIFY(a.document().isModified());
     // One undo takes it away.
     QTest::qWait(1);

@@ -59,14 +59,14 @@ private slots:
 
         TObjectNode* shape = f.add(Kind::Rectangle, "Прямоугольник", QRect(20, 20, 50, 50));
         a.document().tree().select(shape);
-        a.ElementCommand(ElementCode::Open); // a checkpoint
+        a.page().ElementCommand(ElementCode::Open); // a checkpoint
         QVERIFY(elementCommandsEnabled(a));
         a.form1().action("Action58")->trigger(); // undo
         const TObjectNode* sel = a.document().tree().selected();
         QCOMPARE(elementCommandsEnabled(a), sel && sel->kind != Kind::Project);
         // A click on the project row, or on the empty sheet with the project chosen: disabled.
         a.document().tree().select(a.document().tree().root());
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         QVERIFY(!elementCommandsEnabled(a));
         a.WindowCommand(WindowCode::EndEditAndHide);
         QVERIFY(!elementCommandsEnabled(a));
@@ -81,7 +81,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
         TObjectNode* group = f.add(Kind::Group, "Группа");
         a.document().tree().select(group);
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         auto* memo1 = a.form1().projectPanel()->findChild<QPlainTextEdit*>("Memo1");
         memo1->setFocus();
         QVERIFY(memo1->hasFocus());
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
         TObjectNode* shape = f.add(Kind::Triangle, "Треугольник", QRect(20, 20, 50, 50));
         a.document().tree().select(shape);
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         ElementTreeView* view = a.form1().treeView();
         view->setFocus();
         QCOMPARE(ObjectTreeModel::nodeOf(view->currentIndex()), shape);
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
         QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});
         QCOMPARE(a.document().tree().selected(), a.document().tree().root());
-        QCOMPARE(a.edit.insertionParent, a.document().tree().root());
+        QCOMPARE(a.page().insertionParent(), a.document().tree().root());
         QVERIFY(!a.form1().projectPanel()->isHidden());
         QCOMPARE(a.form1().projectPanel()->title(), QString("Проект"));
         for (const char* name : {"Action65", "Action66", "Action68", "Action69"})
@@ -213,12 +213,11 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TObjectNode* rectangle = f.add(Kind::Rectangle, "Прямоугольник", QRect(200, 200, 40, 20));
-        a.edit.currentKind = Kind::Circle;
-        a.edit.newCaption = "Круг";
-        a.PlaceClick(QPoint(10, 10));
+        a.page().ChooseKindByMenuItem(Kind::Circle, "Круг");
+        a.page().PlaceClick(QPoint(10, 10));
         TObjectNode* circle = a.document().tree().selected();
         QCOMPARE(circle->kind, Kind::Circle);
-        QCOMPARE(a.edit.openNode, circle);
+        QCOMPARE(a.page().openNode(), circle);
         a.form1().show();
         a.WindowCommand(WindowCode::ShowWindow);
         TObjectNode* target = highlighted == "circle"      ? circle
@@ -230,7 +229,7 @@ private slots:
         QVERIFY(!view->nodeAt(empty));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, empty);
         QVERIFY(!a.form2().isVisible()); // the edit ended
-        QCOMPARE(a.edit.openNode, target);
+        QCOMPARE(a.page().openNode(), target);
         QCOMPARE(a.form1().selectionFrame()->isShown(), framed);
         QCOMPARE(a.form1().projectPanel()->isHidden(), framed);
     }
@@ -245,7 +244,7 @@ private slots:
         SheetCanvas* sheet = a.form1().sheetCanvas();
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(320, 120));
         QCOMPARE(a.document().tree().selected(), loose);
-        QCOMPARE(a.edit.currentObject, loose->object.get());
+        QCOMPARE(a.page().currentObject(), loose->object.get());
         QVERIFY(a.form1().selectionFrame()->isShown());
         QVERIFY(!a.form1().shapePanel()->isHidden());
         // A click on one of its labels makes the whole calendar the open element:
@@ -253,11 +252,11 @@ private slots:
         // a frame around all its labels show.
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(210, 110));
         QCOMPARE(a.document().tree().selected(), cal);
-        QCOMPARE(a.edit.openNode, cal);
-        QCOMPARE(a.edit.currentKind, CalendarKind::YearVertical);
-        QCOMPARE(a.edit.currentObject, nullptr);
+        QCOMPARE(a.page().openNode(), cal);
+        QCOMPARE(a.page().currentKind(), CalendarKind::YearVertical);
+        QCOMPARE(a.page().currentObject(), nullptr);
         QVERIFY(a.form1().selectionFrame()->isShown());
-        QCOMPARE(a.frameRect(), Frame::around(QRect(200, 100, 30, 20)));
+        QCOMPARE(a.page().frameRect(), Frame::around(QRect(200, 100, 30, 20)));
         for (const QString& name : a.form1().kindPanelNames())
             if (QGroupBox* panel = a.form1().kindPanel(name))
                 QVERIFY2(panel->isHidden() == (name != QLatin1String("GroupBox12")), qPrintable(name));
@@ -298,18 +297,18 @@ private slots:
         f.add(Kind::Ellipse, "Эллипс");
         QCOMPARE(a.document().tree().count(), 5);
         a.document().tree().select(group);
-        a.ElementCommand(ElementCode::Open); // opening an element enables the element actions
+        a.page().ElementCommand(ElementCode::Open); // opening an element enables the element actions
         QVERIFY(a.form1().action("Action69")->isEnabled());
         a.form1().action("Action69")->trigger();
         QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});
         QCOMPARE(a.document().tree().selected(), a.document().tree().root());
-        QVERIFY(!a.edit.currentObject);
+        QVERIFY(!a.page().currentObject());
         QVERIFY(a.form1().projectPanel()->isHidden()); // selected, not opened
         QVERIFY(!a.form1().action("Action69")->isEnabled());
         QVERIFY(a.document().isModified());
         // The project node itself is never deleted, and trying changes nothing.
         a.history().HistoryCommand(HistoryCode::MarkSaved);
-        a.ElementCommand(ElementCode::Delete);
+        a.page().ElementCommand(ElementCode::Delete);
         QCOMPARE(a.document().tree().count(), 1);
         QVERIFY(!a.document().isModified());
     }
@@ -398,7 +397,7 @@ private slots:
         QCOMPARE(a.document().tree().count(), 2);
         a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.document().tree().select(nullptr);
-        a.ElementCommand(ElementCode::StepForward);
+        a.page().ElementCommand(ElementCode::StepForward);
         QVERIFY(!a.document().isModified());
     }
 
@@ -415,10 +414,10 @@ private slots:
         QVERIFY(view->canDropOn(group));   // onto itself: accepted
         a.document().tree().select(loose);
         QVERIFY(view->canDropOn(group));
-        a.TreeDrop(group);
+        a.page().TreeDrop(group);
         QCOMPARE(group->firstChild(), loose);
         QCOMPARE(a.document().tree().selected(), loose);
-        QCOMPARE(a.edit.currentObject, loose->object.get()); // re-opened
+        QCOMPARE(a.page().currentObject(), loose->object.get()); // re-opened
         QCOMPARE(view->currentIndex(), view->elementModel()->indexOf(loose));
     }
 
@@ -455,7 +454,7 @@ private slots:
         TObjectNode* opened = findNode(a.document().tree(), clicked);
         const QPoint row = view->visualRect(view->elementModel()->indexOf(opened)).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
-        QCOMPARE(a.edit.openNode, opened);
+        QCOMPARE(a.page().openNode(), opened);
         SelectionFrame* frame = a.form1().selectionFrame();
         QVERIFY(frame->isShown());
 
@@ -468,8 +467,8 @@ private slots:
             QVERIFY(!frame->isShown()); // the project panel instead of a frame
         } else {
             QCOMPARE(highlighted->text, framed);
-            QCOMPARE(a.edit.openNode, highlighted);
-            QCOMPARE(a.edit.currentObject, highlighted->object.get());
+            QCOMPARE(a.page().openNode(), highlighted);
+            QCOMPARE(a.page().currentObject(), highlighted->object.get());
             QVERIFY(frame->isShown());
             QVERIFY(frame->rect().contains(highlighted->object->bounds()));
             QVERIFY(!frame->rect().intersects(opened->object->bounds()));
@@ -503,25 +502,48 @@ private slots:
         TObjectNode* outer = f.add(Kind::Group, "Группа");
         f.add(Kind::Group, "Группа");
         TObjectNode* text = f.add(Kind::Text, "Текст");
-        a.edit.currentObject = text->object.get();
-        QCOMPARE(a.edit.insertionParent, text->parent());
+        QCOMPARE(a.page().currentObject(), text->object.get());
+        QCOMPARE(a.page().insertionParent(), text->parent());
         if (how == "newRoot")
-            a.ElementCommand(ElementCode::NewRoot, 0, "Проект");
+            a.page().ElementCommand(ElementCode::NewRoot, 0, "Проект");
         else if (how == "clearTree")
-            a.ElementCommand(ElementCode::ClearTree);
+            a.page().ElementCommand(ElementCode::ClearTree);
         else if (how == "delete") {
             a.document().tree().select(outer);
-            a.ElementCommand(ElementCode::Delete);
+            a.page().ElementCommand(ElementCode::Delete);
         } else if (how == "removeChildren")
             a.document().tree().removeChildren(a.document().tree().root());
         else
             a.ResetProject();
-        QVERIFY(!a.edit.currentObject || a.document().tree().findByObject(a.edit.currentObject));
-        QVERIFY(!a.edit.insertionParent || a.document().tree().absoluteIndex(a.edit.insertionParent) >= 0);
+        QVERIFY(!a.page().currentObject() || a.document().tree().findByObject(a.page().currentObject()));
+        QVERIFY(!a.page().insertionParent() ||
+                a.document().tree().absoluteIndex(a.page().insertionParent()) >= 0);
+        QVERIFY(!a.page().openNode() || a.document().tree().absoluteIndex(a.page().openNode()) >= 0);
         // Adding under the insertion parent afterwards is safe (the sanitizers watch).
-        a.ElementCommand(ElementCode::AddToInsertionParent, Kind::Group, "Группа");
+        a.page().ElementCommand(ElementCode::AddToInsertionParent, Kind::Group, "Группа");
         f.add(Kind::Text, "Текст");
         QVERIFY(linksConsistent(a.document().tree()));
+    }
+
+    // A kind that no routine handles (a row missing from the kinds' tables) stops
+    // the program in debug and test builds instead of being silently ignored.
+    void aKindWithoutARoutineFailsLoudly_data() {
+        QTest::addColumn<int>("kind");
+        for (const TObjectKind kind :
+             {1, 4, Kind::FirstShape - 1, Kind::LastShape + 1, Kind::FirstLine - 1, Kind::LastLine + 1,
+              Kind::Group - 1, Kind::Group + 1, Kind::LastCalendar + 1})
+            QTest::addRow("%d", kind) << kind;
+    }
+    void aKindWithoutARoutineFailsLoudly() {
+        QFETCH(int, kind);
+        AppFixture f;
+        App& a = *f.app;
+        a.page().ChooseKindByMenuItem(kind, QStringLiteral("Нет такого"));
+        const int count = a.document().tree().count();
+        QVERIFY_THROWS_EXCEPTION(ProgrammingError, a.page().PlaceClick(QPoint(20, 20)));
+        QCOMPARE(a.document().tree().count(), count); // nothing was made
+        a.document().tree().select(a.document().tree().root());
+        QVERIFY_THROWS_EXCEPTION(ProgrammingError, a.page().KindCommand(KindCode::Open));
     }
 
     void dropMarksTheProjectChangedOnlyWhenItMovesSomething() {
@@ -532,9 +554,9 @@ private slots:
         TObjectNode* loose = f.add(Kind::Ellipse, "Эллипс");
         a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.document().tree().select(loose);
-        a.TreeDrop(loose);
+        a.page().TreeDrop(loose);
         QVERIFY(!a.document().isModified());
-        a.TreeDrop(group);
+        a.page().TreeDrop(group);
         QVERIFY(a.document().isModified());
         QCOMPARE(statusOf(a, 1), QString("*"));
     }
@@ -555,12 +577,12 @@ private slots:
         for (const char* act :
              {"Action64", "Action64", "Action64", "Action63", "Action63", "Action61", "Action62"})
             a.form1().action(act)->trigger();
-        a.TreeDrop(g->firstChild());
+        a.page().TreeDrop(g->firstChild());
         a.document().tree().select(g);
-        a.TreeDrop(e);
+        a.page().TreeDrop(e);
         QVERIFY(linksConsistent(a.document().tree()));
         a.form1().action("Action79")->trigger();
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         a.form1().action("Action69")->trigger();
         a.ResetProject();
         QCOMPARE(a.form1().treeView()->model()->rowCount(), 1);

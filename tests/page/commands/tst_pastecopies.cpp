@@ -66,7 +66,7 @@ private slots:
         run(a, ActionName::PasteElement);
         run(a, ActionName::PasteElement);
         a.document().tree().select(a.document().tree().root()->child(0));
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         run(a, ActionName::CopyElement);
         run(a, ActionName::PasteElement);
         QCOMPARE(a.document().tree().selected()->object->bounds(), at.translated(step, step));
@@ -92,21 +92,21 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TObjectNode* group = f.add(Kind::Group, QStringLiteral("Группа"));
-        a.edit.insertionParent = group;
+        a.page().setInsertionParent(group);
         f.add(Kind::Text, QStringLiteral("Текст"), QRect(50, 60, 30, 20));
         a.document().tree().select(group);
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         run(a, ActionName::CopyElement);
         // Pasted into the project.
         a.document().tree().select(a.document().tree().root());
-        a.ElementCommand(ElementCode::Open);
-        a.edit.insertionParent = a.document().tree().root();
+        a.page().ElementCommand(ElementCode::Open);
+        a.page().setInsertionParent(a.document().tree().root());
         run(a, ActionName::PasteElement);
         run(a, ActionName::PasteElement);
         QCOMPARE(a.document().tree().root()->childCount(), 3);
         for (int g = 0; g < 3; ++g)
             QCOMPARE(a.document().tree().root()->child(g)->childCount(), 1);
-        QCOMPARE(a.edit.openNode, a.document().tree().root()->child(2));
+        QCOMPARE(a.page().openNode(), a.document().tree().root()->child(2));
     }
 
     // A duplicate stands one step off its original, with a name of its own; a group's members go with it.
@@ -115,10 +115,10 @@ private slots:
         App& a = *f.app;
         TObjectNode* group = f.add(Kind::Group, QStringLiteral("Группа"));
         a.document().tree().setText(group, QStringLiteral("Группа_420"));
-        a.edit.insertionParent = group;
+        a.page().setInsertionParent(group);
         TObjectNode* member = f.add(Kind::Text, QStringLiteral("Текст"), QRect(50, 60, 30, 20));
         a.document().tree().select(group);
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         const int step = CmToPx(0.3, a.document().pixelsPerCm());
         QStringList names;
         for (int n = 0; n < 3; ++n) {

@@ -36,10 +36,9 @@ class TestPicturesAndShapes : public QObject {
     }
     // Places an element of `kind` with a click at `at`, as after choosing it.
     static TObjectNode* place(App& a, TObjectKind kind, const QString& caption, QPoint at) {
-        a.edit.currentKind = kind;
-        a.edit.newCaption = caption;
+        a.page().ChooseKindByMenuItem(kind, caption);
         const int before = a.document().tree().count();
-        a.PlaceClick(at);
+        a.page().PlaceClick(at);
         return a.document().tree().count() > before ? a.document().tree().selected() : nullptr;
     }
 
@@ -118,7 +117,8 @@ private slots:
         App& a = *f.app;
         f.dialogs->pictures.push_back(pictureFile("photo.png", QSize(400, 300)));
         const int twoCm = 2 * a.document().pixelsPerCm();
-        TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(a.canvasSize().width() - twoCm, 40));
+        TObjectNode* n =
+            place(a, Kind::Image, "Изображение", QPoint(a.page().canvasSize().width() - twoCm, 40));
         const QSize s = n->object->bounds().size();
         QCOMPARE(s.width(), twoCm - 5);
         QVERIFY(std::abs(s.width() * 3 - s.height() * 4) <= 4); // 4:3 within the rounding of a pixel
@@ -147,7 +147,7 @@ private slots:
         a.form1().imagePanel()->findChild<QAction*>("FileOpen3")->trigger();
         QCOMPARE(n->object->bounds(), before);
         QCOMPARE(n->object->image.picture.image.size(), QSize(4000, 3000));
-        QCOMPARE(a.frameRect(), QRect(before.adjusted(-2, -2, 2, 2)));
+        QCOMPARE(a.page().frameRect(), QRect(before.adjusted(-2, -2, 2, 2)));
         QCOMPARE(n->object->image.proportional, proportional);
     }
 
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(n->kind, to);
         QCOMPARE(n->text, b->toolTip() + "_2"); // the new kind, the element's own number
         QCOMPARE(a.form1().linePanel()->preview()->object.bevel.shape, n->object->bevel.shape);
-        QCOMPARE(a.frameRect().size(), expected + QSize(4, 4));
+        QCOMPARE(a.page().frameRect().size(), expected + QSize(4, 4));
         // The file stores the kind, the name and the size, so the project is changed.
         QVERIFY(a.document().isModified());
     }
@@ -394,7 +394,7 @@ private slots:
                                  : f.add(highlighted, "Другой", QRect(200, 200, 40, 40));
         const QString otherText = other->text;
         TObjectNode* open = place(a, openKind, "Открытый", QPoint(10, 10));
-        QCOMPARE(a.edit.openNode, open);
+        QCOMPARE(a.page().openNode(), open);
         a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.document().tree().select(other); // as the arrow keys move it
         if (isShapeKind(openKind)) {
@@ -472,7 +472,7 @@ private slots:
         QCOMPARE(panel->preview()->object.shape.brushColor, clYellow);
         // "Стиль фигуры": the chosen kind renames the node, keeping its number, and keeps the bounds.
         panel->findChild<QToolButton*>("ToolButton32")->click();
-        QVERIFY(a.edit.styleChangeMode);
+        QVERIFY(a.page().styleChangeMode());
         QMenu* shapes = a.form1().popupMenu("PopupMenu4");
         a.history().HistoryCommand(HistoryCode::MarkSaved);
         for (QAction* item : shapes->actions())
@@ -487,8 +487,8 @@ private slots:
         QCOMPARE(n->object->bounds(), QRect(10, 10, 70, 70));
         // The file stores the shape's kind and name, so the project is changed.
         QVERIFY(a.document().isModified());
-        QVERIFY(!a.edit.styleChangeMode);
-        QVERIFY(!a.placementActive());
+        QVERIFY(!a.page().styleChangeMode());
+        QVERIFY(!a.page().placementActive());
     }
 };
 

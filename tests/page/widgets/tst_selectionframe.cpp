@@ -43,9 +43,9 @@ class TestSelectionFrame : public QObject {
     // Opens an element as a click on its tree row does; the kind routine binds the frame.
     static void openAsObject(App& a, TObjectNode* n) {
         a.document().tree().select(n);
-        a.ElementCommand(ElementCode::Open);
-        if (a.edit.openNode != n || a.edit.currentObject != n->object.get() ||
-            a.edit.frame.action0 != FrameApply::Object)
+        a.page().ElementCommand(ElementCode::Open);
+        if (a.page().openNode() != n || a.page().currentObject() != n->object.get() ||
+            a.page().frame().action0 != FrameApply::Object)
             QFAIL("the element did not open with its frame applying to the object");
     }
     static SelectionFrame& frameOf(App& a) { return *a.form1().selectionFrame(); }
@@ -60,9 +60,8 @@ class TestSelectionFrame : public QObject {
     };
     // A new text placed with a click at `at` and opened.
     static TPageObject& placeText(App& a, QPoint at) {
-        a.edit.currentKind = Kind::Text;
-        a.edit.newCaption = "Текст";
-        a.PlaceClick(at);
+        a.page().ChooseKindByMenuItem(Kind::Text, "Текст");
+        a.page().PlaceClick(at);
         return *a.document().tree().selected()->object;
     }
 
@@ -145,7 +144,7 @@ private slots:
             label.label.font.setSize(40);
             autoSizeLabel(label);
             n = a.document().tree().selected();
-            a.SelectionCommand(SelectionCode::FitToObject);
+            a.page().SelectionCommand(SelectionCode::FitToObject);
         } else {
             n = f.add(kind, QStringLiteral("Элемент"), QRect(150, 130, 160, 140));
             openAsObject(a, n);
@@ -162,7 +161,7 @@ private slots:
                 qPrintable(
                     QStringLiteral("drag %1: %2, expected %3").arg(i).arg(text(o.bounds()), text(expected))));
             QCOMPARE(frameOf(a).rect(), Frame::around(o.bounds()));
-            QVERIFY(!a.edit.frame.dragging);
+            QVERIFY(!a.page().frame().dragging);
             if (kind == Kind::Text) {
                 const int now = o.label.font.size();
                 if (by.y() == 0)
@@ -197,7 +196,7 @@ private slots:
             n = f.add(kind, QStringLiteral("Прямоугольник"), QRect(300, 100, 70, 70));
             openAsObject(a, n);
         }
-        const QSize sheet = a.canvasSize();
+        const QSize sheet = a.page().canvasSize();
         const int fontBefore = n->object->label.font.size();
         dragHandle(a, Frame::BottomRight, QPoint(5000, 0));
         QCOMPARE(n->object->bounds().right() + 1, sheet.width());
@@ -220,9 +219,8 @@ private slots:
         App& a = *f.app;
         a.form1().show();
         QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
-        a.edit.currentKind = Kind::Text;
-        a.edit.newCaption = QStringLiteral("Текст");
-        a.PlaceClick(QPoint(30, 30));
+        a.page().ChooseKindByMenuItem(Kind::Text, QStringLiteral("Текст"));
+        a.page().PlaceClick(QPoint(30, 30));
         QWidget* typedInto = QApplication::focusWidget();
         QVERIFY(typedInto);
         for (const QChar c : QStringLiteral("Привет"))
@@ -272,7 +270,7 @@ private slots:
         const int lastX = a.form1().sheetCanvas()->width() - Frame::HandleSize;
         QCOMPARE(frameOf(a).part(4)->pos(), QPoint(std::min(object.left() + 71, lastX), object.top() + 71));
         QCOMPARE(a.form1().statusText(4), QString("1,64x1,64см.")); // refreshed by the release
-        QVERIFY(!a.edit.frame.dragging);
+        QVERIFY(!a.page().frame().dragging);
     }
 
     void handlesResize() {
@@ -330,7 +328,7 @@ private slots:
         QVERIFY(restacks.count > 0);
         QCOMPARE(canvas->childAt(body->pos()), body);
         send(body, QEvent::MouseButtonRelease, start + QPoint(50, 0) - body->pos());
-        QVERIFY(!a.edit.frame.dragging);
+        QVERIFY(!a.page().frame().dragging);
     }
 
     void placementFollowsTheMouseAndCancels() {
@@ -339,7 +337,7 @@ private slots:
         QToolButton* text = a.form1().toolButton("ToolButton68");
         PlacementOverlay* overlay = a.form1().placementOverlay();
         text->click();
-        QVERIFY(a.placementActive());
+        QVERIFY(a.page().placementActive());
         QVERIFY(text->isDown());
         QCOMPARE(overlay->caption()->text(), QString("Текст"));
         send(overlay, QEvent::MouseMove, QPoint(50, 60));
@@ -348,7 +346,7 @@ private slots:
                  QString("Выбранный объект будет размещен на холсте, подведите "
                          "курсор - куда его нужно разместить и кликните"));
         text->click(); // the same button again cancels
-        QVERIFY(!a.placementActive());
+        QVERIFY(!a.page().placementActive());
         QVERIFY(!text->isDown());
         QCOMPARE(a.document().tree().count(), 1);
     }
@@ -369,20 +367,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
         QToolButton* text = a.form1().toolButton("ToolButton68");
         QTest::mouseClick(text, Qt::LeftButton);
-        QVERIFY(a.placementActive());
+        QVERIFY(a.page().placementActive());
         QVERIFY(text->isDown());
         auto* focused = a.form1().findChild<QWidget*>(focus);
         QVERIFY(focused);
         focused->setFocus();
         QTest::keyClick(focused, Qt::Key_Escape);
-        QVERIFY(!a.placementActive());
+        QVERIFY(!a.page().placementActive());
         QVERIFY(!text->isDown());
         QVERIFY(a.form1().placementOverlay()->caption()->isHidden());
         QTest::mouseClick(a.form1().sheetCanvas(), Qt::LeftButton, {}, QPoint(30, 40));
         QCOMPARE(a.document().tree().count(), 1);
         // The button starts placing again at its next press.
         QTest::mouseClick(text, Qt::LeftButton);
-        QVERIFY(a.placementActive());
+        QVERIFY(a.page().placementActive());
     }
 
     void aNewTextIsPlacedAndOpened() {
@@ -460,7 +458,7 @@ private slots:
         // Opening another text and this one again shows its switch.
         placeText(a, QPoint(40, 200));
         QVERIFY(!panel->isWordWrapChecked());
-        a.ObjectClicked(&label);
+        a.page().ObjectClicked(&label);
         QVERIFY(panel->isWordWrapChecked());
     }
 
@@ -524,7 +522,7 @@ private slots:
         a.history().HistoryCommand(HistoryCode::MarkSaved);
         TextPanel* panel = a.form1().textPanel();
         for (TPageObject* o : {&centred, &left, &centred}) {
-            a.ObjectClicked(o);
+            a.page().ObjectClicked(o);
             QCOMPARE(panel->checkedAlignment(), o->label.alignment);
             QCOMPARE(panel->findChild<QToolButton*>("ToolButton59")->isChecked(), o == &centred);
             QCOMPARE(panel->isTransparentChecked(), o == &left);
@@ -588,7 +586,7 @@ private slots:
         TObjectNode* group = a.document().tree().selected();
         a.form1().toolButton("ToolButton17")->click(); // an empty group inside it
         a.document().tree().select(group);
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         QVERIFY(frameOf(a).rect().width() < 0);
         QCOMPARE(a.form1().sheetCanvas()->childAt(60, 60), nullptr);
         QTest::mouseClick(a.form1().sheetCanvas(), Qt::LeftButton, {}, QPoint(60, 60));
@@ -605,8 +603,8 @@ private slots:
         TObjectNode* m1 = f.add(Kind::Rectangle, "Прямоугольник", QRect(10, 10, 50, 20));
         TObjectNode* m2 = f.add(Kind::Circle, "Круг", QRect(100, 40, 30, 30));
         a.document().tree().select(group);
-        a.ElementCommand(ElementCode::Open);
-        QCOMPARE(a.edit.subtreeBox, (SubtreeBox{10, 10, 130, 70}));
+        a.page().ElementCommand(ElementCode::Open);
+        QCOMPARE(a.page().subtreeBox(), (SubtreeBox{10, 10, 130, 70}));
         QCOMPARE(frameOf(a).rect(), QRect(8, 8, 124, 64));
         QVERIFY(frameOf(a).isShown());
         QVERIFY(!frameOf(a).handlesShown());
@@ -649,7 +647,7 @@ private slots:
         TObjectNode* m1 = f.add(Kind::Rectangle, "Прямоугольник", QRect(150, 120, 40, 30));
         TObjectNode* m2 = f.add(Kind::Circle, "Круг", QRect(300, 260, 50, 40));
         a.document().tree().select(group);
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         drag(frameOf(a).part(1), QPoint(20, 20), QPoint(0, 0)); // the first release shows the handles
         QVERIFY(frameOf(a).handlesShown());
         const bool outward = (handle == Frame::BottomRight) == (by.x() > 0);

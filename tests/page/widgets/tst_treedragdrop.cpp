@@ -99,7 +99,7 @@ private slots:
         QTest::qWait(20);
         const QPoint row = view->visualRect(view->elementModel()->indexOf(text)).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
-        QCOMPARE(a.edit.openNode, text);
+        QCOMPARE(a.page().openNode(), text);
         const QStringList before = outlineOf(a.document().tree());
         const QString textName = text->text;
 
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(outlineOf(a.document().tree()), before);
         QCOMPARE(a.document().tree().selected(), text);
         QCOMPARE(ObjectTreeModel::nodeOf(view->currentIndex()), text);
-        QCOMPARE(a.edit.openNode, text);
+        QCOMPARE(a.page().openNode(), text);
 
         a.form1().action("Action69")->trigger();
         QVERIFY(!findNode(a.document().tree(), textName));

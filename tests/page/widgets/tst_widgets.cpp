@@ -154,7 +154,7 @@ private slots:
         row("GroupBox5", "ToolButton59", "alignmentChosen", {QVariant::fromValue(TAlignment::taCenter)});
         row("GroupBox5", "ToolButton60", "alignmentChosen",
             {QVariant::fromValue(TAlignment::taRightJustify)});
-        row("GroupBox5", "Memo3", "editorTextChanged");
+        row("GroupBox5", "Memo3", "editorTextChanged", {QStringLiteral("x")}); // the text typed
         row("GroupBox6", "ToolButton28", "openFileRequested");
         row("GroupBox6", "ToolButton29", "saveFileRequested");
         row("GroupBox6", "ToolButton30", "copyRequested");

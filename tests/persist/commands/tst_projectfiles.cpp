@@ -248,7 +248,7 @@ private slots:
             QVERIFY(!namesBefore.contains(n));
         }
         QCOMPARE(a.document().tree().selected(), a.document().tree().root());
-        QCOMPARE(a.edit.insertionParent, a.document().tree().root());
+        QCOMPARE(a.page().insertionParent(), a.document().tree().root());
         QVERIFY(a.document().isModified()); // loading objects counts as editing
     }
 
@@ -301,7 +301,7 @@ private slots:
                               "      Вложенная_4", "        Эллипс_5", "    Рамка_6"}));
         QCOMPARE(a.document().sheet().rightEdge, 500); // the sheet keeps its settings
         QCOMPARE(a.document().title(), QStringLiteral("Прежний"));
-        QCOMPARE(a.edit.insertionParent, a.document().tree().root());
+        QCOMPARE(a.page().insertionParent(), a.document().tree().root());
     }
 
     // A file inserted with a visual element selected goes into a new group
@@ -422,7 +422,7 @@ private slots:
         App& a = *f.app;
         TObjectNode* t = f.add(Kind::Text, QStringLiteral("Текст"));
         a.document().tree().select(t);
-        a.ElementCommand(ElementCode::Open); // checkpoint 1: the standard sheet
+        a.page().ElementCommand(ElementCode::Open); // checkpoint 1: the standard sheet
         const QString standard = SizeText(682 - 25, 434 - 25, 45);
         a.sheet().SetDetailScale(2, true);
         a.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + 945; });
@@ -530,7 +530,7 @@ private slots:
         QVERIFY(a.document().sheet().background.isEmpty());
         QVERIFY(!a.document().sheet().backgroundVisible);
         QCOMPARE(a.document().sheet().detailScale, 1);
-        QCOMPARE(a.edit.insertionParent, a.document().tree().root());
+        QCOMPARE(a.page().insertionParent(), a.document().tree().root());
     }
 
     // A copy that fails midway, at an element that cannot be written, keeps
@@ -540,7 +540,7 @@ private slots:
         App& a = *f.app;
         TObjectNode* kept = f.add(Kind::Ellipse, QStringLiteral("Эллипс"), QRect(5, 6, 7, 8));
         a.document().tree().select(kept);
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         trigger(a, "Action66");
         const QByteArray clipboard = a.store().elementClipboard();
         QVERIFY(!clipboard.isEmpty());
@@ -551,12 +551,12 @@ private slots:
         a.document().tree().select(group);
         TObjectNode* broken = f.add(Kind::Text, QStringLiteral("Без объекта"));
         a.document().tree().select(group);
-        a.ElementCommand(ElementCode::Open);
+        a.page().ElementCommand(ElementCode::Open);
         broken->object.reset(); // it cannot be written
         trigger(a, "Action66");
         QCOMPARE(message(a), QStringLiteral("У элемента «%1» нет объекта.").arg(broken->text));
         QCOMPARE(a.store().elementClipboard(), clipboard);
-        a.edit.insertionParent = a.document().tree().root();
+        a.page().setInsertionParent(a.document().tree().root());
         trigger(a, "Action67");
         TObjectNode* pasted = a.document().tree().root()->child(a.document().tree().root()->childCount() - 1);
         QCOMPARE(pasted->kind, Kind::Ellipse);
@@ -581,7 +581,7 @@ private slots:
         QCOMPARE(a.document().tree().root()->kind, Kind::Project);
         QVERIFY(!a.document().tree().root()->object);
         QCOMPARE(objectCount(a), 0);
-        QVERIFY(!a.edit.currentObject);
+        QVERIFY(!a.page().currentObject());
     }
 
     // A file without a background or a preview picture clears the ones the
@@ -910,7 +910,7 @@ private slots:
         QCOMPARE(copy->child(0)->object->bounds(), original.translated(10, 10));
         QVERIFY(copy->child(0)->object->name != t->object->name);
         // ReadAsChild adds the subtree under InsertionParent.
-        a.edit.insertionParent = copy;
+        a.page().setInsertionParent(copy);
         a.store().TransferCommand(StreamCode::ReadAsChild, stream);
         QCOMPARE(copy->childCount(), 2);
         QCOMPARE(copy->child(1)->child(0)->object->bounds(), original);

@@ -90,7 +90,7 @@ TObjectNode* firstOfKind(App& a, TObjectKind kind) {
 // A click on the element's row: it opens.
 void click(App& a, TObjectNode* n) {
     a.document().tree().select(n);
-    a.ElementCommand(ElementCode::Open);
+    a.page().ElementCommand(ElementCode::Open);
     settle();
 }
 
@@ -154,15 +154,13 @@ private slots:
         QTest::newRow("shape") << Placement{[](AppFixture& f) { placeAt(f, Kind::Rectangle, "Прямоугольник", QPoint(30, 30)); }};
         QTest::newRow("line") << Placement{[](AppFixture& f) { placeAt(f, Kind::FirstLine, "Линия", QPoint(30, 30)); }};
         QTest::newRow("calendar") << Placement{[](AppFixture& f) {
-            f.app->edit.currentKind = CalendarKind::LinearYearVerticalExtended;
-            f.app->edit.newCaption = QStringLiteral("Календарь");
-            f.app->ShowCalendarInput(QPoint(5, 5));
-            f.app->BitBtn1Click();
+            f.app->page().ChooseKindByMenuItem(CalendarKind::LinearYearVerticalExtended, QStringLiteral("Календарь"));
+            f.app->page().PlaceClick(QPoint(5, 5));
+            f.app->calendars().BitBtn1Click();
         }};
         QTest::newRow("group") << Placement{[](AppFixture& f) {
-            f.app->edit.currentKind = Kind::Group;
-            f.app->edit.newCaption = QStringLiteral("Группа");
-            f.app->GroupCommand(GroupCode::Create);
+            f.app->page().ChooseKindByMenuItem(Kind::Group, QStringLiteral("Группа"));
+            f.app->page().GroupCommand(GroupCode::Create);
         }};
     }
     // clang-format on
@@ -205,7 +203,7 @@ private slots:
 
         click(a, first);
         f.dialogs->colors.push_back(TColor(0x0000FF));
-        a.TextCommand(TextCode::ChooseTextColor);
+        a.page().TextCommand(TextCode::ChooseTextColor);
         settle();
         const QStringList coloured = state(a);
         QVERIFY(coloured != placed);
@@ -248,21 +246,21 @@ private slots:
     void redoNeverDiscardsNewerWork() {
         AppFixture f;
         App& a = *f.app;
-        f.app->edit.currentKind = CalendarKind::LinearYearVerticalExtended;
-        f.app->edit.newCaption = QStringLiteral("Календарь");
-        f.app->ShowCalendarInput(QPoint(5, 5));
-        f.app->BitBtn1Click();
+        f.app->page().ChooseKindByMenuItem(CalendarKind::LinearYearVerticalExtended,
+                                           QStringLiteral("Календарь"));
+        f.app->page().PlaceClick(QPoint(5, 5));
+        f.app->calendars().BitBtn1Click();
         settle();
         placeAt(f, Kind::Text, "Текст", QPoint(400, 30));
         settle();
-        a.ElementCommand(ElementCode::Delete);
+        a.page().ElementCommand(ElementCode::Delete);
         settle();
         undo(a);
         QVERIFY(canRedo(a));
         click(a, firstOfKind(a, CalendarKind::LinearYearVerticalExtended));
         QVERIFY(canRedo(a)); // a click is no change
         for (int i = 0; i < 5; ++i) {
-            a.CalendarCommand(CalendarCode::AllFontsBigger);
+            a.calendars().CalendarCommand(CalendarCode::AllFontsBigger);
             settle();
         }
         const QStringList enlarged = state(a);

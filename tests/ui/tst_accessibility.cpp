@@ -69,8 +69,8 @@ private slots:
     }
 
     // A name is what the user sees beside the control or on it: never a
-    // component name such as "SpinEdit1", and never a number appended to tell
-    // two controls apart ("Отмена 2").
+    // component name (letters, then the number the form designer counted),
+    // and never a number appended to tell two controls apart ("Отмена 2").
     void noNameIsAComponentNameOrNumbered_data() {
         QTest::addColumn<bool>("inMainWindow");
         QTest::newRow("main window") << true;

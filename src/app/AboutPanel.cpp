@@ -84,6 +84,7 @@ AboutPanel::AboutPanel(App& app, QWidget* parent) : QGroupBox(parent) {
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->setReadOnly(true);
+    m_memo->setAccessibleName(QStringLiteral("О программе"));
     QFont mf = m_memo->font();
     mf.setPixelSize(14);
     m_memo->setFont(mf);

@@ -77,6 +77,10 @@ TForm1::TForm1(App& app) : m_app(app) {
     auto* menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(menuBar);
+    // The menu bar's own button for the menus that do not fit has no caption.
+    for (QToolButton* more : menuBar->findChildren<QToolButton*>())
+        if (more->text().isEmpty() && more->accessibleName().isEmpty())
+            more->setAccessibleName(QStringLiteral("Другие пункты меню"));
 
     // The command area: the fixed group boxes, then the panel of the current kind.
     auto* band = new CommandBand(this);

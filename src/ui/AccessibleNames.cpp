@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QSet>
+#include <QStackedWidget>
 #include <QTextEdit>
 
 namespace AccessibleNames {
@@ -102,14 +102,21 @@ bool isControl(const QWidget* w) {
 QList<QWidget*> panelsOf(QWidget* window) {
     QList<QWidget*> panels{window};
     for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
-        // A box inside another box is part of that one's panel, except the panels themselves.
+        // A box inside another box is part of that one's panel, except the panels
+        // themselves and the pages of a stack (a wizard's steps, a notebook's tabs),
+        // which are shown one at a time, each with its own title.
         bool nested = false;
         for (const QWidget* p = g->parentWidget(); p && p != window; p = p->parentWidget())
             if (qobject_cast<const QGroupBox*>(p))
                 nested = true;
-        if (!nested)
+        if (!nested || qobject_cast<const QStackedWidget*>(g->parentWidget()))
             panels << g;
     }
+    // The pages of a notebook, too: a tab's title says which labels its "Больше" enlarges.
+    for (QStackedWidget* stack : window->findChildren<QStackedWidget*>())
+        for (int i = 0; i < stack->count(); ++i)
+            if (QWidget* page = stack->widget(i); !panels.contains(page))
+                panels << page;
     return panels;
 }
 
@@ -122,27 +129,22 @@ void nameControls(QWidget* window) {
         for (QWidget* w : controls) {
             QString name = w->accessibleName().isEmpty() ? ownName(w) : w->accessibleName();
             if (name.isEmpty())
-                name = w->objectName();
+                name = boxOf(w, nullptr); // a lone field in a titled box: the box says what it asks
             named.insert(w, name);
             ++uses[name];
         }
-        QSet<QString> taken;
         for (QWidget* w : controls) {
-            if (!w->accessibleName().isEmpty()) {
-                taken.insert(w->accessibleName());
+            if (!w->accessibleName().isEmpty())
                 continue;
-            }
             QString name = named.value(w);
             if (uses.value(name) > 1) {
                 const QString box = boxOf(w, panel);
                 if (!box.isEmpty())
                     name = QStringLiteral("%1: %2").arg(box, name);
             }
-            QString unique = name;
-            for (int n = 2; taken.contains(unique); ++n)
-                unique = QStringLiteral("%1 %2").arg(name).arg(n);
-            taken.insert(unique);
-            w->setAccessibleName(unique);
+            // Two controls that still share a name are a mistake of the panel that
+            // made them (the accessibility test names them); no number is appended.
+            w->setAccessibleName(name);
         }
     }
 }

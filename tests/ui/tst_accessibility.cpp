@@ -13,6 +13,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
+#include <QRegularExpression>
 #include <QSet>
 #include <QToolButton>
 #include <QtTest>
@@ -33,14 +34,14 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
     void everyControlHasAUniqueName_data() {
-        QTest::addColumn<bool>("mainWindow");
+        QTest::addColumn<bool>("inMainWindow");
         QTest::newRow("main window") << true;
         QTest::newRow("auxiliary window") << false;
     }
     void everyControlHasAUniqueName() {
-        QFETCH(bool, mainWindow);
+        QFETCH(bool, inMainWindow);
         AppFixture f;
-        QWidget* window = mainWindow ? static_cast<QWidget*>(&f.app->form1()) : &f.app->form2();
+        QWidget* window = inMainWindow ? static_cast<QWidget*>(&f.app->form1()) : &f.app->form2();
         int controls = 0;
         for (QWidget* panel : AccessibleNames::panelsOf(window)) {
             QHash<QString, QWidget*> seen;
@@ -65,6 +66,34 @@ private slots:
             }
         }
         QVERIFY(controls > 20);
+    }
+
+    // A name is what the user sees beside the control or on it: never a
+    // component name (letters, then the number the form designer counted),
+    // and never a number appended to tell two controls apart ("Отмена 2").
+    void noNameIsAComponentNameOrNumbered_data() {
+        QTest::addColumn<bool>("inMainWindow");
+        QTest::newRow("main window") << true;
+        QTest::newRow("auxiliary window") << false;
+    }
+    void noNameIsAComponentNameOrNumbered() {
+        QFETCH(bool, inMainWindow);
+        AppFixture f;
+        QWidget* window = inMainWindow ? static_cast<QWidget*>(&f.app->form1()) : &f.app->form2();
+        static const QRegularExpression componentName(QStringLiteral("[A-Za-z]{2,}[0-9]+"));
+        static const QRegularExpression numbered(QStringLiteral("\\s[0-9]+$"));
+        int controls = 0;
+        QStringList wrong;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!AccessibleNames::isControl(w))
+                continue;
+            ++controls;
+            const QString name = accessibleName(w);
+            if (componentName.match(name).hasMatch() || numbered.match(name).hasMatch())
+                wrong << QStringLiteral("%1 is «%2»").arg(describe(w), name);
+        }
+        QVERIFY(controls > 20);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 
     // The names a user hears for the fields and buttons that used to share one.
@@ -93,6 +122,47 @@ private slots:
         QFETCH(QString, name);
         AppFixture f;
         auto* w = f.app->form1().findChild<QWidget*>(control);
+        QVERIFY(w);
+        QCOMPARE(accessibleName(w), name);
+    }
+
+    // What a field is called comes from the label or box beside it, and a
+    // wizard step's buttons are called by their captions, the step's title
+    // giving the context.
+    void namesOfFieldsAndWizardButtons_data() {
+        QTest::addColumn<bool>("inMainWindow");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tree") << true << "TreeView1"
+                              << "Дерево объектов";
+        QTest::newRow("year of the input panel") << true << "SpinEdit1"
+                                                 << "Введите год";
+        QTest::newRow("from year") << true << "SpinEdit3"
+                                   << "От";
+        QTest::newRow("text editor") << true << "Memo3"
+                                     << "Текст надписи";
+        QTest::newRow("wizard year") << false << "SpinEdit1"
+                                     << "Введите год";
+        QTest::newRow("wizard month") << false << "SpinEdit2"
+                                      << "Месяц";
+        QTest::newRow("wizard format") << false << "Edit1"
+                                       << "Выбранный формат листа";
+        QTest::newRow("step 1 ok") << false << "ToolButton33"
+                                   << "Ok";
+        QTest::newRow("step 1 cancel") << false << "ToolButton3"
+                                       << "Отмена";
+        QTest::newRow("step 2 cancel") << false << "ToolButton10"
+                                       << "Отмена";
+        QTest::newRow("print margin") << false << "FloatSpinEdit7"
+                                      << "Поле снизу";
+    }
+    void namesOfFieldsAndWizardButtons() {
+        QFETCH(bool, inMainWindow);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        AppFixture f;
+        QWidget* window = inMainWindow ? static_cast<QWidget*>(&f.app->form1()) : &f.app->form2();
+        auto* w = window->findChild<QWidget*>(control);
         QVERIFY(w);
         QCOMPARE(accessibleName(w), name);
     }

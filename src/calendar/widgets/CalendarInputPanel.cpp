@@ -66,6 +66,11 @@ CalendarInputPanel::CalendarInputPanel(QWidget* canvas) : QFrame(canvas) {
     m_spinEdit2->setValue(1);
     m_spinEdit3 = yearSpin(this, "SpinEdit3", 2000);
     m_spinEdit4 = yearSpin(this, "SpinEdit4", 2015);
+    // A year alone is named by its box ("Введите год"); a box with two fields names each.
+    m_spinEdit5->setAccessibleName(QStringLiteral("Год"));
+    m_spinEdit2->setAccessibleName(QStringLiteral("Месяц"));
+    m_spinEdit3->setAccessibleName(QStringLiteral("От"));
+    m_spinEdit4->setAccessibleName(QStringLiteral("До"));
     m_groupBox18 = inputGroup(this, "GroupBox18", QStringLiteral("Введите год"), {m_spinEdit1});
     m_groupBox19 =
         inputGroup(this, "GroupBox19", QStringLiteral("Введите год и месяц"), {m_spinEdit5, m_spinEdit2});

@@ -46,9 +46,13 @@ QGroupBox* page(QStackedWidget* pages, const char* name, const QString& caption)
     return g;
 }
 
-QSpinBox* dateSpin(QWidget* parent, const char* name, int low, int high, int value) {
+// `accessible` names a field that shares its box with another; a year alone is
+// named by its box ("Введите год").
+QSpinBox* dateSpin(QWidget* parent, const char* name, int low, int high, int value,
+                   const QString& accessible = {}) {
     auto* s = new QSpinBox(parent);
     s->setObjectName(QString::fromLatin1(name));
+    s->setAccessibleName(accessible);
     s->setRange(low, high);
     s->setValue(value);
     return s;
@@ -127,6 +131,7 @@ WizardPanel::WizardPanel(QWidget* parent) : QGroupBox(parent) {
         m_edit1 = new QLineEdit(g);
         m_edit1->setObjectName(QStringLiteral("Edit1"));
         m_edit1->setReadOnly(true);
+        m_edit1->setAccessibleName(QStringLiteral("Выбранный формат листа"));
         m_toolButton33 = textButton(g, "ToolButton33", ok);
         cancels << textButton(g, "ToolButton3", cancel);
         m_checkBox2 = new QCheckBox(g);
@@ -172,6 +177,7 @@ WizardPanel::WizardPanel(QWidget* parent) : QGroupBox(parent) {
         m_edit2 = new QLineEdit(g);
         m_edit2->setObjectName(QStringLiteral("Edit2"));
         m_edit2->setReadOnly(true);
+        m_edit2->setAccessibleName(QStringLiteral("Выбранный тип календаря"));
         m_toolButton37 = textButton(g, "ToolButton37", ok);
         cancels << textButton(g, "ToolButton16", cancel);
         backToOrientation = textButton(g, "ToolButton17", back);
@@ -187,12 +193,12 @@ WizardPanel::WizardPanel(QWidget* parent) : QGroupBox(parent) {
         QGroupBox* g = page(m_pages, "GroupBox14", QStringLiteral("Задайте параметры дат календаря"));
         m_groupBox21 = inputGroup(g, "GroupBox21", QStringLiteral("Введите год"),
                                   {dateSpin(g, "SpinEdit1", 0, 9999, 2015)});
-        m_groupBox20 =
-            inputGroup(g, "GroupBox20", QStringLiteral("Введите годы от-до"),
-                       {dateSpin(g, "SpinEdit3", 0, 9999, 2000), dateSpin(g, "SpinEdit4", 0, 9999, 2015)});
-        m_groupBox19 =
-            inputGroup(g, "GroupBox19", QStringLiteral("Введите год и месяц"),
-                       {dateSpin(g, "SpinEdit5", 0, 9999, 2014), dateSpin(g, "SpinEdit2", 1, 12, 1)});
+        m_groupBox20 = inputGroup(g, "GroupBox20", QStringLiteral("Введите годы от-до"),
+                                  {dateSpin(g, "SpinEdit3", 0, 9999, 2000, QStringLiteral("От")),
+                                   dateSpin(g, "SpinEdit4", 0, 9999, 2015, QStringLiteral("До"))});
+        m_groupBox19 = inputGroup(g, "GroupBox19", QStringLiteral("Введите год и месяц"),
+                                  {dateSpin(g, "SpinEdit5", 0, 9999, 2014, QStringLiteral("Год")),
+                                   dateSpin(g, "SpinEdit2", 1, 12, 1, QStringLiteral("Месяц"))});
         datesOk = textButton(g, "ToolButton39", ok);
         cancels << textButton(g, "ToolButton18", cancel);
         backToKind = textButton(g, "ToolButton19", back);

@@ -92,6 +92,10 @@ PrintPanel::PrintPanel(QWidget* parent)
     m_left = numberField(marginBox, "FloatSpinEdit5", 0, 1000, 0);
     m_right = numberField(marginBox, "FloatSpinEdit6", 0, 1000, 0);
     m_bottom = numberField(marginBox, "FloatSpinEdit7", 0, 1000, 0);
+    m_top->setAccessibleName(QStringLiteral("Поле сверху"));
+    m_left->setAccessibleName(QStringLiteral("Поле слева"));
+    m_right->setAccessibleName(QStringLiteral("Поле справа"));
+    m_bottom->setAccessibleName(QStringLiteral("Поле снизу"));
     auto* cross = new QGridLayout(marginBox);
     cross->setContentsMargins(4, 2, 4, 2);
     cross->addWidget(m_top, 0, 1);

@@ -14,6 +14,7 @@
 ElementTreeView::ElementTreeView(const TObjectTree& tree, QWidget* parent)
     : QTreeView(parent), m_tree(tree), m_model(new ObjectTreeModel(tree, this)) {
     setObjectName(QStringLiteral("TreeView1"));
+    setAccessibleName(QStringLiteral("Дерево объектов"));
     setModel(m_model);
     setHeaderHidden(true);
     setRootIsDecorated(false);

@@ -20,6 +20,7 @@ constexpr TAlignment Alignments[] = {TAlignment::taLeftJustify, TAlignment::taCe
 TextPanel::TextPanel(QWidget* parent) : ToolPanel("GroupBox5", "ToolButton61", parent) {
     m_memo3 = new QPlainTextEdit(this);
     m_memo3->setObjectName(QStringLiteral("Memo3"));
+    m_memo3->setAccessibleName(QStringLiteral("Текст надписи"));
     m_memo3->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #ffff80; }"));
     m_memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_memo3->setFixedSize(180, 70);
@@ -85,8 +86,11 @@ TextPanel::TextPanel(QWidget* parent) : ToolPanel("GroupBox5", "ToolButton61", p
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     const char* const alignButtons[] = {"ToolButton58", "ToolButton59", "ToolButton60"};
+    const QString alignNames[] = {QStringLiteral("По левому краю"), QStringLiteral("По центру"),
+                                  QStringLiteral("По правому краю")};
     for (int i = 0; i < 3; ++i) {
         QToolButton* b = newToolButton(this, alignButtons[i], m_alignments[i]);
+        b->setAccessibleName(alignNames[i]);
         group->addButton(b, i);
         grid->addWidget(b, 1, 4 + i);
         m_alignButtons << b;

@@ -5,7 +5,7 @@
 // inflate them.
 #include "BenchTiming.h"
 #include "app/App.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "base/Picture.h"
 #include "calendar/CalendarBuilder.h"
 #include "calendar/CalendarTables.h"

@@ -1,6 +1,6 @@
 #include "app/App.h"
+#include "app/MainWindow.h"
 #include "app/QtDialogs.h"
-#include "app/TForm1.h"
 #include "app/WindowPlacement.h"
 #include "batch/BatchMode.h"
 #include "batch/CommandLine.h"
@@ -47,10 +47,10 @@ int main(int argc, char* argv[]) {
     if (!command.file.isEmpty())
         appArguments << command.file;
     App app(nullptr, appArguments);
-    WindowPlacement::restore(app.form1(), settingsFolderPath());
-    app.form1().show();
+    WindowPlacement::restore(app.mainWindow(), settingsFolderPath());
+    app.mainWindow().show();
     // Start-up runs on the window's first activation; a desktop without a window
     // manager never activates it, so ask once more when the event loop starts.
-    QTimer::singleShot(0, &app.form1(), [&app] { app.handle([&app] { app.FormActivate(); }); });
+    QTimer::singleShot(0, &app.mainWindow(), [&app] { app.handle([&app] { app.FormActivate(); }); });
     return QApplication::exec();
 }

@@ -70,19 +70,19 @@ QString AboutPanel::aboutText() {
 }
 
 AboutPanel::AboutPanel(App& app, QWidget* parent) : QGroupBox(parent) {
-    setObjectName(QStringLiteral("GroupBox18"));
+    setObjectName(QStringLiteral("aboutPane"));
     auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image11"));
+    picture->setObjectName(QStringLiteral("aboutImage"));
     picture->setAlignment(Qt::AlignCenter);
     picture->setPixmap(aboutPicture());
     auto* title = new QLabel(QStringLiteral("Morvantile_CL"), this);
-    title->setObjectName(QStringLiteral("Label4"));
+    title->setObjectName(QStringLiteral("aboutTitle"));
     title->setAlignment(Qt::AlignCenter);
     QFont tf = title->font();
     tf.setPixelSize(30);
     title->setFont(tf);
     m_memo = new QPlainTextEdit(this);
-    m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setObjectName(QStringLiteral("aboutTextView"));
     m_memo->setReadOnly(true);
     m_memo->setAccessibleName(QStringLiteral("О программе"));
     QFont mf = m_memo->font();
@@ -91,7 +91,7 @@ AboutPanel::AboutPanel(App& app, QWidget* parent) : QGroupBox(parent) {
     m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_memo->setPlainText(aboutText());
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("BitBtn6"));
+    ok->setObjectName(QStringLiteral("aboutOkButton"));
     // "Ok" closes the about panel like the window's close box does.
     connect(ok, &QPushButton::clicked, this,
             [&app] { app.handle([&app] { app.WindowCommand(WindowCode::Hide); }); });

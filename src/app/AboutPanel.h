@@ -5,7 +5,7 @@
 class App;
 class QPlainTextEdit;
 
-// GroupBox18: the program's picture, its name and what it is for.
+// aboutPane: the program's picture, its name and what it is for.
 class AboutPanel : public QGroupBox {
     Q_OBJECT
 public:

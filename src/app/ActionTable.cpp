@@ -151,43 +151,43 @@ constexpr FileDialogAction SaveThenContinue{FileDialogAction::Save, "Файлы 
 // clang-format off
 const ActionRow Rows[] = {
     // --- project ---
-    {"FileOpen1", "О&ткрыть  проект", "Открыть проект", "Ctrl+O", "open", 0, runFileDialog<OpenProject>},
+    {"openProjectDialogAction", "О&ткрыть  проект", "Открыть проект", "Ctrl+O", "open", 0, runFileDialog<OpenProject>},
     // The action's own caption is "Сохранить"; its button and menu item show it as below.
-    {"FileSaveAs1", "Сохранить как...", "Сохранить проект в файле", "Ctrl+Shift+S", "save", 0, runFileDialog<SaveProject>},
-    {"FileSave1", "Сохранить ", "Сохранить проект", "Ctrl+S", "save", 0,
+    {"saveProjectAsAction", "Сохранить как...", "Сохранить проект в файле", "Ctrl+Shift+S", "save", 0, runFileDialog<SaveProject>},
+    {"saveProjectAction", "Сохранить ", "Сохранить проект", "Ctrl+S", "save", 0,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::Save); }},
-    {"FileSaveAs3", "Сохранить &как ...", "Сохранить копию в отдельном файле", "", "save", 0,
+    {"saveProjectCopyAction", "Сохранить &как ...", "Сохранить копию в отдельном файле", "", "save", 0,
      runFileDialog<SaveCopy>},
-    {"FileSaveAs4", "Сохранить в другом файле", "Сохранить проект в другом файле", "", "", 0,
+    {"saveThenCloseAsAction", "Сохранить в другом файле", "Сохранить проект в другом файле", "", "", 0,
      runFileDialog<SaveThenClose>},
-    {"FileSaveAs6", "Сохранить в другом файле", "Сохранить проект в другом файле", "", "", 0,
+    {"saveThenContinueAsAction", "Сохранить в другом файле", "Сохранить проект в другом файле", "", "", 0,
      runFileDialog<SaveThenContinue>},
     // --- the saving prompt and the changed prompt ---
-    {"Action70", "Сохранить изменения", "Сохранить изменения в файле проекта", "", "", 0,
+    {"saveAndCloseAction", "Сохранить изменения", "Сохранить изменения в файле проекта", "", "", 0,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::SaveFromSavingPrompt); }},
-    {"Action77", "Сохранить изменения", "Сохранить изменения в файле проекта", "", "", 0,
+    {"saveAndContinueAction", "Сохранить изменения", "Сохранить изменения в файле проекта", "", "", 0,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::SaveFromChangedPrompt); }},
-    {"Action73", "Выйти без сохранения", "Выйти без сохранения изменений", "", "", 0,
+    {"exitWithoutSavingAction", "Выйти без сохранения", "Выйти без сохранения изменений", "", "", 0,
      [](App& app, QAction*) { app.ExitWithoutSaving(); }},
-    {"Action74", "Отмена", "Отмена завершения работы (вернуться к работе)", "", "", 0,
+    {"cancelExitAction", "Отмена", "Отмена завершения работы (вернуться к работе)", "", "", 0,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::EndEditAndHide); }},
-    {"Action75", "Не сохранять", "Не сохранять открытый проект, продолжить.", "", "", 0,
+    {"discardChangesAction", "Не сохранять", "Не сохранять открытый проект, продолжить.", "", "", 0,
      [](App& app, QAction*) { app.ContinueAfterChangedPrompt(); }},
-    {"FileExit1", "В&ыход", "Завершить работу программы", "", "", 0,
+    {"exitAction", "В&ыход", "Завершить работу программы", "", "", 0,
      [](App&, QAction* self) {
          if (QWidget* w = windowOf(self))
              w->close();
      }},
-    {"Action1", "Новый проект", "Создать новый проект", "Ctrl+N", "new", 0,
+    {"newProjectAction", "Новый проект", "Создать новый проект", "Ctrl+N", "new", 0,
      [](App& app, QAction*) { app.ProjectCommand(ProjectCode::New); }},
-    {"Action76", "Открыть", "Открыть проект", "", "open", 0,
+    {"openProjectAction", "Открыть", "Открыть проект", "", "open", 0,
      [](App& app, QAction* self) {
          if (!app.PrepareOpen())
              return;
          if (QAction* open = siblingAction(self, ActionName::OpenDialog))
              open->trigger();
      }},
-    {"Action39", "Вывести", "Вывод готового проекта", "", "output", 0,
+    {"outputAction", "Вывести", "Вывод готового проекта", "", "output", 0,
      [](App& app, QAction*) {
          app.WindowCommand(WindowCode::EndEditAndHide);
          app.output().OutputCommand(OutputCode::Render);
@@ -197,95 +197,95 @@ const ActionRow Rows[] = {
          app.WindowCommand(WindowCode::EndEditAndHide);
          app.output().OutputCommand(OutputCode::PrintPanel);
      }},
-    {"Action92", "Инструкция", "Справка о системе", "F1", "help", 0,
+    {"helpAction", "Инструкция", "Справка о системе", "F1", "help", 0,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::Help); }},
-    {"Action45", "Подсказка", "Включение / выключение подсказки", "", "assistant", Checkable | Checked,
+    {"assistantAction", "Подсказка", "Включение / выключение подсказки", "", "assistant", Checkable | Checked,
      [](App& app, QAction*) { app.HintCommand(HintCode::FollowButton); }},
-    {"Action104", "Мастер", "Мастер создания календаря", "", "wizard", 0,
+    {"wizardAction", "Мастер", "Мастер создания календаря", "", "wizard", 0,
      [](App& app, QAction*) {
          app.calendars().WizardCommand(WizardCode::Prepare);
          app.calendars().WizardCommand(WizardCode::FormatStep);
      }},
 
     // --- calendar sizes that no control shows ---
-    {"Action99", "Даты+", "Увеличение размеров шрифтов данных календаря", "", "", 0,
+    {"datesBiggerAction", "Даты+", "Увеличение размеров шрифтов данных календаря", "", "", 0,
      [](App& app, QAction*) { app.calendars().CalendarCommand(CalendarCode::DateFontsBigger); }},
-    {"Action100", "Даты-", "Уменьшение размеров шрифтов данных календаря", "", "", 0,
+    {"datesSmallerAction", "Даты-", "Уменьшение размеров шрифтов данных календаря", "", "", 0,
      [](App& app, QAction*) { app.calendars().CalendarCommand(CalendarCode::DateFontsSmaller); }},
-    {"Action101", "Имена+", "Увеличение размеров шрифтов наименований календаря", "", "", 0,
+    {"namesBiggerAction", "Имена+", "Увеличение размеров шрифтов наименований календаря", "", "", 0,
      [](App& app, QAction*) { app.calendars().CalendarCommand(CalendarCode::TitleFontsBigger); }},
-    {"Action102", "Имена-", "Уменьшение размеров шрифтов наименований календаря", "", "", 0,
+    {"namesSmallerAction", "Имена-", "Уменьшение размеров шрифтов наименований календаря", "", "", 0,
      [](App& app, QAction*) { app.calendars().CalendarCommand(CalendarCode::TitleFontsSmaller); }},
 
     // --- settings: the "Сервис" menu and the "Настройка" drop-down ---
-    {"Action105", "Запуск мастера при старте", "Запускать мастер создания календаря\r\nпри старте программы", "",
+    {"wizardAtStartAction", "Запуск мастера при старте", "Запускать мастер создания календаря\r\nпри старте программы", "",
      "", Checkable | Checked,
      [](App& app, QAction* self) {
          undoAutoToggle(self);
          app.calendars().WizardCommand(WizardCode::ToggleStartSwitch);
      }},
-    {"Action88", "Включение подсказки", "Показывать подсказку помощника", "", "", Checkable | Checked,
+    {"assistantSwitchAction", "Включение подсказки", "Показывать подсказку помощника", "", "", Checkable | Checked,
      [](App& app, QAction* self) {
          undoAutoToggle(self);
          app.HintCommand(HintCode::ToggleAssistant);
      }},
-    {"Action89", "Modern Blue", "Тема интерфейса Modern Blue", "", "", Checkable | Checked,
+    {"themeModernBlueAction", "Modern Blue", "Тема интерфейса Modern Blue", "", "", Checkable | Checked,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::ThemeModernBlue); }},
-    {"Action44", "Modern Gray", "Тема интерфейса Modern Gray", "", "", Checkable,
+    {"themeModernGrayAction", "Modern Gray", "Тема интерфейса Modern Gray", "", "", Checkable,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::ThemeModernGray); }},
-    {"Action90", "Standard", "Тема интерфейса Standard", "", "", Checkable,
+    {"themeStandardAction", "Standard", "Тема интерфейса Standard", "", "", Checkable,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::ThemeStandard); }},
-    {"Action93", "Строка состояния", "Показать / скрыть строку состояния", "", "", Checkable | Checked,
+    {"statusBarAction", "Строка состояния", "Показать / скрыть строку состояния", "", "", Checkable | Checked,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::StatusBarMark); }},
-    {"Action94", "Линейка", "Показать / скрыть линейки", "", "", Checkable | Checked,
+    {"rulersAction", "Линейка", "Показать / скрыть линейки", "", "", Checkable | Checked,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::RulersMark); }},
-    {"Action95", "Дерево объектов", "Показать / скрыть дерево объектов", "", "", Checkable | Checked,
+    {"objectTreeAction", "Дерево объектов", "Показать / скрыть дерево объектов", "", "", Checkable | Checked,
      [](App& app, QAction*) { app.WindowCommand(WindowCode::ObjectTreeMark); }},
     // The mark shows whether encryption is on; only the encryption panel's "Ок" changes it.
-    {"Action96", "Шифрование проекта", "Настройка шифрования файлов проекта", "", "", Checkable,
+    {"encryptionAction", "Шифрование проекта", "Настройка шифрования файлов проекта", "", "", Checkable,
      [](App& app, QAction* self) {
          undoAutoToggle(self);
          app.store().EncryptionCommand(EncryptionCode::ShowPanel);
      }},
 
     // --- history ---
-    {"Action58", "Отменить", "Отмена изменений", "Ctrl+Z", "undo", 0,
+    {"undoAction", "Отменить", "Отмена изменений", "Ctrl+Z", "undo", 0,
      [](App& app, QAction*) { app.history().Undo(); }},
-    {"Action59", "Вернуть", "Вернуть изменения", "Ctrl+Y;Ctrl+Shift+Z", "redo", 0,
+    {"redoAction", "Вернуть", "Вернуть изменения", "Ctrl+Y;Ctrl+Shift+Z", "redo", 0,
      [](App& app, QAction*) { app.history().HistoryCommand(HistoryCode::Redo); }},
 
     // --- element operations ---
-    {"Action61", "Поместить элемент на передний план", "Поместить элемент на передний план", "", "order", 0,
+    {"toFrontAction", "Поместить элемент на передний план", "Поместить элемент на передний план", "", "order", 0,
      [](App& app, QAction*) { moveAndReopen(app, ElementCode::ToFront); }},
-    {"Action62", "Поместить элемент на задний план", "Поместить элемент на задний план", "", "order", 0,
+    {"toBackAction", "Поместить элемент на задний план", "Поместить элемент на задний план", "", "order", 0,
      [](App& app, QAction*) { moveAndReopen(app, ElementCode::ToBack); }},
-    {"Action63", "Переместить элемент на шаг к переднему плану", "Переместить элемент на шаг к переднему плану", "",
+    {"stepForwardAction", "Переместить элемент на шаг к переднему плану", "Переместить элемент на шаг к переднему плану", "",
      "order", 0,
      [](App& app, QAction*) { moveAndReopen(app, ElementCode::StepForward); }},
-    {"Action64", "Переместить элемент на шаг к заднему плану", "Переместить элемент на шаг к заднему плану", "",
+    {"stepBackAction", "Переместить элемент на шаг к заднему плану", "Переместить элемент на шаг к заднему плану", "",
      "order", 0,
      [](App& app, QAction*) { moveAndReopen(app, ElementCode::StepBack); }},
-    {"Action65", "Вырезать", "Вырезать элемент", "Ctrl+X", "cut", 0,
+    {"cutElementAction", "Вырезать", "Вырезать элемент", "Ctrl+X", "cut", 0,
      [](App& app, QAction*) { app.store().StorageCommand(StorageCode::Cut); }},
-    {"Action66", "Копировать", "Копировать элемент", "Ctrl+C", "copy", 0,
+    {"copyElementAction", "Копировать", "Копировать элемент", "Ctrl+C", "copy", 0,
      [](App& app, QAction*) { app.store().StorageCommand(StorageCode::Copy); }},
-    {"Action67", "Вставить", "Вставить элемент", "Ctrl+V", "paste", Disabled,
+    {"pasteElementAction", "Вставить", "Вставить элемент", "Ctrl+V", "paste", Disabled,
      [](App& app, QAction*) { app.store().StorageCommand(StorageCode::Paste); }},
-    {"Action68", "Дублировать", "Дублировать элемент", "Ctrl+D", "duplicate", 0,
+    {"duplicateElementAction", "Дублировать", "Дублировать элемент", "Ctrl+D", "duplicate", 0,
      [](App& app, QAction*) { app.store().StorageCommand(StorageCode::Duplicate); }},
-    {"Action69", "Удалить элемент", "Удалить выбранный элемент", "Del", "delete", 0,
+    {"deleteElementAction", "Удалить элемент", "Удалить выбранный элемент", "Del", "delete", 0,
      [](App& app, QAction*) { app.page().ElementCommand(ElementCode::Delete); }},
-    {"Action79", "Видимость", "Включение/выключение видимости объекта", "", "visibility", 0,
+    {"visibilityAction", "Видимость", "Включение/выключение видимости объекта", "", "visibility", 0,
      [](App& app, QAction*) { app.page().ElementCommand(ElementCode::ToggleVisibility); }},
-    {"Action00", "Завершить", "Завершить изменение выделенного объекта ", "", "finish", 0,
+    {"finishEditAction", "Завершить", "Завершить изменение выделенного объекта ", "", "finish", 0,
      [](App& app, QAction*) { app.page().SelectionCommand(SelectionCode::EndEdit); }},
 
     // --- sheet ---
-    {"Action34", "Параметры листа", "Включить изменение параметров страницы", "", "sheet", 0,
+    {"sheetSettingsAction", "Параметры листа", "Включить изменение параметров страницы", "", "sheet", 0,
      [](App& app, QAction*) { app.sheet().SheetCommand(SheetCode::OpenPanel); }},
-    {"Action35", "Альбомная", "Ориентация листа альбомная", "", "", 0, setOrientation},
-    {"Action36", "Книжная", "Ориентация листа книжная", "", "", 0, setOrientation},
-    {"Action37", "Обрезка", "Обрезка краев", "", "", 0,
+    {"landscapeAction", "Альбомная", "Ориентация листа альбомная", "", "", 0, setOrientation},
+    {"portraitAction", "Книжная", "Ориентация листа книжная", "", "", 0, setOrientation},
+    {"trimAction", "Обрезка", "Обрезка краев", "", "", 0,
      [](App& app, QAction* self) {
          // The sheet is not drawn while every object moves.
          QPointer<QWidget> sheet;
@@ -299,13 +299,13 @@ const ActionRow Rows[] = {
          });
          app.sheet().SheetCommand(SheetCode::Trim);
      }},
-    {"Action40", "Цвет фона", "Цвет фона страницы", "", "colorBack", 0,
+    {"backgroundColorAction", "Цвет фона", "Цвет фона страницы", "", "colorBack", 0,
      [](App& app, QAction*) { app.sheet().SheetCommand(SheetCode::BackgroundColor); }},
-    {"Action41", "Фоновый рисунок", "Фоновый рисунок из файла", "", "", 0,
+    {"backgroundPictureAction", "Фоновый рисунок", "Фоновый рисунок из файла", "", "", 0,
      [](App& app, QAction*) { app.sheet().SheetCommand(SheetCode::BackgroundFromFile); }},
-    {"Action42", "Вставка фонового рисунка из буфера", "Вставка фонового рисунка из буфера обмена", "", "paste", 0,
+    {"backgroundFromClipboardAction", "Вставка фонового рисунка из буфера", "Вставка фонового рисунка из буфера обмена", "", "paste", 0,
      [](App& app, QAction*) { app.sheet().SheetCommand(SheetCode::BackgroundFromClipboard); }},
-    {"Action43", "Фон по умолчанию", "Белый фон без рисунка", "", "", 0,
+    {"defaultBackgroundAction", "Фон по умолчанию", "Белый фон без рисунка", "", "", 0,
      [](App& app, QAction*) { app.sheet().SheetCommand(SheetCode::DefaultBackground); }},
 
     // --- the view's zoom ---
@@ -313,18 +313,18 @@ const ActionRow Rows[] = {
      [](App& app, QAction*) { app.ZoomCommand(ZoomCode::ZoomIn); }},
     {"ActionZoomOut", "Уменьшить", "Уменьшить масштаб листа", "Ctrl+-", "", 0,
      [](App& app, QAction*) { app.ZoomCommand(ZoomCode::ZoomOut); }},
-    {"ActionZoom100", "Масштаб 100 %", "Показать лист в натуральную величину", "Ctrl+0", "", 0,
+    {"zoomActualAction", "Масштаб 100 %", "Показать лист в натуральную величину", "Ctrl+0", "", 0,
      [](App& app, QAction*) { app.ZoomCommand(ZoomCode::Actual); }},
     {"ActionZoomFit", "Лист целиком", "Показать весь лист в окне", "", "", 0,
      [](App& app, QAction*) { app.ZoomCommand(ZoomCode::FitSheet); }},
 
     // --- the standard editing commands of the focused text editor ---
-    {"EditCut1", "Выре&зать", "Вырезать выделенный текст", "Ctrl+X", "cut", EditorShortcut, editCut},
-    {"EditCopy1", "Копиров&ать", "Копировать выделенный текст", "Ctrl+C", "copy", EditorShortcut, editCopy},
-    {"EditPaste1", "&Вставить", "Вставить текст из буфера обмена", "Ctrl+V", "paste", EditorShortcut, editPaste},
-    {"EditUndo1", "Отменит&ь", "Отменить последнее изменение текста", "Ctrl+Z", "undo", EditorShortcut, editUndo},
-    {"EditSelectAll1", "Вы&делить все...", "Выделить весь текст", "Ctrl+A", "", EditorShortcut, editSelectAll},
-    {"EditDelete1", "&Удалить", "Удалить выделенный текст", "Del", "delete", EditorShortcut, editDelete},
+    {"editCutAction", "Выре&зать", "Вырезать выделенный текст", "Ctrl+X", "cut", EditorShortcut, editCut},
+    {"editCopyAction", "Копиров&ать", "Копировать выделенный текст", "Ctrl+C", "copy", EditorShortcut, editCopy},
+    {"editPasteAction", "&Вставить", "Вставить текст из буфера обмена", "Ctrl+V", "paste", EditorShortcut, editPaste},
+    {"editUndoAction", "Отменит&ь", "Отменить последнее изменение текста", "Ctrl+Z", "undo", EditorShortcut, editUndo},
+    {"editSelectAllAction", "Вы&делить все...", "Выделить весь текст", "Ctrl+A", "", EditorShortcut, editSelectAll},
+    {"editDeleteAction", "&Удалить", "Удалить выделенный текст", "Del", "delete", EditorShortcut, editDelete},
 };
 // clang-format on
 

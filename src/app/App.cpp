@@ -1,10 +1,10 @@
 #include "App.h"
 
+#include "AuxiliaryWindow.h"
+#include "MainWindow.h"
 #include "OutputHostAdapter.h"
 #include "PersistHostAdapter.h"
 #include "QtDialogs.h"
-#include "TForm1.h"
-#include "TForm2.h"
 #include "base/ProgramError.h"
 #include "page/Units.h"
 #include "page/widgets/SheetCanvas.h"
@@ -22,10 +22,10 @@ App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments)
     if (arguments.size() > 1)
         run.commandLineFile = arguments.at(1);
     document().tree().setRemovalHook([this](const TObjectNode* gone) { forgetReferencesInto(gone); });
-    m_form1 = std::make_unique<TForm1>(*this);
-    m_form2 = std::make_unique<TForm2>(*this);
+    m_mainWindow = std::make_unique<MainWindow>(*this);
+    m_auxiliaryWindow = std::make_unique<AuxiliaryWindow>(*this);
     if (!m_dialogs)
-        m_dialogs = std::make_unique<QtDialogs>(m_form1.get());
+        m_dialogs = std::make_unique<QtDialogs>(m_mainWindow.get());
     m_pageHost = std::make_unique<PageHostAdapter>(*this);
     m_page = std::make_unique<PageEditor>(*m_document, *m_dialogs, *m_pageHost);
     m_calendarHost = std::make_unique<CalendarHostAdapter>(*this);
@@ -37,15 +37,15 @@ App::App(std::unique_ptr<Dialogs> dialogs, const QStringList& arguments)
     m_sheet = std::make_unique<SheetController>(*m_document, *m_dialogs, *m_outputHost);
     m_output = std::make_unique<OutputController>(*m_document, *m_dialogs, *m_outputHost);
     // The repaint and the modified mark follow from the document's notices.
-    QObject::connect(m_document.get(), &Document::changed, m_form1.get(),
+    QObject::connect(m_document.get(), &Document::changed, m_mainWindow.get(),
                      [this](DocumentChanges what, const QRect& area) { documentChanged(what, area); });
-    QObject::connect(m_document.get(), &Document::modifiedChanged, m_form1.get(),
+    QObject::connect(m_document.get(), &Document::modifiedChanged, m_mainWindow.get(),
                      [this](bool modified) { showModifiedMark(modified); });
 }
 
 // The editors must never point into a subtree that is being freed.
 void App::forgetReferencesInto(const TObjectNode* subtree) {
-    if (m_page && m_form1) // the windows go first when the program ends
+    if (m_page && m_mainWindow) // the windows go first when the program ends
         m_page->forgetReferencesInto(subtree);
     if (m_calendars)
         m_calendars->forgetReferencesInto(subtree);
@@ -53,8 +53,8 @@ void App::forgetReferencesInto(const TObjectNode* subtree) {
 
 App::~App() {
     // The windows go first: their views still observe the tree.
-    m_form1.reset();
-    m_form2.reset();
+    m_mainWindow.reset();
+    m_auxiliaryWindow.reset();
     document().tree().setRemovalHook(nullptr);
 }
 
@@ -71,7 +71,7 @@ void App::handle(const std::function<void()>& work) {
 }
 
 void App::documentChanged(DocumentChanges what, const QRect& area) {
-    SheetCanvas* canvas = m_form1->sheetCanvas();
+    SheetCanvas* canvas = m_mainWindow->sheetCanvas();
     if (area.isEmpty())
         canvas->update();
     else
@@ -82,7 +82,7 @@ void App::documentChanged(DocumentChanges what, const QRect& area) {
 
 void App::showModifiedMark(bool modified) {
     const Document& d = document();
-    TForm1& f = form1();
+    MainWindow& f = mainWindow();
     f.setStatusText(1, modified ? QStringLiteral("*") : QString());
     f.setStatusText(2, SizeText(d.sheet().width(), d.sheet().height(), d.pixelsPerCm()));
 }

@@ -38,14 +38,14 @@ class ProjectFileGuard;
 class OutputHost;
 class PersistHost;
 struct ProjectContent;
-class TForm1;
-class TForm2;
+class MainWindow;
+class AuxiliaryWindow;
 class QToolButton;
 
 // What stays between two steps of a task the user is in the middle of, outside
 // the page's and the calendars' editing (which their editors keep).
 struct EditingState {
-    // Dragging the sheet's corner handle SpeedButton1.
+    // Dragging the sheet's corner handle sheetCornerHandle.
     struct SheetDrag {
         bool dragging = false;
         QPoint pressAt;
@@ -79,8 +79,8 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    TForm1& form1() { return *m_form1; }
-    TForm2& form2() { return *m_form2; }
+    MainWindow& mainWindow() { return *m_mainWindow; }
+    AuxiliaryWindow& auxiliaryWindow() { return *m_auxiliaryWindow; }
     Dialogs& dialogs() { return *m_dialogs; }
     // The page's editing: the element tree, the kinds, the selection frame and placement.
     PageEditor& page() { return *m_page; }
@@ -121,9 +121,9 @@ public:
     // Project life cycle helpers of the routines above and the prompts' buttons.
     void OpenProjectFile(const QString& fileName, HistoryStart start = HistoryStart::Continue);
     void SaveProject(const QString& fileName);
-    // After the changed prompt (Action75 and saving from it): open another project or start anew.
+    // After the changed prompt (discardChangesAction and saving from it): open another project or start anew.
     void ContinueAfterChangedPrompt();
-    void ExitWithoutSaving(); // Action73
+    void ExitWithoutSaving(); // exitWithoutSavingAction
     // Writing the project over `fileName` is safe: the file has not changed
     // since it was opened or saved here, or the user chose to overwrite it.
     // "Сохранить в другом файле" runs `elsewhereDialog` instead.
@@ -154,8 +154,8 @@ private:
     std::unique_ptr<ProjectFileGuard> m_fileGuard; // the project's file as this program last saw it
 
     std::unique_ptr<Dialogs> m_dialogs;
-    std::unique_ptr<TForm2> m_form2;
-    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<AuxiliaryWindow> m_auxiliaryWindow;
+    std::unique_ptr<MainWindow> m_mainWindow;
 
     // The subsystems' controllers, and the hosts through which they reach the windows.
     std::unique_ptr<PersistHost> m_persistHost;

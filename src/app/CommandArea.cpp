@@ -90,11 +90,11 @@ const ButtonRow ProjectBottom[] = {
      "Настройка программы", -1, "settings", true},
     act("ToolButtonNew", ActionName::NewProject),
     act("ToolButtonHelp", ActionName::Help),
-    act("ToolButton20", ActionName::Assistant),
+    act("assistantButton", ActionName::Assistant),
 };
 const ButtonRow CreateTop[] = {
-    {ButtonRow::KindButton, "ToolButton67", nullptr, nullptr, "Изображение", "Создать изображение", 3, nullptr, true},
-    {ButtonRow::KindButton, "ToolButton68", nullptr, nullptr, "Текст", "Создать текст", 2, nullptr, true},
+    {ButtonRow::KindButton, "createImageButton", nullptr, nullptr, "Изображение", "Создать изображение", 3, nullptr, true},
+    {ButtonRow::KindButton, "createTextButton", nullptr, nullptr, "Текст", "Создать текст", 2, nullptr, true},
     {ButtonRow::DropDown, ControlName::ShapeButton, nullptr, ControlName::ShapeMenu, "Фигура", "Создать фигуру",
      Kind::Rectangle, nullptr, false},
     {ButtonRow::DropDown, ControlName::LineButton, nullptr, ControlName::LineMenu, "Линия", "Создать линию",
@@ -103,23 +103,23 @@ const ButtonRow CreateTop[] = {
 const ButtonRow CreateBottom[] = {
     {ButtonRow::DropDown, ControlName::CalendarButton, nullptr, ControlName::CalendarMenu, "Календарь",
      "Создать календарь", CalendarKind::YearVertical, nullptr, false},
-    act("ToolButton42", ActionName::Wizard, true),
-    {ButtonRow::GroupButton, "ToolButton17", nullptr, nullptr, "Группа", "Создать группу объединенных объектов", 169,
+    act("wizardButton", ActionName::Wizard, true),
+    {ButtonRow::GroupButton, "createGroupButton", nullptr, nullptr, "Группа", "Создать группу объединенных объектов", 169,
      nullptr, true},
 };
 const ButtonRow ChangeTop[] = {
-    act("ToolButton5", ActionName::DuplicateElement),
-    act("ToolButton6", ActionName::DeleteElement),
-    act("ToolButton7", ActionName::CutElement),
-    {ButtonRow::DropDown, "ToolButton11", nullptr, ControlName::PositionMenu, "Положение",
+    act("duplicateElementButton", ActionName::DuplicateElement),
+    act("deleteElementButton", ActionName::DeleteElement),
+    act("cutElementButton", ActionName::CutElement),
+    {ButtonRow::DropDown, "positionButton", nullptr, ControlName::PositionMenu, "Положение",
      "Положение объекта относительно других", -1, "order", false},
-    act("ToolButton12", ActionName::CopyElement),
-    act("ToolButton13", ActionName::PasteElement),
+    act("copyElementButton", ActionName::CopyElement),
+    act("pasteElementButton", ActionName::PasteElement),
 };
 const ButtonRow ChangeBottom[] = {
     act("ToolButtonUndo", ActionName::Undo),
     act("ToolButtonRedo", ActionName::Redo),
-    act("ToolButton45", ActionName::Visibility),
+    act("visibilityButton", ActionName::Visibility),
     {ButtonRow::CheckButton, ControlName::SheetButton, ActionName::SheetSettings, nullptr, nullptr, nullptr, -1,
      nullptr, false},
 };
@@ -229,7 +229,7 @@ QWidget* buildCommandArea(App& app, ActionRegistry& actions, PopupMenus& popups,
 }
 
 CommandBand::CommandBand(QWidget* parent) : QScrollArea(parent) {
-    setObjectName(QStringLiteral("ToolBar1"));
+    setObjectName(QStringLiteral("commandBand"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -15,7 +15,7 @@ class QWidget;
 // tool panel of the current element kind follows them; that is not built here.
 QWidget* buildCommandArea(App& app, ActionRegistry& actions, PopupMenus& popups, QWidget* parent);
 
-// The band at the top of the main window (ToolBar1) that holds the command area
+// The band at the top of the main window (commandBand) that holds the command area
 // and the tool panels, left to right, over the theme's header picture. It fits
 // the window, not the other way round: what does not fit is cut off at the
 // right edge, so opening a wide panel never widens the window. Its height is

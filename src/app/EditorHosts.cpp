@@ -1,9 +1,9 @@
 #include "EditorHosts.h"
 
 #include "App.h"
+#include "AuxiliaryWindow.h"
+#include "MainWindow.h"
 #include "ProjectPanel.h"
-#include "TForm1.h"
-#include "TForm2.h"
 #include "calendar/widgets/WizardPanel.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ObjectTreeModel.h"
@@ -19,43 +19,43 @@
 // --- PageHostAdapter ---
 
 SelectionFrame& PageHostAdapter::selectionFrame() {
-    return *m_app.form1().selectionFrame();
+    return *m_app.mainWindow().selectionFrame();
 }
 
 PlacementOverlay& PageHostAdapter::placementOverlay() {
-    return *m_app.form1().placementOverlay();
+    return *m_app.mainWindow().placementOverlay();
 }
 
 SheetCanvas& PageHostAdapter::sheetCanvas() {
-    return *m_app.form1().sheetCanvas();
+    return *m_app.mainWindow().sheetCanvas();
 }
 
 TextPanel& PageHostAdapter::textPanel() {
-    return *m_app.form1().textPanel();
+    return *m_app.mainWindow().textPanel();
 }
 
 ImagePanel& PageHostAdapter::imagePanel() {
-    return *m_app.form1().imagePanel();
+    return *m_app.mainWindow().imagePanel();
 }
 
 ShapePanel& PageHostAdapter::shapePanel() {
-    return *m_app.form1().shapePanel();
+    return *m_app.mainWindow().shapePanel();
 }
 
 LinePanel& PageHostAdapter::linePanel() {
-    return *m_app.form1().linePanel();
+    return *m_app.mainWindow().linePanel();
 }
 
 QList<QGroupBox*> PageHostAdapter::kindPanels() {
     QList<QGroupBox*> panels;
-    for (const QString& name : m_app.form1().kindPanelNames())
-        if (QGroupBox* box = m_app.form1().kindPanel(name))
+    for (const QString& name : m_app.mainWindow().kindPanelNames())
+        if (QGroupBox* box = m_app.mainWindow().kindPanel(name))
             panels << box;
     return panels;
 }
 
 void PageHostAdapter::showProjectPanel(const QString& title, const std::optional<QString>& name) {
-    ProjectPanel* panel = m_app.form1().projectPanel();
+    ProjectPanel* panel = m_app.mainWindow().projectPanel();
     panel->setTitle(title);
     panel->show();
     if (name)
@@ -65,23 +65,23 @@ void PageHostAdapter::showProjectPanel(const QString& title, const std::optional
 void PageHostAdapter::enableElementActions(bool enabled) {
     for (const char* name : {ActionName::CutElement, ActionName::CopyElement, ActionName::DuplicateElement,
                              ActionName::DeleteElement})
-        if (QAction* a = m_app.form1().action(QString::fromLatin1(name)))
+        if (QAction* a = m_app.mainWindow().action(QString::fromLatin1(name)))
             a->setEnabled(enabled);
 }
 
 void PageHostAdapter::popUpShapeMenu() {
-    if (QMenu* shapes = m_app.form1().popupMenu(QString::fromLatin1(ControlName::ShapeMenu)))
+    if (QMenu* shapes = m_app.mainWindow().popupMenu(QString::fromLatin1(ControlName::ShapeMenu)))
         shapes->popup(QCursor::pos());
 }
 
 void PageHostAdapter::releaseShapeButton() {
-    if (QToolButton* b = m_app.form1().toolButton(QString::fromLatin1(ControlName::ShapeButton)))
+    if (QToolButton* b = m_app.mainWindow().toolButton(QString::fromLatin1(ControlName::ShapeButton)))
         b->setDown(false);
 }
 
 void PageHostAdapter::showElementStatus(const QString& name, const QString& size) {
-    m_app.form1().setStatusText(3, name);
-    m_app.form1().setStatusText(4, size);
+    m_app.mainWindow().setStatusText(3, name);
+    m_app.mainWindow().setStatusText(4, size);
 }
 
 void PageHostAdapter::showHint(PageHint hint) {
@@ -157,52 +157,52 @@ void PageHostAdapter::chooseWizardKind(TObjectKind kind) {
 // --- CalendarHostAdapter ---
 
 CalendarInputPanel& CalendarHostAdapter::calendarInput() {
-    return *m_app.form1().calendarInput();
+    return *m_app.mainWindow().calendarInput();
 }
 
 QWidget& CalendarHostAdapter::calendarArea() {
-    return *m_app.form1().calendarArea();
+    return *m_app.mainWindow().calendarArea();
 }
 
 CalendarPanel& CalendarHostAdapter::calendarPanel() {
-    return *m_app.form1().calendarPanel();
+    return *m_app.mainWindow().calendarPanel();
 }
 
 SheetCanvas& CalendarHostAdapter::sheetCanvas() {
-    return *m_app.form1().sheetCanvas();
+    return *m_app.mainWindow().sheetCanvas();
 }
 
 WizardPanel& CalendarHostAdapter::wizardPanel() {
-    return *m_app.form2().wizardPanel();
+    return *m_app.auxiliaryWindow().wizardPanel();
 }
 
 void CalendarHostAdapter::showStatusMessage(const QString& text) {
-    m_app.form1().statusBar()->showMessage(text);
+    m_app.mainWindow().statusBar()->showMessage(text);
 }
 
 void CalendarHostAdapter::foldInTree(TObjectNode* calendar) {
-    ElementTreeView* view = m_app.form1().treeView();
+    ElementTreeView* view = m_app.mainWindow().treeView();
     view->collapse(view->elementModel()->indexOf(calendar));
 }
 
 void CalendarHostAdapter::showWizardWindow() {
-    m_app.form2().showPanel(QString::fromLatin1(PanelName::Wizard));
+    m_app.auxiliaryWindow().showPanel(QString::fromLatin1(PanelName::Wizard));
 }
 
 void CalendarHostAdapter::hideWizardWindow() {
-    m_app.form2().hide();
+    m_app.auxiliaryWindow().hide();
 }
 
 void CalendarHostAdapter::closeWizardWindow() {
-    m_app.form2().close();
+    m_app.auxiliaryWindow().close();
 }
 
 bool CalendarHostAdapter::wizardAtStart() const {
-    return m_app.form1().action(QString::fromLatin1(ActionName::WizardAtStart))->isChecked();
+    return m_app.mainWindow().action(QString::fromLatin1(ActionName::WizardAtStart))->isChecked();
 }
 
 void CalendarHostAdapter::setWizardAtStart(bool on) {
-    m_app.form1().action(QString::fromLatin1(ActionName::WizardAtStart))->setChecked(on);
+    m_app.mainWindow().action(QString::fromLatin1(ActionName::WizardAtStart))->setChecked(on);
 }
 
 void CalendarHostAdapter::takeCheckpoint() {

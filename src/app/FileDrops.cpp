@@ -1,7 +1,7 @@
 #include "FileDrops.h"
 
 #include "App.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "page/widgets/SheetCanvas.h"
 
 #include <QDragMoveEvent>
@@ -33,7 +33,7 @@ std::pair<DroppedFile, QString> droppedFile(const QMimeData* data) {
 
 class FileDrops : public QObject {
 public:
-    FileDrops(App& app, TForm1& form) : QObject(&form), m_app(app), m_form(form) {}
+    FileDrops(App& app, MainWindow& form) : QObject(&form), m_app(app), m_form(form) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -85,11 +85,11 @@ private:
     }
 
     App& m_app;
-    TForm1& m_form;
+    MainWindow& m_form;
 };
 } // namespace
 
-void connectFileDrops(App& app, TForm1& form) {
+void connectFileDrops(App& app, MainWindow& form) {
     auto* drops = new FileDrops(app, form);
     form.setAcceptDrops(true);
     form.installEventFilter(drops);

@@ -1,6 +1,6 @@
 // The assistant: the hint box above the object tree and its one line of text.
 #include "App.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "page/widgets/SelectionFrame.h"
 #include "ui/ComponentNames.h"
 
@@ -25,7 +25,7 @@ static_assert(std::size(HintTexts) ==
 } // namespace
 
 void App::HintCommand(HintCode code) {
-    TForm1& f = form1();
+    MainWindow& f = mainWindow();
     QAction* assistant = f.action(QString::fromLatin1(ActionName::Assistant));    // the tool button's action
     QAction* stored = f.action(QString::fromLatin1(ActionName::AssistantSwitch)); // the remembered switch
     switch (code) {

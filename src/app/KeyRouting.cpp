@@ -1,7 +1,7 @@
 #include "KeyRouting.h"
 
 #include "App.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "page/widgets/SelectionFrame.h"
 #include "ui/ComponentNames.h"
 
@@ -80,7 +80,7 @@ const char* const TextEditingActions[] = {ActionName::EditCut,       ActionName:
                                           ActionName::EditSelectAll, ActionName::EditDelete};
 } // namespace
 
-KeyRouting::KeyRouting(App& app, TForm1& window) : m_app(app), m_window(window) {
+KeyRouting::KeyRouting(App& app, MainWindow& window) : m_app(app), m_window(window) {
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
     focusChanged(QApplication::focusWidget());

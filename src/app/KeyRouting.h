@@ -3,7 +3,7 @@
 #include <QObject>
 
 class App;
-class TForm1;
+class MainWindow;
 class QWidget;
 
 // Which keys the focused control of the main window keeps and which go to the
@@ -15,7 +15,7 @@ class QWidget;
 class KeyRouting : public QObject {
     Q_OBJECT
 public:
-    KeyRouting(App& app, TForm1& window);
+    KeyRouting(App& app, MainWindow& window);
 
     // A control whose keys edit text: a line, a text box, a number field.
     static bool isTextField(const QWidget* w);
@@ -29,5 +29,5 @@ private:
     void focusChanged(QWidget* now);
 
     App& m_app;
-    TForm1& m_window;
+    MainWindow& m_window;
 };

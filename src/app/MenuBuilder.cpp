@@ -141,7 +141,7 @@ QMenu* buildFlatKindMenu(const char* name, std::span<const Row> rows, App& app, 
     return menu;
 }
 
-// PopupMenu3: one submenu per group of calendar kinds, separated by lines.
+// calendarMenu: one submenu per group of calendar kinds, separated by lines.
 QMenu* buildCalendarMenu(App& app, QWidget* window) {
     QMenu* menu = newMenu(ControlName::CalendarMenu, window);
     QMenu* sub = nullptr;
@@ -157,7 +157,7 @@ QMenu* buildCalendarMenu(App& app, QWidget* window) {
     return menu;
 }
 
-// PopupMenu9: a standard size resizes the sheet to the size in its caption,
+// standardSizeMenu: a standard size resizes the sheet to the size in its caption,
 // refreshes the sheet fields and picks the detail scale that suits the width.
 QMenu* buildStandardSizeMenu(App& app, QWidget* window) {
     QMenu* menu = newMenu(ControlName::StandardSizeMenu, window);
@@ -295,7 +295,7 @@ QList<QMenu*> PopupMenus::all() const {
     return out;
 }
 
-// --- MainMenu1 ---
+// --- mainMenuBar ---
 
 void buildMainMenu(QMenuBar* menuBar, ActionRegistry& actions, PopupMenus& popups, App& app) {
     for (const MenuDef& def : mainMenuDefs()) {

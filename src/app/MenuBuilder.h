@@ -30,9 +30,9 @@ private:
 };
 
 // The pop-up menus of the main window, each under its component name:
-// PopupMenu2 (position), PopupMenu3 (calendars), PopupMenu4 (shapes),
-// PopupMenu5 (lines), PopupMenu8 (background), PopupMenu9 (standard sizes),
-// PopupMenu10 (settings), PopupMenu11 (detail scales), PopupMenu12 (tree).
+// positionMenu (position), calendarMenu (calendars), shapeMenu (shapes),
+// lineMenu (lines), backgroundMenu (background), standardSizeMenu (standard sizes),
+// settingsMenu (settings), detailScaleMenu (detail scales), treeMenu (tree).
 class PopupMenus {
 public:
     PopupMenus(App& app, ActionRegistry& actions, QWidget* window);
@@ -47,5 +47,5 @@ private:
     QList<QPointer<QMenu>> m_menus; // owned by the window
 };
 
-// MainMenu1: "Файл", "Правка", "Объекты", "Страница", "Сервис", "Справка".
+// mainMenuBar: "Файл", "Правка", "Объекты", "Страница", "Сервис", "Справка".
 void buildMainMenu(QMenuBar* menuBar, ActionRegistry& actions, PopupMenus& popups, App& app);

@@ -1,7 +1,7 @@
 #include "MenuTables.h"
 
 #include "App.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "page/widgets/ElementTreeView.h"
 
 #include <algorithm>
@@ -158,72 +158,72 @@ const SizeItem Sizes[] = {
 // clang-format off
 
 const MenuEntry FileMenu[] = {
-    showsAs("MenuItem192", "Сохранить ", "FileSave1"),
-    act("FileSaveAs1"),
+    showsAs("saveMenuItem", "Сохранить ", "saveProjectAction"),
+    act("saveProjectAsAction"),
     separator(),
-    act("Action76"),
-    act("Action1"),
+    act("openProjectAction"),
+    act("newProjectAction"),
     submenu("MenuRecent", "Последние проекты"),
     endSubmenu(),
     separator(),
-    showsAs("MenuItemOutput", "Вывести результат проекта", "Action39"),
+    showsAs("MenuItemOutput", "Вывести результат проекта", "outputAction"),
     act("ActionPrint"),
     separator(),
-    act("FileExit1"),
+    act("exitAction"),
 };
 
 const MenuEntry EditMenu[] = {
-    showsAs("MenuItemWizard", "Запустить мастер создания календаря", "Action104"),
+    showsAs("MenuItemWizard", "Запустить мастер создания календаря", "wizardAction"),
     separator(),
-    act("Action58"),
-    act("Action59"),
+    act("undoAction"),
+    act("redoAction"),
     separator(),
-    act("EditCut1"),
-    act("EditCopy1"),
-    act("EditPaste1"),
-    act("EditUndo1"),
-    act("EditSelectAll1"),
-    act("EditDelete1"),
+    act("editCutAction"),
+    act("editCopyAction"),
+    act("editPasteAction"),
+    act("editUndoAction"),
+    act("editSelectAllAction"),
+    act("editDeleteAction"),
 };
 
 const MenuEntry ObjectsMenu[] = {
-    popsUp("MenuItemCreateCalendar", "Создать календарь", "PopupMenu3"),
-    clicks("MenuItem210", "Создать группу объектов", "ToolButton17"),
-    clicks("MenuItemCreateText", "Создать текст (надпись)", "ToolButton68"),
-    clicks("MenuItemCreateImage", "Создать изображение", "ToolButton67"),
-    popsUp("MenuItemCreateShape", "Создать фигуру", "PopupMenu4"),
-    popsUp("MenuItemCreateLine", "Создать линию", "PopupMenu5"),
+    popsUp("MenuItemCreateCalendar", "Создать календарь", "calendarMenu"),
+    clicks("createGroupMenuItem", "Создать группу объектов", "createGroupButton"),
+    clicks("MenuItemCreateText", "Создать текст (надпись)", "createTextButton"),
+    clicks("MenuItemCreateImage", "Создать изображение", "createImageButton"),
+    popsUp("MenuItemCreateShape", "Создать фигуру", "shapeMenu"),
+    popsUp("MenuItemCreateLine", "Создать линию", "lineMenu"),
     separator(),
-    act("Action61"),
-    act("Action62"),
-    act("Action63"),
-    act("Action64"),
+    act("toFrontAction"),
+    act("toBackAction"),
+    act("stepForwardAction"),
+    act("stepBackAction"),
     separator(),
-    act("Action65"),
-    act("Action66"),
-    act("Action67"),
-    act("Action68"),
-    act("Action69"),
+    act("cutElementAction"),
+    act("copyElementAction"),
+    act("pasteElementAction"),
+    act("duplicateElementAction"),
+    act("deleteElementAction"),
     separator(),
-    act("Action79"),
+    act("visibilityAction"),
 };
 
 const MenuEntry PageMenu[] = {
-    showsAs("MenuItemSheet", "Включить изменение параметров страницы", "Action34"),
+    showsAs("MenuItemSheet", "Включить изменение параметров страницы", "sheetSettingsAction"),
     separator(),
-    showsAs("MenuItemTrim", "Обрезка краев", "Action37"),
+    showsAs("MenuItemTrim", "Обрезка краев", "trimAction"),
     separator(),
-    popsUp("MenuItemBackground", "Фон страницы", "PopupMenu8"),
+    popsUp("MenuItemBackground", "Фон страницы", "backgroundMenu"),
     separator(),
     // The sheet panel opens first, then the scales are offered at the mouse.
-    {MenuEntry::Item, "MenuItemDetailScale", "Изменение детализации листа", nullptr, "Action34",
-     "PopupMenu11", nullptr, nullptr},
-    popsUp("MenuItemStandardSize", "Установка стандартного размера страницы", "PopupMenu9"),
+    {MenuEntry::Item, "MenuItemDetailScale", "Изменение детализации листа", nullptr, "sheetSettingsAction",
+     "detailScaleMenu", nullptr, nullptr},
+    popsUp("MenuItemStandardSize", "Установка стандартного размера страницы", "standardSizeMenu"),
     separator(),
     submenu("MenuZoom", "Масштаб"),
     act("ActionZoomIn"),
     act("ActionZoomOut"),
-    act("ActionZoom100"),
+    act("zoomActualAction"),
     act("ActionZoomFit"),
     endSubmenu(),
 };
@@ -232,31 +232,31 @@ const MenuEntry PageMenu[] = {
 // after their "Параметры принтера" item.
 constexpr MenuEntry SettingsEntries[] = {
     separator(),
-    act("Action105"),
-    act("Action88"),
-    act("Action93"),
-    act("Action94"),
-    act("Action95"),
+    act("wizardAtStartAction"),
+    act("assistantSwitchAction"),
+    act("statusBarAction"),
+    act("rulersAction"),
+    act("objectTreeAction"),
     separator(),
-    act("Action96"),
+    act("encryptionAction"),
 };
 
 constexpr MenuEntry ServiceHead[] = {
     submenu("MenuThemes", "Тема интерфейса"),
-    act("Action89"),
-    act("Action44"),
-    act("Action90"),
+    act("themeModernBlueAction"),
+    act("themeModernGrayAction"),
+    act("themeStandardAction"),
     endSubmenu(),
     separator(),
-    printerDefaults("MenuItem244"),
+    printerDefaults("printerSettingsMenuItem"),
 };
 constexpr auto ServiceMenu = joined(ServiceHead, SettingsEntries);
 
 const MenuEntry HelpMenu[] = {
-    act("Action92"),
+    act("helpAction"),
     separator(),
-    calls("MenuItem178", "Web-сайт Morvantile_QR", nullptr, [](App& app) { app.WindowCommand(WindowCode::WebSite); }),
-    calls("MenuItem236", "О программе", nullptr, [](App& app) { app.WindowCommand(WindowCode::About); }),
+    calls("webSiteMenuItem", "Web-сайт Morvantile_QR", nullptr, [](App& app) { app.WindowCommand(WindowCode::WebSite); }),
+    calls("aboutMenuItem", "О программе", nullptr, [](App& app) { app.WindowCommand(WindowCode::About); }),
 };
 
 const MenuDef MainMenus[] = {
@@ -271,77 +271,77 @@ const MenuDef MainMenus[] = {
 // --- pop-up menus of actions ---
 
 const MenuEntry PositionMenu[] = {
-    act("Action61"),
-    act("Action62"),
-    act("Action63"),
-    act("Action64"),
+    act("toFrontAction"),
+    act("toBackAction"),
+    act("stepForwardAction"),
+    act("stepBackAction"),
 };
 
 const MenuEntry BackgroundMenu[] = {
-    act("Action40"),
-    act("Action41"),
-    act("Action42"),
-    act("Action43"),
+    act("backgroundColorAction"),
+    act("backgroundPictureAction"),
+    act("backgroundFromClipboardAction"),
+    act("defaultBackgroundAction"),
 };
 
 constexpr MenuEntry SettingsHead[] = {
-    printerDefaults("MenuItem185"),
+    printerDefaults("sheetPrinterSettingsMenuItem"),
 };
 constexpr auto SettingsMenu = joined(SettingsHead, SettingsEntries);
 
 const MenuEntry DetailScaleMenu[] = {
-    calls("MenuItem15", "Стандартный масштаб листа (1x1)", nullptr, [](App& app) { app.sheet().SetDetailScale(1, true); }),
-    calls("MenuItem9", "Увеличенный масштаб листа (2x1) - повышенная детализация", nullptr,
+    calls("detailScale1x1MenuItem", "Стандартный масштаб листа (1x1)", nullptr, [](App& app) { app.sheet().SetDetailScale(1, true); }),
+    calls("detailScale2x1MenuItem", "Увеличенный масштаб листа (2x1) - повышенная детализация", nullptr,
           [](App& app) { app.sheet().SetDetailScale(2, true); }),
-    calls("MenuItem11", "Увеличенный масштаб (4x1) - высокая детализация", nullptr,
+    calls("detailScale4x1MenuItem", "Увеличенный масштаб (4x1) - высокая детализация", nullptr,
           [](App& app) { app.sheet().SetDetailScale(3, true); }),
-    calls("MenuItem14", "Уменьшенный масштаб (1x4) - для больших листов", nullptr,
+    calls("detailScale1x4MenuItem", "Уменьшенный масштаб (1x4) - для больших листов", nullptr,
           [](App& app) { app.sheet().SetDetailScale(4, true); }),
 };
 
 // What a right click on an element offers, on the sheet and in the tree.
 constexpr MenuEntry ElementEntries[] = {
-    act("Action65"),
-    act("Action66"),
-    act("Action67"),
-    submenu("PopupMenu12Position", "Положение объекта относительно других"),
-    act("Action61"),
-    act("Action62"),
-    act("Action63"),
-    act("Action64"),
+    act("cutElementAction"),
+    act("copyElementAction"),
+    act("pasteElementAction"),
+    submenu("treePositionMenu", "Положение объекта относительно других"),
+    act("toFrontAction"),
+    act("toBackAction"),
+    act("stepForwardAction"),
+    act("stepBackAction"),
     endSubmenu(),
-    act("Action68"),
-    act("Action69"),
-    act("Action79"),
+    act("duplicateElementAction"),
+    act("deleteElementAction"),
+    act("visibilityAction"),
     separator(),
-    clicks("MenuItemGroup", "Создать группу объектов", "ToolButton17"),
+    clicks("MenuItemGroup", "Создать группу объектов", "createGroupButton"),
 };
 
 // The tree's rows can also be renamed in place.
 constexpr MenuEntry TreeTail[] = {
     calls("MenuItemRename", "Переименовать", "Переименовать выбранный элемент",
-          [](App& app) { app.form1().treeView()->renameSelected(); }),
+          [](App& app) { app.mainWindow().treeView()->renameSelected(); }),
 };
 constexpr auto TreeMenu = joined(ElementEntries, TreeTail);
 
 const MenuEntry SheetMenu[] = {
-    act("Action67"),
+    act("pasteElementAction"),
     separator(),
-    showsAs("MenuItemSheetSettings", "Параметры листа", "Action34"),
+    showsAs("MenuItemSheetSettings", "Параметры листа", "sheetSettingsAction"),
     submenu("PopupMenuSheetBackground", "Фон страницы"),
-    act("Action40"),
-    act("Action41"),
-    act("Action42"),
-    act("Action43"),
+    act("backgroundColorAction"),
+    act("backgroundPictureAction"),
+    act("backgroundFromClipboardAction"),
+    act("defaultBackgroundAction"),
     endSubmenu(),
 };
 
 const MenuDef PopupMenuDefs[] = {
-    {"PopupMenu2", nullptr, PositionMenu},
-    {"PopupMenu8", nullptr, BackgroundMenu},
-    {"PopupMenu10", nullptr, SettingsMenu},
-    {"PopupMenu11", nullptr, DetailScaleMenu},
-    {"PopupMenu12", nullptr, TreeMenu},
+    {"positionMenu", nullptr, PositionMenu},
+    {"backgroundMenu", nullptr, BackgroundMenu},
+    {"settingsMenu", nullptr, SettingsMenu},
+    {"detailScaleMenu", nullptr, DetailScaleMenu},
+    {"treeMenu", nullptr, TreeMenu},
     {"PopupMenuElement", nullptr, ElementEntries},
     {"PopupMenuSheet", nullptr, SheetMenu},
 };

@@ -33,11 +33,11 @@ struct MenuDef {
     std::span<const MenuEntry> entries;
 };
 
-// PopupMenu3, PopupMenu4 and PopupMenu5 list the rows of the calendar, shape
+// calendarMenu, shapeMenu and lineMenu list the rows of the calendar, shape
 // and line kind tables (calendar/CalendarKinds.h, page/ShapeKinds.h).
-std::span<const SizeItem> standardSizeItems(); // PopupMenu9
+std::span<const SizeItem> standardSizeItems(); // standardSizeMenu
 
-// The six menus of MainMenu1, left to right.
+// The six menus of mainMenuBar, left to right.
 std::span<const MenuDef> mainMenuDefs();
-// PopupMenu2, PopupMenu8, PopupMenu10, PopupMenu11 and PopupMenu12.
+// positionMenu, backgroundMenu, settingsMenu, detailScaleMenu and treeMenu.
 std::span<const MenuDef> popupMenuDefs();

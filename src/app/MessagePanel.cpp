@@ -28,20 +28,20 @@ QPixmap messagePicture(bool error) {
 } // namespace
 
 MessagePanel::MessagePanel(App& app, QWidget* parent) : QGroupBox(parent) {
-    setObjectName(QStringLiteral("GroupBox11"));
+    setObjectName(QStringLiteral("messagePane"));
     m_picture = new QLabel(this);
-    m_picture->setObjectName(QStringLiteral("Image8"));
+    m_picture->setObjectName(QStringLiteral("messageImage"));
     m_picture->setFixedHeight(64);
     m_picture->setAlignment(Qt::AlignCenter);
     m_line = new QLabel(this);
-    m_line->setObjectName(QStringLiteral("Label2"));
+    m_line->setObjectName(QStringLiteral("messageLine"));
     m_line->setAlignment(Qt::AlignCenter);
     m_line->setWordWrap(true);
     QFont f = m_line->font();
     f.setPixelSize(30);
     m_line->setFont(f);
     auto* ok = new QToolButton(this);
-    ok->setObjectName(QStringLiteral("ToolButton42"));
+    ok->setObjectName(QStringLiteral("messageOkButton"));
     ok->setText(QStringLiteral("Ок"));
     ok->setMinimumWidth(80);
     connect(ok, &QToolButton::clicked, this,

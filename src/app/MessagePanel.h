@@ -5,7 +5,7 @@
 class App;
 class QLabel;
 
-// GroupBox11: a picture, one word-wrapped message line in blue or red, and "Ок".
+// messagePane: a picture, one word-wrapped message line in blue or red, and "Ок".
 class MessagePanel : public QGroupBox {
     Q_OBJECT
 public:

@@ -1,8 +1,8 @@
 #include "OutputHostAdapter.h"
 
 #include "App.h"
-#include "TForm1.h"
-#include "TForm2.h"
+#include "AuxiliaryWindow.h"
+#include "MainWindow.h"
 #include "base/ProgrammingError.h"
 #include "output/widgets/OutputPanel.h"
 #include "output/widgets/PrintPanel.h"
@@ -11,7 +11,7 @@
 
 namespace {
 template <typename Panel> Panel& auxiliaryPanel(App& app, const char* name) {
-    auto* panel = qobject_cast<Panel*>(app.form2().panel(QString::fromLatin1(name)));
+    auto* panel = qobject_cast<Panel*>(app.auxiliaryWindow().panel(QString::fromLatin1(name)));
     if (!panel)
         programmingMistake(QStringLiteral("no panel %1 on the auxiliary window").arg(QLatin1String(name)));
     return *panel;
@@ -21,21 +21,28 @@ class AppOutputHost : public OutputHost {
 public:
     explicit AppOutputHost(App& app) : m_app(app) {}
 
-    SheetPanel& sheetPanel() override { return *m_app.form1().sheetPanel(); }
-    SheetMarginsBox& marginsBox() override { return *m_app.form1().marginsBox(); }
-    SheetArea& sheetArea() override { return *m_app.form1().sheetArea(); }
+    SheetPanel& sheetPanel() override { return *m_app.mainWindow().sheetPanel(); }
+    SheetMarginsBox& marginsBox() override { return *m_app.mainWindow().marginsBox(); }
+    SheetArea& sheetArea() override { return *m_app.mainWindow().sheetArea(); }
     OutputPanel& outputPanel() override { return auxiliaryPanel<OutputPanel>(m_app, PanelName::Output); }
     PrintPanel& printPanel() override { return auxiliaryPanel<PrintPanel>(m_app, PanelName::Print); }
 
-    void setStatusText(int panel, const QString& text) override { m_app.form1().setStatusText(panel, text); }
-    void layoutSheet() override { m_app.form1().layoutSheet(); }
-    void setRulersVisible(bool visible) override { m_app.form1().setRulersVisible(visible); }
-    bool selectionFrameShown() const override { return m_app.form1().selectionFrame()->isShown(); }
+    void setStatusText(int panel, const QString& text) override {
+        m_app.mainWindow().setStatusText(panel, text);
+    }
+    void layoutSheet() override { m_app.mainWindow().layoutSheet(); }
+    void setRulersVisible(bool visible) override { m_app.mainWindow().setRulersVisible(visible); }
+    bool selectionFrameShown() const override { return m_app.mainWindow().selectionFrame()->isShown(); }
 
-    void showOutputPanel() override { m_app.form2().showPanel(QString::fromLatin1(PanelName::Output)); }
-    void showPrintPanel() override { m_app.form2().showPanel(QString::fromLatin1(PanelName::Print)); }
+    void showOutputPanel() override {
+        m_app.auxiliaryWindow().showPanel(QString::fromLatin1(PanelName::Output));
+    }
+    void showPrintPanel() override {
+        m_app.auxiliaryWindow().showPanel(QString::fromLatin1(PanelName::Print));
+    }
     bool printPanelInFront() const override {
-        return m_app.form2().currentPanel() == m_app.form2().panel(QString::fromLatin1(PanelName::Print));
+        return m_app.auxiliaryWindow().currentPanel() ==
+               m_app.auxiliaryWindow().panel(QString::fromLatin1(PanelName::Print));
     }
     void showAuxiliaryWindow() override { m_app.WindowCommand(WindowCode::ShowWindow); }
 

@@ -1,8 +1,8 @@
 #include "PanelConnections.h"
 
 #include "HandlerConnect.h"
+#include "MainWindow.h"
 #include "ProjectPanel.h"
-#include "TForm1.h"
 #include "calendar/widgets/CalendarInputPanel.h"
 #include "calendar/widgets/CalendarMarksBox.h"
 #include "calendar/widgets/CalendarPanel.h"
@@ -88,13 +88,14 @@ void connectCalendarMarks(App& app, CalendarMarksBox& box) {
                    [&app] { app.calendars().ChooseDaysFile(); });
 }
 
-void connectCalendarPanels(App& app, TForm1& form) {
+void connectCalendarPanels(App& app, MainWindow& form) {
     CalendarInputPanel* input = form.calendarInput();
-    connectHandler(app, input, &CalendarInputPanel::okClicked, [&app] { app.calendars().BitBtn1Click(); });
+    connectHandler(app, input, &CalendarInputPanel::okClicked,
+                   [&app] { app.calendars().CalendarInputAccepted(); });
     connectHandler(app, input, &CalendarInputPanel::cancelClicked,
-                   [&app] { app.calendars().BitBtn2Click(); });
+                   [&app] { app.calendars().CalendarInputCancelled(); });
     connectHandler(app, input, &CalendarInputPanel::rangeChanged,
-                   [&app] { app.calendars().SpinEdit3Change(); });
+                   [&app] { app.calendars().CalendarRangeEdited(); });
     connectCalendarMarks(app, *input->marksBox());
     CalendarPanel* panel = form.calendarPanel();
     connectHandler(app, panel, &CalendarPanel::commandRequested, [&app](CalendarCode code, int dx, int dy) {
@@ -120,7 +121,7 @@ void connectShapePanel(App& app, ShapePanel* panel) {
 }
 } // namespace
 
-void connectToolPanels(App& app, TForm1& form) {
+void connectToolPanels(App& app, MainWindow& form) {
     connectTextPanel(app, form.textPanel());
     connectImagePanel(app, form.imagePanel());
     connectShapePanel(app, form.shapePanel());
@@ -212,12 +213,13 @@ void connectWizardPanel(App& app, WizardPanel& panel) {
                    [&app] { app.calendars().WizardCommand(WizardCode::StartSwitchEdited); });
     // After an orientation button the pair shows the sheet as it now is.
     for (const char* name : {ActionName::Landscape, ActionName::Portrait})
-        QObject::connect(app.form1().action(QString::fromLatin1(name)), &QAction::triggered, p, [&app, p] {
-            p->showOrientation(app.document().sheet().width() >= app.document().sheet().height());
-        });
+        QObject::connect(
+            app.mainWindow().action(QString::fromLatin1(name)), &QAction::triggered, p, [&app, p] {
+                p->showOrientation(app.document().sheet().width() >= app.document().sheet().height());
+            });
     // A standard size, from the wizard's button or the main window, names itself in
     // the format field once the sheet has taken it.
-    QMenu* sizes = app.form1().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu));
+    QMenu* sizes = app.mainWindow().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu));
     for (QAction* item : sizes->findChildren<QAction*>()) {
         if (item->isSeparator() || item->menu())
             continue;

@@ -4,13 +4,13 @@ class App;
 class EncryptionPanel;
 class PrintPanel;
 class OutputPanel;
-class TForm1;
+class MainWindow;
 class WizardPanel;
 
 // What the user does on the main window's tool panels (text, picture, shape,
 // line, project), wired to the command routines; the panels' finish and text
 // editing buttons get the window's shared actions.
-void connectToolPanels(App& app, TForm1& form);
+void connectToolPanels(App& app, MainWindow& form);
 // The encryption panel of the auxiliary window, wired to the encryption routine.
 void connectEncryptionPanel(App& app, EncryptionPanel& panel);
 // The print panel of the auxiliary window, wired to the printing codes.

@@ -1,9 +1,9 @@
 #include "PersistHostAdapter.h"
 
 #include "App.h"
+#include "AuxiliaryWindow.h"
+#include "MainWindow.h"
 #include "ProjectPanel.h"
-#include "TForm1.h"
-#include "TForm2.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ObjectTreeModel.h"
 #include "page/widgets/SheetCanvas.h"
@@ -17,35 +17,39 @@ class AppPersistHost : public PersistHost {
 public:
     explicit AppPersistHost(App& app) : m_app(app) {}
 
-    void setStatusText(int panel, const QString& text) override { m_app.form1().setStatusText(panel, text); }
+    void setStatusText(int panel, const QString& text) override {
+        m_app.mainWindow().setStatusText(panel, text);
+    }
     void showModifiedMark() override { m_app.showModifiedMark(m_app.document().isModified()); }
     void showTitle() override { m_app.showTitle(); }
     void enableHistoryActions(bool canUndo, bool canRedo) override {
-        TForm1& f = m_app.form1();
+        MainWindow& f = m_app.mainWindow();
         f.action(QString::fromLatin1(ActionName::Undo))->setEnabled(canUndo);
         f.action(QString::fromLatin1(ActionName::Redo))->setEnabled(canRedo);
     }
-    void holdSheetPainting(bool held) override { m_app.form1().sheetCanvas()->setUpdatesEnabled(!held); }
-    void showTreeRootLevel() override { m_app.form1().treeView()->showRootLevel(); }
+    void holdSheetPainting(bool held) override { m_app.mainWindow().sheetCanvas()->setUpdatesEnabled(!held); }
+    void showTreeRootLevel() override { m_app.mainWindow().treeView()->showRootLevel(); }
     QRect frameRect() const override { return m_app.page().frameRect(); }
-    void expandTree() override { m_app.form1().treeView()->expandAll(); }
+    void expandTree() override { m_app.mainWindow().treeView()->expandAll(); }
     void expandTreeBelow(TObjectNode* node) override {
-        ElementTreeView* view = m_app.form1().treeView();
+        ElementTreeView* view = m_app.mainWindow().treeView();
         view->expandRecursively(view->elementModel()->indexOf(node));
     }
-    void showPreview(const QImage& preview) override { m_app.form1().projectPanel()->setPreview(preview); }
-    bool projectPanelHidden() const override { return m_app.form1().projectPanel()->isHidden(); }
+    void showPreview(const QImage& preview) override {
+        m_app.mainWindow().projectPanel()->setPreview(preview);
+    }
+    bool projectPanelHidden() const override { return m_app.mainWindow().projectPanel()->isHidden(); }
     void enablePaste() override {
-        if (QAction* paste = m_app.form1().action(QString::fromLatin1(ActionName::PasteElement)))
+        if (QAction* paste = m_app.mainWindow().action(QString::fromLatin1(ActionName::PasteElement)))
             paste->setEnabled(true);
     }
     void showEncryptionPanel() override { m_app.WindowCommand(WindowCode::EncryptionPanel); }
     EncryptionPanel* encryptionPanel() override {
         return qobject_cast<EncryptionPanel*>(
-            m_app.form2().panel(QString::fromLatin1(PanelName::Encryption)));
+            m_app.auxiliaryWindow().panel(QString::fromLatin1(PanelName::Encryption)));
     }
     void showEncryptionMark(bool on) override {
-        if (QAction* mark = m_app.form1().action(QString::fromLatin1(ActionName::Encryption)))
+        if (QAction* mark = m_app.mainWindow().action(QString::fromLatin1(ActionName::Encryption)))
             mark->setChecked(on);
     }
 
@@ -61,7 +65,7 @@ public:
     QRect openGroupRect() const override { return m_app.page().groupRect(); }
     void setDetailScale(int scale) override {
         m_app.sheet().SetDetailScale(
-            scale, m_app.form1().action(QString::fromLatin1(ActionName::Rulers))->isChecked());
+            scale, m_app.mainWindow().action(QString::fromLatin1(ActionName::Rulers))->isChecked());
     }
     void refreshSheetFields() override { m_app.sheet().SheetCommand(SheetCode::RefreshFields); }
 

@@ -1,6 +1,6 @@
 // The six interface preferences kept between runs.
 #include "App.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "base/ProgramError.h"
 #include "persist/PreferenceFile.h"
 #include "ui/ComponentNames.h"
@@ -29,7 +29,7 @@ void App::SavePreference(const QString& name, const QString& text) {
 }
 
 void App::PreferencesCommand(PreferencesCode code) {
-    TForm1& f = form1();
+    MainWindow& f = mainWindow();
     auto action = [&f](const char* name) { return f.action(QString::fromLatin1(name)); };
     const QString& dir = run.settingsFolder;
     auto readSwitch = [&](const char* file) {

@@ -2,9 +2,9 @@
 // closing the program.
 #include "ActionTable.h"
 #include "App.h"
+#include "AuxiliaryWindow.h"
+#include "MainWindow.h"
 #include "RecentFilesMenu.h"
-#include "TForm1.h"
-#include "TForm2.h"
 #include "base/ProgramError.h"
 #include "page/widgets/ElementTreeView.h"
 #include "persist/ProgramSettings.h"
@@ -17,8 +17,8 @@
 
 void App::showTitle() {
     const Document& d = document();
-    form1().setWindowTitle(d.fileName().isEmpty() ? d.title()
-                                                  : d.title() + QStringLiteral(": ") + d.fileName());
+    mainWindow().setWindowTitle(d.fileName().isEmpty() ? d.title()
+                                                       : d.title() + QStringLiteral(": ") + d.fileName());
 }
 
 void App::FormActivate() {
@@ -36,7 +36,7 @@ bool App::FormClose() {
 }
 
 void App::triggerAction(const char* name) {
-    if (QAction* a = form1().action(QString::fromLatin1(name)))
+    if (QAction* a = mainWindow().action(QString::fromLatin1(name)))
         a->trigger();
 }
 
@@ -68,7 +68,7 @@ void App::OpenProjectFile(const QString& fileName, HistoryStart start) {
                            "там, и здесь, одни изменения заменят другие.")
                 .arg(fileName));
     document().tree().select(document().tree().root());
-    form1().treeView()->showRootLevel();
+    mainWindow().treeView()->showRootLevel();
     rememberRecentFile(*this, fileName);
 }
 
@@ -104,7 +104,7 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
         }
         if (history().OfferRecovery())
             return; // the recovered project is shown, not the wizard
-        if (QAction* wizardAtStart = form1().action(QString::fromLatin1(ActionName::WizardAtStart));
+        if (QAction* wizardAtStart = mainWindow().action(QString::fromLatin1(ActionName::WizardAtStart));
             wizardAtStart && wizardAtStart->isChecked()) {
             calendars().WizardCommand(WizardCode::Prepare);
             calendars().WizardCommand(WizardCode::FormatStep);
@@ -119,8 +119,8 @@ void App::ProjectCommand(ProjectCode code, const QString& fileName) {
         if (!MayWriteProjectFile(fileName, ActionName::SaveThenCloseDialog))
             return;
         SaveProject(fileName);
-        form2().hide();
-        form1().close();
+        auxiliaryWindow().hide();
+        mainWindow().close();
         return;
     case ProjectCode::SaveThenOpenOrNew:
         if (!MayWriteProjectFile(fileName, ActionName::SaveThenContinueDialog))
@@ -176,8 +176,8 @@ void App::ContinueAfterChangedPrompt() {
 
 void App::ExitWithoutSaving() {
     m_leavingWithoutSaving = true; // the changes are given up: the window closes
-    form2().hide();
-    form1().close();
+    auxiliaryWindow().hide();
+    mainWindow().close();
     m_leavingWithoutSaving = false;
 }
 

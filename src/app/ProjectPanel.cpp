@@ -6,22 +6,22 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-ProjectPanel::ProjectPanel(QWidget* parent) : ToolPanel("GroupBox14", "ToolButton69", parent) {
+ProjectPanel::ProjectPanel(QWidget* parent) : ToolPanel("projectToolPanel", "projectFinishButton", parent) {
     setTitle(QStringLiteral("Проект"));
 
-    m_memo1 = new QPlainTextEdit(this);
-    m_memo1->setObjectName(QStringLiteral("Memo1"));
-    m_memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #ffff80; }"));
-    m_memo1->setFixedSize(150, 70);
-    makeNameEditor(m_memo1);
+    m_projectNameEditor = new QPlainTextEdit(this);
+    m_projectNameEditor->setObjectName(QStringLiteral("projectNameEditor"));
+    m_projectNameEditor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #ffff80; }"));
+    m_projectNameEditor->setFixedSize(150, 70);
+    makeNameEditor(m_projectNameEditor);
 
-    m_image7 = new QLabel(this);
-    m_image7->setObjectName(QStringLiteral("Image7"));
-    m_image7->setFixedSize(70, 70);
-    m_image7->setAlignment(Qt::AlignCenter);
+    m_projectPreview = new QLabel(this);
+    m_projectPreview->setObjectName(QStringLiteral("projectPreview"));
+    m_projectPreview->setFixedSize(70, 70);
+    m_projectPreview->setAlignment(Qt::AlignCenter);
 
-    m_open = newToolButton(this, "ToolButton46");
-    m_saveCopy = newToolButton(this, "ToolButton47");
+    m_open = newToolButton(this, "projectOpenButton");
+    m_saveCopy = newToolButton(this, "projectSaveCopyButton");
 
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -34,29 +34,30 @@ ProjectPanel::ProjectPanel(QWidget* parent) : ToolPanel("GroupBox14", "ToolButto
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->addLayout(buttons);
-    row->addWidget(m_memo1);
-    row->addWidget(m_image7);
+    row->addWidget(m_projectNameEditor);
+    row->addWidget(m_projectPreview);
 
-    // Filling the editor (Action55) changes nothing; the user's edit renames (Action56).
-    connect(m_memo1, &QPlainTextEdit::textChanged, this, [this] {
+    // Filling the editor (fillNameEditorAction) changes nothing; the user's edit renames
+    // (renameElementAction).
+    connect(m_projectNameEditor, &QPlainTextEdit::textChanged, this, [this] {
         if (m_renaming)
-            emit nameEdited(m_memo1->toPlainText());
+            emit nameEdited(m_projectNameEditor->toPlainText());
     });
 }
 
 void ProjectPanel::loadName(const QString& name) {
     m_renaming = false;
-    m_memo1->setPlainText(name);
+    m_projectNameEditor->setPlainText(name);
     m_renaming = true;
 }
 
 void ProjectPanel::setPreview(const QImage& image) {
     if (image.isNull()) {
-        m_image7->clear();
+        m_projectPreview->clear();
         return;
     }
-    m_image7->setPixmap(
-        QPixmap::fromImage(image.scaled(m_image7->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_projectPreview->setPixmap(QPixmap::fromImage(
+        image.scaled(m_projectPreview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void ProjectPanel::bindButtons(QAction* open, QAction* saveCopy) {

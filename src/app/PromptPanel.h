@@ -7,7 +7,7 @@ class QAction;
 class QLabel;
 class QToolButton;
 
-// The saving prompt (GroupBox5) and the changed prompt (GroupBox7): a picture
+// The saving prompt (savingPrompt) and the changed prompt (changedPrompt): a picture
 // of the sheet on the left, and on the right a column of buttons, one for each
 // action given, top to bottom. The second button saves under another name and
 // is offered only while the project has a file name.

@@ -1,7 +1,7 @@
 #include "RecentFilesMenu.h"
 
 #include "App.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "persist/PreferenceFile.h"
 #include "persist/RecentFiles.h"
 
@@ -51,7 +51,7 @@ void fill(App& app, QMenu* menu) {
 }
 } // namespace
 
-void connectRecentFilesMenu(App& app, TForm1& form) {
+void connectRecentFilesMenu(App& app, MainWindow& form) {
     auto* menu = form.menuBar()->findChild<QMenu*>(QStringLiteral("MenuRecent"));
     if (!menu)
         programmingMistake(QStringLiteral("no menu MenuRecent"));

@@ -1,7 +1,7 @@
 #include "SheetConnections.h"
 
 #include "HandlerConnect.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "output/widgets/SheetArea.h"
 #include "output/widgets/SheetMarginsBox.h"
 #include "output/widgets/SheetPanel.h"
@@ -15,13 +15,13 @@
 #include <QMenu>
 
 namespace {
-void popUp(TForm1& form, const char* menu) {
+void popUp(MainWindow& form, const char* menu) {
     if (QMenu* m = form.popupMenu(QString::fromLatin1(menu)))
         m->popup(QCursor::pos());
 }
 
 // The sheet's corner, its detail-scale button, the sheet panel and the margins box.
-void connectSheetSettings(App& app, TForm1& form) {
+void connectSheetSettings(App& app, MainWindow& form) {
     SheetArea* area = form.sheetArea();
     QObject::connect(area, &SheetArea::scaleButtonClicked, area,
                      [&form] { popUp(form, ControlName::DetailScaleMenu); });
@@ -53,7 +53,7 @@ void connectSheetSettings(App& app, TForm1& form) {
 }
 } // namespace
 
-void connectSheet(App& app, TForm1& form) {
+void connectSheet(App& app, MainWindow& form) {
     connectSheetSettings(app, form);
     SheetCanvas* canvas = form.sheetCanvas();
     connectHandler(app, canvas, &SheetCanvas::objectClicked,
@@ -89,7 +89,7 @@ void connectSheet(App& app, TForm1& form) {
                    [&app] { app.page().PlacementCommand(PlacementCode::Stop); });
 
     ElementTreeView* view = form.treeView();
-    // Moving the current row only selects; a click opens the element (Action25).
+    // Moving the current row only selects; a click opens the element (openFromTreeAction).
     connectHandler(app, view, &ElementTreeView::currentElementChanged,
                    [&app](TObjectNode* node) { app.document().tree().select(node); });
     connectHandler(app, view, &ElementTreeView::elementClicked,

@@ -1,8 +1,8 @@
 #pragma once
 
 class App;
-class TForm1;
+class MainWindow;
 
-// What the user does on the sheet (Panel1), the selection frame, the placement
-// overlay and the element tree (TreeView1), wired to the command routines.
-void connectSheet(App& app, TForm1& form);
+// What the user does on the sheet (sheetCanvasWidget), the selection frame, the placement
+// overlay and the element tree (elementTree), wired to the command routines.
+void connectSheet(App& app, MainWindow& form);

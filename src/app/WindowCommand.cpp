@@ -2,11 +2,11 @@
 #include "AboutPanel.h"
 #include "ActionTable.h"
 #include "App.h"
+#include "AuxiliaryWindow.h"
 #include "HelpWindow.h"
+#include "MainWindow.h"
 #include "MessagePanel.h"
 #include "PromptPanel.h"
-#include "TForm1.h"
-#include "TForm2.h"
 #include "Themes.h"
 #include "base/ManualFolder.h"
 #include "output/RenderSheet.h"
@@ -34,13 +34,13 @@ QImage sheetPicture(const App& app) {
     return image;
 }
 
-bool isChecked(TForm1& f, const char* action) {
+bool isChecked(MainWindow& f, const char* action) {
     QAction* a = f.action(QString::fromLatin1(action));
     return a && a->isChecked();
 }
 
 // The program's help window, made the first time help is asked for.
-HelpWindow& helpWindow(TForm1& form) {
+HelpWindow& helpWindow(MainWindow& form) {
     if (auto* w = form.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly))
         return *w;
     // The manual on disk (installed, or beside the program in the build folder), as
@@ -50,25 +50,25 @@ HelpWindow& helpWindow(TForm1& form) {
 } // namespace
 
 void App::WindowCommand(WindowCode code, const QString& text) {
-    TForm1& f = form1();
+    MainWindow& f = mainWindow();
     switch (code) {
     case WindowCode::EndEditAndHide:
     case WindowCode::Hide:
         // A message during the calendar wizard gives the window back to the wizard,
         // which would otherwise go on running out of sight.
         if (code == WindowCode::Hide && calendars().wizardMode()) {
-            form2().showPanel(QString::fromLatin1(PanelName::Wizard));
+            auxiliaryWindow().showPanel(QString::fromLatin1(PanelName::Wizard));
             return;
         }
         if (code == WindowCode::EndEditAndHide)
             page().SelectionCommand(SelectionCode::EndEdit);
-        form2().hide();
+        auxiliaryWindow().hide();
         if (QToolButton* sheetButton = f.toolButton(QString::fromLatin1(ControlName::SheetButton)))
             sheetButton->setChecked(false);
         return;
     case WindowCode::ShowWindow:
-        form2().show();
-        form2().raise();
+        auxiliaryWindow().show();
+        auxiliaryWindow().raise();
         return;
     case WindowCode::SavingPrompt:
     case WindowCode::ChangedPromptOpen:
@@ -78,11 +78,11 @@ void App::WindowCommand(WindowCode code, const QString& text) {
         page().SelectionCommand(SelectionCode::EndEdit);
         const QString name = QString::fromLatin1(code == WindowCode::SavingPrompt ? PanelName::SavingPrompt
                                                                                   : PanelName::ChangedPrompt);
-        if (auto* prompt = qobject_cast<PromptPanel*>(form2().panel(name))) {
+        if (auto* prompt = qobject_cast<PromptPanel*>(auxiliaryWindow().panel(name))) {
             prompt->setSheetPicture(sheetPicture(*this));
             prompt->setSaveAsOffered(!document().fileName().isEmpty());
         }
-        form2().showPanel(name);
+        auxiliaryWindow().showPanel(name);
         return;
     }
     case WindowCode::SaveFromSavingPrompt:
@@ -98,7 +98,7 @@ void App::WindowCommand(WindowCode code, const QString& text) {
         if (document().fileName().isEmpty()) {
             triggerAction(ActionName::SaveThenContinueDialog);
         } else {
-            form2().hide();
+            auxiliaryWindow().hide();
             ProjectCommand(ProjectCode::SaveThenOpenOrNew, document().fileName());
         }
         return;
@@ -106,18 +106,19 @@ void App::WindowCommand(WindowCode code, const QString& text) {
         if (document().fileName().isEmpty()) {
             triggerAction(ActionName::SaveAsDialog);
         } else {
-            form2().hide();
+            auxiliaryWindow().hide();
             ProjectCommand(ProjectCode::Save, document().fileName());
         }
         return;
     case WindowCode::Information:
     case WindowCode::Error:
-        if (auto* panel = qobject_cast<MessagePanel*>(form2().panel(QString::fromLatin1(PanelName::Message))))
+        if (auto* panel =
+                qobject_cast<MessagePanel*>(auxiliaryWindow().panel(QString::fromLatin1(PanelName::Message))))
             panel->setMessage(text, code == WindowCode::Error);
-        form2().showPanel(QString::fromLatin1(PanelName::Message));
+        auxiliaryWindow().showPanel(QString::fromLatin1(PanelName::Message));
         return;
     case WindowCode::About:
-        form2().showPanel(QString::fromLatin1(PanelName::About));
+        auxiliaryWindow().showPanel(QString::fromLatin1(PanelName::About));
         return;
     case WindowCode::WebSite:
         QDesktopServices::openUrl(QUrl(run.settings.webSite));
@@ -148,7 +149,7 @@ void App::WindowCommand(WindowCode code, const QString& text) {
         QLabel* gray = f.picture(QString::fromLatin1(ControlName::GrayBackdrop));
         QLabel* corner = f.picture(QString::fromLatin1(ControlName::CornerPicture));
         if (!backdrop.isNull()) {
-            for (QLabel* l : {header, corner, form2().backdrop()})
+            for (QLabel* l : {header, corner, auxiliaryWindow().backdrop()})
                 l->setPixmap(pm);
             (code == WindowCode::ThemeModernBlue ? blue : gray)->setPixmap(pm);
         }
@@ -156,7 +157,7 @@ void App::WindowCommand(WindowCode code, const QString& text) {
         header->setVisible(code != WindowCode::ThemeStandard);
         blue->setVisible(code == WindowCode::ThemeModernBlue);
         gray->setVisible(code == WindowCode::ThemeModernGray);
-        form2().backdrop()->setVisible(code != WindowCode::ThemeStandard);
+        auxiliaryWindow().backdrop()->setVisible(code != WindowCode::ThemeStandard);
         run.theme = static_cast<int>(code); // the preferences keep the theme by its code
         PreferencesCommand(PreferencesCode::Write);
         return;
@@ -180,7 +181,7 @@ void App::WindowCommand(WindowCode code, const QString& text) {
         return;
     }
     case WindowCode::EncryptionPanel:
-        form2().showPanel(QString::fromLatin1(PanelName::Encryption));
+        auxiliaryWindow().showPanel(QString::fromLatin1(PanelName::Encryption));
         return;
     }
     unknownCode("WindowCommand", code);

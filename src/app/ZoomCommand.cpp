@@ -2,7 +2,7 @@
 // pixels, the detail scale, the exports and the printing never see it.
 #include "App.h"
 #include "HandlerConnect.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "ZoomConnections.h"
 #include "output/widgets/SheetArea.h"
 #include "output/widgets/ZoomField.h"
@@ -43,7 +43,7 @@ std::optional<QPoint> anchorOf(const RoutineArgument& argument) {
 } // namespace
 
 void App::ZoomCommand(ZoomCode code, const RoutineArgument& argument) {
-    SheetArea& area = *form1().sheetArea();
+    SheetArea& area = *mainWindow().sheetArea();
     switch (code) {
     case ZoomCode::ZoomIn:
         area.setZoom(stepFrom(area.zoom(), true), anchorOf(argument));
@@ -60,13 +60,13 @@ void App::ZoomCommand(ZoomCode code, const RoutineArgument& argument) {
     case ZoomCode::Percent:
         area.setZoom(argumentAs<int>(argument, "ZoomCommand") / 100.0);
         // A per cent past the limits shows as the one taken.
-        form1().zoomField()->showZoom(area.zoom());
+        mainWindow().zoomField()->showZoom(area.zoom());
         return;
     }
     unknownCode("ZoomCommand", code);
 }
 
-void connectZoom(App& app, TForm1& form) {
+void connectZoom(App& app, MainWindow& form) {
     SheetArea* area = form.sheetArea();
     SheetCanvas* canvas = form.sheetCanvas();
     ZoomField* field = form.zoomField();

@@ -16,14 +16,14 @@ constexpr ShapeKindRow Shapes[] = {
 };
 
 constexpr LineKindRow Lines[] = {
-    {Kind::HLineRaised,  "Горизонтальная линия приподнятая", "ToolButton72", TBevelShape::bsTopLine,  TBevelStyle::bsRaised},
-    {Kind::HLineLowered, "Горизонтальная линия утопленная",  "ToolButton73", TBevelShape::bsTopLine,  TBevelStyle::bsLowered},
-    {Kind::VLineRaised,  "Вертикальная линия приподнятая",   "ToolButton74", TBevelShape::bsLeftLine, TBevelStyle::bsRaised},
-    {Kind::VLineLowered, "Вертикальная линия утопленная",    "ToolButton75", TBevelShape::bsLeftLine, TBevelStyle::bsLowered},
-    {Kind::FrameRaised,  "Рамка приподнятая",                "ToolButton76", TBevelShape::bsFrame,    TBevelStyle::bsRaised},
-    {Kind::FrameLowered, "Рамка утопленная",                 "ToolButton77", TBevelShape::bsFrame,    TBevelStyle::bsLowered},
-    {Kind::BoxRaised,    "Платформа приподнятая",            "ToolButton78", TBevelShape::bsBox,      TBevelStyle::bsRaised},
-    {Kind::BoxLowered,   "Платформа утопленная",             "ToolButton79", TBevelShape::bsBox,      TBevelStyle::bsLowered},
+    {Kind::HLineRaised,  "Горизонтальная линия приподнятая", "hLineRaisedButton", TBevelShape::bsTopLine,  TBevelStyle::bsRaised},
+    {Kind::HLineLowered, "Горизонтальная линия утопленная",  "hLineLoweredButton", TBevelShape::bsTopLine,  TBevelStyle::bsLowered},
+    {Kind::VLineRaised,  "Вертикальная линия приподнятая",   "vLineRaisedButton", TBevelShape::bsLeftLine, TBevelStyle::bsRaised},
+    {Kind::VLineLowered, "Вертикальная линия утопленная",    "vLineLoweredButton", TBevelShape::bsLeftLine, TBevelStyle::bsLowered},
+    {Kind::FrameRaised,  "Рамка приподнятая",                "frameRaisedButton", TBevelShape::bsFrame,    TBevelStyle::bsRaised},
+    {Kind::FrameLowered, "Рамка утопленная",                 "frameLoweredButton", TBevelShape::bsFrame,    TBevelStyle::bsLowered},
+    {Kind::BoxRaised,    "Платформа приподнятая",            "boxRaisedButton", TBevelShape::bsBox,      TBevelStyle::bsRaised},
+    {Kind::BoxLowered,   "Платформа утопленная",             "boxLoweredButton", TBevelShape::bsBox,      TBevelStyle::bsLowered},
 };
 
 constexpr FillStyleRow Fills[] = {

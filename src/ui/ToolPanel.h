@@ -14,11 +14,11 @@ QAction* newPanelAction(QObject* parent, const char* name, const QString& captio
                         const QIcon& icon = QIcon());
 
 class QPlainTextEdit;
-// A name editor (Memo1, Memo2) keeps a name on one line: Tab and Shift+Tab move
+// A name editor (projectNameEditor, calendarNameEditor) keeps a name on one line: Tab and Shift+Tab move
 // the focus on, and Return and Enter type no line break.
 void makeNameEditor(QPlainTextEdit* editor);
 
-// A tool panel of the main window's command area (GroupBox5 … GroupBox14): a
+// A tool panel of the main window's command area (textToolPanel … projectToolPanel): a
 // named group box with a finish button that runs the window's shared "finish
 // editing" action once the window hands it over.
 class ToolPanel : public QGroupBox {

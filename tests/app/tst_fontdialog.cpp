@@ -158,7 +158,7 @@ private slots:
         if (accepted)
             f.dialogs->fonts.push_back(chosen);
         a.history().HistoryCommand(HistoryCode::MarkSaved);
-        emit a.form1().textPanel()->fontRequested();
+        emit a.mainWindow().textPanel()->fontRequested();
         QCOMPARE(n->object->label.font, accepted ? chosen : before);
         QCOMPARE(a.document().isModified(), accepted);
     }

@@ -4,7 +4,7 @@
 // offers what can be done with an element, the sheet or a row of the tree.
 #include "AppFixture.h"
 #include "UiTestSupport.h"
-#include "app/TForm2.h"
+#include "app/AuxiliaryWindow.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/SelectionFrame.h"
 #include "page/widgets/SheetCanvas.h"
@@ -21,15 +21,15 @@
 
 namespace {
 void showWindow(App& a) {
-    a.form1().show();
-    a.form1().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
+    a.mainWindow().show();
+    a.mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&a.mainWindow()));
 }
 
 QWidget* focusTarget(App& a, const QString& where) {
     if (where == QLatin1String("tree"))
-        return a.form1().treeView();
-    return a.form1().sheetCanvas();
+        return a.mainWindow().treeView();
+    return a.mainWindow().sheetCanvas();
 }
 
 void closePopups() {
@@ -94,7 +94,7 @@ private slots:
         a.page().ElementCommand(ElementCode::Open);
         a.triggerAction(ActionName::CopyElement);
         settle();
-        QAction* wanted = a.form1().action(action);
+        QAction* wanted = a.mainWindow().action(action);
         QVERIFY(wanted->isEnabled());
         QWidget* target = focusTarget(a, focus);
         target->setFocus();
@@ -102,7 +102,7 @@ private slots:
         QSignalSpy spy(wanted, &QAction::triggered);
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(spy.count(), 1);
-        a.form2().hide();
+        a.auxiliaryWindow().hide();
         closePopups();
     }
 
@@ -128,7 +128,7 @@ private slots:
         TObjectNode* text = a.document().tree().selected();
         QVERIFY(text && text->kind == Kind::Text);
         const QRect bounds = text->object->bounds();
-        auto* memo = a.form1().textPanel()->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"));
+        auto* memo = a.mainWindow().textPanel()->findChild<QPlainTextEdit*>(QStringLiteral("textEditor"));
         QVERIFY(memo);
         memo->setFocus();
         QCOMPARE(QApplication::focusWidget(), memo);
@@ -136,7 +136,7 @@ private slots:
         for (const char* name :
              {ActionName::Undo, ActionName::CutElement, ActionName::CopyElement, ActionName::PasteElement,
               ActionName::DuplicateElement, ActionName::DeleteElement})
-            spies << std::make_shared<QSignalSpy>(a.form1().action(QString::fromLatin1(name)),
+            spies << std::make_shared<QSignalSpy>(a.mainWindow().action(QString::fromLatin1(name)),
                                                   &QAction::triggered);
         const int elements = a.document().tree().root()->childCount();
         QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -156,18 +156,18 @@ private slots:
         placeAt(f, Kind::Text, "Текст", QPoint(100, 50));
         const char* const names[] = {ActionName::EditCut,  ActionName::EditCopy,      ActionName::EditPaste,
                                      ActionName::EditUndo, ActionName::EditSelectAll, ActionName::EditDelete};
-        a.form1().treeView()->setFocus();
+        a.mainWindow().treeView()->setFocus();
         settle();
         for (const char* n : names)
-            QVERIFY2(!a.form1().action(QString::fromLatin1(n))->isEnabled(), n);
-        a.form1().textPanel()->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"))->setFocus();
+            QVERIFY2(!a.mainWindow().action(QString::fromLatin1(n))->isEnabled(), n);
+        a.mainWindow().textPanel()->findChild<QPlainTextEdit*>(QStringLiteral("textEditor"))->setFocus();
         settle();
         for (const char* n : names)
-            QVERIFY2(a.form1().action(QString::fromLatin1(n))->isEnabled(), n);
-        a.form1().sheetCanvas()->setFocus();
+            QVERIFY2(a.mainWindow().action(QString::fromLatin1(n))->isEnabled(), n);
+        a.mainWindow().sheetCanvas()->setFocus();
         settle();
         for (const char* n : names)
-            QVERIFY2(!a.form1().action(QString::fromLatin1(n))->isEnabled(), n);
+            QVERIFY2(!a.mainWindow().action(QString::fromLatin1(n))->isEnabled(), n);
     }
 
     // Delete takes the open element away, from the sheet and from the tree.
@@ -190,7 +190,7 @@ private slots:
         settle();
         QCOMPARE(a.document().tree().root()->childCount(), 1);
         QVERIFY(a.document().tree().root()->child(0) != second);
-        QVERIFY(!a.form1().selectionFrame()->isShown());
+        QVERIFY(!a.mainWindow().selectionFrame()->isShown());
     }
 
     // The arrows move the open element one pixel, ten with Shift; a burst of them is one undo step.
@@ -202,7 +202,7 @@ private slots:
         TObjectNode* shape = a.document().tree().selected();
         const QRect start = shape->object->bounds();
         a.history().HistoryCommand(HistoryCode::Checkpoint);
-        QWidget* sheet = a.form1().sheetCanvas();
+        QWidget* sheet = a.mainWindow().sheetCanvas();
         sheet->setFocus();
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(sheet, Qt::Key_Right);
@@ -214,7 +214,7 @@ private slots:
         settle();
         const QRect moved = start.translated(2, 10);
         QCOMPARE(shape->object->bounds(), moved);
-        QCOMPARE(a.form1().selectionFrame()->rect().topLeft(), moved.topLeft() - QPoint(2, 2));
+        QCOMPARE(a.mainWindow().selectionFrame()->rect().topLeft(), moved.topLeft() - QPoint(2, 2));
         QVERIFY(a.document().isModified());
         a.triggerAction(ActionName::Undo);
         settle();
@@ -231,9 +231,9 @@ private slots:
         App& a = *f.app;
         placeAt(f, Kind::Rectangle, "Прямоугольник", QPoint(0, 0));
         TObjectNode* shape = a.document().tree().selected();
-        const QRect frame = a.form1().selectionFrame()->rect();
+        const QRect frame = a.mainWindow().selectionFrame()->rect();
         a.page().SelectionCommand(SelectionCode::Nudge, -10000, 0);
-        QCOMPARE(a.form1().selectionFrame()->rect().left(), 5 - frame.width());
+        QCOMPARE(a.mainWindow().selectionFrame()->rect().left(), 5 - frame.width());
         QCOMPARE(shape->object->bounds().left(), 5 - frame.width() + 2);
     }
 
@@ -243,21 +243,21 @@ private slots:
         App& a = *f.app;
         showWindow(a);
         placeAt(f, Kind::Rectangle, "Прямоугольник", QPoint(100, 50));
-        QVERIFY(a.form1().selectionFrame()->isShown());
-        a.form1().sheetCanvas()->setFocus();
-        QTest::keyClick(a.form1().sheetCanvas(), Qt::Key_Escape);
-        QVERIFY(!a.form1().selectionFrame()->isShown());
-        QVERIFY(a.form1().kindPanel(QStringLiteral("GroupBox7"))->isHidden());
+        QVERIFY(a.mainWindow().selectionFrame()->isShown());
+        a.mainWindow().sheetCanvas()->setFocus();
+        QTest::keyClick(a.mainWindow().sheetCanvas(), Qt::Key_Escape);
+        QVERIFY(!a.mainWindow().selectionFrame()->isShown());
+        QVERIFY(a.mainWindow().kindPanel(QStringLiteral("shapeToolPanel"))->isHidden());
     }
 
     // The menus show the keys: "Сохранить " of "Файл" shows Ctrl+S though it is an item of its own.
     void menusShowTheKeys() {
         AppFixture f;
-        auto* item = f.app->form1().menuBar()->findChild<QAction*>(QStringLiteral("MenuItem192"));
+        auto* item = f.app->mainWindow().menuBar()->findChild<QAction*>(QStringLiteral("saveMenuItem"));
         QVERIFY(item);
         QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(item->shortcutContext(), Qt::WidgetShortcut);
-        QCOMPARE(f.app->form1().action(QString::fromLatin1(ActionName::Redo))->shortcuts(),
+        QCOMPARE(f.app->mainWindow().action(QString::fromLatin1(ActionName::Redo))->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     }
@@ -283,13 +283,13 @@ private slots:
         TObjectNode* shape = a.document().tree().selected();
         a.WindowCommand(WindowCode::EndEditAndHide);
         a.document().tree().select(a.document().tree().root());
-        QVERIFY(!a.form1().selectionFrame()->isShown());
-        SheetCanvas* canvas = a.form1().sheetCanvas();
+        QVERIFY(!a.mainWindow().selectionFrame()->isShown());
+        SheetCanvas* canvas = a.mainWindow().sheetCanvas();
         QContextMenuEvent e(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
         QApplication::sendEvent(canvas, &e);
-        QMenu* shown = a.form1().popupMenu(menu);
+        QMenu* shown = a.mainWindow().popupMenu(menu);
         QTRY_VERIFY(shown->isVisible());
-        QCOMPARE(a.form1().selectionFrame()->isShown(), opens);
+        QCOMPARE(a.mainWindow().selectionFrame()->isShown(), opens);
         if (opens) {
             QCOMPARE(a.document().tree().selected(), shape);
             // Its commands act on it: "Удалить элемент" from the menu takes it away.
@@ -312,11 +312,11 @@ private slots:
         showWindow(a);
         placeAt(f, Kind::Rectangle, "Прямоугольник", QPoint(100, 50));
         TObjectNode* shape = a.document().tree().selected();
-        QMenu* menu = a.form1().popupMenu(QString::fromLatin1(ControlName::TreeMenu));
+        QMenu* menu = a.mainWindow().popupMenu(QString::fromLatin1(ControlName::TreeMenu));
         auto* rename = menu->findChild<QAction*>(QStringLiteral("MenuItemRename"));
         QVERIFY(rename);
         rename->trigger();
-        ElementTreeView* view = a.form1().treeView();
+        ElementTreeView* view = a.mainWindow().treeView();
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(view->isAncestorOf(editor));

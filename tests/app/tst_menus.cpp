@@ -4,9 +4,9 @@
 #include "app/AboutPanel.h"
 #include "app/ActionTable.h"
 #include "app/App.h"
+#include "app/AuxiliaryWindow.h"
+#include "app/MainWindow.h"
 #include "app/MessagePanel.h"
-#include "app/TForm1.h"
-#include "app/TForm2.h"
 #include "calendar/CalendarKinds.h"
 #include "page/widgets/SheetCanvas.h"
 #include "persist/widgets/EncryptionPanel.h"
@@ -102,7 +102,7 @@ class TestMenus : public QObject {
     std::unique_ptr<App> m_app;
     CountingDialogs* m_dialogs = nullptr;
 
-    TForm1& form() { return m_app->form1(); }
+    MainWindow& form() { return m_app->mainWindow(); }
     QAction* action(const char* name) { return form().action(QString::fromLatin1(name)); }
     QToolButton* button(const char* name) {
         return form().findChild<QToolButton*>(QString::fromLatin1(name));
@@ -110,10 +110,10 @@ class TestMenus : public QObject {
 
     QMenu* mainMenu(const QString& title) { return submenuTitled(form().menuBar()->actions(), title); }
 
-    // "Файл" is a main menu, "PopupMenu9" a pop-up menu; further parts name submenus.
+    // "Файл" is a main menu, "standardSizeMenu" a pop-up menu; further parts name submenus.
     QMenu* menuAt(const QStringList& path) {
-        QMenu* menu = path.first().startsWith(QLatin1String("PopupMenu")) ? form().popupMenu(path.first())
-                                                                          : mainMenu(path.first());
+        QMenu* menu = path.first().contains(QLatin1String("Menu")) ? form().popupMenu(path.first())
+                                                                   : mainMenu(path.first());
         for (qsizetype i = 1; menu && i < path.size(); ++i)
             menu = submenuTitled(menu->actions(), path[i]);
         return menu;
@@ -134,8 +134,10 @@ class TestMenus : public QObject {
         for (QAction* top : form().menuBar()->actions())
             if (top->menu())
                 collectItems(top->menu(), items);
-        for (QMenu* popup : form().findChildren<QMenu*>(QRegularExpression(QStringLiteral("^PopupMenu\\d+$")),
-                                                        Qt::FindDirectChildrenOnly))
+        for (QMenu* popup : form().findChildren<QMenu*>(
+                 QRegularExpression(QStringLiteral("^(position|calendar|shape|line|background|standardSize|"
+                                                   "settings|detailScale|tree)Menu$")),
+                 Qt::FindDirectChildrenOnly))
             collectItems(popup, items);
         return items;
     }
@@ -201,20 +203,20 @@ private slots:
             "Modern Blue", "Modern Gray", "Standard"};
         QTest::newRow("Справка") << QStringList{"Справка"} << QStringList{
             "Инструкция", "-", "Web-сайт Morvantile_QR", "О программе"};
-        QTest::newRow("position") << QStringList{"PopupMenu2"} << QStringList{
+        QTest::newRow("position") << QStringList{"positionMenu"} << QStringList{
             "Поместить элемент на передний план", "Поместить элемент на задний план",
             "Переместить элемент на шаг к переднему плану", "Переместить элемент на шаг к заднему плану"};
-        QTest::newRow("background") << QStringList{"PopupMenu8"} << QStringList{
+        QTest::newRow("background") << QStringList{"backgroundMenu"} << QStringList{
             "Цвет фона", "Фоновый рисунок", "Вставка фонового рисунка из буфера", "Фон по умолчанию"};
-        QTest::newRow("settings") << QStringList{"PopupMenu10"} << QStringList{
+        QTest::newRow("settings") << QStringList{"settingsMenu"} << QStringList{
             "Параметры принтера", "-", "Запуск мастера при старте", "Включение подсказки",
             "Строка состояния", "Линейка", "Дерево объектов", "-", "Шифрование проекта"};
-        QTest::newRow("detail scales") << QStringList{"PopupMenu11"} << QStringList{
+        QTest::newRow("detail scales") << QStringList{"detailScaleMenu"} << QStringList{
             "Стандартный масштаб листа (1x1)",
             "Увеличенный масштаб листа (2x1) - повышенная детализация",
             "Увеличенный масштаб (4x1) - высокая детализация",
             "Уменьшенный масштаб (1x4) - для больших листов"};
-        QTest::newRow("tree") << QStringList{"PopupMenu12"} << QStringList{
+        QTest::newRow("tree") << QStringList{"treeMenu"} << QStringList{
             "Вырезать", "Копировать", "Вставить", "Положение объекта относительно других",
             "Дублировать", "Удалить элемент", "Видимость", "-", "Создать группу объектов", "Переименовать"};
         QTest::newRow("element") << QStringList{"PopupMenuElement"} << QStringList{
@@ -224,11 +226,11 @@ private slots:
             "Вставить", "-", "Параметры листа", "Фон страницы"};
         QTest::newRow("sheet background") << QStringList{"PopupMenuSheet", "Фон страницы"} << QStringList{
             "Цвет фона", "Фоновый рисунок", "Вставка фонового рисунка из буфера", "Фон по умолчанию"};
-        QTest::newRow("tree position") << QStringList{"PopupMenu12", "Положение объекта относительно других"}
+        QTest::newRow("tree position") << QStringList{"treeMenu", "Положение объекта относительно других"}
             << QStringList{
             "Поместить элемент на передний план", "Поместить элемент на задний план",
             "Переместить элемент на шаг к переднему плану", "Переместить элемент на шаг к заднему плану"};
-        QTest::newRow("calendars") << QStringList{"PopupMenu3"} << QStringList{
+        QTest::newRow("calendars") << QStringList{"calendarMenu"} << QStringList{
             "Календарь на год стандартный", "-", "Календарь на год линейный ", "-",
             "Календарь на один месяц", "-", "Многолетний календарь"};
     }
@@ -247,38 +249,38 @@ private slots:
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QList<int>>("kinds");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("shapes") << QStringList{"PopupMenu4"}
+        QTest::newRow("shapes") << QStringList{"shapeMenu"}
             << QList<int>{Kind::Rectangle, Kind::RoundRect, Kind::Square, Kind::RoundSquare,
                           Kind::SquaredDiamond, Kind::Diamond, Kind::Circle, Kind::Ellipse, Kind::Triangle}
             << QStringList{"Прямоугольник", "Скругленный прямоугольник", "Квадрат", "Скругленный квадрат",
                            "Равносторонний ромб", "Ромб", "Круг", "Эллипс", "Треугольник"};
-        QTest::newRow("lines") << QStringList{"PopupMenu5"}
+        QTest::newRow("lines") << QStringList{"lineMenu"}
             << QList<int>{Kind::HLineRaised, Kind::HLineLowered, Kind::VLineRaised, Kind::VLineLowered,
                           Kind::FrameRaised, Kind::FrameLowered, Kind::BoxRaised, Kind::BoxLowered}
             << QStringList{"Горизонтальная линия приподнятая", "Горизонтальная линия утопленная",
                            "Вертикальная линия приподнятая", "Вертикальная линия утопленная",
                            "Рамка приподнятая", "Рамка утопленная", "Платформа приподнятая", "Платформа утопленная"};
         QTest::newRow("year calendars")
-            << QStringList{"PopupMenu3", "Календарь на год стандартный"}
+            << QStringList{"calendarMenu", "Календарь на год стандартный"}
             << QList<int>{CalendarKind::YearVertical, CalendarKind::YearHorizontal,
                           CalendarKind::YearVerticalExtended, CalendarKind::YearHorizontalExtended}
             << QStringList{"Вертикальный календарь стандартный", "Горизонтальный календарь стандартный",
                            "Вертикальный календарь расширенный", "Горизонтальный календарь расширенный"};
         QTest::newRow("linear calendars")
-            << QStringList{"PopupMenu3", "Календарь на год линейный "}
+            << QStringList{"calendarMenu", "Календарь на год линейный "}
             << QList<int>{CalendarKind::LinearYearVertical, CalendarKind::LinearYearHorizontal,
                           CalendarKind::LinearYearVerticalExtended, CalendarKind::LinearYearHorizontalExtended}
             << QStringList{"Вертикальный линейный календарь", "Горизонтальный линейный календарь",
                            "Вертикальный линейный расширенный календарь",
                            "Горизонтальный линейный расширенный календарь"};
         QTest::newRow("month calendars")
-            << QStringList{"PopupMenu3", "Календарь на один месяц"}
+            << QStringList{"calendarMenu", "Календарь на один месяц"}
             << QList<int>{CalendarKind::MonthTableVertical, CalendarKind::MonthTableHorizontal,
                           CalendarKind::MonthLineVertical, CalendarKind::MonthLineHorizontal}
             << QStringList{"Обычный (табличный) вертикальный", "Обычный (табличный) горизонтальный",
                            "Линейный вертикальный", "Линейный горизонтальный"};
         QTest::newRow("multi-year calendars")
-            << QStringList{"PopupMenu3", "Многолетний календарь"}
+            << QStringList{"calendarMenu", "Многолетний календарь"}
             << QList<int>{CalendarKind::MultiYearVertical, CalendarKind::MultiYearHorizontal}
             << QStringList{"Многолетний вертикальный календарь", "Многолетний горизонтальный календарь"};
     }
@@ -303,7 +305,7 @@ private slots:
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QStringList>("items");
         // "А4 альбом" begins with the Cyrillic А, unlike "A4 портрет".
-        QTest::newRow("top level") << QStringList{"PopupMenu9"} << QStringList{
+        QTest::newRow("top level") << QStringList{"standardSizeMenu"} << QStringList{
             "A4 портрет (21x29,7)", QStringLiteral("\u0410") + "4 альбом (29,7x21)", "Стандартная визитка (9x5)",
             "Стандартная пластиковая карта (8,56x5,398)", "Стандартный бейдж (8,6x5,6)", "-",
             "Визитки", "Бейджи", "Пластиковые и идентификационные карты", "Конверты", "CD-DVD обложки", "-",
@@ -312,7 +314,7 @@ private slots:
         // The badge codes begin with the Cyrillic К; "Proх" ends with the Cyrillic х.
         const QString K = QStringLiteral("\u041A");
         const QString proh = QStringLiteral("Pro\u0445");
-        QTest::newRow("badges") << QStringList{"PopupMenu9", "Бейджи"} << QStringList{
+        QTest::newRow("badges") << QStringList{"standardSizeMenu", "Бейджи"} << QStringList{
             "Горизонтальный " + K + "-1H (8,6x5,6)",
             "Горизонтальный " + K + "-2H (10,0x7,0)",
             "Горизонтальный " + K + "-5H (11,8x7,5)",
@@ -330,7 +332,7 @@ private slots:
             "Вертикальный " + K + "-3V Zip (6,5x8,5)"};
         // "Вох" is Cyrillic throughout; two captions end with three line feeds.
         const QString box = QStringLiteral("\u0412\u043E\u0445");
-        QTest::newRow("CD and DVD") << QStringList{"PopupMenu9", "CD-DVD обложки"} << QStringList{
+        QTest::newRow("CD and DVD") << QStringList{"standardSizeMenu", "CD-DVD обложки"} << QStringList{
             "CD Простая коробка (12,15x12,05)",
             "CD Вставка (15,0x14,85)",
             "CD Вкладыш в Slim " + box + " 2 полосы (12,0x12,0)\n\n\n",
@@ -345,11 +347,11 @@ private slots:
             "DVD " + box + " 14мм.(27,5x18,5)",
             "DVD Внутренний буклет (12,0x18,0)"};
         // В0 and В1 begin with the Cyrillic В, the rest of the series with the Latin B.
-        QTest::newRow("series B") << QStringList{"PopupMenu9", "Форматы ряда B"} << QStringList{
+        QTest::newRow("series B") << QStringList{"standardSizeMenu", "Форматы ряда B"} << QStringList{
             QStringLiteral("\u0412") + "0 (100x141,4)", QStringLiteral("\u0412") + "1 (70,7x100)",
             "B2 (50x70,7)", "B3 (35,3x50)", "B4 (25x35,3)", "B5 (17,6x25)", "B6 (12,5x17,6)", "B7 (8,8x12,5)",
             "B8 (6,2x8,8)", "B9 (4,4x6,2)", "B10 (3,1x4,4)", "B11 (2,2x3,1)"};
-        QTest::newRow("business cards") << QStringList{"PopupMenu9", "Визитки"} << QStringList{
+        QTest::newRow("business cards") << QStringList{"standardSizeMenu", "Визитки"} << QStringList{
             "Стандартная (9x5)", "\"Женская\" (8x4)", "Европейская (8,5x5,5)", "Американская (8,89x5,08)",
             "Японская (9,1x5,5)", "A8 (7,4x5,2)"};
     }
@@ -365,7 +367,7 @@ private slots:
     // Every size caption reads "(width x height)" with the Latin x between the two numbers.
     void standardSizeCaptionsCarryTheirSize() {
         QList<QAction*> items;
-        collectItems(form().popupMenu(QStringLiteral("PopupMenu9")), items);
+        collectItems(form().popupMenu(QStringLiteral("standardSizeMenu")), items);
         QVERIFY(!items.isEmpty());
         const QRegularExpression size(QStringLiteral("\\(\\d+(,\\d+)?x\\d+(,\\d+)?\\)\\n*$"));
         for (const QAction* a : items)
@@ -377,16 +379,16 @@ private slots:
     void componentNames_data() {
         QTest::addColumn<QString>("name");
         for (const char* name :
-             {"FileOpen1",   "FileSaveAs1", "FileSaveAs3",    "FileExit1",   "Action1",     "Action76",
-              "Action39",    "Action92",    "Action45",       "Action104",   "Action105",   "Action88",
-              "Action89",    "Action44",    "Action90",       "Action93",    "Action94",    "Action95",
-              "Action96",    "Action58",    "Action59",       "Action61",    "Action62",    "Action63",
-              "Action64",    "Action65",    "Action66",       "Action67",    "Action68",    "Action69",
-              "Action79",    "Action34",    "Action35",       "Action36",    "Action37",    "Action40",
-              "Action41",    "Action42",    "Action43",       "Action00",    "EditCut1",    "EditCopy1",
-              "EditPaste1",  "EditUndo1",   "EditSelectAll1", "EditDelete1", "MenuItem192", "MenuItem210",
-              "MenuItem178", "MenuItem236", "MenuItem244",    "MenuItem185", "MenuItem15",  "MenuItem9",
-              "MenuItem11",  "MenuItem14"})
+             {"openProjectDialogAction",   "saveProjectAsAction", "saveProjectCopyAction",    "exitAction",   "newProjectAction",     "openProjectAction",
+              "outputAction",    "helpAction",    "assistantAction",       "wizardAction",   "wizardAtStartAction",   "assistantSwitchAction",
+              "themeModernBlueAction",    "themeModernGrayAction",    "themeStandardAction",       "statusBarAction",    "rulersAction",    "objectTreeAction",
+              "encryptionAction",    "undoAction",    "redoAction",       "toFrontAction",    "toBackAction",    "stepForwardAction",
+              "stepBackAction",    "cutElementAction",    "copyElementAction",       "pasteElementAction",    "duplicateElementAction",    "deleteElementAction",
+              "visibilityAction",    "sheetSettingsAction",    "landscapeAction",       "portraitAction",    "trimAction",    "backgroundColorAction",
+              "backgroundPictureAction",    "backgroundFromClipboardAction",    "defaultBackgroundAction",       "finishEditAction",    "editCutAction",    "editCopyAction",
+              "editPasteAction",  "editUndoAction",   "editSelectAllAction", "editDeleteAction", "saveMenuItem", "createGroupMenuItem",
+              "webSiteMenuItem", "aboutMenuItem", "printerSettingsMenuItem",    "sheetPrinterSettingsMenuItem", "detailScale1x1MenuItem",  "detailScale2x1MenuItem",
+              "detailScale4x1MenuItem",  "detailScale1x4MenuItem"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     // clang-format on
@@ -466,7 +468,7 @@ private slots:
         QCOMPARE(form().findChild<QWidget*>(QString::fromLatin1(ControlName::SheetCanvas)),
                  static_cast<QWidget*>(form().sheetCanvas()));
 
-        TForm2& aux = m_app->form2();
+        AuxiliaryWindow& aux = m_app->auxiliaryWindow();
         auto panel = [&aux](const char* name) { return aux.panel(QString::fromLatin1(name)); };
         QVERIFY(qobject_cast<MessagePanel*>(panel(PanelName::Message)));
         QVERIFY(qobject_cast<AboutPanel*>(panel(PanelName::About)));
@@ -503,37 +505,37 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("undo") << "Action58" << "Отменить" << "Отмена изменений" << QKeySequence(Qt::CTRL | Qt::Key_Z);
-        QTest::newRow("redo") << "Action59" << "Вернуть" << "Вернуть изменения" << QKeySequence(Qt::CTRL | Qt::Key_Y);
-        QTest::newRow("cut") << "Action65" << "Вырезать" << "Вырезать элемент" << QKeySequence(Qt::CTRL | Qt::Key_X);
-        QTest::newRow("copy") << "Action66" << "Копировать" << "Копировать элемент" << QKeySequence(Qt::CTRL | Qt::Key_C);
-        QTest::newRow("paste") << "Action67" << "Вставить" << "Вставить элемент" << QKeySequence(Qt::CTRL | Qt::Key_V);
-        QTest::newRow("duplicate") << "Action68" << "Дублировать" << "Дублировать элемент" << QKeySequence(Qt::CTRL | Qt::Key_D);
-        QTest::newRow("delete") << "Action69" << "Удалить элемент" << "Удалить выбранный элемент" << QKeySequence(Qt::Key_Delete);
-        QTest::newRow("visibility") << "Action79" << "Видимость"
+        QTest::newRow("undo") << "undoAction" << "Отменить" << "Отмена изменений" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("redo") << "redoAction" << "Вернуть" << "Вернуть изменения" << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("cut") << "cutElementAction" << "Вырезать" << "Вырезать элемент" << QKeySequence(Qt::CTRL | Qt::Key_X);
+        QTest::newRow("copy") << "copyElementAction" << "Копировать" << "Копировать элемент" << QKeySequence(Qt::CTRL | Qt::Key_C);
+        QTest::newRow("paste") << "pasteElementAction" << "Вставить" << "Вставить элемент" << QKeySequence(Qt::CTRL | Qt::Key_V);
+        QTest::newRow("duplicate") << "duplicateElementAction" << "Дублировать" << "Дублировать элемент" << QKeySequence(Qt::CTRL | Qt::Key_D);
+        QTest::newRow("delete") << "deleteElementAction" << "Удалить элемент" << "Удалить выбранный элемент" << QKeySequence(Qt::Key_Delete);
+        QTest::newRow("visibility") << "visibilityAction" << "Видимость"
                                     << "Включение/выключение видимости объекта" << QKeySequence();
-        QTest::newRow("output") << "Action39" << "Вывести" << "Вывод готового проекта" << QKeySequence();
-        QTest::newRow("help") << "Action92" << "Инструкция" << "Справка о системе" << QKeySequence(Qt::Key_F1);
-        QTest::newRow("wizard") << "Action104" << "Мастер" << "Мастер создания календаря" << QKeySequence();
-        QTest::newRow("wizard at start") << "Action105" << "Запуск мастера при старте"
+        QTest::newRow("output") << "outputAction" << "Вывести" << "Вывод готового проекта" << QKeySequence();
+        QTest::newRow("help") << "helpAction" << "Инструкция" << "Справка о системе" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("wizard") << "wizardAction" << "Мастер" << "Мастер создания календаря" << QKeySequence();
+        QTest::newRow("wizard at start") << "wizardAtStartAction" << "Запуск мастера при старте"
             << "Запускать мастер создания календаря\r\nпри старте программы" << QKeySequence();
-        QTest::newRow("landscape") << "Action35" << "Альбомная" << "Ориентация листа альбомная" << QKeySequence();
-        QTest::newRow("portrait") << "Action36" << "Книжная" << "Ориентация листа книжная" << QKeySequence();
-        QTest::newRow("open project") << "FileOpen1" << "О&ткрыть  проект"
+        QTest::newRow("landscape") << "landscapeAction" << "Альбомная" << "Ориентация листа альбомная" << QKeySequence();
+        QTest::newRow("portrait") << "portraitAction" << "Книжная" << "Ориентация листа книжная" << QKeySequence();
+        QTest::newRow("open project") << "openProjectDialogAction" << "О&ткрыть  проект"
                                       << "Открыть проект" << QKeySequence(Qt::CTRL | Qt::Key_O);
-        QTest::newRow("printer") << "MenuItem185" << "Параметры принтера"
+        QTest::newRow("printer") << "sheetPrinterSettingsMenuItem" << "Параметры принтера"
                                  << "Установка параметров принтера по умолчанию" << QKeySequence();
-        QTest::newRow("edit cut") << "EditCut1" << "Выре&зать"
+        QTest::newRow("edit cut") << "editCutAction" << "Выре&зать"
                                   << "Вырезать выделенный текст" << QKeySequence(Qt::CTRL | Qt::Key_X);
-        QTest::newRow("edit copy") << "EditCopy1" << "Копиров&ать"
+        QTest::newRow("edit copy") << "editCopyAction" << "Копиров&ать"
                                    << "Копировать выделенный текст" << QKeySequence(Qt::CTRL | Qt::Key_C);
-        QTest::newRow("edit paste") << "EditPaste1" << "&Вставить" << "Вставить текст из буфера обмена"
+        QTest::newRow("edit paste") << "editPasteAction" << "&Вставить" << "Вставить текст из буфера обмена"
                                     << QKeySequence(Qt::CTRL | Qt::Key_V);
-        QTest::newRow("edit undo") << "EditUndo1" << "Отменит&ь" << "Отменить последнее изменение текста"
+        QTest::newRow("edit undo") << "editUndoAction" << "Отменит&ь" << "Отменить последнее изменение текста"
                                    << QKeySequence(Qt::CTRL | Qt::Key_Z);
-        QTest::newRow("edit select all") << "EditSelectAll1" << "Вы&делить все..."
+        QTest::newRow("edit select all") << "editSelectAllAction" << "Вы&делить все..."
                                          << "Выделить весь текст" << QKeySequence(Qt::CTRL | Qt::Key_A);
-        QTest::newRow("edit delete") << "EditDelete1" << "&Удалить"
+        QTest::newRow("edit delete") << "editDeleteAction" << "&Удалить"
                                      << "Удалить выделенный текст" << QKeySequence(Qt::Key_Delete);
     }
     // clang-format on
@@ -556,19 +558,19 @@ private slots:
         QTest::addColumn<bool>("checkable");
         QTest::addColumn<bool>("checked");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("assistant switch") << "Action45" << true << true << true;
-        QTest::newRow("wizard at start") << "Action105" << true << true << true;
-        QTest::newRow("hints") << "Action88" << true << true << true;
-        QTest::newRow("status bar") << "Action93" << true << true << true;
-        QTest::newRow("rulers") << "Action94" << true << true << true;
-        QTest::newRow("tree") << "Action95" << true << true << true;
-        QTest::newRow("Modern Blue") << "Action89" << true << true << true;
-        QTest::newRow("Modern Gray") << "Action44" << true << false << true;
-        QTest::newRow("Standard") << "Action90" << true << false << true;
-        QTest::newRow("encryption") << "Action96" << true << false << true;
-        QTest::newRow("paste before any copy") << "Action67" << false << false << false;
-        QTest::newRow("undo") << "Action58" << false << false << true;
-        QTest::newRow("redo") << "Action59" << false << false << true;
+        QTest::newRow("assistant switch") << "assistantAction" << true << true << true;
+        QTest::newRow("wizard at start") << "wizardAtStartAction" << true << true << true;
+        QTest::newRow("hints") << "assistantSwitchAction" << true << true << true;
+        QTest::newRow("status bar") << "statusBarAction" << true << true << true;
+        QTest::newRow("rulers") << "rulersAction" << true << true << true;
+        QTest::newRow("tree") << "objectTreeAction" << true << true << true;
+        QTest::newRow("Modern Blue") << "themeModernBlueAction" << true << true << true;
+        QTest::newRow("Modern Gray") << "themeModernGrayAction" << true << false << true;
+        QTest::newRow("Standard") << "themeStandardAction" << true << false << true;
+        QTest::newRow("encryption") << "encryptionAction" << true << false << true;
+        QTest::newRow("paste before any copy") << "pasteElementAction" << false << false << false;
+        QTest::newRow("undo") << "undoAction" << false << false << true;
+        QTest::newRow("redo") << "redoAction" << false << false << true;
     }
     // clang-format on
     void initialStates() {
@@ -591,16 +593,16 @@ private slots:
         QTest::newRow("Проект") << "GroupBoxProject" << "Проект"
                                 << QStringList{"ToolButtonOpen",     "ToolButtonSaveAs", "ToolButtonOutput",
                                                "ToolButtonSettings", "ToolButtonNew",    "ToolButtonHelp",
-                                               "ToolButton20"};
+                                               "assistantButton"};
         QTest::newRow("Создание") << "GroupBoxCreate" << "Создание "
-                                  << QStringList{"ToolButton67", "ToolButton68", "ToolButton14",
-                                                 "ToolButton15", "ToolButton41", "ToolButton42",
-                                                 "ToolButton17"};
+                                  << QStringList{"createImageButton", "createTextButton", "shapeButton",
+                                                 "lineButton", "calendarButton", "wizardButton",
+                                                 "createGroupButton"};
         QTest::newRow("Изменение") << "GroupBoxChange" << "Изменение "
-                                   << QStringList{"ToolButton5",    "ToolButton6",    "ToolButton7",
-                                                  "ToolButton11",   "ToolButton12",   "ToolButton13",
-                                                  "ToolButtonUndo", "ToolButtonRedo", "ToolButton45",
-                                                  "ToolButton4"};
+                                   << QStringList{"duplicateElementButton",    "deleteElementButton",    "cutElementButton",
+                                                  "positionButton",   "copyElementButton",   "pasteElementButton",
+                                                  "ToolButtonUndo", "ToolButtonRedo", "visibilityButton",
+                                                  "sheetSettingsButton"};
     }
     // clang-format on
     void commandArea() {
@@ -622,26 +624,26 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("open") << "ToolButtonOpen" << "Action76" << "";
-        QTest::newRow("save as") << "ToolButtonSaveAs" << "FileSaveAs1" << "";
-        QTest::newRow("output") << "ToolButtonOutput" << "Action39" << "";
-        QTest::newRow("settings") << "ToolButtonSettings" << "" << "PopupMenu10";
-        QTest::newRow("new") << "ToolButtonNew" << "Action1" << "";
-        QTest::newRow("help") << "ToolButtonHelp" << "Action92" << "";
-        QTest::newRow("assistant") << "ToolButton20" << "Action45" << "";
-        QTest::newRow("shapes") << "ToolButton14" << "" << "PopupMenu4";
-        QTest::newRow("lines") << "ToolButton15" << "" << "PopupMenu5";
-        QTest::newRow("calendars") << "ToolButton41" << "" << "PopupMenu3";
-        QTest::newRow("wizard") << "ToolButton42" << "Action104" << "";
-        QTest::newRow("duplicate") << "ToolButton5" << "Action68" << "";
-        QTest::newRow("delete") << "ToolButton6" << "Action69" << "";
-        QTest::newRow("cut") << "ToolButton7" << "Action65" << "";
-        QTest::newRow("position") << "ToolButton11" << "" << "PopupMenu2";
-        QTest::newRow("copy") << "ToolButton12" << "Action66" << "";
-        QTest::newRow("paste") << "ToolButton13" << "Action67" << "";
-        QTest::newRow("undo") << "ToolButtonUndo" << "Action58" << "";
-        QTest::newRow("redo") << "ToolButtonRedo" << "Action59" << "";
-        QTest::newRow("visibility") << "ToolButton45" << "Action79" << "";
+        QTest::newRow("open") << "ToolButtonOpen" << "openProjectAction" << "";
+        QTest::newRow("save as") << "ToolButtonSaveAs" << "saveProjectAsAction" << "";
+        QTest::newRow("output") << "ToolButtonOutput" << "outputAction" << "";
+        QTest::newRow("settings") << "ToolButtonSettings" << "" << "settingsMenu";
+        QTest::newRow("new") << "ToolButtonNew" << "newProjectAction" << "";
+        QTest::newRow("help") << "ToolButtonHelp" << "helpAction" << "";
+        QTest::newRow("assistant") << "assistantButton" << "assistantAction" << "";
+        QTest::newRow("shapes") << "shapeButton" << "" << "shapeMenu";
+        QTest::newRow("lines") << "lineButton" << "" << "lineMenu";
+        QTest::newRow("calendars") << "calendarButton" << "" << "calendarMenu";
+        QTest::newRow("wizard") << "wizardButton" << "wizardAction" << "";
+        QTest::newRow("duplicate") << "duplicateElementButton" << "duplicateElementAction" << "";
+        QTest::newRow("delete") << "deleteElementButton" << "deleteElementAction" << "";
+        QTest::newRow("cut") << "cutElementButton" << "cutElementAction" << "";
+        QTest::newRow("position") << "positionButton" << "" << "positionMenu";
+        QTest::newRow("copy") << "copyElementButton" << "copyElementAction" << "";
+        QTest::newRow("paste") << "pasteElementButton" << "pasteElementAction" << "";
+        QTest::newRow("undo") << "ToolButtonUndo" << "undoAction" << "";
+        QTest::newRow("redo") << "ToolButtonRedo" << "redoAction" << "";
+        QTest::newRow("visibility") << "visibilityButton" << "visibilityAction" << "";
     }
     // clang-format on
     void buttonBindings() {
@@ -661,9 +663,9 @@ private slots:
     }
 
     void assistantButtonStartsDown() {
-        QVERIFY(button("ToolButton20")->isChecked());
-        button("ToolButton20")->click();
-        QVERIFY(!action("Action45")->isChecked());
+        QVERIFY(button("assistantButton")->isChecked());
+        button("assistantButton")->click();
+        QVERIFY(!action("assistantAction")->isChecked());
     }
 
     // Opening a kind menu ends any placement and shows its button pressed; the
@@ -673,9 +675,9 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("downAfterClose");
-        QTest::newRow("calendars") << "PopupMenu3" << "ToolButton41" << true;
-        QTest::newRow("shapes") << "PopupMenu4" << "ToolButton14" << false;
-        QTest::newRow("lines") << "PopupMenu5" << "ToolButton15" << false;
+        QTest::newRow("calendars") << "calendarMenu" << "calendarButton" << true;
+        QTest::newRow("shapes") << "shapeMenu" << "shapeButton" << false;
+        QTest::newRow("lines") << "lineMenu" << "lineButton" << false;
     }
     // clang-format on
     void kindMenuPressesItsButton() {
@@ -702,8 +704,8 @@ private slots:
     void styleChangeModeOutlivesTheClose_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<bool>("clearedAfterwards");
-        QTest::newRow("shapes") << "PopupMenu4" << true;
-        QTest::newRow("lines") << "PopupMenu5" << false;
+        QTest::newRow("shapes") << "shapeMenu" << true;
+        QTest::newRow("lines") << "lineMenu" << false;
     }
     // clang-format on
     void styleChangeModeOutlivesTheClose() {
@@ -723,11 +725,11 @@ private slots:
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("kind");
-        QTest::newRow("circle") << QStringList{"PopupMenu4"} << "Круг" << Kind::Circle;
-        QTest::newRow("raised frame") << QStringList{"PopupMenu5"} << "Рамка приподнятая" << Kind::FrameRaised;
-        QTest::newRow("linear calendar") << QStringList{"PopupMenu3", "Календарь на год линейный "}
+        QTest::newRow("circle") << QStringList{"shapeMenu"} << "Круг" << Kind::Circle;
+        QTest::newRow("raised frame") << QStringList{"lineMenu"} << "Рамка приподнятая" << Kind::FrameRaised;
+        QTest::newRow("linear calendar") << QStringList{"calendarMenu", "Календарь на год линейный "}
                                          << "Горизонтальный линейный календарь" << CalendarKind::LinearYearHorizontal;
-        QTest::newRow("multi-year calendar") << QStringList{"PopupMenu3", "Многолетний календарь"}
+        QTest::newRow("multi-year calendar") << QStringList{"calendarMenu", "Многолетний календарь"}
                                              << "Многолетний горизонтальный календарь" << CalendarKind::MultiYearHorizontal;
     }
     // clang-format on
@@ -747,8 +749,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("text") << "ToolButton68" << Kind::Text << "Текст";
-        QTest::newRow("image") << "ToolButton67" << Kind::Image << "Изображение";
+        QTest::newRow("text") << "createTextButton" << Kind::Text << "Текст";
+        QTest::newRow("image") << "createImageButton" << Kind::Image << "Изображение";
     }
     // clang-format on
     void kindButtonsChooseTheirKind() {
@@ -765,7 +767,7 @@ private slots:
 
     // "Группа" makes the group at once: no placement is started for it.
     void groupButtonCreatesAtOnce() {
-        QToolButton* b = button("ToolButton17");
+        QToolButton* b = button("createGroupButton");
         b->click();
         QCOMPARE(m_app->page().currentKind(), Kind::Group);
         QCOMPARE(m_app->page().newCaption(), QStringLiteral("Группа"));
@@ -780,16 +782,16 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("popup");
-        QTest::newRow("calendar") << "Объекты" << "Создать календарь" << "" << "PopupMenu3";
-        QTest::newRow("group") << "Объекты" << "Создать группу объектов" << "ToolButton17" << "";
-        QTest::newRow("text") << "Объекты" << "Создать текст (надпись)" << "ToolButton68" << "";
-        QTest::newRow("image") << "Объекты" << "Создать изображение" << "ToolButton67" << "";
-        QTest::newRow("shape") << "Объекты" << "Создать фигуру" << "" << "PopupMenu4";
-        QTest::newRow("line") << "Объекты" << "Создать линию" << "" << "PopupMenu5";
-        QTest::newRow("background") << "Страница" << "Фон страницы" << "" << "PopupMenu8";
-        QTest::newRow("detail scale") << "Страница" << "Изменение детализации листа" << "" << "PopupMenu11";
+        QTest::newRow("calendar") << "Объекты" << "Создать календарь" << "" << "calendarMenu";
+        QTest::newRow("group") << "Объекты" << "Создать группу объектов" << "createGroupButton" << "";
+        QTest::newRow("text") << "Объекты" << "Создать текст (надпись)" << "createTextButton" << "";
+        QTest::newRow("image") << "Объекты" << "Создать изображение" << "createImageButton" << "";
+        QTest::newRow("shape") << "Объекты" << "Создать фигуру" << "" << "shapeMenu";
+        QTest::newRow("line") << "Объекты" << "Создать линию" << "" << "lineMenu";
+        QTest::newRow("background") << "Страница" << "Фон страницы" << "" << "backgroundMenu";
+        QTest::newRow("detail scale") << "Страница" << "Изменение детализации листа" << "" << "detailScaleMenu";
         QTest::newRow("standard size") << "Страница" << "Установка стандартного размера страницы" << ""
-                                       << "PopupMenu9";
+                                       << "standardSizeMenu";
     }
     // clang-format on
     void itemsReachTheirButtonOrMenu() {
@@ -816,12 +818,12 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("action");
-        QTest::newRow("output") << "Файл" << "Вывести результат проекта" << "Action39";
-        QTest::newRow("save") << "Файл" << "Сохранить " << "FileSave1";
-        QTest::newRow("wizard") << "Правка" << "Запустить мастер создания календаря" << "Action104";
-        QTest::newRow("sheet") << "Страница" << "Включить изменение параметров страницы" << "Action34";
-        QTest::newRow("trim") << "Страница" << "Обрезка краев" << "Action37";
-        QTest::newRow("detail scale") << "Страница" << "Изменение детализации листа" << "Action34";
+        QTest::newRow("output") << "Файл" << "Вывести результат проекта" << "outputAction";
+        QTest::newRow("save") << "Файл" << "Сохранить " << "saveProjectAction";
+        QTest::newRow("wizard") << "Правка" << "Запустить мастер создания календаря" << "wizardAction";
+        QTest::newRow("sheet") << "Страница" << "Включить изменение параметров страницы" << "sheetSettingsAction";
+        QTest::newRow("trim") << "Страница" << "Обрезка краев" << "trimAction";
+        QTest::newRow("detail scale") << "Страница" << "Изменение детализации листа" << "sheetSettingsAction";
     }
     // clang-format on
     void itemsRunTheirAction() {
@@ -842,9 +844,9 @@ private slots:
     void dialogActionsHandTheNameOver_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("renames");
-        QTest::newRow("open") << "FileOpen1" << true;
-        QTest::newRow("save as") << "FileSaveAs1" << true;
-        QTest::newRow("save a copy") << "FileSaveAs3" << false;
+        QTest::newRow("open") << "openProjectDialogAction" << true;
+        QTest::newRow("save as") << "saveProjectAsAction" << true;
+        QTest::newRow("save a copy") << "saveProjectCopyAction" << false;
     }
     // clang-format on
     void dialogActionsHandTheNameOver() {
@@ -853,7 +855,7 @@ private slots:
         const QString file = m_config.filePath(QStringLiteral("chosen.morvcl"));
         QFile::remove(file);
         m_app->FormActivate();
-        if (name == QStringLiteral("FileOpen1")) {
+        if (name == QStringLiteral("openProjectDialogAction")) {
             m_app->ProjectCommand(ProjectCode::SaveCopy, file);
             QVERIFY(QFileInfo::exists(file));
         }
@@ -881,7 +883,7 @@ private slots:
         if (modified)
             m_app->document().setTitle(QStringLiteral("Изменённый")); // an edit marks the project
         QCOMPARE(m_app->document().isModified(), modified);
-        action("Action76")->trigger();
+        action("openProjectAction")->trigger();
         QCOMPARE(m_dialogs->openAsked, dialogs);
     }
 
@@ -895,17 +897,17 @@ private slots:
         QTest::addColumn<QString>("textAfter");
         QTest::addColumn<QString>("clipboardAfter");
         QTest::newRow("cut all of a line")
-            << false << "abc" << "" << QStringList{"EditSelectAll1", "EditCut1"} << "" << "abc";
+            << false << "abc" << "" << QStringList{"editSelectAllAction", "editCutAction"} << "" << "abc";
         QTest::newRow("copy all of a memo")
-            << true << "one\ntwo" << "" << QStringList{"EditSelectAll1", "EditCopy1"} << "one\ntwo" << "one\ntwo";
+            << true << "one\ntwo" << "" << QStringList{"editSelectAllAction", "editCopyAction"} << "one\ntwo" << "one\ntwo";
         QTest::newRow("paste over a selection")
-            << false << "abc" << "xyz" << QStringList{"EditSelectAll1", "EditPaste1"} << "xyz" << "xyz";
+            << false << "abc" << "xyz" << QStringList{"editSelectAllAction", "editPasteAction"} << "xyz" << "xyz";
         QTest::newRow("delete a memo's selection")
-            << true << "abc" << "keep" << QStringList{"EditSelectAll1", "EditDelete1"} << "" << "keep";
+            << true << "abc" << "keep" << QStringList{"editSelectAllAction", "editDeleteAction"} << "" << "keep";
         QTest::newRow("delete without selection")
-            << false << "abc" << "" << QStringList{"EditDelete1"} << "abc" << "";
+            << false << "abc" << "" << QStringList{"editDeleteAction"} << "abc" << "";
         QTest::newRow("undo a paste")
-            << true << "abc" << "z" << QStringList{"EditPaste1", "EditUndo1"} << "abc" << "z";
+            << true << "abc" << "z" << QStringList{"editPasteAction", "editUndoAction"} << "abc" << "z";
     }
     // clang-format on
     void editCommandsOnFocusedEditor() {
@@ -947,9 +949,9 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("triggered");
-        QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << "EditDelete1" << 0;
-        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << "EditCopy1" << 0;
-        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier) << "FileOpen1" << 1;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << "editDeleteAction" << 0;
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << "editCopyAction" << 0;
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier) << "openProjectDialogAction" << 1;
     }
     // clang-format on
     void keysOutsideEditors() {
@@ -961,7 +963,7 @@ private slots:
         form().show();
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
-        auto* tree = form().findChild<QTreeView*>(QStringLiteral("TreeView1"));
+        auto* tree = form().findChild<QTreeView*>(QStringLiteral("elementTree"));
         QVERIFY(tree);
         tree->setFocus();
         QSignalSpy spy(form().action(action), &QAction::triggered);
@@ -986,7 +988,7 @@ private slots:
         QList<QAction*> items = everyMenuItem();
         QVERIFY(items.size() > 150);
         for (QAction* a : items) {
-            if (a->objectName() == QLatin1String("FileExit1"))
+            if (a->objectName() == QLatin1String("exitAction"))
                 continue; // last, below
             a->trigger(); // a disabled one does nothing, as for the user
             closePopups();
@@ -1000,7 +1002,7 @@ private slots:
         }
         QVERIFY(m_dialogs->openAsked >= 1);
         QVERIFY(m_dialogs->saveAsked >= 2);
-        action("FileExit1")->trigger();
+        action("exitAction")->trigger();
     }
 };
 

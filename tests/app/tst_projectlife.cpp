@@ -3,9 +3,9 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
+#include "app/AuxiliaryWindow.h"
 #include "app/MessagePanel.h"
 #include "app/PromptPanel.h"
-#include "app/TForm2.h"
 #include "calendar/CalendarKinds.h"
 #include "page/Units.h"
 #include "page/widgets/TextPanel.h"
@@ -46,10 +46,10 @@ TPageObject& openObject(AppFixture& f) {
 void buildCalendar(AppFixture& f, TObjectKind kind) {
     f.app->page().ChooseKindByMenuItem(kind, QStringLiteral("Календарь"));
     f.app->page().PlaceClick(QPoint(1, 1));
-    f.app->calendars().BitBtn1Click();
+    f.app->calendars().CalendarInputAccepted();
 }
 QString message(App& app) {
-    auto* panel = qobject_cast<MessagePanel*>(app.form2().panel(QStringLiteral("GroupBox11")));
+    auto* panel = qobject_cast<MessagePanel*>(app.auxiliaryWindow().panel(QStringLiteral("messagePane")));
     return panel ? panel->message() : QString();
 }
 
@@ -58,12 +58,13 @@ void accept(AppFixture& f, const QString& file) {
 }
 
 void trigger(App& a, const char* action) {
-    a.form1().action(QString::fromLatin1(action))->trigger();
+    a.mainWindow().action(QString::fromLatin1(action))->trigger();
 }
 
 QString shownPrompt(App& a) {
-    return a.form2().isVisible() && a.form2().currentPanel() ? a.form2().currentPanel()->objectName()
-                                                             : QString();
+    return a.auxiliaryWindow().isVisible() && a.auxiliaryWindow().currentPanel()
+               ? a.auxiliaryWindow().currentPanel()->objectName()
+               : QString();
 }
 
 QStringList captionsShown(App& a) {
@@ -95,7 +96,7 @@ void click(App& a, TObjectNode* n) {
 
 // Types `text` into the open label's editor, as the user does.
 void type(App& a, const QString& text) {
-    a.form1().textPanel()->setEditorText(text);
+    a.mainWindow().textPanel()->setEditorText(text);
 }
 
 // A saved project with two labels A and B.
@@ -108,7 +109,7 @@ QString savedProjectWithTwoTexts(AppFixture& f, const QString& dir) {
     tb->object->label.caption = QStringLiteral("b0");
     const QString file = dir + QStringLiteral("/two.morvcl");
     accept(f, file);
-    trigger(a, "FileSaveAs1");
+    trigger(a, "saveProjectAsAction");
     return file;
 }
 } // namespace
@@ -133,21 +134,21 @@ private slots:
         a.WindowCommand(WindowCode::Hide);
         TObjectNode* t = f.add(Kind::Text, "Текст");
         a.history().HistoryCommand(HistoryCode::Checkpoint);
-        QVERIFY(!a.form2().isVisible()); // not said again
+        QVERIFY(!a.auxiliaryWindow().isVisible()); // not said again
         QVERIFY(a.document().history().isEmpty());
         QVERIFY(a.document().isModified()); // the edit counts all the same
-        QVERIFY(!a.form1().action("Action58")->isEnabled());
+        QVERIFY(!a.mainWindow().action("undoAction")->isEnabled());
         a.document().tree().select(t);
         a.page().ElementCommand(ElementCode::Open);
-        QVERIFY(!a.form1().textPanel()->isHidden()); // the text opens all the same
+        QVERIFY(!a.mainWindow().textPanel()->isHidden()); // the text opens all the same
     }
 
     // Opening over a modified project asks first, from "Открыть" and from
     // Ctrl+O alike; the chosen file opens once the user chose not to save.
     void openOnAModifiedProjectAsksFirst_data() {
         QTest::addColumn<QString>("action");
-        QTest::newRow("Открыть") << "Action76";
-        QTest::newRow("Ctrl+O") << "FileOpen1";
+        QTest::newRow("Открыть") << "openProjectAction";
+        QTest::newRow("Ctrl+O") << "openProjectDialogAction";
     }
     void openOnAModifiedProjectAsksFirst() {
         QFETCH(QString, action);
@@ -165,23 +166,23 @@ private slots:
         const QStringList before = outlineOf(a.document().tree());
         // A cancelled dialog changes nothing and asks nothing.
         trigger(a, qPrintable(action));
-        QVERIFY(!a.form2().isVisible());
+        QVERIFY(!a.auxiliaryWindow().isVisible());
         QCOMPARE(outlineOf(a.document().tree()), before);
         accept(f, file);
         trigger(a, qPrintable(action));
-        QCOMPARE(shownPrompt(a), QString("GroupBox7"));
+        QCOMPARE(shownPrompt(a), QString("changedPrompt"));
         QCOMPARE(a.run.pendingPrompt, 4);
         QCOMPARE(outlineOf(a.document().tree()), before);
         // "Отмена" hides the prompt and changes nothing else.
-        trigger(a, "Action74");
-        QVERIFY(!a.form2().isVisible());
+        trigger(a, "cancelExitAction");
+        QVERIFY(!a.auxiliaryWindow().isVisible());
         QCOMPARE(outlineOf(a.document().tree()), before);
         QVERIFY(a.document().isModified());
         // "Не сохранять" opens the chosen file.
         accept(f, file);
         trigger(a, qPrintable(action));
-        trigger(a, "Action75");
-        QVERIFY(!a.form2().isVisible());
+        trigger(a, "discardChangesAction");
+        QVERIFY(!a.auxiliaryWindow().isVisible());
         QCOMPARE(captionsShown(a), (QStringList{"a0", "b0"}));
         QCOMPARE(a.document().fileName(), file);
         QVERIFY(!a.document().isModified());
@@ -195,17 +196,17 @@ private slots:
         f.add(Kind::Text, "Текст");
         QVERIFY(a.document().isModified());
         const QStringList before = outlineOf(a.document().tree());
-        trigger(a, "Action1"); // "Новый проект"
-        QCOMPARE(shownPrompt(a), QString("GroupBox7"));
-        QTest::keyClick(&a.form2(), Qt::Key_Escape);
-        QVERIFY(!a.form2().isVisible());
+        trigger(a, "newProjectAction"); // "Новый проект"
+        QCOMPARE(shownPrompt(a), QString("changedPrompt"));
+        QTest::keyClick(&a.auxiliaryWindow(), Qt::Key_Escape);
+        QVERIFY(!a.auxiliaryWindow().isVisible());
         QCOMPARE(outlineOf(a.document().tree()), before);
         QVERIFY(a.document().isModified());
         QCOMPARE(f.dialogs->asked, 0);
         a.WindowCommand(WindowCode::Error, QStringLiteral("Ошибка"));
-        QVERIFY(a.form2().isVisible());
-        QTest::keyClick(&a.form2(), Qt::Key_Escape);
-        QVERIFY(!a.form2().isVisible());
+        QVERIFY(a.auxiliaryWindow().isVisible());
+        QTest::keyClick(&a.auxiliaryWindow(), Qt::Key_Escape);
+        QVERIFY(!a.auxiliaryWindow().isVisible());
     }
 
     // Two programs with one file: the second is told that the first has it
@@ -221,10 +222,10 @@ private slots:
         for (AppFixture* f : {&first, &second}) {
             f->app->document().tree().select(f->app->document().tree().root());
             accept(*f, file);
-            trigger(*f->app, "FileOpen1");
+            trigger(*f->app, "openProjectDialogAction");
             QCOMPARE(f->app->document().fileName(), file); // opened either way
         }
-        QVERIFY(!first.app->form2().isVisible());
+        QVERIFY(!first.app->auxiliaryWindow().isVisible());
         QVERIFY(message(*second.app).contains("открыт в другой программе"));
         auto edit = [](App& a, const char* name, const QString& caption) {
             TObjectNode* n = nodeNamed(a, name);
@@ -263,22 +264,22 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         const QString file = savedProjectWithTwoTexts(f, dir.path());
-        QCOMPARE(a.form1().windowTitle(), "Morvantile_CL: " + file);
+        QCOMPARE(a.mainWindow().windowTitle(), "Morvantile_CL: " + file);
         a.document().tree().select(nodeNamed(a, "A"));
         a.page().ElementCommand(ElementCode::Delete);
         QVERIFY(a.document().isModified());
         const int asked = f.dialogs->asked;
-        trigger(a, "Action1");
-        QCOMPARE(shownPrompt(a), QString("GroupBox7"));
+        trigger(a, "newProjectAction");
+        QCOMPARE(shownPrompt(a), QString("changedPrompt"));
         QCOMPARE(a.run.pendingPrompt, 5);
-        trigger(a, "Action77");
+        trigger(a, "saveAndContinueAction");
         QCOMPARE(f.dialogs->asked, asked);
         QCOMPARE(captionsInFile(a, file), QStringList{"b0"});
         QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});
-        QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
+        QCOMPARE(a.mainWindow().windowTitle(), QString("Morvantile_CL"));
         QVERIFY(a.document().fileName().isEmpty());
         QVERIFY(!a.document().isModified());
-        QVERIFY(!a.form2().isVisible());
+        QVERIFY(!a.auxiliaryWindow().isVisible());
     }
 
     void closingANeverSavedModifiedProject_data() {
@@ -291,26 +292,26 @@ private slots:
         QTemporaryDir dir;
         AppFixture f;
         App& a = *f.app;
-        a.form1().show();
+        a.mainWindow().show();
         TObjectNode* text = f.add(Kind::Text, "Текст");
         text->object->label.caption = "saved";
         a.document().objectsChanged(text);
-        QVERIFY(!a.form1().close());
-        QCOMPARE(shownPrompt(a), QString("GroupBox5"));
-        auto* prompt = qobject_cast<PromptPanel*>(a.form2().panel("GroupBox5"));
+        QVERIFY(!a.mainWindow().close());
+        QCOMPARE(shownPrompt(a), QString("savingPrompt"));
+        auto* prompt = qobject_cast<PromptPanel*>(a.auxiliaryWindow().panel("savingPrompt"));
         QVERIFY(prompt && !prompt->sheetPicture().isNull());
         QCOMPARE(prompt->sheetPicture().size(),
                  QSize(a.document().sheet().width(), a.document().sheet().height()));
         // No file name yet: "Сохранить в другом файле" is not offered.
-        QVERIFY(prompt->findChild<QToolButton*>("FileSaveAs4Button")->isHidden());
+        QVERIFY(prompt->findChild<QToolButton*>("saveThenCloseAsActionButton")->isHidden());
         const QString file = dir.filePath("closed.morvcl");
         if (acceptName)
             accept(f, file);
-        trigger(a, "Action70");
+        trigger(a, "saveAndCloseAction");
         QCOMPARE(f.dialogs->asked, 1);
         // A cancelled dialog leaves the prompt up, to choose again.
-        QCOMPARE(a.form2().isVisible(), !acceptName);
-        QCOMPARE(a.form1().isVisible(), !acceptName);
+        QCOMPARE(a.auxiliaryWindow().isVisible(), !acceptName);
+        QCOMPARE(a.mainWindow().isVisible(), !acceptName);
         QCOMPARE(QFile::exists(file), acceptName);
         if (acceptName)
             QCOMPARE(captionsInFile(a, file), QStringList{"saved"});
@@ -325,32 +326,35 @@ private slots:
         a.document().objectsChanged(nodeNamed(a, "A"));
         QVERIFY(a.document().isModified());
         a.WindowCommand(WindowCode::SavingPrompt);
-        auto* saving = a.form2().panel("GroupBox5");
-        QVERIFY(!saving->findChild<QToolButton*>("FileSaveAs4Button")->isHidden());
+        auto* saving = a.auxiliaryWindow().panel("savingPrompt");
+        QVERIFY(!saving->findChild<QToolButton*>("saveThenCloseAsActionButton")->isHidden());
         a.WindowCommand(WindowCode::ChangedPromptNew);
-        QVERIFY(!a.form2().panel("GroupBox7")->findChild<QToolButton*>("FileSaveAs6Button")->isHidden());
+        QVERIFY(!a.auxiliaryWindow()
+                     .panel("changedPrompt")
+                     ->findChild<QToolButton*>("saveThenContinueAsActionButton")
+                     ->isHidden());
     }
 
     void closingEndsTheProgramWhateverTheOtherWindowShows() {
         AppFixture f;
         App& a = *f.app;
-        a.form1().show();
+        a.mainWindow().show();
         a.WindowCommand(WindowCode::About); // the about panel
-        QVERIFY(a.form2().isVisible());
-        QVERIFY(a.form1().close());
-        QVERIFY(!a.form2().isVisible());
+        QVERIFY(a.auxiliaryWindow().isVisible());
+        QVERIFY(a.mainWindow().close());
+        QVERIFY(!a.auxiliaryWindow().isVisible());
     }
 
     void exitWithoutSavingEndsAfterThePrompt() {
         AppFixture f;
         App& a = *f.app;
-        a.form1().show();
+        a.mainWindow().show();
         f.add(Kind::Text, "Текст");
         QVERIFY(a.document().isModified());
-        QVERIFY(!a.form1().close());
-        trigger(a, "Action73");
-        QVERIFY(!a.form1().isVisible());
-        QVERIFY(!a.form2().isVisible());
+        QVERIFY(!a.mainWindow().close());
+        trigger(a, "exitWithoutSavingAction");
+        QVERIFY(!a.mainWindow().isVisible());
+        QVERIFY(!a.auxiliaryWindow().isVisible());
     }
 
     void saveACopyChangesNothingOfTheProject() {
@@ -361,9 +365,9 @@ private slots:
         QVERIFY(a.document().isModified());
         const QString copy = dir.filePath("copy.MorvDv");
         accept(f, copy);
-        trigger(a, "FileSaveAs3");
+        trigger(a, "saveProjectCopyAction");
         QVERIFY(QFile::exists(copy));
-        QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
+        QCOMPARE(a.mainWindow().windowTitle(), QString("Morvantile_CL"));
         QVERIFY(a.document().fileName().isEmpty());
         QVERIFY(a.document().isModified());
     }
@@ -395,13 +399,13 @@ private slots:
         TObjectNode* group = f.add(Kind::Group, "Группа");
         a.document().tree().select(group);
         accept(f, file);
-        trigger(a, "FileOpen1");
+        trigger(a, "openProjectDialogAction");
         QCOMPARE(group->childCount(), 2);
         QVERIFY(a.document().fileName().isEmpty());
-        QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
+        QCOMPARE(a.mainWindow().windowTitle(), QString("Morvantile_CL"));
         // The inserted elements are in no file yet: closing must ask.
         QVERIFY(a.document().isModified());
-        QCOMPARE(a.form1().statusText(1), QStringLiteral("*"));
+        QCOMPARE(a.mainWindow().statusText(1), QStringLiteral("*"));
     }
 
     // A file that fails to open leaves the open project as it was, and its
@@ -427,15 +431,15 @@ private slots:
             out.write(kind == "damaged" ? QByteArray(300, '\x07') : QByteArray("просто текст\r\n"));
         }
         const QStringList tree = outlineOf(a.document().tree());
-        const QString title = a.form1().windowTitle();
+        const QString title = a.mainWindow().windowTitle();
         const int steps = a.document().history().size();
         accept(f, bad);
         a.document().tree().select(a.document().tree().root());
-        trigger(a, "FileOpen1");
-        QVERIFY(a.form2().isVisible());
+        trigger(a, "openProjectDialogAction");
+        QVERIFY(a.auxiliaryWindow().isVisible());
         QVERIFY(!message(a).isEmpty());
         QCOMPARE(a.document().fileName(), good);
-        QCOMPARE(a.form1().windowTitle(), title);
+        QCOMPARE(a.mainWindow().windowTitle(), title);
         QCOMPARE(outlineOf(a.document().tree()), tree);
         QCOMPARE(a.document().history().size(), steps);
         const QByteArray badBytes = [&] {
@@ -476,16 +480,16 @@ private slots:
         App& a = *f.app;
         QVERIFY(!a.document().isModified());
         if (kind == "good") {
-            QCOMPARE(a.form1().windowTitle(), "Morvantile_CL: " + file);
+            QCOMPARE(a.mainWindow().windowTitle(), "Morvantile_CL: " + file);
             QCOMPARE(a.document().fileName(), file);
             QCOMPARE(captionsShown(a), (QStringList{"a0", "b0"}));
             QCOMPARE(a.document().history().size(), 1); // the history begins at the file
-            QVERIFY(!a.form1().action("Action58")->isEnabled());
+            QVERIFY(!a.mainWindow().action("undoAction")->isEnabled());
         } else {
-            QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
+            QCOMPARE(a.mainWindow().windowTitle(), QString("Morvantile_CL"));
             QVERIFY(a.document().fileName().isEmpty());
             QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});
-            QVERIFY(a.form2().isVisible());
+            QVERIFY(a.auxiliaryWindow().isVisible());
             QVERIFY(!message(a).isEmpty());
         }
     }
@@ -499,9 +503,9 @@ private slots:
         AppFixture f({}, home.path());
         App& a = *f.app;
         // Start-up went on to the bars and the first hint.
-        QVERIFY(a.form1().statusBar()->isVisibleTo(&a.form1()));
-        QVERIFY(!a.form1().hintLabel()->text().isEmpty());
-        QVERIFY(a.form2().isVisible());
+        QVERIFY(a.mainWindow().statusBar()->isVisibleTo(&a.mainWindow()));
+        QVERIFY(!a.mainWindow().hintLabel()->text().isEmpty());
+        QVERIFY(a.auxiliaryWindow().isVisible());
         QVERIFY(!message(a).isEmpty());
     }
 
@@ -510,14 +514,14 @@ private slots:
     void pasteIsOfferedAfterTheFirstCutOrCopy() {
         AppFixture f;
         App& a = *f.app;
-        QAction* paste = a.form1().action("Action67");
+        QAction* paste = a.mainWindow().action("pasteElementAction");
         QVERIFY(!paste->isEnabled());
         a.document().tree().select(a.document().tree().root());
         a.store().StorageCommand(StorageCode::Copy); // the project node is never copied
         QVERIFY(!paste->isEnabled());
         QVERIFY(a.store().elementClipboard().isEmpty());
         click(a, f.add(Kind::Text, "Текст"));
-        trigger(a, "Action66");
+        trigger(a, "copyElementAction");
         QVERIFY(paste->isEnabled());
     }
 
@@ -528,12 +532,12 @@ private slots:
         App& a = *f.app;
         TObjectNode* text = f.add(Kind::Text, "Текст");
         click(a, text);
-        trigger(a, "Action66"); // "Копировать"
+        trigger(a, "copyElementAction"); // "Копировать"
         buildCalendar(f, CalendarKind::LinearYearVerticalExtended);
         TObjectNode* calendar = a.document().tree().root()->lastChild();
         QVERIFY(isCalendarKind(calendar->kind));
-        click(a, calendar->child(1)); // a month group
-        trigger(a, "Action67");       // "Вставить"
+        click(a, calendar->child(1));     // a month group
+        trigger(a, "pasteElementAction"); // "Вставить"
         TObjectNode* pasted = a.document().tree().selected();
         QVERIFY(pasted && pasted != text && pasted->kind == Kind::Text);
         QCOMPARE(pasted->parent(), a.document().tree().root());
@@ -549,13 +553,13 @@ private slots:
         a.document().tree().select(group);
         f.add(Kind::Image, "Изображение", QRect(70, 80, 10, 10));
         click(a, group);
-        trigger(a, "Action66");
+        trigger(a, "copyElementAction");
         a.page().setInsertionParent(a.document().tree().root());
         a.history().HistoryCommand(HistoryCode::MarkSaved);
-        trigger(a, "Action67");
+        trigger(a, "pasteElementAction");
         QVERIFY(a.document().isModified());
         a.page().setInsertionParent(a.document().tree().root());
-        trigger(a, "Action67");
+        trigger(a, "pasteElementAction");
         QCOMPARE(a.document().tree().root()->childCount(), 3);
         QStringList names;
         // Each paste stands one step further off the original.
@@ -582,10 +586,10 @@ private slots:
         f.add(Kind::Text, "Текст");
         const QString oldName = s->object->name;
         click(a, s);
-        trigger(a, "Action65");
+        trigger(a, "cutElementAction");
         QCOMPARE(a.document().tree().count(), 2);
         a.page().setInsertionParent(a.document().tree().root());
-        trigger(a, "Action67");
+        trigger(a, "pasteElementAction");
         TObjectNode* back = a.document().tree().root()->child(1);
         QCOMPARE(back->kind, Kind::Square);
         QCOMPARE(back->object->bounds(), QRect(30, 40, 20, 20));
@@ -600,9 +604,9 @@ private slots:
         a.document().tree().select(a.document().tree().root());
         TObjectNode* text = f.add(Kind::Text, "Текст", QRect(5, 5, 10, 10));
         click(a, text);
-        trigger(a, "Action66");
+        trigger(a, "copyElementAction");
         click(a, calendar);
-        trigger(a, "Action68");
+        trigger(a, "duplicateElementAction");
         TObjectNode* copy = a.document().tree().root()->child(2);
         QCOMPARE(copy->kind, calendar->kind);
         const int step = CmToPx(0.3, a.document().pixelsPerCm());
@@ -610,7 +614,7 @@ private slots:
         QCOMPARE(day->object->bounds(), QRect(100, 100, 20, 10));
         // A paste still inserts the copied text, one step off it.
         a.page().setInsertionParent(a.document().tree().root());
-        trigger(a, "Action67");
+        trigger(a, "pasteElementAction");
         QCOMPARE(a.document().tree().root()->child(3)->kind, Kind::Text);
         QCOMPARE(a.document().tree().root()->child(3)->object->bounds(),
                  text->object->bounds().translated(step, step));
@@ -625,14 +629,14 @@ private slots:
             f.add(Kind::Text, "Текст");
         }
         click(a, group);
-        trigger(a, "Action66");
+        trigger(a, "copyElementAction");
         a.document().tree().select(a.document().tree().root());
         TObjectNode* single = f.add(Kind::Ellipse, "Эллипс");
         click(a, single);
-        trigger(a, "Action66");
+        trigger(a, "copyElementAction");
         const int before = a.document().tree().count();
         a.page().setInsertionParent(a.document().tree().root());
-        trigger(a, "Action67");
+        trigger(a, "pasteElementAction");
         QCOMPARE(a.document().tree().count(), before + 1);
         QCOMPARE(a.document().tree().selected()->kind, single->kind);
     }
@@ -708,10 +712,10 @@ private slots:
         App& a = *f.app;
         routine.prepare(f);
         a.history().HistoryCommand(HistoryCode::MarkSaved);
-        QCOMPARE(a.form1().statusText(1), QString());
+        QCOMPARE(a.mainWindow().statusText(1), QString());
         routine.edit(f);
         QVERIFY(a.document().isModified());
-        QCOMPARE(a.form1().statusText(1), QStringLiteral("*"));
+        QCOMPARE(a.mainWindow().statusText(1), QStringLiteral("*"));
     }
 
     // Every kind of edit marks the project changed, so closing asks before it is lost.
@@ -725,7 +729,7 @@ private slots:
         QFETCH(QString, edit);
         AppFixture f;
         App& a = *f.app;
-        a.form1().show();
+        a.mainWindow().show();
         auto open = [&](TObjectKind kind) {
             TObjectNode* n = f.add(kind, "Элемент", QRect(40, 40, 30, 30));
             a.document().tree().select(n);
@@ -761,23 +765,23 @@ private slots:
             TObjectNode* n = f.add(Kind::Square, "Квадрат");
             click(a, n);
             if (edit == "paste")
-                trigger(a, "Action66");
+                trigger(a, "copyElementAction");
             a.history().HistoryCommand(HistoryCode::MarkSaved);
             if (edit == "delete")
-                trigger(a, "Action69");
+                trigger(a, "deleteElementAction");
             else if (edit == "hide")
                 a.page().ElementCommand(ElementCode::ToggleVisibility);
             else if (edit == "order")
                 a.page().ElementCommand(ElementCode::StepBack);
             else if (edit == "paste") {
                 a.page().setInsertionParent(a.document().tree().root());
-                trigger(a, "Action67");
+                trigger(a, "pasteElementAction");
             } else if (edit == "duplicate")
-                trigger(a, "Action68");
+                trigger(a, "duplicateElementAction");
         }
         QVERIFY(a.document().isModified());
-        QVERIFY(!a.form1().close());
-        QCOMPARE(shownPrompt(a), QString("GroupBox5"));
+        QVERIFY(!a.mainWindow().close());
+        QCOMPARE(shownPrompt(a), QString("savingPrompt"));
     }
 };
 

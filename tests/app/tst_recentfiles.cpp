@@ -1,9 +1,9 @@
 // The last projects opened or saved are offered in "Файл" from one run to the
 // next; the window opens as it was left and file dialogs in the last folder used.
 #include "AppFixture.h"
+#include "app/AuxiliaryWindow.h"
 #include "app/CommandArea.h"
 #include "app/MessagePanel.h"
-#include "app/TForm2.h"
 #include "app/WindowPlacement.h"
 #include "persist/RecentFiles.h"
 #include "ui/ComponentNames.h"
@@ -17,7 +17,7 @@
 
 namespace {
 QMenu* recentMenu(App& a) {
-    return a.form1().menuBar()->findChild<QMenu*>(QStringLiteral("MenuRecent"));
+    return a.mainWindow().menuBar()->findChild<QMenu*>(QStringLiteral("MenuRecent"));
 }
 
 // The menu's items as the user sees them when it opens.
@@ -29,7 +29,7 @@ QList<QAction*> recentItems(App& a) {
 
 void saveAs(AppFixture& f, const QString& file) {
     f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
-    f.app->form1().action(QString::fromLatin1(ActionName::SaveAsDialog))->trigger();
+    f.app->mainWindow().action(QString::fromLatin1(ActionName::SaveAsDialog))->trigger();
     QTest::qWait(1);
 }
 } // namespace
@@ -49,7 +49,7 @@ private slots:
                 saveAs(f, files.last());
             }
             saveAs(f, files[0]); // saved again: first once more, not twice
-            QVERIFY(f.app->form1().close());
+            QVERIFY(f.app->mainWindow().close());
         }
         AppFixture g({}, config.path());
         const QList<QAction*> items = recentItems(*g.app);
@@ -62,7 +62,7 @@ private slots:
         // Choosing one opens it.
         items[2]->trigger();
         QCOMPARE(g.app->document().fileName(), QFileInfo(files[1]).absoluteFilePath());
-        QVERIFY(g.app->form1().windowTitle().endsWith(QStringLiteral("b.morvcl")));
+        QVERIFY(g.app->mainWindow().windowTitle().endsWith(QStringLiteral("b.morvcl")));
     }
 
     // Only the last eight are kept, newest first.
@@ -91,9 +91,9 @@ private slots:
         QList<QAction*> items = recentItems(*f.app);
         QCOMPARE(items.size(), 2);
         items[1]->trigger();
-        auto* message =
-            qobject_cast<MessagePanel*>(f.app->form2().panel(QString::fromLatin1(PanelName::Message)));
-        QVERIFY(f.app->form2().isVisible());
+        auto* message = qobject_cast<MessagePanel*>(
+            f.app->auxiliaryWindow().panel(QString::fromLatin1(PanelName::Message)));
+        QVERIFY(f.app->auxiliaryWindow().isVisible());
         QVERIFY2(message->message().contains(QStringLiteral("gone.morvcl")), qPrintable(message->message()));
         QCOMPARE(f.app->document().fileName(), QFileInfo(kept).absoluteFilePath());
         items = recentItems(*f.app);
@@ -113,7 +113,7 @@ private slots:
         const QSize size(700, 520);
         {
             AppFixture f({}, config.path());
-            TForm1& w = f.app->form1();
+            MainWindow& w = f.app->mainWindow();
             w.setWindowState(Qt::WindowNoState);
             w.resize(size);
             if (maximised)
@@ -121,7 +121,7 @@ private slots:
             QVERIFY(w.close());
         }
         AppFixture g({}, config.path());
-        TForm1& w = g.app->form1();
+        MainWindow& w = g.app->mainWindow();
         WindowPlacement::restore(w, g.app->run.settingsFolder); // as the program does before showing it
         QCOMPARE(bool(w.windowState() & Qt::WindowMaximized), maximised);
         if (!maximised)
@@ -131,7 +131,7 @@ private slots:
     // At the first start every command panel fits beside the command area, or the window is maximised.
     void firstStartShowsEveryPanel() {
         AppFixture f;
-        TForm1& w = f.app->form1();
+        MainWindow& w = f.app->mainWindow();
         WindowPlacement::restore(w, f.app->run.settingsFolder);
         auto* band = w.findChild<CommandBand*>();
         QVERIFY(band);

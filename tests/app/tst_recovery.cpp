@@ -71,9 +71,9 @@ private slots:
                      QStringList{"Программа была завершена аварийно. Восстановить несохранённый проект?"});
             QCOMPARE(captions(a), QStringList{"Несохранённое"});
             QVERIFY(a.document().isModified());
-            QCOMPARE(a.form1().statusText(1), QStringLiteral("*"));
+            QCOMPARE(a.mainWindow().statusText(1), QStringLiteral("*"));
             QCOMPARE(a.document().fileName(), file);
-            QCOMPARE(a.form1().windowTitle(), QStringLiteral("Morvantile_CL: ") + file);
+            QCOMPARE(a.mainWindow().windowTitle(), QStringLiteral("Morvantile_CL: ") + file);
             // Recovered once: a program that ends properly leaves nothing behind.
         }
         AppFixture again({}, home.path(), WizardAtStart::AsStored, {true});

@@ -3,10 +3,10 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
 #include "app/AboutPanel.h"
+#include "app/AuxiliaryWindow.h"
 #include "app/HelpWindow.h"
 #include "app/MessagePanel.h"
 #include "app/ProjectPanel.h"
-#include "app/TForm2.h"
 #include "base/ProgramError.h"
 #include "output/widgets/Ruler.h"
 #include "page/widgets/SelectionFrame.h"
@@ -42,14 +42,14 @@ static QStringList routineState(App& a) {
     s << (a.document().tree().selected() ? a.document().tree().selected()->text : QString("<none>"))
       << (a.page().insertionParent() ? a.page().insertionParent()->text : QString("<none>"))
       << QString::number(a.page().currentKind()) << QString::number(a.page().currentObject() != nullptr)
-      << QString::number(a.document().isModified()) << QString::number(a.form2().isVisible())
-      << QString::number(a.form1().selectionFrame()->isShown())
-      << QString::number(a.form1().selectionFrame()->handlesShown())
-      << QVariant(a.form1().selectionFrame()->rect()).toString() << a.form1().hintLabel()->text();
+      << QString::number(a.document().isModified()) << QString::number(a.auxiliaryWindow().isVisible())
+      << QString::number(a.mainWindow().selectionFrame()->isShown())
+      << QString::number(a.mainWindow().selectionFrame()->handlesShown())
+      << QVariant(a.mainWindow().selectionFrame()->rect()).toString() << a.mainWindow().hintLabel()->text();
     for (int panel = 1; panel <= 4; ++panel)
-        s << a.form1().statusText(panel);
-    for (const QString& name : a.form1().kindPanelNames())
-        s << name + (a.form1().kindPanel(name)->isHidden() ? " hidden" : " shown");
+        s << a.mainWindow().statusText(panel);
+    for (const QString& name : a.mainWindow().kindPanelNames())
+        s << name + (a.mainWindow().kindPanel(name)->isHidden() ? " hidden" : " shown");
     return s;
 }
 
@@ -73,8 +73,8 @@ class TestShell : public QObject {
     static QString prefsDir(const QTemporaryDir& home) { return home.path() + "/Morvantile_CL"; }
     static int visibleBackdrops(App& a) {
         int n = 0;
-        for (const char* name : {"Image8", "Image10"})
-            n += !a.form1().picture(name)->isHidden();
+        for (const char* name : {"blueBackdrop", "grayBackdrop"})
+            n += !a.mainWindow().picture(name)->isHidden();
         return n;
     }
 
@@ -102,19 +102,19 @@ private slots:
         };
         for (const auto& [name, bytes] : files)
             QCOMPARE(bytesOf(dir + "/" + name), bytes);
-        TForm1& w = a.form1();
+        MainWindow& w = a.mainWindow();
         QVERIFY(!w.hintBox()->isHidden());
         QVERIFY(!w.statusBar()->isHidden());
         QVERIFY(!w.horizontalRuler()->isHidden() && !w.verticalRuler()->isHidden());
         QVERIFY(!w.leftPanel()->isHidden());
         QCOMPARE(a.run.theme, 89);
-        QVERIFY(w.action("Action89")->isChecked());
-        QVERIFY(!w.picture("Image8")->isHidden());
+        QVERIFY(w.action("themeModernBlueAction")->isChecked());
+        QVERIFY(!w.picture("blueBackdrop")->isHidden());
         QCOMPARE(visibleBackdrops(a), 1);
-        QVERIFY(w.action("Action105")->isChecked());
+        QVERIFY(w.action("wizardAtStartAction")->isChecked());
         // Start-up's last step: the wizard starts, on its first page.
         QVERIFY(a.calendars().wizardMode());
-        QCOMPARE(a.form2().currentPanel()->objectName(), QStringLiteral("GroupBox12"));
+        QCOMPARE(a.auxiliaryWindow().currentPanel()->objectName(), QStringLiteral("wizardPane"));
     }
 
     void storedPreferencesApplyAtStart_data() {
@@ -123,16 +123,17 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("checked");
         QTest::newRow("status bar off")
-            << "smenu.dat" << QByteArray::fromHex("0100000030") << "Action93" << false;
-        QTest::newRow("rulers off") << "sline.dat" << QByteArray::fromHex("0100000030") << "Action94"
+            << "smenu.dat" << QByteArray::fromHex("0100000030") << "statusBarAction" << false;
+        QTest::newRow("rulers off") << "sline.dat" << QByteArray::fromHex("0100000030") << "rulersAction"
                                     << false;
-        QTest::newRow("tree off") << "stree.dat" << QByteArray::fromHex("0100000030") << "Action95" << false;
+        QTest::newRow("tree off") << "stree.dat" << QByteArray::fromHex("0100000030") << "objectTreeAction"
+                                  << false;
         QTest::newRow("assistant off")
-            << "assistent.dat" << QByteArray::fromHex("0100000030") << "Action88" << false;
+            << "assistent.dat" << QByteArray::fromHex("0100000030") << "assistantSwitchAction" << false;
         QTest::newRow("damaged file: default")
-            << "smenu.dat" << QByteArray::fromHex("050000002d31") << "Action93" << true;
+            << "smenu.dat" << QByteArray::fromHex("050000002d31") << "statusBarAction" << true;
         QTest::newRow("not a number: default")
-            << "stree.dat" << QByteArray::fromHex("0200000078") << "Action95" << true;
+            << "stree.dat" << QByteArray::fromHex("0200000078") << "objectTreeAction" << true;
     }
     void storedPreferencesApplyAtStart() {
         QFETCH(QString, file);
@@ -147,21 +148,21 @@ private slots:
             out.write(bytes);
         }
         AppFixture f({}, home.path());
-        TForm1& w = f.app->form1();
+        MainWindow& w = f.app->mainWindow();
         QCOMPARE(w.action(action)->isChecked(), checked);
-        if (action == "Action93")
+        if (action == "statusBarAction")
             QCOMPARE(w.statusBar()->isHidden(), !checked);
-        if (action == "Action94")
+        if (action == "rulersAction")
             QCOMPARE(w.horizontalRuler()->isHidden(), !checked);
-        if (action == "Action95")
+        if (action == "objectTreeAction")
             QCOMPARE(w.leftPanel()->isHidden(), !checked);
-        if (action == "Action88") {
+        if (action == "assistantSwitchAction") {
             QCOMPARE(w.hintBox()->isHidden(), !checked);
-            QCOMPARE(w.action("Action45")->isChecked(), checked);
+            QCOMPARE(w.action("assistantAction")->isChecked(), checked);
         }
         // Start-up went on to its end whatever the file held: its last step starts the wizard.
         QVERIFY(f.app->calendars().wizardMode());
-        QCOMPARE(f.app->form2().currentPanel()->objectName(), QStringLiteral("GroupBox12"));
+        QCOMPARE(f.app->auxiliaryWindow().currentPanel()->objectName(), QStringLiteral("wizardPane"));
         QVERIFY(decodePreference(bytesOf(prefsDir(home) + "/" + file)).has_value());
     }
 
@@ -169,22 +170,23 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         const QString file = prefsDir(f.config) + "/assistent.dat";
-        QToolButton* button = a.form1().toolButton("ToolButton20");
+        QToolButton* button = a.mainWindow().toolButton("assistantButton");
         button->click();
-        QVERIFY(a.form1().hintBox()->isHidden());
+        QVERIFY(a.mainWindow().hintBox()->isHidden());
         QCOMPARE(bytesOf(file), QByteArray::fromHex("020000002d31"));
         button->click();
-        QVERIFY(!a.form1().hintBox()->isHidden());
+        QVERIFY(!a.mainWindow().hintBox()->isHidden());
         // The menu switch stores it.
-        a.form1().action("Action88")->trigger();
-        QVERIFY(!a.form1().action("Action88")->isChecked());
-        QVERIFY(a.form1().hintBox()->isHidden());
+        a.mainWindow().action("assistantSwitchAction")->trigger();
+        QVERIFY(!a.mainWindow().action("assistantSwitchAction")->isChecked());
+        QVERIFY(a.mainWindow().hintBox()->isHidden());
         QVERIFY(!button->isChecked());
         QCOMPARE(bytesOf(file), QByteArray::fromHex("0100000030"));
         // Hints keep changing while the box is hidden.
         a.HintCommand(HintCode::TreeHint);
-        QCOMPARE(a.form1().hintLabel()->text(), QString("Это дерево всех размещенных объектов. Здесь объекты "
-                                                        "можно выбирать и перетаскивать (мышью)"));
+        QCOMPARE(a.mainWindow().hintLabel()->text(),
+                 QString("Это дерево всех размещенных объектов. Здесь объекты "
+                         "можно выбирать и перетаскивать (мышью)"));
     }
 
     void themesKeepOneBackdropAndSurviveARestart() {
@@ -192,71 +194,76 @@ private slots:
         {
             AppFixture f({}, home.path());
             App& a = *f.app;
-            const QList<std::pair<const char*, int>> steps = {
-                {"Action44", 91}, {"Action90", 90}, {"Action89", 89}, {"Action44", 91}};
+            const QList<std::pair<const char*, int>> steps = {{"themeModernGrayAction", 91},
+                                                              {"themeStandardAction", 90},
+                                                              {"themeModernBlueAction", 89},
+                                                              {"themeModernGrayAction", 91}};
             for (const auto& [action, code] : steps) {
-                a.form1().action(action)->trigger();
+                a.mainWindow().action(action)->trigger();
                 QCOMPARE(a.run.theme, code);
                 QCOMPARE(visibleBackdrops(a), code == 90 ? 0 : 1);
-                QCOMPARE(a.form1().picture("Image10")->isHidden(), code != 91);
-                QCOMPARE(a.form1().picture("Image4")->isHidden(), code == 90);
-                QCOMPARE(a.form2().backdrop()->isHidden(), code == 90);
-                QVERIFY(!a.form1().picture("Image2")->isHidden()); // the corner picture stays in every theme
+                QCOMPARE(a.mainWindow().picture("grayBackdrop")->isHidden(), code != 91);
+                QCOMPARE(a.mainWindow().picture("headerImage")->isHidden(), code == 90);
+                QCOMPARE(a.auxiliaryWindow().backdrop()->isHidden(), code == 90);
+                QVERIFY(!a.mainWindow()
+                             .picture("cornerPicture")
+                             ->isHidden()); // the corner picture stays in every theme
                 int checkedThemes = 0;
-                for (const char* t : {"Action89", "Action44", "Action90"})
-                    checkedThemes += a.form1().action(t)->isChecked();
+                for (const char* t :
+                     {"themeModernBlueAction", "themeModernGrayAction", "themeStandardAction"})
+                    checkedThemes += a.mainWindow().action(t)->isChecked();
                 QCOMPARE(checkedThemes, 1);
             }
         }
         AppFixture again({}, home.path());
         QCOMPARE(again.app->run.theme, 91);
-        QVERIFY(again.app->form1().action("Action44")->isChecked());
-        QVERIFY(!again.app->form1().picture("Image10")->pixmap().isNull());
+        QVERIFY(again.app->mainWindow().action("themeModernGrayAction")->isChecked());
+        QVERIFY(!again.app->mainWindow().picture("grayBackdrop")->pixmap().isNull());
     }
 
     void barsHideAndStore() {
         AppFixture f;
         App& a = *f.app;
         const double widthCm = a.document().sheet().width() / double(a.document().pixelsPerCm());
-        a.form1().action("Action94")->trigger();
-        QVERIFY(a.form1().horizontalRuler()->isHidden() && a.form1().verticalRuler()->isHidden());
+        a.mainWindow().action("rulersAction")->trigger();
+        QVERIFY(a.mainWindow().horizontalRuler()->isHidden() && a.mainWindow().verticalRuler()->isHidden());
         QCOMPARE(a.document().sheet().width() / double(a.document().pixelsPerCm()), widthCm);
         QCOMPARE(bytesOf(prefsDir(f.config) + "/sline.dat"), QByteArray::fromHex("0100000030"));
-        a.form1().action("Action95")->trigger();
-        QVERIFY(a.form1().leftPanel()->isHidden());
-        QVERIFY(!a.form1().hintBox()->isVisibleTo(a.form1().leftPanel()->parentWidget()));
-        a.form1().action("Action93")->trigger();
-        QVERIFY(a.form1().statusBar()->isHidden());
-        a.form1().action("Action93")->trigger();
-        QVERIFY(!a.form1().statusBar()->isHidden());
+        a.mainWindow().action("objectTreeAction")->trigger();
+        QVERIFY(a.mainWindow().leftPanel()->isHidden());
+        QVERIFY(!a.mainWindow().hintBox()->isVisibleTo(a.mainWindow().leftPanel()->parentWidget()));
+        a.mainWindow().action("statusBarAction")->trigger();
+        QVERIFY(a.mainWindow().statusBar()->isHidden());
+        a.mainWindow().action("statusBarAction")->trigger();
+        QVERIFY(!a.mainWindow().statusBar()->isHidden());
         QCOMPARE(bytesOf(prefsDir(f.config) + "/smenu.dat"), QByteArray::fromHex("020000002d31"));
     }
 
     void messagesShowInColourAndOkKeepsTheEdit() {
         AppFixture f;
         App& a = *f.app;
-        QVERIFY(!a.form1().projectPanel()->isHidden()); // the project node is open
+        QVERIFY(!a.mainWindow().projectPanel()->isHidden()); // the project node is open
         const QString text = "Проект зашифрован. Для доступа включите шифрование проекта";
         a.WindowCommand(WindowCode::Error, text);
-        auto* panel = qobject_cast<MessagePanel*>(a.form2().currentPanel());
+        auto* panel = qobject_cast<MessagePanel*>(a.auxiliaryWindow().currentPanel());
         QVERIFY(panel);
-        QVERIFY(a.form2().isVisible());
+        QVERIFY(a.auxiliaryWindow().isVisible());
         QCOMPARE(panel->message(), text);
-        auto* line = panel->findChild<QLabel*>("Label2");
+        auto* line = panel->findChild<QLabel*>("messageLine");
         QCOMPARE(line->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         a.WindowCommand(WindowCode::Information, "Готово");
         QCOMPARE(panel->message(), QString("Готово"));
         QCOMPARE(line->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        panel->findChild<QToolButton*>("ToolButton42")->click();
-        QVERIFY(!a.form2().isVisible());
-        QVERIFY(!a.form1().projectPanel()->isHidden()); // no edit was ended
+        panel->findChild<QToolButton*>("messageOkButton")->click();
+        QVERIFY(!a.auxiliaryWindow().isVisible());
+        QVERIFY(!a.mainWindow().projectPanel()->isHidden()); // no edit was ended
     }
 
     void errorsOfCommandsBecomeMessages() {
         AppFixture f;
         App& a = *f.app;
         a.handle([] { throw ProgramError("Не удалось прочитать файл."); });
-        QCOMPARE(qobject_cast<MessagePanel*>(a.form2().currentPanel())->message(),
+        QCOMPARE(qobject_cast<MessagePanel*>(a.auxiliaryWindow().currentPanel())->message(),
                  QString("Не удалось прочитать файл."));
     }
 
@@ -264,21 +271,22 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         a.WindowCommand(WindowCode::About);
-        QGroupBox* about = a.form2().currentPanel();
-        QCOMPARE(about->objectName(), QString("GroupBox18"));
-        QCOMPARE(about->findChild<QLabel*>("Label4")->text(), QString("Morvantile_CL"));
+        QGroupBox* about = a.auxiliaryWindow().currentPanel();
+        QCOMPARE(about->objectName(), QString("aboutPane"));
+        QCOMPARE(about->findChild<QLabel*>("aboutTitle")->text(), QString("Morvantile_CL"));
         // The text is in paragraphs that wrap at the panel's width (tst_window checks them whole).
-        const QStringList lines = about->findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
+        const QStringList lines =
+            about->findChild<QPlainTextEdit*>("aboutTextView")->toPlainText().split('\n');
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines.first().startsWith("Программа для быстрого создания документов, содержащих календари "
                                          "различного формата."));
         QCOMPARE(lines.at(3), QString("Проект может быть сохранен в виде специализированного файла."));
-        about->findChild<QPushButton*>("BitBtn6")->click();
-        QVERIFY(!a.form2().isVisible());
+        about->findChild<QPushButton*>("aboutOkButton")->click();
+        QVERIFY(!a.auxiliaryWindow().isVisible());
         // Closing the window with its close box clears the wizard's mode.
         a.calendars().WizardCommand(WizardCode::FormatStep); // the wizard runs
         a.WindowCommand(WindowCode::About);
-        a.form2().close();
+        a.auxiliaryWindow().close();
         QVERIFY(!a.calendars().wizardMode());
     }
 
@@ -288,10 +296,10 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         m_urls.opened.clear();
-        a.form1().show();
-        QTest::mouseClick(a.form1().toolButton("ToolButtonHelp"), Qt::LeftButton); // "?"
+        a.mainWindow().show();
+        QTest::mouseClick(a.mainWindow().toolButton("ToolButtonHelp"), Qt::LeftButton); // "?"
         QVERIFY(m_urls.opened.isEmpty());
-        auto* help = a.form1().findChild<HelpWindow*>();
+        auto* help = a.mainWindow().findChild<HelpWindow*>();
         QVERIFY(help);
         QVERIFY(help->isVisible());
         QTextBrowser* browser = help->browser();
@@ -313,10 +321,10 @@ private slots:
         // "Справка" → "Инструкция" shows the same window on the contents page again.
         browser->setSource(QUrl("qrc:/help/calendars.html"));
         help->hide();
-        a.form1().action("Action92")->trigger();
+        a.mainWindow().action("helpAction")->trigger();
         QVERIFY(help->isVisible());
         QCOMPARE(browser->source(), QUrl("qrc:/help/index.html"));
-        QCOMPARE(a.form1().findChildren<HelpWindow*>().size(), 1);
+        QCOMPARE(a.mainWindow().findChildren<HelpWindow*>().size(), 1);
         QVERIFY(m_urls.opened.isEmpty());
     }
 
@@ -362,9 +370,9 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         a.WindowCommand(WindowCode::ShowWindow);
-        QVERIFY(a.form2().isVisible());
-        QCOMPARE(a.form2().currentPanel()->objectName(), QString("GroupBox1"));
-        QCOMPARE(a.form2().currentPanel(), a.form2().panel("GroupBox1"));
+        QVERIFY(a.auxiliaryWindow().isVisible());
+        QCOMPARE(a.auxiliaryWindow().currentPanel()->objectName(), QString("outputPane"));
+        QCOMPARE(a.auxiliaryWindow().currentPanel(), a.auxiliaryWindow().panel("outputPane"));
     }
 
     void helpFileAndWebSiteAreOpenedByTheDesktop() {
@@ -411,14 +419,14 @@ private slots:
             << "TransferCommand: unknown code 1";
         // A misspelt action, menu or button name.
         QTest::newRow("missing action")
-            << RoutineCall{[](App& a) { a.form1().action(QStringLiteral("Action999")); }}
-            << "no action Action999";
+            << RoutineCall{[](App& a) { a.mainWindow().action(QStringLiteral("noSuchAction")); }}
+            << "no action noSuchAction";
         QTest::newRow("missing menu")
-            << RoutineCall{[](App& a) { a.form1().popupMenu(QStringLiteral("PopupMenu99")); }}
-            << "no menu PopupMenu99";
+            << RoutineCall{[](App& a) { a.mainWindow().popupMenu(QStringLiteral("noSuchMenu")); }}
+            << "no menu noSuchMenu";
         QTest::newRow("missing button")
-            << RoutineCall{[](App& a) { a.form1().toolButton(QStringLiteral("ToolButton999")); }}
-            << "no button ToolButton999";
+            << RoutineCall{[](App& a) { a.mainWindow().toolButton(QStringLiteral("noSuchButton")); }}
+            << "no button noSuchButton";
         // A code sent without the value it acts on.
         QTest::newRow("TextCommand without a file")
             << RoutineCall{[](App& a) { a.page().TextCommand(TextCode::LoadFile); }}
@@ -445,7 +453,7 @@ private slots:
         a.page().ChooseKindByMenuItem(Kind::Project, QStringLiteral("Проект"));
         a.page().PlacementCommand(PlacementCode::Stop);
         const QStringList before = routineState(a);
-        QVERIFY(a.form1().selectionFrame()->isShown());
+        QVERIFY(a.mainWindow().selectionFrame()->isShown());
         QString stopped;
         try {
             a.handle([&] { call.call(a); });

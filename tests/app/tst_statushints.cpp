@@ -2,7 +2,7 @@
 // comes and goes, and the hint box says what is chosen.
 #include "AppFixture.h"
 #include "UiTestSupport.h"
-#include "app/TForm2.h"
+#include "app/AuxiliaryWindow.h"
 #include "page/widgets/ElementTreeView.h"
 #include "page/widgets/ShapePanel.h"
 #include "ui/ComponentNames.h"
@@ -20,9 +20,9 @@ private slots:
     void statusOutlivesDialogs_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("fill colour chosen") << "ToolButton70" << true;
-        QTest::newRow("fill colour cancelled") << "ToolButton70" << false;
-        QTest::newRow("outline colour chosen") << "ToolButton64" << true;
+        QTest::newRow("fill colour chosen") << "fillColorButton" << true;
+        QTest::newRow("fill colour cancelled") << "fillColorButton" << false;
+        QTest::newRow("outline colour chosen") << "outlineColorButton" << true;
     }
     void statusOutlivesDialogs() {
         QFETCH(QString, button);
@@ -31,20 +31,20 @@ private slots:
         App& a = *f.app;
         placeAt(f, Kind::Rectangle, "Прямоугольник", QPoint(100, 50));
         const QString name = a.document().tree().selected()->text;
-        QCOMPARE(a.form1().statusText(3), name);
-        const QString size = a.form1().statusText(4);
+        QCOMPARE(a.mainWindow().statusText(3), name);
+        const QString size = a.mainWindow().statusText(4);
         QVERIFY(!size.isEmpty());
         if (accepted)
             f.dialogs->colors.push_back(clRed);
-        a.form1().toolButton(button)->click();
+        a.mainWindow().toolButton(button)->click();
         settle();
         a.history().HistoryCommand(HistoryCode::Checkpoint);
-        QCOMPARE(a.form1().statusText(3), name);
-        QCOMPARE(a.form1().statusText(4), size);
-        QVERIFY(a.form1()
+        QCOMPARE(a.mainWindow().statusText(3), name);
+        QCOMPARE(a.mainWindow().statusText(4), size);
+        QVERIFY(a.mainWindow()
                     .statusBar()
                     ->findChild<QLabel*>(QStringLiteral("StatusPanel3"))
-                    ->isVisibleTo(a.form1().statusBar()));
+                    ->isVisibleTo(a.mainWindow().statusBar()));
     }
 
     // An element chosen in the tree is named in the hint box; with nothing open the box invites to create.
@@ -54,29 +54,29 @@ private slots:
         placeAt(f, Kind::Rectangle, "Прямоугольник", QPoint(100, 50));
         TObjectNode* shape = a.document().tree().selected();
         a.WindowCommand(WindowCode::EndEditAndHide);
-        const QString idle = a.form1().hintLabel()->text();
+        const QString idle = a.mainWindow().hintLabel()->text();
         QVERIFY(idle.startsWith(QStringLiteral("Выберите и разместите")));
         // Chosen in the tree: a click on its row.
         a.document().tree().select(shape);
-        emit a.form1().treeView()->elementClicked();
+        emit a.mainWindow().treeView()->elementClicked();
         settle();
-        QVERIFY2(a.form1().hintLabel()->text().contains(shape->text),
-                 qPrintable(a.form1().hintLabel()->text()));
-        QVERIFY(!a.form1().hintLabel()->text().startsWith(QStringLiteral("Выберите и разместите")));
+        QVERIFY2(a.mainWindow().hintLabel()->text().contains(shape->text),
+                 qPrintable(a.mainWindow().hintLabel()->text()));
+        QVERIFY(!a.mainWindow().hintLabel()->text().startsWith(QStringLiteral("Выберите и разместите")));
         // The pointer passing over the tree and away leaves it so.
-        emit a.form1().treeView()->pointerEntered();
-        emit a.form1().treeView()->pointerLeft();
-        QVERIFY(a.form1().hintLabel()->text().contains(shape->text));
+        emit a.mainWindow().treeView()->pointerEntered();
+        emit a.mainWindow().treeView()->pointerLeft();
+        QVERIFY(a.mainWindow().hintLabel()->text().contains(shape->text));
         // A group, opened without handles, is named as well.
         TObjectNode* group = f.add(Kind::Group, QStringLiteral("Группа"));
         a.document().tree().select(group);
-        emit a.form1().treeView()->elementClicked();
+        emit a.mainWindow().treeView()->elementClicked();
         settle();
-        QVERIFY(a.form1().hintLabel()->text().contains(group->text));
+        QVERIFY(a.mainWindow().hintLabel()->text().contains(group->text));
         // The edit ended: the invitation again.
         a.WindowCommand(WindowCode::EndEditAndHide);
-        emit a.form1().treeView()->pointerLeft();
-        QCOMPARE(a.form1().hintLabel()->text(), idle);
+        emit a.mainWindow().treeView()->pointerLeft();
+        QCOMPARE(a.mainWindow().hintLabel()->text(), idle);
     }
 };
 

@@ -5,9 +5,9 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
 #include "app/AboutPanel.h"
+#include "app/AuxiliaryWindow.h"
 #include "app/ProjectPanel.h"
 #include "app/QtDialogs.h"
-#include "app/TForm2.h"
 #include "calendar/CalendarKinds.h"
 #include "calendar/widgets/CalendarPanel.h"
 #include "page/widgets/ElementTreeView.h"
@@ -50,8 +50,8 @@ QRect placeIn(const QWidget* w) {
 
 // The places of what lies under the pointer while the user works: the tree, the
 // canvas area and the fixed command boxes.
-QList<QRect> steadyPlaces(TForm1& form) {
-    QList<QRect> places = {placeIn(form.treeView()), placeIn(form.findChild<QWidget*>("Panel11"))};
+QList<QRect> steadyPlaces(MainWindow& form) {
+    QList<QRect> places = {placeIn(form.treeView()), placeIn(form.findChild<QWidget*>("canvasArea"))};
     for (const char* box : {"GroupBoxProject", "GroupBoxCreate", "GroupBoxChange"})
         places << placeIn(form.findChild<QWidget*>(box));
     return places;
@@ -62,14 +62,14 @@ QPoint centreOf(const TObjectNode* n) {
 }
 
 void showWindow(App& a, int width, int height) {
-    a.form1().resize(width, height);
-    a.form1().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&a.form1()));
+    a.mainWindow().resize(width, height);
+    a.mainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&a.mainWindow()));
     QApplication::processEvents();
 }
 
 QLabel* statusTipLine(App& a) {
-    return a.form1().statusBar()->findChild<QLabel*>("StatusTip");
+    return a.mainWindow().statusBar()->findChild<QLabel*>("StatusTip");
 }
 
 // A fresh picture of the widget as it is painted now.
@@ -97,16 +97,16 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         showWindow(a, 1000, 700);
-        ElementTreeView* view = a.form1().treeView();
+        ElementTreeView* view = a.mainWindow().treeView();
         const QRect tree = placeIn(view);
-        const QString idle = a.form1().hintLabel()->text();
+        const QString idle = a.mainWindow().hintLabel()->text();
 
         QTest::mouseMove(view->viewport(), QPoint(20, 20));
-        QTRY_VERIFY(a.form1().hintLabel()->text() != idle); // the tree's own hint
-        const QString treeHint = a.form1().hintLabel()->text();
+        QTRY_VERIFY(a.mainWindow().hintLabel()->text() != idle); // the tree's own hint
+        const QString treeHint = a.mainWindow().hintLabel()->text();
         QCOMPARE(placeIn(view), tree);
-        QTest::mouseMove(a.form1().sheetCanvas(), QPoint(300, 200));
-        QTRY_VERIFY(a.form1().hintLabel()->text() != treeHint);
+        QTest::mouseMove(a.mainWindow().sheetCanvas(), QPoint(300, 200));
+        QTRY_VERIFY(a.mainWindow().hintLabel()->text() != treeHint);
         QCOMPARE(placeIn(view), tree);
 
         // Every hint, the longest included, leaves the tree where it is.
@@ -124,12 +124,12 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<int>("width");
-        QTest::newRow("text, wide window") << int(Kind::Text) << "GroupBox5" << 1400;
-        QTest::newRow("text, full-HD window") << int(Kind::Text) << "GroupBox5" << 1920;
-        QTest::newRow("text, narrow window") << int(Kind::Text) << "GroupBox5" << 760;
-        QTest::newRow("picture") << int(Kind::Image) << "GroupBox6" << 760;
-        QTest::newRow("shape") << int(Kind::Rectangle) << "GroupBox7" << 760;
-        QTest::newRow("line") << int(Kind::BoxRaised) << "GroupBox8" << 760;
+        QTest::newRow("text, wide window") << int(Kind::Text) << "textToolPanel" << 1400;
+        QTest::newRow("text, full-HD window") << int(Kind::Text) << "textToolPanel" << 1920;
+        QTest::newRow("text, narrow window") << int(Kind::Text) << "textToolPanel" << 760;
+        QTest::newRow("picture") << int(Kind::Image) << "pictureToolPanel" << 760;
+        QTest::newRow("shape") << int(Kind::Rectangle) << "shapeToolPanel" << 760;
+        QTest::newRow("line") << int(Kind::BoxRaised) << "lineToolPanel" << 760;
     }
     void layoutHoldsStillWhenPanelsOpenAndClose() {
         QFETCH(int, kind);
@@ -143,7 +143,7 @@ private slots:
         a.document().tree().select(a.document().tree().root());
         a.page().ElementCommand(ElementCode::Open); // the project panel, as after start-up
         showWindow(a, width, 600);
-        TForm1& form = a.form1();
+        MainWindow& form = a.mainWindow();
         QVERIFY(!form.projectPanel()->isHidden());
         const QList<QRect> before = steadyPlaces(form);
         const int windowWidth = form.width();
@@ -169,10 +169,10 @@ private slots:
     void panelsFitASmallScreen_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("text") << int(Kind::Text) << "GroupBox5";
-        QTest::newRow("picture") << int(Kind::Image) << "GroupBox6";
-        QTest::newRow("shape") << int(Kind::Rectangle) << "GroupBox7";
-        QTest::newRow("line") << int(Kind::BoxRaised) << "GroupBox8";
+        QTest::newRow("text") << int(Kind::Text) << "textToolPanel";
+        QTest::newRow("picture") << int(Kind::Image) << "pictureToolPanel";
+        QTest::newRow("shape") << int(Kind::Rectangle) << "shapeToolPanel";
+        QTest::newRow("line") << int(Kind::BoxRaised) << "lineToolPanel";
     }
     void panelsFitASmallScreen() {
         QFETCH(int, kind);
@@ -181,7 +181,7 @@ private slots:
         App& a = *f.app;
         TObjectNode* n = f.add(kind, "Элемент", QRect(100, 100, 80, 40));
         showWindow(a, 1024, 700);
-        TForm1& form = a.form1();
+        MainWindow& form = a.mainWindow();
         QTest::mouseClick(form.sheetCanvas(), Qt::LeftButton, {}, centreOf(n));
         QApplication::processEvents();
         QWidget* box = form.kindPanel(panel);
@@ -191,7 +191,7 @@ private slots:
         QVERIFY2(seen.right() < form.width(),
                  qPrintable(QString("%1 > %2").arg(seen.right()).arg(form.width())));
         // Its buttons keep their tooltips where their captions had to go.
-        QCOMPARE(form.toolButton("ToolButton67")->toolTip(), QString("Создать изображение"));
+        QCOMPARE(form.toolButton("createImageButton")->toolTip(), QString("Создать изображение"));
     }
 
     // The calendar's panel, with "Даты" on its first page, shows whole at 1024
@@ -202,15 +202,15 @@ private slots:
         showWindow(a, 1024, 700);
         a.page().ChooseKindByMenuItem(CalendarKind::YearHorizontal, QStringLiteral("Календарь"));
         a.page().PlaceClick(QPoint(1, 1));
-        a.calendars().BitBtn1Click(); // "Ok": built and opened
+        a.calendars().CalendarInputAccepted(); // "Ok": built and opened
         QApplication::processEvents();
-        TForm1& form = a.form1();
+        MainWindow& form = a.mainWindow();
         QWidget* box = form.calendarPanel();
         QVERIFY(box->isVisible());
         QCOMPARE(form.width(), 1024);
         QVERIFY2(placeIn(box).right() < form.width(),
                  qPrintable(QString("%1 > %2").arg(placeIn(box).right()).arg(form.width())));
-        auto* notebook = box->findChild<QTabWidget*>(QStringLiteral("ExtendedNotebook1"));
+        auto* notebook = box->findChild<QTabWidget*>(QStringLiteral("calendarNotebook"));
         for (int i = 0; i < notebook->count(); ++i) {
             notebook->setCurrentIndex(i);
             QApplication::processEvents();
@@ -228,11 +228,11 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         showWindow(a, 1024, 700);
-        TForm1& form = a.form1();
+        MainWindow& form = a.mainWindow();
         form.action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
         QApplication::processEvents();
         QCOMPARE(form.width(), 1024);
-        for (const char* name : {"GroupBox9", "GroupBox10"}) {
+        for (const char* name : {"sheetToolPanel", "sheetMarginsBox"}) {
             QWidget* box = form.findChild<QWidget*>(QString::fromLatin1(name));
             QVERIFY2(box->isVisible(), name);
             const QRect seen = placeIn(box);
@@ -240,7 +240,7 @@ private slots:
                      qPrintable(QString("%1 reaches %2").arg(name).arg(seen.right())));
         }
         const auto fields =
-            form.findChild<QWidget*>(QStringLiteral("GroupBox10"))->findChildren<QDoubleSpinBox*>();
+            form.findChild<QWidget*>(QStringLiteral("sheetMarginsBox"))->findChildren<QDoubleSpinBox*>();
         QCOMPARE(fields.size(), 4);
         for (QDoubleSpinBox* field : fields)
             QVERIFY2(placeIn(field).right() < form.width(), qPrintable(field->objectName()));
@@ -252,7 +252,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         showWindow(a, 1000, 700);
-        QMenuBar* bar = a.form1().menuBar();
+        QMenuBar* bar = a.mainWindow().menuBar();
         QAction* service = nullptr;
         for (QAction* top : bar->actions())
             if (top->text() == QStringLiteral("Сервис"))
@@ -264,7 +264,7 @@ private slots:
             if (!act->isSeparator() && !act->statusTip().isEmpty() && !act->menu())
                 item = item ? item : act;
         QVERIFY(item);
-        const QStringList texts = {a.form1().statusText(0), a.form1().statusText(2)};
+        const QStringList texts = {a.mainWindow().statusText(0), a.mainWindow().statusText(2)};
         QCOMPARE(texts.first(), QString("Лист"));
 
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(service).center());
@@ -273,16 +273,16 @@ private slots:
         QTest::mouseMove(menu, menu->actionGeometry(item).center());
         QTRY_COMPARE(statusTipLine(a)->text(), item->statusTip());
         for (int i = 0; i < 6; ++i)
-            QVERIFY2(a.form1().findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i))->isVisible(),
+            QVERIFY2(a.mainWindow().findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i))->isVisible(),
                      qPrintable(QString::number(i)));
-        QCOMPARE(QStringList({a.form1().statusText(0), a.form1().statusText(2)}), texts);
-        QVERIFY(a.form1().statusBar()->currentMessage().isEmpty());
+        QCOMPARE(QStringList({a.mainWindow().statusText(0), a.mainWindow().statusText(2)}), texts);
+        QVERIFY(a.mainWindow().statusBar()->currentMessage().isEmpty());
 
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(!menu->isVisible());
         QTRY_VERIFY(statusTipLine(a)->text().isEmpty());
         for (int i = 0; i < 6; ++i)
-            QVERIFY(a.form1().findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i))->isVisible());
+            QVERIFY(a.mainWindow().findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i))->isVisible());
     }
 
     // The tips of a drop-down button's menu show there too, and go with the menu.
@@ -290,7 +290,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         showWindow(a, 1400, 700);
-        QToolButton* settings = a.form1().toolButton("ToolButtonSettings");
+        QToolButton* settings = a.mainWindow().toolButton("ToolButtonSettings");
         QMenu* menu = settings->menu();
         QTest::mousePress(settings, Qt::LeftButton, {}, settings->rect().center());
         QTRY_VERIFY(menu->isVisible());
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(item);
         QTest::mouseMove(menu, menu->actionGeometry(item).center());
         QTRY_COMPARE(statusTipLine(a)->text(), item->statusTip());
-        QVERIFY(a.form1().findChild<QLabel*>("StatusPanel2")->isVisible());
+        QVERIFY(a.mainWindow().findChild<QLabel*>("StatusPanel2")->isVisible());
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(!menu->isVisible());
         QTRY_VERIFY(statusTipLine(a)->text().isEmpty());
@@ -316,9 +316,9 @@ private slots:
         App& a = *f.app;
         TObjectNode* text = f.add(Kind::Text, "Текст", QRect(100, 100, 80, 40));
         showWindow(a, 1400, 700);
-        TForm1& form = a.form1();
+        MainWindow& form = a.mainWindow();
 
-        QToolButton* del = form.toolButton("ToolButton6");
+        QToolButton* del = form.toolButton("deleteElementButton");
         QTest::mouseMove(del, del->rect().center());
         QTRY_COMPARE(statusTipLine(a)->text(), del->statusTip());
         QTest::mouseMove(form.sheetCanvas(), QPoint(400, 300));
@@ -346,12 +346,12 @@ private slots:
         TObjectNode* line =
             f.add(Kind::HLineRaised, "Горизонтальная линия приподнятая_4", QRect(300, 100, 80, 30));
         showWindow(a, 1400, 700);
-        TForm1& form = a.form1();
+        MainWindow& form = a.mainWindow();
 
         QTest::mouseClick(form.sheetCanvas(), Qt::LeftButton, {}, centreOf(circle));
         QVERIFY(circle->text.startsWith("Круг"));
         QCOMPARE(form.shapePanel()->title(), circle->text);
-        QTest::mouseClick(form.toolButton("ToolButton32"), Qt::LeftButton);
+        QTest::mouseClick(form.toolButton("shapeKindButton"), Qt::LeftButton);
         QMenu* shapes = form.popupMenu(QString::fromLatin1(ControlName::ShapeMenu));
         QTRY_VERIFY(shapes->isVisible());
         QAction* triangle = shapes->findChild<QAction*>("MenuItemKind68");
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(form.statusText(3), line->text);
 
         QVERIFY(!form.statusText(4).isEmpty());
-        QTest::mouseClick(form.toolButton("ToolButton6"), Qt::LeftButton); // the red cross
+        QTest::mouseClick(form.toolButton("deleteElementButton"), Qt::LeftButton); // the red cross
         QVERIFY(!findNode(a.document().tree(), "Рамка приподнятая"));
         QCOMPARE(form.statusText(3), QString());
         QCOMPARE(form.statusText(4), QString());
@@ -388,7 +388,7 @@ private slots:
         n->object->image.picture = pictureFromImage(red);
         n->object->image.stretch = true;
         showWindow(a, 1400, 700);
-        TForm1& form = a.form1();
+        MainWindow& form = a.mainWindow();
         QTest::mouseClick(form.sheetCanvas(), Qt::LeftButton, {}, centreOf(n));
         ObjectPreview* preview = form.imagePanel()->preview();
         QVERIFY(preview->isVisible());
@@ -406,7 +406,7 @@ private slots:
         const QString file = dir.filePath("photo.png");
         QVERIFY(photo.save(file));
         f.dialogs->pictures.push_back(file);
-        QTest::mouseClick(form.toolButton("ToolButton67"), Qt::LeftButton);
+        QTest::mouseClick(form.toolButton("createImageButton"), Qt::LeftButton);
         QWidget* overlay = form.placementOverlay(); // lies over the sheet while placing
         QVERIFY(overlay->isVisible());
         QTest::mouseClick(overlay, Qt::LeftButton, {},
@@ -417,7 +417,7 @@ private slots:
         QVERIFY2(countColour(placed, placed.pixel(0, 0)) < placed.width() * placed.height() / 2,
                  "the preview shows the placed picture");
 
-        QAction* proportional = form.imagePanel()->findChild<QAction*>("Action28");
+        QAction* proportional = form.imagePanel()->findChild<QAction*>("proportionalAction");
         const QImage icon = proportional->icon().pixmap(16, 16).toImage();
         QVERIFY(icon != commandIcon(QStringLiteral("sheet")).pixmap(16, 16).toImage());
         QVERIFY(icon != commandIcon(QStringLiteral("no such picture")).pixmap(16, 16).toImage());
@@ -432,8 +432,8 @@ private slots:
         n->object->shape.penWidth = 15;
         n->object->shape.penColor = 0xFF0000; // blue as 0x00BBGGRR
         showWindow(a, 1400, 700);
-        QTest::mouseClick(a.form1().sheetCanvas(), Qt::LeftButton, {}, centreOf(n));
-        ObjectPreview* preview = a.form1().shapePanel()->preview();
+        QTest::mouseClick(a.mainWindow().sheetCanvas(), Qt::LeftButton, {}, centreOf(n));
+        ObjectPreview* preview = a.mainWindow().shapePanel()->preview();
         QCOMPARE(preview->object.shape.penWidth, 15);
         const QImage seen = shot(preview);
         const int h = seen.height(), w = seen.width();
@@ -454,7 +454,7 @@ private slots:
     void dropDownButtonsReleaseAfterTheirMenus_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("escape"); // closed with Escape, else by a click on the sheet
-        for (const char* name : {ControlName::ShapeButton, "ToolButton11"}) {
+        for (const char* name : {ControlName::ShapeButton, "positionButton"}) {
             QTest::addRow("%s, Escape", name) << QString::fromLatin1(name) << true;
             QTest::addRow("%s, click beside", name) << QString::fromLatin1(name) << false;
         }
@@ -466,7 +466,7 @@ private slots:
         App& a = *f.app;
         f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 100, 80, 60));
         showWindow(a, 1400, 700);
-        QToolButton* b = a.form1().toolButton(button);
+        QToolButton* b = a.mainWindow().toolButton(button);
         const QImage released = shot(b);
         QMenu* menu = b->menu();
         QTest::mouseMove(b, b->rect().center());
@@ -474,7 +474,7 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         QTest::mouseRelease(menu, Qt::LeftButton, {},
                             menu->mapFromGlobal(b->mapToGlobal(b->rect().center())));
-        const QPoint away = a.form1().sheetCanvas()->mapToGlobal(QPoint(400, 300));
+        const QPoint away = a.mainWindow().sheetCanvas()->mapToGlobal(QPoint(400, 300));
         if (escape) {
             QTest::keyClick(menu, Qt::Key_Escape);
         } else {
@@ -483,7 +483,7 @@ private slots:
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(away));
         }
         QTRY_VERIFY(!menu->isVisible());
-        QTest::mouseMove(a.form1().sheetCanvas(), QPoint(410, 300));
+        QTest::mouseMove(a.mainWindow().sheetCanvas(), QPoint(410, 300));
         QApplication::processEvents();
         QVERIFY(!b->isDown());
         QCOMPARE(shot(b), released);
@@ -494,7 +494,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TObjectNode* n = f.add(Kind::Text, "Очень длинное имя надписи, шире любой панели дерева");
-        ElementTreeView* view = a.form1().treeView();
+        ElementTreeView* view = a.mainWindow().treeView();
         const QModelIndex index = view->elementModel()->indexOf(n);
         QCOMPARE(view->model()->data(index, Qt::ToolTipRole).toString(), n->text);
     }
@@ -504,7 +504,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         a.WindowCommand(WindowCode::About);
-        auto* memo = a.form2().currentPanel()->findChild<QPlainTextEdit*>("Memo1");
+        auto* memo = a.auxiliaryWindow().currentPanel()->findChild<QPlainTextEdit*>("aboutTextView");
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         const QStringList paragraphs = memo->toPlainText().split('\n');
         QCOMPARE(

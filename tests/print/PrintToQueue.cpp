@@ -8,7 +8,7 @@
 // Exits 0 when all is well, 1 with a message otherwise.
 #include "PdfRaster.h"
 #include "app/App.h"
-#include "app/TForm2.h"
+#include "app/AuxiliaryWindow.h"
 #include "output/widgets/PrintPanel.h"
 #include "page/Units.h"
 #include "ui/ComponentNames.h"
@@ -54,13 +54,19 @@ int print(const QString& queue, const QString& title) {
     printer.setPageSize(QPageSize(QPageSize::A4));
 
     app.output().OutputCommand(OutputCode::PrintPanel);
-    QGroupBox* panel = app.form2().panel(QString::fromLatin1(PanelName::Print));
+    QGroupBox* panel = app.auxiliaryWindow().panel(QString::fromLatin1(PanelName::Print));
     // The panel starts with the page turned as the card is; the user turns it
     // upright ("Книжная") for two columns of five.
-    panel->findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>().at(0)->click();
+    panel->findChild<QGroupBox*>(QStringLiteral("printOrientationGroup"))
+        ->findChildren<QRadioButton*>()
+        .at(0)
+        ->click();
     if (printer.pageLayout().orientation() != QPageLayout::Portrait)
         return fail(QStringLiteral("\"Книжная\" did not turn the page upright"));
-    panel->findChild<QGroupBox*>(QStringLiteral("RadioGroup2"))->findChildren<QRadioButton*>().at(1)->click();
+    panel->findChild<QGroupBox*>(QStringLiteral("printFillGroup"))
+        ->findChildren<QRadioButton*>()
+        .at(1)
+        ->click();
     const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
     std::printf("printable area %d x %d dots at %d dpi\n", page.width(), page.height(), printer.resolution());
     bool failed = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/App.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "calendar/CalendarKinds.h"
 #include "persist/PreferenceFile.h"
 #include "ui/Dialogs.h"
@@ -155,7 +155,7 @@ struct AppFixture {
 
 // The item of the calendar type menu that carries `kind`.
 inline QAction* calendarTypeItem(App& a, TObjectKind kind) {
-    QMenu* menu = a.form1().popupMenu(QStringLiteral("PopupMenu3"));
+    QMenu* menu = a.mainWindow().popupMenu(QStringLiteral("calendarMenu"));
     for (QMenu* sub : menu->findChildren<QMenu*>())
         for (QAction* item : sub->actions())
             if (item->data().toInt() == kind)

@@ -3,7 +3,7 @@
 // second argument when there is one. It prints "ready" once the edit is an
 // undo step, the state a crash would leave.
 #include "app/App.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "page/widgets/TextPanel.h"
 #include "ui/Dialogs.h"
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         app.ProjectCommand(ProjectCode::Save, args.at(2));
     app.page().ChooseKindByMenuItem(Kind::Text, QStringLiteral("Текст"));
     app.page().PlaceClick(QPoint(20, 20));
-    app.form1().textPanel()->setEditorText(args.at(1));
+    app.mainWindow().textPanel()->setEditorText(args.at(1));
     app.history().HistoryCommand(HistoryCode::Checkpoint); // as the pause after typing does
     QCoreApplication::processEvents();
     std::printf("ready\n");

@@ -1,7 +1,7 @@
 // A screen reader can tell every control apart: each has a name of its own
 // within its panel. And the window can be worked with the keyboard alone.
 #include "AppFixture.h"
-#include "app/TForm2.h"
+#include "app/AuxiliaryWindow.h"
 #include "output/widgets/SheetMarginsBox.h"
 #include "output/widgets/SheetPanel.h"
 #include "page/widgets/ElementTreeView.h"
@@ -41,7 +41,8 @@ private slots:
     void everyControlHasAUniqueName() {
         QFETCH(bool, inMainWindow);
         AppFixture f;
-        QWidget* window = inMainWindow ? static_cast<QWidget*>(&f.app->form1()) : &f.app->form2();
+        QWidget* window =
+            inMainWindow ? static_cast<QWidget*>(&f.app->mainWindow()) : &f.app->auxiliaryWindow();
         int controls = 0;
         for (QWidget* panel : AccessibleNames::panelsOf(window)) {
             QHash<QString, QWidget*> seen;
@@ -79,7 +80,8 @@ private slots:
     void noNameIsAComponentNameOrNumbered() {
         QFETCH(bool, inMainWindow);
         AppFixture f;
-        QWidget* window = inMainWindow ? static_cast<QWidget*>(&f.app->form1()) : &f.app->form2();
+        QWidget* window =
+            inMainWindow ? static_cast<QWidget*>(&f.app->mainWindow()) : &f.app->auxiliaryWindow();
         static const QRegularExpression componentName(QStringLiteral("[A-Za-z]{2,}[0-9]+"));
         static const QRegularExpression numbered(QStringLiteral("\\s[0-9]+$"));
         int controls = 0;
@@ -100,28 +102,28 @@ private slots:
     void namesOfTheSheetAndShapeControls_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("width") << "FloatSpinEdit1"
+        QTest::newRow("width") << "sheetWidthField"
                                << "Ширина листа";
-        QTest::newRow("height") << "FloatSpinEdit2"
+        QTest::newRow("height") << "sheetHeightField"
                                 << "Высота листа";
-        QTest::newRow("left margin") << "FloatSpinEdit3"
+        QTest::newRow("left margin") << "leftMarginField"
                                      << "Отступ слева";
-        QTest::newRow("right margin") << "FloatSpinEdit4"
+        QTest::newRow("right margin") << "rightMarginField"
                                       << "Отступ справа";
-        QTest::newRow("top margin") << "FloatSpinEdit5"
+        QTest::newRow("top margin") << "topMarginField"
                                     << "Отступ сверху";
-        QTest::newRow("bottom margin") << "FloatSpinEdit6"
+        QTest::newRow("bottom margin") << "bottomMarginField"
                                        << "Отступ снизу";
-        QTest::newRow("fill colour") << "ToolButton70"
+        QTest::newRow("fill colour") << "fillColorButton"
                                      << "Цвет заливки";
-        QTest::newRow("outline colour") << "ToolButton64"
+        QTest::newRow("outline colour") << "outlineColorButton"
                                         << "Цвет контура";
     }
     void namesOfTheSheetAndShapeControls() {
         QFETCH(QString, control);
         QFETCH(QString, name);
         AppFixture f;
-        auto* w = f.app->form1().findChild<QWidget*>(control);
+        auto* w = f.app->mainWindow().findChild<QWidget*>(control);
         QVERIFY(w);
         QCOMPARE(accessibleName(w), name);
     }
@@ -133,27 +135,27 @@ private slots:
         QTest::addColumn<bool>("inMainWindow");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("tree") << true << "TreeView1"
+        QTest::newRow("tree") << true << "elementTree"
                               << "Дерево объектов";
-        QTest::newRow("year of the input panel") << true << "SpinEdit1"
+        QTest::newRow("year of the input panel") << true << "yearField"
                                                  << "Введите год";
-        QTest::newRow("from year") << true << "SpinEdit3"
+        QTest::newRow("from year") << true << "fromYearField"
                                    << "От";
-        QTest::newRow("text editor") << true << "Memo3"
+        QTest::newRow("text editor") << true << "textEditor"
                                      << "Текст надписи";
-        QTest::newRow("wizard year") << false << "SpinEdit1"
+        QTest::newRow("wizard year") << false << "yearField"
                                      << "Введите год";
-        QTest::newRow("wizard month") << false << "SpinEdit2"
+        QTest::newRow("wizard month") << false << "monthField"
                                       << "Месяц";
-        QTest::newRow("wizard format") << false << "Edit1"
+        QTest::newRow("wizard format") << false << "wizardFormatField"
                                        << "Выбранный формат листа";
-        QTest::newRow("step 1 ok") << false << "ToolButton33"
+        QTest::newRow("step 1 ok") << false << "wizardFormatOkButton"
                                    << "Ok";
-        QTest::newRow("step 1 cancel") << false << "ToolButton3"
+        QTest::newRow("step 1 cancel") << false << "wizardFormatCancelButton"
                                        << "Отмена";
-        QTest::newRow("step 2 cancel") << false << "ToolButton10"
+        QTest::newRow("step 2 cancel") << false << "wizardOrientationCancelButton"
                                        << "Отмена";
-        QTest::newRow("print margin") << false << "FloatSpinEdit7"
+        QTest::newRow("print margin") << false << "printBottomMarginField"
                                       << "Поле снизу";
     }
     void namesOfFieldsAndWizardButtons() {
@@ -161,7 +163,8 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         AppFixture f;
-        QWidget* window = inMainWindow ? static_cast<QWidget*>(&f.app->form1()) : &f.app->form2();
+        QWidget* window =
+            inMainWindow ? static_cast<QWidget*>(&f.app->mainWindow()) : &f.app->auxiliaryWindow();
         auto* w = window->findChild<QWidget*>(control);
         QVERIFY(w);
         QCOMPARE(accessibleName(w), name);
@@ -171,24 +174,25 @@ private slots:
     void tabReachesEveryPart() {
         AppFixture f;
         App& a = *f.app;
-        a.form1().show();
-        a.form1().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
-        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
-        a.form1().treeView()->setFocus();
+        a.mainWindow().show();
+        a.mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.mainWindow()));
+        a.mainWindow().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        a.mainWindow().treeView()->setFocus();
         QSet<QWidget*> reached;
         for (int i = 0; i < 200; ++i) {
             reached << QApplication::focusWidget();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QVERIFY(reached.contains(a.form1().treeView()));
-        QVERIFY(reached.contains(a.form1().sheetCanvas()));
-        QVERIFY(reached.contains(a.form1().findChild<QWidget*>(QStringLiteral("FloatSpinEdit1"))));
-        QVERIFY(reached.contains(a.form1().findChild<QWidget*>(QStringLiteral("FloatSpinEdit6"))));
+        QVERIFY(reached.contains(a.mainWindow().treeView()));
+        QVERIFY(reached.contains(a.mainWindow().sheetCanvas()));
+        QVERIFY(reached.contains(a.mainWindow().findChild<QWidget*>(QStringLiteral("sheetWidthField"))));
+        QVERIFY(reached.contains(a.mainWindow().findChild<QWidget*>(QStringLiteral("bottomMarginField"))));
         bool commandButton = false;
         for (QWidget* w : reached)
             if (auto* b = qobject_cast<QToolButton*>(w);
-                b && b->defaultAction() && b->defaultAction()->objectName() == QLatin1String("Action76"))
+                b && b->defaultAction() &&
+                b->defaultAction()->objectName() == QLatin1String("openProjectAction"))
                 commandButton = true;
         QVERIFY(commandButton);
     }

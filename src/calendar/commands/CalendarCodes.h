@@ -49,6 +49,6 @@ enum class WizardCode {
     KindChosen = 31,        // a calendar type chosen while the wizard runs
     DatesEdited = 41,       // a date input changed: the main window's inputs follow
     BuildCalendar = 50,     // "Ok" of step 4
-    ToggleStartSwitch = 91, // Action105: the wizard at start, on or off
+    ToggleStartSwitch = 91, // wizardAtStartAction: the wizard at start, on or off
     StartSwitchEdited = 92  // the wizard's own check box for the same switch
 };

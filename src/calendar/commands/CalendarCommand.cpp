@@ -346,7 +346,7 @@ void CalendarEditor::ShowCalendarInput(TObjectKind kind, QPoint at) {
     m_calendarPlace = at;
     CalendarInputPanel* panel = &m_host.calendarInput();
     panel->marksBox()->setChoice(m_calendarMarks);
-    // Shape9 marks the free area the calendar will be fitted into, under the panel.
+    // calendarAreaMark marks the free area the calendar will be fitted into, under the panel.
     QWidget* area = &m_host.calendarArea();
     SheetCanvas* canvas = &m_host.sheetCanvas();
     canvas->place(area, QRect(at.x(), at.y(), document().sheet().width() - at.x(),
@@ -357,12 +357,12 @@ void CalendarEditor::ShowCalendarInput(TObjectKind kind, QPoint at) {
     canvas->place(panel, QRect(at, QSize()));
 }
 
-void CalendarEditor::SpinEdit3Change() {
+void CalendarEditor::CalendarRangeEdited() {
     CalendarInputPanel* panel = &m_host.calendarInput();
     panel->setOkEnabled(panel->rangeValid());
 }
 
-void CalendarEditor::BitBtn1Click() {
+void CalendarEditor::CalendarInputAccepted() {
     const BusyCursor busy; // a calendar of many years takes a while
     CalendarInputPanel* panel = &m_host.calendarInput();
     const bool newDates = m_calendarForNewDates != nullptr;
@@ -396,7 +396,7 @@ void CalendarEditor::BitBtn1Click() {
     CalendarCommand(CalendarCode::Open);
 }
 
-void CalendarEditor::BitBtn2Click() {
+void CalendarEditor::CalendarInputCancelled() {
     HideCalendarInput();
 }
 

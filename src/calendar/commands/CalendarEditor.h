@@ -41,12 +41,12 @@ public:
     void WizardCommand(WizardCode code, const std::optional<WizardDates>& dates = std::nullopt);
     // The input panel asks the dates of a new calendar of `kind` that will stand at `at`.
     void ShowCalendarInput(TObjectKind kind, QPoint at);
-    // Panel3 and Shape9 hidden; the dates they asked for are no longer asked.
+    // calendarInputPanel and calendarAreaMark hidden; the dates they asked for are no longer asked.
     void HideCalendarInput();
-    void SpinEdit3Change();                       // "Ok" is enabled exactly while to >= from
-    void BitBtn1Click();                          // "Ok": build the calendar and open it
-    void BitBtn2Click();                          // "Отмена": the input panel hides, nothing is built
-    void CalendarNameEdited(const QString& name); // Memo2Change: the open calendar's new name
+    void CalendarRangeEdited();                   // "Ok" is enabled exactly while to >= from
+    void CalendarInputAccepted();                 // "Ok": build the calendar and open it
+    void CalendarInputCancelled();                // "Отмена": the input panel hides, nothing is built
+    void CalendarNameEdited(const QString& name); // the open calendar's new name
     // A switch of "Праздники", "Номера недель" or the days file put away, on
     // the input panel or the wizard: both show it, and it is remembered.
     void CalendarMarksEdited(const CalendarMarksChoice& choice);

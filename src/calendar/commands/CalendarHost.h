@@ -20,7 +20,7 @@ public:
 
     // --- the widgets the calendar routines fill ---
     virtual CalendarInputPanel& calendarInput() = 0;
-    // Shape9: the area a calendar about to be built will be fitted into.
+    // calendarAreaMark: the area a calendar about to be built will be fitted into.
     virtual QWidget& calendarArea() = 0;
     virtual CalendarPanel& calendarPanel() = 0;
     virtual SheetCanvas& sheetCanvas() = 0;
@@ -32,7 +32,7 @@ public:
     virtual void showWizardWindow() = 0;
     virtual void hideWizardWindow() = 0;
     virtual void closeWizardWindow() = 0;
-    // Action105: the wizard starts with the program.
+    // wizardAtStartAction: the wizard starts with the program.
     virtual bool wizardAtStart() const = 0;
     virtual void setWizardAtStart(bool on) = 0;
 

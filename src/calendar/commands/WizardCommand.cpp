@@ -39,7 +39,7 @@ void copyDates(const WizardDates& dates, WizardPanel& w, CalendarInputPanel& mai
     int from = dates.fromYear;
     if (dates.toYear < from) {
         from = dates.toYear;
-        w.dateInput("SpinEdit3")->setValue(from);
+        w.dateInput("fromYearField")->setValue(from);
     }
     main.fromInput()->setValue(from);
     main.toInput()->setValue(dates.toYear);
@@ -109,8 +109,9 @@ void CalendarEditor::WizardCommand(WizardCode code, const std::optional<WizardDa
         w.marksBox()->setChoice(m_calendarMarks);
         w.marksBox()->setVisible(asked != CalendarDatesAsked::YearSpan); // a table of years marks no day
         for (const auto& [name, source] :
-             {std::pair{"SpinEdit1", input->yearInput()}, std::pair{"SpinEdit3", input->fromInput()},
-              std::pair{"SpinEdit4", input->toInput()}, std::pair{"SpinEdit5", input->monthYearInput()}})
+             {std::pair{"yearField", input->yearInput()}, std::pair{"fromYearField", input->fromInput()},
+              std::pair{"toYearField", input->toInput()},
+              std::pair{"monthYearField", input->monthYearInput()}})
             w.dateInput(name)->setRange(source->minimum(), source->maximum());
         return;
     }
@@ -127,7 +128,7 @@ void CalendarEditor::WizardCommand(WizardCode code, const std::optional<WizardDa
         m_wizardStartStep = document().history().index();
         // Each run offers the coming year.
         const int year = comingCalendarYear(QDate::currentDate());
-        for (const char* name : {"SpinEdit1", "SpinEdit3", "SpinEdit4", "SpinEdit5"}) {
+        for (const char* name : {"yearField", "fromYearField", "toYearField", "monthYearField"}) {
             const QSignalBlocker quiet(w.dateInput(name));
             w.dateInput(name)->setValue(year);
         }

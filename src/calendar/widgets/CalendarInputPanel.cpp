@@ -37,7 +37,7 @@ QGroupBox* inputGroup(QWidget* parent, const char* name, const QString& title,
 } // namespace
 
 CalendarAreaMark::CalendarAreaMark(QWidget* canvas) : QWidget(canvas) {
-    setObjectName(QStringLiteral("Shape9"));
+    setObjectName(QStringLiteral("calendarAreaMark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
@@ -50,7 +50,7 @@ void CalendarAreaMark::paintEvent(QPaintEvent*) {
 }
 
 CalendarInputPanel::CalendarInputPanel(QWidget* canvas) : QFrame(canvas) {
-    setObjectName(QStringLiteral("Panel3"));
+    setObjectName(QStringLiteral("calendarInputPanel"));
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
@@ -58,40 +58,40 @@ CalendarInputPanel::CalendarInputPanel(QWidget* canvas) : QFrame(canvas) {
     pal.setColor(QPalette::Window, Yellow);
     setPalette(pal);
 
-    m_spinEdit1 = yearSpin(this, "SpinEdit1", 2015);
-    m_spinEdit5 = yearSpin(this, "SpinEdit5", 2015);
-    m_spinEdit2 = new QSpinBox(this);
-    m_spinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
-    m_spinEdit2->setRange(1, 12);
-    m_spinEdit2->setValue(1);
-    m_spinEdit3 = yearSpin(this, "SpinEdit3", 2000);
-    m_spinEdit4 = yearSpin(this, "SpinEdit4", 2015);
+    m_yearField = yearSpin(this, "yearField", 2015);
+    m_monthYearField = yearSpin(this, "monthYearField", 2015);
+    m_monthField = new QSpinBox(this);
+    m_monthField->setObjectName(QStringLiteral("monthField"));
+    m_monthField->setRange(1, 12);
+    m_monthField->setValue(1);
+    m_fromYearField = yearSpin(this, "fromYearField", 2000);
+    m_toYearField = yearSpin(this, "toYearField", 2015);
     // A year alone is named by its box ("Введите год"); a box with two fields names each.
-    m_spinEdit5->setAccessibleName(QStringLiteral("Год"));
-    m_spinEdit2->setAccessibleName(QStringLiteral("Месяц"));
-    m_spinEdit3->setAccessibleName(QStringLiteral("От"));
-    m_spinEdit4->setAccessibleName(QStringLiteral("До"));
-    m_groupBox18 = inputGroup(this, "GroupBox18", QStringLiteral("Введите год"), {m_spinEdit1});
-    m_groupBox19 =
-        inputGroup(this, "GroupBox19", QStringLiteral("Введите год и месяц"), {m_spinEdit5, m_spinEdit2});
-    m_groupBox20 =
-        inputGroup(this, "GroupBox20", QStringLiteral("Введите годы от-до"), {m_spinEdit3, m_spinEdit4});
-    connect(m_spinEdit3, &QSpinBox::valueChanged, this, &CalendarInputPanel::rangeChanged);
-    connect(m_spinEdit4, &QSpinBox::valueChanged, this, &CalendarInputPanel::rangeChanged);
+    m_monthYearField->setAccessibleName(QStringLiteral("Год"));
+    m_monthField->setAccessibleName(QStringLiteral("Месяц"));
+    m_fromYearField->setAccessibleName(QStringLiteral("От"));
+    m_toYearField->setAccessibleName(QStringLiteral("До"));
+    m_yearGroup = inputGroup(this, "yearBox", QStringLiteral("Введите год"), {m_yearField});
+    m_monthGroup =
+        inputGroup(this, "monthBox", QStringLiteral("Введите год и месяц"), {m_monthYearField, m_monthField});
+    m_rangeGroup =
+        inputGroup(this, "rangeBox", QStringLiteral("Введите годы от-до"), {m_fromYearField, m_toYearField});
+    connect(m_fromYearField, &QSpinBox::valueChanged, this, &CalendarInputPanel::rangeChanged);
+    connect(m_toYearField, &QSpinBox::valueChanged, this, &CalendarInputPanel::rangeChanged);
 
-    m_bitBtn1 = new QPushButton(QStringLiteral("Ok"), this);
-    m_bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    m_bitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);
-    m_bitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    connect(m_bitBtn1, &QPushButton::clicked, this, &CalendarInputPanel::okClicked);
-    connect(m_bitBtn2, &QPushButton::clicked, this, &CalendarInputPanel::cancelClicked);
+    m_calendarOkButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_calendarOkButton->setObjectName(QStringLiteral("calendarOkButton"));
+    m_calendarCancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    m_calendarCancelButton->setObjectName(QStringLiteral("calendarCancelButton"));
+    connect(m_calendarOkButton, &QPushButton::clicked, this, &CalendarInputPanel::okClicked);
+    connect(m_calendarCancelButton, &QPushButton::clicked, this, &CalendarInputPanel::cancelClicked);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_bitBtn1);
-    buttons->addWidget(m_bitBtn2);
+    buttons->addWidget(m_calendarOkButton);
+    buttons->addWidget(m_calendarCancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    for (QGroupBox* g : {m_groupBox18, m_groupBox19, m_groupBox20})
+    for (QGroupBox* g : {m_yearGroup, m_monthGroup, m_rangeGroup})
         layout->addWidget(g);
     m_marks = new CalendarMarksBox(this);
     layout->addWidget(m_marks);
@@ -100,15 +100,15 @@ CalendarInputPanel::CalendarInputPanel(QWidget* canvas) : QFrame(canvas) {
 }
 
 void CalendarInputPanel::showFor(TObjectKind kind, QPoint topLeft) {
-    for (QSpinBox* s : {m_spinEdit1, m_spinEdit3, m_spinEdit4, m_spinEdit5})
+    for (QSpinBox* s : {m_yearField, m_fromYearField, m_toYearField, m_monthYearField})
         s->setRange(0, 9999);
     move(topLeft);
     const std::optional<CalendarDatesAsked> asked = calendarDatesAsked(kind);
-    m_groupBox18->setVisible(asked == CalendarDatesAsked::Year);
-    m_groupBox19->setVisible(asked == CalendarDatesAsked::YearAndMonth);
-    m_groupBox20->setVisible(asked == CalendarDatesAsked::YearSpan);
+    m_yearGroup->setVisible(asked == CalendarDatesAsked::Year);
+    m_monthGroup->setVisible(asked == CalendarDatesAsked::YearAndMonth);
+    m_rangeGroup->setVisible(asked == CalendarDatesAsked::YearSpan);
     m_marks->setVisible(asked != CalendarDatesAsked::YearSpan); // a table of years marks no day
-    m_bitBtn1->setEnabled(asked != CalendarDatesAsked::YearSpan || rangeValid());
+    m_calendarOkButton->setEnabled(asked != CalendarDatesAsked::YearSpan || rangeValid());
     adjustSize();
     show();
     raise();
@@ -116,41 +116,41 @@ void CalendarInputPanel::showFor(TObjectKind kind, QPoint topLeft) {
 
 CalendarDates CalendarInputPanel::dates(TObjectKind kind) const {
     CalendarDates d;
-    d.year = isOneMonthCalendar(kind) ? m_spinEdit5->value() : m_spinEdit1->value();
-    d.month = m_spinEdit2->value();
-    d.fromYear = m_spinEdit3->value();
-    d.toYear = m_spinEdit4->value();
+    d.year = isOneMonthCalendar(kind) ? m_monthYearField->value() : m_yearField->value();
+    d.month = m_monthField->value();
+    d.fromYear = m_fromYearField->value();
+    d.toYear = m_toYearField->value();
     return d;
 }
 
 void CalendarInputPanel::setDates(const CalendarDates& d) {
-    m_spinEdit1->setValue(d.year);
-    m_spinEdit5->setValue(d.year);
-    m_spinEdit2->setValue(d.month);
-    m_spinEdit3->setValue(d.fromYear);
-    m_spinEdit4->setValue(d.toYear);
+    m_yearField->setValue(d.year);
+    m_monthYearField->setValue(d.year);
+    m_monthField->setValue(d.month);
+    m_fromYearField->setValue(d.fromYear);
+    m_toYearField->setValue(d.toYear);
 }
 
 void CalendarInputPanel::setDatesFor(TObjectKind kind, const CalendarDates& d) {
     switch (calendarDatesAsked(kind).value_or(CalendarDatesAsked::Year)) {
     case CalendarDatesAsked::Year:
-        m_spinEdit1->setValue(d.year);
+        m_yearField->setValue(d.year);
         return;
     case CalendarDatesAsked::YearAndMonth:
-        m_spinEdit5->setValue(d.year);
-        m_spinEdit2->setValue(d.month);
+        m_monthYearField->setValue(d.year);
+        m_monthField->setValue(d.month);
         return;
     case CalendarDatesAsked::YearSpan:
-        m_spinEdit3->setValue(d.fromYear);
-        m_spinEdit4->setValue(d.toYear);
+        m_fromYearField->setValue(d.fromYear);
+        m_toYearField->setValue(d.toYear);
         return;
     }
 }
 
 bool CalendarInputPanel::rangeValid() const {
-    return m_spinEdit4->value() >= m_spinEdit3->value();
+    return m_toYearField->value() >= m_fromYearField->value();
 }
 
 void CalendarInputPanel::setOkEnabled(bool enabled) {
-    m_bitBtn1->setEnabled(enabled);
+    m_calendarOkButton->setEnabled(enabled);
 }

@@ -11,7 +11,7 @@ class QGroupBox;
 class QPushButton;
 class QSpinBox;
 
-// Shape9: the yellow area, hatched crosswise, that a calendar about to be built
+// calendarAreaMark: the yellow area, hatched crosswise, that a calendar about to be built
 // will be fitted into. It only marks the area: clicks go through it.
 class CalendarAreaMark : public QWidget {
     Q_OBJECT
@@ -22,9 +22,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-// Panel3: the yellow panel on the canvas where the year (GroupBox18), the year
-// and month (GroupBox19) or the range of years (GroupBox20) of a new calendar
-// are entered. The window reads the inputs when "Ok" (BitBtn1) is pressed.
+// calendarInputPanel: the yellow panel on the canvas where the year (yearBox), the year
+// and month (monthBox) or the range of years (rangeBox) of a new calendar
+// are entered. The window reads the inputs when "Ok" (calendarOkButton) is pressed.
 class CalendarInputPanel : public QFrame {
     Q_OBJECT
 public:
@@ -32,8 +32,8 @@ public:
 
     // Shows the input group of `kind` at `topLeft`; "Ok" follows the range rule.
     void showFor(TObjectKind kind, QPoint topLeft);
-    // The inputs as they are now: SpinEdit1 for a year calendar, SpinEdit5 for a
-    // month calendar, SpinEdit2, SpinEdit3 and SpinEdit4.
+    // The inputs as they are now: yearField for a year calendar, monthYearField for a
+    // month calendar, monthField, fromYearField and toYearField.
     CalendarDates dates(TObjectKind kind) const;
     // The wizard and the tests write the inputs as the user would.
     void setDates(const CalendarDates& dates);
@@ -42,31 +42,31 @@ public:
     bool rangeValid() const;
     void setOkEnabled(bool enabled);
 
-    QSpinBox* yearInput() const { return m_spinEdit1; }
-    QSpinBox* monthYearInput() const { return m_spinEdit5; }
-    QSpinBox* monthInput() const { return m_spinEdit2; }
-    QSpinBox* fromInput() const { return m_spinEdit3; }
-    QSpinBox* toInput() const { return m_spinEdit4; }
-    QPushButton* okButton() const { return m_bitBtn1; }
-    QPushButton* cancelButton() const { return m_bitBtn2; }
+    QSpinBox* yearInput() const { return m_yearField; }
+    QSpinBox* monthYearInput() const { return m_monthYearField; }
+    QSpinBox* monthInput() const { return m_monthField; }
+    QSpinBox* fromInput() const { return m_fromYearField; }
+    QSpinBox* toInput() const { return m_toYearField; }
+    QPushButton* okButton() const { return m_calendarOkButton; }
+    QPushButton* cancelButton() const { return m_calendarCancelButton; }
     // "Праздники", "Номера недель" and the days file; hidden for the multi-year kinds.
     CalendarMarksBox* marksBox() const { return m_marks; }
 
 signals:
-    void okClicked();     // BitBtn1Click
-    void cancelClicked(); // BitBtn2Click
-    void rangeChanged();  // SpinEdit3Change: from or to changed
+    void okClicked();
+    void cancelClicked();
+    void rangeChanged(); // CalendarRangeEdited: from or to changed
 
 private:
-    QGroupBox* m_groupBox18;
-    QGroupBox* m_groupBox19;
-    QGroupBox* m_groupBox20;
-    QSpinBox* m_spinEdit1;
-    QSpinBox* m_spinEdit5;
-    QSpinBox* m_spinEdit2;
-    QSpinBox* m_spinEdit3;
-    QSpinBox* m_spinEdit4;
-    QPushButton* m_bitBtn1;
-    QPushButton* m_bitBtn2;
+    QGroupBox* m_yearGroup;
+    QGroupBox* m_monthGroup;
+    QGroupBox* m_rangeGroup;
+    QSpinBox* m_yearField;
+    QSpinBox* m_monthYearField;
+    QSpinBox* m_monthField;
+    QSpinBox* m_fromYearField;
+    QSpinBox* m_toYearField;
+    QPushButton* m_calendarOkButton;
+    QPushButton* m_calendarCancelButton;
     CalendarMarksBox* m_marks;
 };

@@ -32,78 +32,82 @@ struct PageRow {
     std::initializer_list<ButtonRow> buttons;
 };
 
-// Action97 and Action98 stand behind the "all labels" size buttons.
+// allLabelsBiggerAction and allLabelsSmallerAction stand behind the "all labels" size buttons.
 const char* actionOf(const char* button) {
-    if (qstrcmp(button, "ToolButton87") == 0)
-        return "Action97";
-    if (qstrcmp(button, "ToolButton85") == 0)
-        return "Action98";
+    if (qstrcmp(button, "allBiggerButton") == 0)
+        return "allLabelsBiggerAction";
+    if (qstrcmp(button, "allSmallerButton") == 0)
+        return "allLabelsSmallerAction";
     return nullptr;
 }
 } // namespace
 
-CalendarPanel::CalendarPanel(QWidget* parent) : ToolPanel("GroupBox12", "ToolButton86", parent) {
+CalendarPanel::CalendarPanel(QWidget* parent)
+    : ToolPanel("calendarToolPanel", "calendarFinishButton", parent) {
     setTitle(QStringLiteral("Календарь"));
     using C = CalendarCode;
     const PageRow pages[] = {
         {"Все элементы",
-         "ToolButton86",
-         {{"ToolButton87", "Больше", "Увеличение размеров всех шрифтов календаря", "", C::AllFontsBigger},
-          {"ToolButton85", "Меньше", "Уменьшение размеров всех шрифтов календаря", "", C::AllFontsSmaller},
-          {"ToolButton111", "Выше", "Все элементы календаря передвинуть вверх", "", C::MoveAll, 0, -1},
-          {"ToolButton48", "Ниже", "Все элементы календаря передвинуть вниз", "", C::MoveAll, 0, 1},
-          {"ToolButton88", "Левее", "Все элементы календаря передвинуть влево", "", C::MoveAll, -1, 0},
-          {"ToolButton89", "Правее", "Все элементы календаря передвинуть вправо", "", C::MoveAll, 1, 0},
-          {"ToolButton118", "Шрифт", "Изменить шрифт всех элементов", "font", C::AllFont},
+         "calendarFinishButton",
+         {{"allBiggerButton", "Больше", "Увеличение размеров всех шрифтов календаря", "", C::AllFontsBigger},
+          {"allSmallerButton", "Меньше", "Уменьшение размеров всех шрифтов календаря", "",
+           C::AllFontsSmaller},
+          {"allUpButton", "Выше", "Все элементы календаря передвинуть вверх", "", C::MoveAll, 0, -1},
+          {"allDownButton", "Ниже", "Все элементы календаря передвинуть вниз", "", C::MoveAll, 0, 1},
+          {"allLeftButton", "Левее", "Все элементы календаря передвинуть влево", "", C::MoveAll, -1, 0},
+          {"allRightButton", "Правее", "Все элементы календаря передвинуть вправо", "", C::MoveAll, 1, 0},
+          {"allFontButton", "Шрифт", "Изменить шрифт всех элементов", "font", C::AllFont},
           {"NewDatesButton", "Новые даты",
            "Построить этот календарь заново на другие даты, сохранив его оформление", "", C::AskNewDates}}},
         {"Заголовки",
-         "ToolButton92",
-         {{"ToolButton91", "Больше", "Увеличение размеров шрифтов заголовков календаря", "",
+         "titleFinishButton",
+         {{"titleBiggerButton", "Больше", "Увеличение размеров шрифтов заголовков календаря", "",
            C::TitleFontsBigger},
-          {"ToolButton90", "Меньше", "Уменьшение размеров шрифтов заголовков календаря", "",
+          {"titleSmallerButton", "Меньше", "Уменьшение размеров шрифтов заголовков календаря", "",
            C::TitleFontsSmaller},
-          {"ToolButton112", "Выше", "Заголовок календаря передвинуть вверх", "", C::MoveTitles, 0, -1},
-          {"ToolButton49", "Ниже", "Заголовок  календаря передвинуть вниз", "", C::MoveTitles, 0, 1},
-          {"ToolButton93", "Левее", "Заголовок  календаря передвинуть влево", "", C::MoveTitles, -1, 0},
-          {"ToolButton94", "Правее", "Заголовок  календаря передвинуть вправо", "", C::MoveTitles, 1, 0},
-          {"ToolButton95", "Цвет", "Изменить цвет заголовка", "colorText", C::TitleColor},
-          {"ToolButton96", "Шрифт", "Изменить шрифт заголовка", "font", C::TitleFont}}},
+          {"titleUpButton", "Выше", "Заголовок календаря передвинуть вверх", "", C::MoveTitles, 0, -1},
+          {"titleDownButton", "Ниже", "Заголовок  календаря передвинуть вниз", "", C::MoveTitles, 0, 1},
+          {"titleLeftButton", "Левее", "Заголовок  календаря передвинуть влево", "", C::MoveTitles, -1, 0},
+          {"titleRightButton", "Правее", "Заголовок  календаря передвинуть вправо", "", C::MoveTitles, 1, 0},
+          {"titleColorButton", "Цвет", "Изменить цвет заголовка", "colorText", C::TitleColor},
+          {"titleFontButton", "Шрифт", "Изменить шрифт заголовка", "font", C::TitleFont}}},
         {"Названия месяцев",
-         "ToolButton99",
-         {{"ToolButton98", "Больше", "Увеличение размеров  шрифтов названий месяцев календаря", "",
+         "monthNamesFinishButton",
+         {{"monthNamesBiggerButton", "Больше", "Увеличение размеров  шрифтов названий месяцев календаря", "",
            C::MonthNameFontsBigger},
-          {"ToolButton97", "Меньше", "Уменьшение размеров шрифтов названий месяцев календаря", "",
+          {"monthNamesSmallerButton", "Меньше", "Уменьшение размеров шрифтов названий месяцев календаря", "",
            C::MonthNameFontsSmaller},
-          {"ToolButton113", "Выше", "Названия месяцев календаря передвинуть вверх", "", C::MoveMonthNames, 0,
-           -1},
-          {"ToolButton100", "Ниже", "Названия месяцев  календаря передвинуть вниз", "", C::MoveMonthNames, 0,
-           1},
-          {"ToolButton101", "Левее", "Названия месяцев  календаря передвинуть влево", "", C::MoveMonthNames,
-           -1, 0},
-          {"ToolButton102", "Правее", "Названия месяцев  календаря передвинуть вправо", "", C::MoveMonthNames,
-           1, 0},
-          {"ToolButton103", "Цвет", "Изменить цвет названий месяцев", "colorText", C::MonthNameColor},
-          {"ToolButton104", "Шрифт", "Изменить шрифт названий месяцев", "font", C::MonthNameFont}}},
+          {"monthNamesUpButton", "Выше", "Названия месяцев календаря передвинуть вверх", "",
+           C::MoveMonthNames, 0, -1},
+          {"monthNamesDownButton", "Ниже", "Названия месяцев  календаря передвинуть вниз", "",
+           C::MoveMonthNames, 0, 1},
+          {"monthNamesLeftButton", "Левее", "Названия месяцев  календаря передвинуть влево", "",
+           C::MoveMonthNames, -1, 0},
+          {"monthNamesRightButton", "Правее", "Названия месяцев  календаря передвинуть вправо", "",
+           C::MoveMonthNames, 1, 0},
+          {"monthNamesColorButton", "Цвет", "Изменить цвет названий месяцев", "colorText", C::MonthNameColor},
+          {"monthNamesFontButton", "Шрифт", "Изменить шрифт названий месяцев", "font", C::MonthNameFont}}},
         {"Даты",
-         "ToolButton107",
-         {{"ToolButton106", "Больше", "Увеличение размеров  шрифтов дат календаря", "", C::DateFontsBigger},
-          {"ToolButton105", "Меньше", "Уменьшение размеров шрифтов дат календаря", "", C::DateFontsSmaller},
-          {"ToolButton114", "Выше", "Даты календаря передвинуть вверх", "", C::MoveDates, 0, -1},
-          {"ToolButton108", "Ниже", "Даты  календаря передвинуть вниз", "", C::MoveDates, 0, 1},
-          {"ToolButton109", "Левее", "Даты  календаря передвинуть влево", "", C::MoveDates, -1, 0},
-          {"ToolButton110", "Правее", "Даты  календаря передвинуть вправо", "", C::MoveDates, 1, 0},
-          {"ToolButton115", "Цв. дн.", "Изменить цвета обычных дней и данных", "colorText", C::DayColor},
-          {"ToolButton117", "Цв. вых.", "Изменить цвета выходных дней", "colorBack", C::WeekendColor},
+         "datesFinishButton",
+         {{"datesBiggerButton", "Больше", "Увеличение размеров  шрифтов дат календаря", "",
+           C::DateFontsBigger},
+          {"datesSmallerButton", "Меньше", "Уменьшение размеров шрифтов дат календаря", "",
+           C::DateFontsSmaller},
+          {"datesUpButton", "Выше", "Даты календаря передвинуть вверх", "", C::MoveDates, 0, -1},
+          {"datesDownButton", "Ниже", "Даты  календаря передвинуть вниз", "", C::MoveDates, 0, 1},
+          {"datesLeftButton", "Левее", "Даты  календаря передвинуть влево", "", C::MoveDates, -1, 0},
+          {"datesRightButton", "Правее", "Даты  календаря передвинуть вправо", "", C::MoveDates, 1, 0},
+          {"dayColorButton", "Цв. дн.", "Изменить цвета обычных дней и данных", "colorText", C::DayColor},
+          {"weekendColorButton", "Цв. вых.", "Изменить цвета выходных дней", "colorBack", C::WeekendColor},
           {"ToolButtonMarkedDays", "Цв. отм.", "Изменить цвет отмеченных дней из файла дней", "colorText",
            C::MarkedDayColor},
           {"ToolButtonWeekNumbers", "Цв. нед.", "Изменить цвет номеров недель", "colorText",
            C::WeekNumberColor},
-          {"ToolButton116", "Шрифт", "Изменить шрифт дат", "font", C::DateFont}}},
+          {"datesFontButton", "Шрифт", "Изменить шрифт дат", "font", C::DateFont}}},
     };
 
     m_notebook = new QTabWidget(this);
-    m_notebook->setObjectName(QStringLiteral("ExtendedNotebook1"));
+    m_notebook->setObjectName(QStringLiteral("calendarNotebook"));
     size_t pageIndex = 0;
     for (const PageRow& page : pages) {
         auto* w = new QWidget(m_notebook);
@@ -141,15 +145,15 @@ CalendarPanel::CalendarPanel(QWidget* parent) : ToolPanel("GroupBox12", "ToolBut
         m_finishButtons[pageIndex++] = finish;
         m_notebook->addTab(w, QString::fromUtf8(page.title));
     }
-    m_memo2 = new QPlainTextEdit(m_notebook);
-    m_memo2->setObjectName(QStringLiteral("Memo2"));
-    m_memo2->setMaximumHeight(60);
-    makeNameEditor(m_memo2);
-    connect(m_memo2, &QPlainTextEdit::textChanged, this, [this] {
+    m_calendarNameEditor = new QPlainTextEdit(m_notebook);
+    m_calendarNameEditor->setObjectName(QStringLiteral("calendarNameEditor"));
+    m_calendarNameEditor->setMaximumHeight(60);
+    makeNameEditor(m_calendarNameEditor);
+    connect(m_calendarNameEditor, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_loading)
-            emit nameEdited(m_memo2->toPlainText());
+            emit nameEdited(m_calendarNameEditor->toPlainText());
     });
-    m_notebook->addTab(m_memo2, QStringLiteral("Описание"));
+    m_notebook->addTab(m_calendarNameEditor, QStringLiteral("Описание"));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -165,10 +169,10 @@ void CalendarPanel::bindFinishAction(QAction* finish) {
 
 void CalendarPanel::loadName(const QString& name) {
     m_loading = true;
-    m_memo2->setPlainText(name);
+    m_calendarNameEditor->setPlainText(name);
     m_loading = false;
 }
 
 QString CalendarPanel::name() const {
-    return m_memo2->toPlainText();
+    return m_calendarNameEditor->toPlainText();
 }

@@ -9,9 +9,9 @@ class QAction;
 class QPlainTextEdit;
 class QTabWidget;
 
-// GroupBox12: the panel of an open calendar. Its notebook (ExtendedNotebook1)
+// calendarToolPanel: the panel of an open calendar. Its notebook (calendarNotebook)
 // restyles all labels, the titles, the month names or the dates, and its last
-// page (Memo2) renames the calendar. It reports each button's code with the
+// page (calendarNameEditor) renames the calendar. It reports each button's code with the
 // move step the button stands for; the window runs CalendarCommand.
 class CalendarPanel : public ToolPanel {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
 
     // The finish button of each of the first four pages runs `finish`.
     void bindFinishAction(QAction* finish);
-    // Memo2 shows the calendar's name; loading it reports no edit.
+    // calendarNameEditor shows the calendar's name; loading it reports no edit.
     void loadName(const QString& name);
     QString name() const;
     QTabWidget* notebook() const { return m_notebook; }
@@ -28,11 +28,11 @@ public:
 signals:
     // `dx`, `dy`: the move step (MoveDX, MoveDY) a move button stands for; 0 for the others.
     void commandRequested(CalendarCode code, int dx, int dy);
-    void nameEdited(const QString& name); // Memo2Change
+    void nameEdited(const QString& name);
 
 private:
     QTabWidget* m_notebook;
-    QPlainTextEdit* m_memo2;
+    QPlainTextEdit* m_calendarNameEditor;
     std::array<QToolButton*, 4> m_finishButtons{};
     bool m_loading = false;
 };

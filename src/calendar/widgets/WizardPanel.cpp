@@ -80,7 +80,7 @@ void buttonRow(QVBoxLayout* layout, std::initializer_list<QToolButton*> buttons)
     layout->addLayout(row);
 }
 
-// Image14: the strip of calendar pictures above the heading.
+// wizardStrip: the strip of calendar pictures above the heading.
 QPixmap stripPicture() {
     const auto kinds = calendarKinds();
     QPixmap pm(int(kinds.size()) * 28, 32);
@@ -93,20 +93,20 @@ QPixmap stripPicture() {
 } // namespace
 
 WizardPanel::WizardPanel(QWidget* parent) : QGroupBox(parent) {
-    setObjectName(QStringLiteral("GroupBox12"));
+    setObjectName(QStringLiteral("wizardPane"));
     auto* strip = new QLabel(this);
-    strip->setObjectName(QStringLiteral("Image14"));
+    strip->setObjectName(QStringLiteral("wizardStrip"));
     strip->setAlignment(Qt::AlignCenter);
     strip->setPixmap(stripPicture());
     auto* heading = new QLabel(QStringLiteral("Мастер создания календаря"), this);
-    heading->setObjectName(QStringLiteral("Label5"));
+    heading->setObjectName(QStringLiteral("wizardHeading"));
     heading->setAlignment(Qt::AlignCenter);
     QFont hf = heading->font();
     hf.setPixelSize(24);
     hf.setBold(true);
     heading->setFont(hf);
     auto* area = new QGroupBox(this);
-    area->setObjectName(QStringLiteral("GroupBox9"));
+    area->setObjectName(QStringLiteral("wizardSteps"));
     m_pages = new QStackedWidget(area);
     auto* areaLayout = new QVBoxLayout(area);
     areaLayout->setContentsMargins(2, 2, 2, 2);
@@ -123,47 +123,48 @@ WizardPanel::WizardPanel(QWidget* parent) : QGroupBox(parent) {
 
     // Step 1: the sheet's standard size.
     {
-        QGroupBox* g = page(m_pages, "GroupBox8", QStringLiteral("Выберите размер и формат листа"));
-        m_toolButton32 =
-            menuButton(g, "ToolButton32", QStringLiteral("Выбор формата листа"),
+        QGroupBox* g = page(m_pages, "wizardFormatStep", QStringLiteral("Выберите размер и формат листа"));
+        m_wizardFormatButton =
+            menuButton(g, "wizardFormatButton", QStringLiteral("Выбор формата листа"),
                        QStringLiteral("Определите размер листа \n(стандартный размер) листа бумаги, "
                                       "\nна котором будет создан проект\n(нажмите, чтобы выбрать)"));
-        m_edit1 = new QLineEdit(g);
-        m_edit1->setObjectName(QStringLiteral("Edit1"));
-        m_edit1->setReadOnly(true);
-        m_edit1->setAccessibleName(QStringLiteral("Выбранный формат листа"));
-        m_toolButton33 = textButton(g, "ToolButton33", ok);
-        cancels << textButton(g, "ToolButton3", cancel);
-        m_checkBox2 = new QCheckBox(g);
-        m_checkBox2->setObjectName(QStringLiteral("CheckBox2"));
-        m_checkBox2->setToolTip(StartSwitchHint);
-        auto* label6 = new QLabel(QStringLiteral("Запуск мастера при старте"), g);
-        label6->setObjectName(QStringLiteral("Label6"));
-        label6->setToolTip(StartSwitchHint);
-        label6->setBuddy(m_checkBox2);
+        m_wizardFormatField = new QLineEdit(g);
+        m_wizardFormatField->setObjectName(QStringLiteral("wizardFormatField"));
+        m_wizardFormatField->setReadOnly(true);
+        m_wizardFormatField->setAccessibleName(QStringLiteral("Выбранный формат листа"));
+        m_wizardFormatOkButton = textButton(g, "wizardFormatOkButton", ok);
+        cancels << textButton(g, "wizardFormatCancelButton", cancel);
+        m_wizardAtStartSwitch = new QCheckBox(g);
+        m_wizardAtStartSwitch->setObjectName(QStringLiteral("wizardAtStartSwitch"));
+        m_wizardAtStartSwitch->setToolTip(StartSwitchHint);
+        auto* startSwitchLabel = new QLabel(QStringLiteral("Запуск мастера при старте"), g);
+        startSwitchLabel->setObjectName(QStringLiteral("wizardAtStartLabel"));
+        startSwitchLabel->setToolTip(StartSwitchHint);
+        startSwitchLabel->setBuddy(m_wizardAtStartSwitch);
         auto* l = new QVBoxLayout(g);
-        l->addWidget(m_toolButton32);
-        l->addWidget(m_edit1);
+        l->addWidget(m_wizardFormatButton);
+        l->addWidget(m_wizardFormatField);
         auto* start = new QHBoxLayout;
-        start->addWidget(m_checkBox2);
-        start->addWidget(label6, 1);
+        start->addWidget(m_wizardAtStartSwitch);
+        start->addWidget(startSwitchLabel, 1);
         l->addLayout(start);
-        buttonRow(l, {m_toolButton33, cancels.last()});
+        buttonRow(l, {m_wizardFormatOkButton, cancels.last()});
     }
     // Step 2: the orientation.
     QToolButton* orientationOk;
     QToolButton* backToFormat;
     {
-        QGroupBox* g = page(m_pages, "GroupBox10", QStringLiteral("Выберите размер и формат листа"));
-        m_toolButton34 = textButton(g, "ToolButton34", QStringLiteral("Альбомная"));
-        m_toolButton15 = textButton(g, "ToolButton15", QStringLiteral("Книжная"));
-        orientationOk = textButton(g, "ToolButton35", ok);
-        cancels << textButton(g, "ToolButton10", cancel);
-        backToFormat = textButton(g, "ToolButton14", back);
+        QGroupBox* g =
+            page(m_pages, "wizardOrientationStep", QStringLiteral("Выберите размер и формат листа"));
+        m_wizardLandscapeButton = textButton(g, "wizardLandscapeButton", QStringLiteral("Альбомная"));
+        m_wizardPortraitButton = textButton(g, "wizardPortraitButton", QStringLiteral("Книжная"));
+        orientationOk = textButton(g, "wizardOrientationOkButton", ok);
+        cancels << textButton(g, "wizardOrientationCancelButton", cancel);
+        backToFormat = textButton(g, "wizardOrientationBackButton", back);
         auto* l = new QVBoxLayout(g);
         auto* row = new QHBoxLayout;
-        row->addWidget(m_toolButton34);
-        row->addWidget(m_toolButton15);
+        row->addWidget(m_wizardLandscapeButton);
+        row->addWidget(m_wizardPortraitButton);
         row->addStretch();
         l->addLayout(row);
         buttonRow(l, {backToFormat, orientationOk, cancels.last()});
@@ -171,39 +172,39 @@ WizardPanel::WizardPanel(QWidget* parent) : QGroupBox(parent) {
     // Step 3: the calendar type.
     QToolButton* backToOrientation;
     {
-        QGroupBox* g = page(m_pages, "GroupBox13", QStringLiteral("Выберите тип календаря"));
-        m_toolButton36 = menuButton(g, "ToolButton36", QStringLiteral("Тип календаря"),
-                                    QStringLiteral("Определите тип календаря\nиз возможных вариантов"));
-        m_edit2 = new QLineEdit(g);
-        m_edit2->setObjectName(QStringLiteral("Edit2"));
-        m_edit2->setReadOnly(true);
-        m_edit2->setAccessibleName(QStringLiteral("Выбранный тип календаря"));
-        m_toolButton37 = textButton(g, "ToolButton37", ok);
-        cancels << textButton(g, "ToolButton16", cancel);
-        backToOrientation = textButton(g, "ToolButton17", back);
+        QGroupBox* g = page(m_pages, "wizardKindStep", QStringLiteral("Выберите тип календаря"));
+        m_wizardKindButton = menuButton(g, "wizardKindButton", QStringLiteral("Тип календаря"),
+                                        QStringLiteral("Определите тип календаря\nиз возможных вариантов"));
+        m_wizardKindField = new QLineEdit(g);
+        m_wizardKindField->setObjectName(QStringLiteral("wizardKindField"));
+        m_wizardKindField->setReadOnly(true);
+        m_wizardKindField->setAccessibleName(QStringLiteral("Выбранный тип календаря"));
+        m_wizardKindOkButton = textButton(g, "wizardKindOkButton", ok);
+        cancels << textButton(g, "wizardKindCancelButton", cancel);
+        backToOrientation = textButton(g, "wizardKindBackButton", back);
         auto* l = new QVBoxLayout(g);
-        l->addWidget(m_toolButton36);
-        l->addWidget(m_edit2);
-        buttonRow(l, {backToOrientation, m_toolButton37, cancels.last()});
+        l->addWidget(m_wizardKindButton);
+        l->addWidget(m_wizardKindField);
+        buttonRow(l, {backToOrientation, m_wizardKindOkButton, cancels.last()});
     }
     // Step 4: the dates; only the group of the chosen kind shows.
     QToolButton* datesOk;
     QToolButton* backToKind;
     {
-        QGroupBox* g = page(m_pages, "GroupBox14", QStringLiteral("Задайте параметры дат календаря"));
-        m_groupBox21 = inputGroup(g, "GroupBox21", QStringLiteral("Введите год"),
-                                  {dateSpin(g, "SpinEdit1", 0, 9999, 2015)});
-        m_groupBox20 = inputGroup(g, "GroupBox20", QStringLiteral("Введите годы от-до"),
-                                  {dateSpin(g, "SpinEdit3", 0, 9999, 2000, QStringLiteral("От")),
-                                   dateSpin(g, "SpinEdit4", 0, 9999, 2015, QStringLiteral("До"))});
-        m_groupBox19 = inputGroup(g, "GroupBox19", QStringLiteral("Введите год и месяц"),
-                                  {dateSpin(g, "SpinEdit5", 0, 9999, 2014, QStringLiteral("Год")),
-                                   dateSpin(g, "SpinEdit2", 1, 12, 1, QStringLiteral("Месяц"))});
-        datesOk = textButton(g, "ToolButton39", ok);
-        cancels << textButton(g, "ToolButton18", cancel);
-        backToKind = textButton(g, "ToolButton19", back);
+        QGroupBox* g = page(m_pages, "wizardDatesStep", QStringLiteral("Задайте параметры дат календаря"));
+        m_wizardYearGroup = inputGroup(g, "wizardYearBox", QStringLiteral("Введите год"),
+                                       {dateSpin(g, "yearField", 0, 9999, 2015)});
+        m_rangeGroup = inputGroup(g, "rangeBox", QStringLiteral("Введите годы от-до"),
+                                  {dateSpin(g, "fromYearField", 0, 9999, 2000, QStringLiteral("От")),
+                                   dateSpin(g, "toYearField", 0, 9999, 2015, QStringLiteral("До"))});
+        m_monthGroup = inputGroup(g, "monthBox", QStringLiteral("Введите год и месяц"),
+                                  {dateSpin(g, "monthYearField", 0, 9999, 2014, QStringLiteral("Год")),
+                                   dateSpin(g, "monthField", 1, 12, 1, QStringLiteral("Месяц"))});
+        datesOk = textButton(g, "wizardDatesOkButton", ok);
+        cancels << textButton(g, "wizardDatesCancelButton", cancel);
+        backToKind = textButton(g, "wizardDatesBackButton", back);
         auto* l = new QVBoxLayout(g);
-        for (QGroupBox* group : {m_groupBox21, m_groupBox20, m_groupBox19})
+        for (QGroupBox* group : {m_wizardYearGroup, m_rangeGroup, m_monthGroup})
             l->addWidget(group);
         m_marks = new CalendarMarksBox(g);
         l->addWidget(m_marks);
@@ -214,48 +215,48 @@ WizardPanel::WizardPanel(QWidget* parent) : QGroupBox(parent) {
     // Step 5: done.
     QToolButton* done;
     {
-        QGroupBox* g = page(m_pages, "GroupBox15", QStringLiteral("Календарь создан!"));
-        auto* label7 = new QLabel(QStringLiteral("Календарь создан и размещен на листе.\n"
-                                                 "Вы можете изменять его размеры и параметры.\n"
-                                                 "Можете добавлять и другие объекты на лист \n"
-                                                 "(см. группу \"Создание\" в верху окна)"),
-                                  g);
-        label7->setObjectName(QStringLiteral("Label7"));
-        label7->setAlignment(Qt::AlignCenter);
-        label7->setWordWrap(true);
-        QFont lf = label7->font();
+        QGroupBox* g = page(m_pages, "wizardDoneStep", QStringLiteral("Календарь создан!"));
+        auto* doneLabel = new QLabel(QStringLiteral("Календарь создан и размещен на листе.\n"
+                                                    "Вы можете изменять его размеры и параметры.\n"
+                                                    "Можете добавлять и другие объекты на лист \n"
+                                                    "(см. группу \"Создание\" в верху окна)"),
+                                     g);
+        doneLabel->setObjectName(QStringLiteral("wizardDoneText"));
+        doneLabel->setAlignment(Qt::AlignCenter);
+        doneLabel->setWordWrap(true);
+        QFont lf = doneLabel->font();
         lf.setPixelSize(16);
-        label7->setFont(lf);
-        QPalette pal = label7->palette();
+        doneLabel->setFont(lf);
+        QPalette pal = doneLabel->palette();
         pal.setColor(QPalette::WindowText, Qt::blue);
-        label7->setPalette(pal);
-        done = textButton(g, "ToolButton41", ok);
+        doneLabel->setPalette(pal);
+        done = textButton(g, "wizardDoneButton", ok);
         auto* l = new QVBoxLayout(g);
-        l->addWidget(label7);
+        l->addWidget(doneLabel);
         buttonRow(l, {done});
     }
 
     for (QToolButton* c : cancels)
         connect(c, &QToolButton::clicked, this, &WizardPanel::cancelClicked);
-    connect(m_toolButton33, &QToolButton::clicked, this, &WizardPanel::formatOkClicked);
+    connect(m_wizardFormatOkButton, &QToolButton::clicked, this, &WizardPanel::formatOkClicked);
     connect(orientationOk, &QToolButton::clicked, this, &WizardPanel::orientationOkClicked);
-    connect(m_toolButton37, &QToolButton::clicked, this, &WizardPanel::kindOkClicked);
+    connect(m_wizardKindOkButton, &QToolButton::clicked, this, &WizardPanel::kindOkClicked);
     connect(datesOk, &QToolButton::clicked, this, &WizardPanel::datesOkClicked);
     connect(done, &QToolButton::clicked, this, &WizardPanel::doneClicked);
     connect(backToFormat, &QToolButton::clicked, this, &WizardPanel::backToFormatClicked);
     connect(backToOrientation, &QToolButton::clicked, this, &WizardPanel::backToOrientationClicked);
     connect(backToKind, &QToolButton::clicked, this, &WizardPanel::backToKindClicked);
-    connect(m_edit1, &QLineEdit::textChanged, this, &WizardPanel::formatEdited);
-    connect(m_checkBox2, &QCheckBox::toggled, this, &WizardPanel::startSwitchEdited);
+    connect(m_wizardFormatField, &QLineEdit::textChanged, this, &WizardPanel::formatEdited);
+    connect(m_wizardAtStartSwitch, &QCheckBox::toggled, this, &WizardPanel::startSwitchEdited);
 }
 
 void WizardPanel::bindMainWindow(QMenu* standardSizes, QMenu* calendarTypes, QAction* landscape,
                                  QAction* portrait) {
-    m_toolButton32->setMenu(standardSizes);
-    m_toolButton36->setMenu(calendarTypes);
+    m_wizardFormatButton->setMenu(standardSizes);
+    m_wizardKindButton->setMenu(calendarTypes);
     // The buttons keep their own names and captions; the actions bring their hints and work.
-    m_toolButton34->setDefaultAction(landscape);
-    m_toolButton15->setDefaultAction(portrait);
+    m_wizardLandscapeButton->setDefaultAction(landscape);
+    m_wizardPortraitButton->setDefaultAction(portrait);
 }
 
 void WizardPanel::showStep(int step) {
@@ -268,13 +269,13 @@ int WizardPanel::step() const {
 }
 
 void WizardPanel::showOrientation(bool landscape) {
-    m_toolButton34->setDown(landscape);
-    m_toolButton15->setDown(!landscape);
+    m_wizardLandscapeButton->setDown(landscape);
+    m_wizardPortraitButton->setDown(!landscape);
 }
 
 void WizardPanel::setStartSwitch(bool on) {
-    const QSignalBlocker quiet(m_checkBox2);
-    m_checkBox2->setChecked(on);
+    const QSignalBlocker quiet(m_wizardAtStartSwitch);
+    m_wizardAtStartSwitch->setChecked(on);
 }
 
 QSpinBox* WizardPanel::dateInput(const char* name) const {
@@ -283,11 +284,11 @@ QSpinBox* WizardPanel::dateInput(const char* name) const {
 
 WizardDates WizardPanel::dates() const {
     WizardDates d;
-    d.year = dateInput("SpinEdit1")->value();
-    d.monthYear = dateInput("SpinEdit5")->value();
-    d.month = dateInput("SpinEdit2")->value();
-    d.fromYear = dateInput("SpinEdit3")->value();
-    d.toYear = dateInput("SpinEdit4")->value();
+    d.year = dateInput("yearField")->value();
+    d.monthYear = dateInput("monthYearField")->value();
+    d.month = dateInput("monthField")->value();
+    d.fromYear = dateInput("fromYearField")->value();
+    d.toYear = dateInput("toYearField")->value();
     d.marks = m_marks->choice();
     return d;
 }

@@ -13,9 +13,9 @@ class QSpinBox;
 class QStackedWidget;
 class QToolButton;
 
-// What step 4 of the wizard holds: the year of a year calendar (SpinEdit1), the
-// year (SpinEdit5) and month (SpinEdit2) of a month calendar, the span of years
-// (SpinEdit3 to SpinEdit4), and the marks.
+// What step 4 of the wizard holds: the year of a year calendar (yearField), the
+// year (monthYearField) and month (monthField) of a month calendar, the span of years
+// (fromYearField to toYearField), and the marks.
 struct WizardDates {
     int year = 0;
     int monthYear = 0;
@@ -25,10 +25,10 @@ struct WizardDates {
     CalendarMarksChoice marks;
 };
 
-// GroupBox12: the calendar wizard on the auxiliary window. Its page area
-// (GroupBox9) holds one page per step: sheet format (GroupBox8), orientation
-// (GroupBox10), calendar type (GroupBox13), dates (GroupBox14) and done
-// (GroupBox15). The panel only shows values and reports what the user does;
+// wizardPane: the calendar wizard on the auxiliary window. Its page area
+// (wizardSteps) holds one page per step: sheet format (wizardFormatStep), orientation
+// (wizardOrientationStep), calendar type (wizardKindStep), dates (wizardDatesStep) and done
+// (wizardDoneStep). The panel only shows values and reports what the user does;
 // the wizard's routine decides which step comes next.
 class WizardPanel : public QGroupBox {
     Q_OBJECT
@@ -42,54 +42,54 @@ public:
     void showStep(int step);
     int step() const;
 
-    QLineEdit* formatField() const { return m_edit1; }
-    QLineEdit* kindField() const { return m_edit2; }
-    QToolButton* formatOk() const { return m_toolButton33; }
-    QToolButton* kindOk() const { return m_toolButton37; }
-    QToolButton* landscapeButton() const { return m_toolButton34; }
-    QToolButton* portraitButton() const { return m_toolButton15; }
+    QLineEdit* formatField() const { return m_wizardFormatField; }
+    QLineEdit* kindField() const { return m_wizardKindField; }
+    QToolButton* formatOk() const { return m_wizardFormatOkButton; }
+    QToolButton* kindOk() const { return m_wizardKindOkButton; }
+    QToolButton* landscapeButton() const { return m_wizardLandscapeButton; }
+    QToolButton* portraitButton() const { return m_wizardPortraitButton; }
     // Holds down the orientation button of the sheet as it is: landscape also for a square sheet.
     void showOrientation(bool landscape);
-    QCheckBox* startSwitch() const { return m_checkBox2; }
+    QCheckBox* startSwitch() const { return m_wizardAtStartSwitch; }
     // Sets the check box without reporting it as the user's change.
     void setStartSwitch(bool on);
 
-    // The date inputs: SpinEdit1 year, SpinEdit3 from, SpinEdit4 to,
-    // SpinEdit5 year of the month, SpinEdit2 month; and their three groups.
+    // The date inputs: yearField year, fromYearField from, toYearField to,
+    // monthYearField year of the month, monthField month; and their three groups.
     QSpinBox* dateInput(const char* name) const;
     WizardDates dates() const;
-    QGroupBox* yearGroup() const { return m_groupBox21; }
-    QGroupBox* monthGroup() const { return m_groupBox19; }
-    QGroupBox* rangeGroup() const { return m_groupBox20; }
+    QGroupBox* yearGroup() const { return m_wizardYearGroup; }
+    QGroupBox* monthGroup() const { return m_monthGroup; }
+    QGroupBox* rangeGroup() const { return m_rangeGroup; }
     CalendarMarksBox* marksBox() const { return m_marks; }
 
 signals:
-    void cancelClicked();            // ToolButton3Click: the four "Отмена" buttons
-    void formatOkClicked();          // ToolButton33Click
-    void orientationOkClicked();     // ToolButton35Click
-    void kindOkClicked();            // ToolButton37Click
-    void datesOkClicked();           // ToolButton39Click
-    void doneClicked();              // ToolButton41Click
-    void backToFormatClicked();      // ToolButton14Click
-    void backToOrientationClicked(); // ToolButton17Click
-    void backToKindClicked();        // ToolButton19Click
-    void formatEdited();             // Edit1Change
-    void datesEdited();              // SpinEdit1Change, shared by the five date inputs
-    void startSwitchEdited();        // CheckBox2Change
+    void cancelClicked(); // the four "Отмена" buttons
+    void formatOkClicked();
+    void orientationOkClicked();
+    void kindOkClicked();
+    void datesOkClicked();
+    void doneClicked();
+    void backToFormatClicked();
+    void backToOrientationClicked();
+    void backToKindClicked();
+    void formatEdited();
+    void datesEdited(); // shared by the five date inputs
+    void startSwitchEdited();
 
 private:
     QStackedWidget* m_pages;
-    QLineEdit* m_edit1;
-    QLineEdit* m_edit2;
-    QToolButton* m_toolButton32;
-    QToolButton* m_toolButton33;
-    QToolButton* m_toolButton34;
-    QToolButton* m_toolButton15;
-    QToolButton* m_toolButton36;
-    QToolButton* m_toolButton37;
-    QCheckBox* m_checkBox2;
-    QGroupBox* m_groupBox21;
+    QLineEdit* m_wizardFormatField;
+    QLineEdit* m_wizardKindField;
+    QToolButton* m_wizardFormatButton;
+    QToolButton* m_wizardFormatOkButton;
+    QToolButton* m_wizardLandscapeButton;
+    QToolButton* m_wizardPortraitButton;
+    QToolButton* m_wizardKindButton;
+    QToolButton* m_wizardKindOkButton;
+    QCheckBox* m_wizardAtStartSwitch;
+    QGroupBox* m_wizardYearGroup;
     CalendarMarksBox* m_marks;
-    QGroupBox* m_groupBox19;
-    QGroupBox* m_groupBox20;
+    QGroupBox* m_monthGroup;
+    QGroupBox* m_rangeGroup;
 };

@@ -27,7 +27,7 @@ public:
     // Printers come from `source` from now on; the printer of the run is made anew.
     void setPrinterSource(std::unique_ptr<PrinterSource> source);
 
-    // Image0: the sheet as last rendered for the output panel.
+    // renderedSheet: the sheet as last rendered for the output panel.
     const QImage& outputPicture() const { return m_outputPicture; }
     // The picture-save dialog's filter, kept for the run.
     int outputFilterIndex() const { return m_outputFilterIndex; }

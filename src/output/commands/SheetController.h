@@ -27,7 +27,7 @@ public:
     void FitToMargins(const QMarginsF& marginsCm);
     void SetDetailScale(int scale, bool rulersVisible);
 
-    // Dragging the sheet's corner handle SpeedButton1, at `pos` in the handle's coordinates.
+    // Dragging the sheet's corner handle sheetCornerHandle, at `pos` in the handle's coordinates.
     void SheetCornerPress(QPoint pos);
     void SheetCornerMove(QPoint pos);
     void SheetCornerRelease();

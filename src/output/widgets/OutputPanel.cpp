@@ -12,12 +12,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// Image3: paints its picture scaled to fit, proportions kept, centred, so the
+// outputPreview: paints its picture scaled to fit, proportions kept, centred, so the
 // preview follows every resize of the window without a scaled copy.
 class OutputPanel::Preview : public QWidget {
 public:
     explicit Preview(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("Image3"));
+        setObjectName(QStringLiteral("outputPreview"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         setMinimumSize(120, 90);
     }
@@ -42,7 +42,7 @@ protected:
 };
 
 OutputPanel::OutputPanel(QWidget* parent) : QGroupBox(parent) {
-    setObjectName(QStringLiteral("GroupBox1"));
+    setObjectName(QStringLiteral("outputPane"));
     setTitle(QStringLiteral("Вывод готового проекта"));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
@@ -50,8 +50,8 @@ OutputPanel::OutputPanel(QWidget* parent) : QGroupBox(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addLayout(choices);
-    m_image3 = new Preview(this);
-    layout->addWidget(m_image3, 1);
+    m_outputPreview = new Preview(this);
+    layout->addWidget(m_outputPreview, 1);
 
     struct Button {
         const char* button;
@@ -61,14 +61,14 @@ OutputPanel::OutputPanel(QWidget* parent) : QGroupBox(parent) {
         void (OutputPanel::*signal)();
     };
     static const Button rows[] = {
-        {"ToolButton28", "Action48", "На печать", "Вывод готового проекта на печать",
+        {"outputPrintButton", "outputPrintAction", "На печать", "Вывод готового проекта на печать",
          &OutputPanel::printRequested},
-        {"ToolButton1", "Action47", "В буфер", "Поместить проект как рисунок в буфер обмена",
-         &OutputPanel::clipboardRequested},
-        {"ToolButton2", "Action49", "В файл", "Вывод готового проекта в графический файл",
+        {"outputClipboardButton", "outputClipboardAction", "В буфер",
+         "Поместить проект как рисунок в буфер обмена", &OutputPanel::clipboardRequested},
+        {"outputFileButton", "outputFileAction", "В файл", "Вывод готового проекта в графический файл",
          &OutputPanel::fileRequested},
-        {"ToolButton4", "Action51", "В html", "Вывод готового проекта в виде страницы html (web-страницы)",
-         &OutputPanel::htmlRequested},
+        {"outputHtmlButton", "outputHtmlAction", "В html",
+         "Вывод готового проекта в виде страницы html (web-страницы)", &OutputPanel::htmlRequested},
         {"ToolButtonPdf", "ActionPdf", "В PDF",
          "Вывод готового проекта в документ PDF настоящего размера: текст остаётся текстом",
          &OutputPanel::pdfRequested},
@@ -136,14 +136,14 @@ QAction* OutputPanel::addButton(const char* button, const char* action, const QS
 void OutputPanel::setPicture(const QImage& picture) {
     if (picture.isNull())
         return; // an empty output picture is not copied into the preview
-    m_image3->picture = picture;
-    m_image3->update();
+    m_outputPreview->picture = picture;
+    m_outputPreview->update();
 }
 
 const QImage& OutputPanel::picture() const {
-    return m_image3->picture;
+    return m_outputPreview->picture;
 }
 
 QRect OutputPanel::previewRect() const {
-    return m_image3->fitted();
+    return m_outputPreview->fitted();
 }

@@ -11,12 +11,12 @@ class QComboBox;
 class QDoubleSpinBox;
 class QToolButton;
 
-// GroupBox1 of the auxiliary window, "Вывод готового проекта": a row of
+// outputPane of the auxiliary window, "Вывод готового проекта": a row of
 // buttons (to the printer, the clipboard, a graphic file, an HTML page, a PDF)
 // with, below them, the choices for files (the picture's resolution) and for
-// the PDF (bleed and crop marks), over Image3, the output picture scaled to fit with its proportions kept and
-// centred. It shows the picture it is given and reports the buttons; the
-// owner runs the output routine.
+// the PDF (bleed and crop marks), over outputPreview, the output picture scaled to fit with its proportions
+// kept and centred. It shows the picture it is given and reports the buttons; the owner runs the output
+// routine.
 class OutputPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -34,17 +34,17 @@ public:
     PdfPrintMarks pdfMarks() const;
 
 signals:
-    void printRequested();     // Action48 "На печать"
-    void clipboardRequested(); // Action47 "В буфер"
-    void fileRequested();      // Action49 "В файл"
-    void htmlRequested();      // Action51 "В html"
+    void printRequested();     // outputPrintAction "На печать"
+    void clipboardRequested(); // outputClipboardAction "В буфер"
+    void fileRequested();      // outputFileAction "В файл"
+    void htmlRequested();      // outputHtmlAction "В html"
     void pdfRequested();       // "В PDF"
 
 private:
     QAction* addButton(const char* button, const char* action, const QString& caption, const QString& hint);
 
     class Preview;
-    Preview* m_image3;
+    Preview* m_outputPreview;
     QComboBox* m_dpi;
     QDoubleSpinBox* m_bleed;
     QCheckBox* m_marks;

@@ -53,13 +53,14 @@ QToolButton* textButton(QWidget* parent, const char* name, QAction* action) {
 
 PrintPanel::PrintPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Вывод готового проекта на печать"), parent) {
-    setObjectName(QStringLiteral("GroupBox2"));
+    setObjectName(QStringLiteral("printPane"));
 
-    m_action52 =
-        newPanelAction(this, "Action52", QStringLiteral("Печать"), QStringLiteral("Вывод на принтер "));
-    m_action54 =
-        newPanelAction(this, "Action54", QStringLiteral("Принтер"), QStringLiteral("Настройка принтера"));
-    m_action53 = newPanelAction(this, "Action53", QStringLiteral("Отмена"), QStringLiteral("Отмена печати"));
+    m_printAction =
+        newPanelAction(this, "printAction", QStringLiteral("Печать"), QStringLiteral("Вывод на принтер "));
+    m_printerSettingsAction = newPanelAction(this, "printerSettingsAction", QStringLiteral("Принтер"),
+                                             QStringLiteral("Настройка принтера"));
+    m_printCancelAction =
+        newPanelAction(this, "printCancelAction", QStringLiteral("Отмена"), QStringLiteral("Отмена печати"));
     QAction* toPdf = newPanelAction(this, "ActionPrintPdf", QStringLiteral("В PDF"),
                                     QStringLiteral("Печатная страница в документ PDF: бумага и ориентация "
                                                    "принтера, заполнение и поля, как при печати"));
@@ -67,19 +68,19 @@ PrintPanel::PrintPanel(QWidget* parent)
     m_cutMarks->setObjectName(QStringLiteral("CheckBoxCutMarks"));
     m_cutMarks->setToolTip(QStringLiteral("Метки реза у каждой копии листа в PDF печатной страницы"));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(textButton(this, "ToolButton29", m_action52));
-    buttons->addWidget(textButton(this, "ToolButton6", m_action54));
-    buttons->addWidget(textButton(this, "ToolButton5", m_action53));
+    buttons->addWidget(textButton(this, "printButton", m_printAction));
+    buttons->addWidget(textButton(this, "printerSettingsButton", m_printerSettingsAction));
+    buttons->addWidget(textButton(this, "printCancelButton", m_printCancelAction));
     buttons->addWidget(textButton(this, "ToolButtonPrintPdf", toPdf));
     buttons->addWidget(m_cutMarks);
     buttons->addStretch();
 
     auto* orientationBox = new QGroupBox(QStringLiteral("Ориентация листа принтера"), this);
-    orientationBox->setObjectName(QStringLiteral("RadioGroup1"));
+    orientationBox->setObjectName(QStringLiteral("printOrientationGroup"));
     m_orientation = radioGroup(orientationBox, {QStringLiteral("Книжная"), QStringLiteral("Альбомная")}, 2);
 
     auto* fillBox = new QGroupBox(QStringLiteral("Заполнение страницы"), this);
-    fillBox->setObjectName(QStringLiteral("RadioGroup2"));
+    fillBox->setObjectName(QStringLiteral("printFillGroup"));
     m_fill = radioGroup(fillBox,
                         {QStringLiteral("Отсутствует"), QStringLiteral("Максимальное"),
                          QStringLiteral("Пропорциональное"), QStringLiteral("Растянутое")},
@@ -87,11 +88,11 @@ PrintPanel::PrintPanel(QWidget* parent)
 
     // The margins as a cross: top above, bottom below, left and right beside.
     auto* marginBox = new QGroupBox(QStringLiteral("Поля отступа (см)"), this);
-    marginBox->setObjectName(QStringLiteral("GroupBox6"));
-    m_top = numberField(marginBox, "FloatSpinEdit3", 0, 1000, 0);
-    m_left = numberField(marginBox, "FloatSpinEdit5", 0, 1000, 0);
-    m_right = numberField(marginBox, "FloatSpinEdit6", 0, 1000, 0);
-    m_bottom = numberField(marginBox, "FloatSpinEdit7", 0, 1000, 0);
+    marginBox->setObjectName(QStringLiteral("printMarginsBox"));
+    m_top = numberField(marginBox, "printTopMarginField", 0, 1000, 0);
+    m_left = numberField(marginBox, "printLeftMarginField", 0, 1000, 0);
+    m_right = numberField(marginBox, "printRightMarginField", 0, 1000, 0);
+    m_bottom = numberField(marginBox, "printBottomMarginField", 0, 1000, 0);
     m_top->setAccessibleName(QStringLiteral("Поле сверху"));
     m_left->setAccessibleName(QStringLiteral("Поле слева"));
     m_right->setAccessibleName(QStringLiteral("Поле справа"));
@@ -104,7 +105,7 @@ PrintPanel::PrintPanel(QWidget* parent)
     cross->addWidget(m_bottom, 2, 1);
 
     auto* previewBox = new QGroupBox(QStringLiteral("Образец печати"), this);
-    previewBox->setObjectName(QStringLiteral("GroupBox4"));
+    previewBox->setObjectName(QStringLiteral("printPreviewBox"));
     m_preview = new PrintPreview(previewBox);
     auto* previewLayout = new QVBoxLayout(previewBox);
     previewLayout->setContentsMargins(2, 2, 2, 2);
@@ -158,9 +159,9 @@ PrintPanel::PrintPanel(QWidget* parent)
     layout->addLayout(buttons);
     layout->addLayout(columns);
 
-    connect(m_action52, &QAction::triggered, this, &PrintPanel::printRequested);
-    connect(m_action54, &QAction::triggered, this, &PrintPanel::setupRequested);
-    connect(m_action53, &QAction::triggered, this, &PrintPanel::cancelRequested);
+    connect(m_printAction, &QAction::triggered, this, &PrintPanel::printRequested);
+    connect(m_printerSettingsAction, &QAction::triggered, this, &PrintPanel::setupRequested);
+    connect(m_printCancelAction, &QAction::triggered, this, &PrintPanel::cancelRequested);
     connect(toPdf, &QAction::triggered, this, &PrintPanel::pdfRequested);
     connect(m_orientation, &QButtonGroup::idClicked, this, &PrintPanel::orientationChosen);
     connect(m_fill, &QButtonGroup::idToggled, this, [this](int, bool on) {

@@ -13,7 +13,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QToolButton;
 
-// GroupBox2 of the auxiliary window, "Вывод готового проекта на печать": the
+// printPane of the auxiliary window, "Вывод готового проекта на печать": the
 // printer's orientation, the page-fill mode, the margins, the sample of the
 // page, and the printer's calibration. The fill mode and the margins live here
 // for the run; any change of them lays the sample out again at once. It reports
@@ -24,7 +24,7 @@ public:
     explicit PrintPanel(QWidget* parent);
 
     bool landscapeChosen() const;
-    // Shows the printer's orientation in RadioGroup1, without asking for it again.
+    // Shows the printer's orientation in printOrientationGroup, without asking for it again.
     void showOrientation(bool landscape);
     PageFill fill() const;
     PrintMargins margins() const;
@@ -45,22 +45,22 @@ signals:
     void setupRequested();    // "Принтер"
     void cancelRequested();   // "Отмена"
     void pdfRequested();      // "В PDF": the printed page as a PDF
-    void orientationChosen(); // a click in RadioGroup1
+    void orientationChosen(); // a click in printOrientationGroup
     void calibrationPageRequested();
     void calibrationEdited(); // one of the four numbers changed by the user
 
 private:
     void relayout();
 
-    QAction* m_action52; // "Печать"
-    QAction* m_action53; // "Отмена"
-    QAction* m_action54; // "Принтер"
+    QAction* m_printAction;           // "Печать"
+    QAction* m_printCancelAction;     // "Отмена"
+    QAction* m_printerSettingsAction; // "Принтер"
     QButtonGroup* m_orientation;
     QButtonGroup* m_fill;
-    QDoubleSpinBox* m_top;    // FloatSpinEdit3
-    QDoubleSpinBox* m_left;   // FloatSpinEdit5
-    QDoubleSpinBox* m_right;  // FloatSpinEdit6
-    QDoubleSpinBox* m_bottom; // FloatSpinEdit7
+    QDoubleSpinBox* m_top;    // printTopMarginField
+    QDoubleSpinBox* m_left;   // printLeftMarginField
+    QDoubleSpinBox* m_right;  // printRightMarginField
+    QDoubleSpinBox* m_bottom; // printBottomMarginField
     PrintPreview* m_preview;
     QCheckBox* m_cutMarks;
     QLabel* m_printerName;

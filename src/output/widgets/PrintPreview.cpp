@@ -3,7 +3,7 @@
 #include <QPainter>
 
 PrintPreview::PrintPreview(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Image4"));
+    setObjectName(QStringLiteral("printPreview"));
     setMinimumSize(sizeHint());
 }
 

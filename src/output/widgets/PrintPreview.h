@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-// The print panel's sample of the page (inside GroupBox4 "Образец печати"):
+// The print panel's sample of the page (inside printPreviewBox "Образец печати"):
 // the paper, the area inside the margins, and the sheet's copies where the
 // print puts them. It lays the page out with the same function as the print,
 // on the preview's own small paper.
@@ -18,8 +18,8 @@ public:
     void setSheet(const QImage& picture, QSizeF sheetCm);
     void setArrangement(const PrintMargins& margins, PageFill fill);
 
-    // What is shown, in the preview's coordinates: the paper (Shape1), the
-    // area inside the margins (Shape2) and each copy of the sheet.
+    // What is shown, in the preview's coordinates: the paper (printPaper), the
+    // area inside the margins (printArea) and each copy of the sheet.
     QRect paperRect() const;
     QRect areaRect() const;
     QList<QRect> copies() const;

@@ -32,19 +32,19 @@ QWidget* edge(const char* name, Qt::CursorShape cursor, QWidget* parent) {
     return w;
 }
 
-// ScrollBox1: its viewport leaves the rulers' band free.
+// canvasScroll: its viewport leaves the rulers' band free.
 class RulerScrollArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
     using QScrollArea::setViewportMargins;
 };
 
-// SpeedButton1: Qt's implicit grab gives it the moves and the release of a
+// sheetCornerHandle: Qt's implicit grab gives it the moves and the release of a
 // press, in its own coordinates, as the drag expects.
 class CornerHandle : public QToolButton {
 public:
     explicit CornerHandle(SheetArea& area, QWidget* parent) : QToolButton(parent), m_area(area) {
-        setObjectName(QStringLiteral("SpeedButton1"));
+        setObjectName(QStringLiteral("sheetCornerHandle"));
         setCursor(Qt::SizeFDiagCursor);
         setToolTip(QStringLiteral("Изменение размеров листа"));
         setStatusTip(toolTip());
@@ -80,9 +80,9 @@ private:
 
 SheetArea::SheetArea(const TObjectTree& tree, const TSheet& sheet, QWidget* parent)
     : QWidget(parent), m_sheet(sheet) {
-    setObjectName(QStringLiteral("Panel11"));
+    setObjectName(QStringLiteral("canvasArea"));
     m_scroll = new RulerScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scroll->setObjectName(QStringLiteral("canvasScroll"));
     m_scroll->setWidgetResizable(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -91,26 +91,26 @@ SheetArea::SheetArea(const TObjectTree& tree, const TSheet& sheet, QWidget* pare
     m_host = new QWidget;
     m_host->setObjectName(QStringLiteral("CanvasHost"));
     // The theme backdrops lie behind everything else in the scroll box.
-    for (const char* name : {"Image8", "Image10"}) {
+    for (const char* name : {"blueBackdrop", "grayBackdrop"}) {
         QLabel* l = namedLabel(name, m_host);
         l->setScaledContents(true);
         m_backdrops << l;
     }
     m_canvas = new SheetCanvas(tree, sheet, m_host);
-    m_rightEdge = edge("Splitter2", Qt::SizeHorCursor, m_host);
-    m_bottomEdge = edge("Splitter3", Qt::SizeVerCursor, m_host);
+    m_rightEdge = edge("sheetRightEdge", Qt::SizeHorCursor, m_host);
+    m_bottomEdge = edge("sheetBottomEdge", Qt::SizeVerCursor, m_host);
     m_corner = new CornerHandle(*this, m_host);
     m_scroll->setWidget(m_host);
 
     // The rulers and the corner between them lie in the scroll box's margins, outside the scrolled part.
-    m_rulerH = new Ruler(Qt::Horizontal, "Image3", m_scroll);
-    m_rulerV = new Ruler(Qt::Vertical, "Image5", m_scroll);
-    m_cornerPicture = namedLabel("Image2", m_scroll);
+    m_rulerH = new Ruler(Qt::Horizontal, "topRuler", m_scroll);
+    m_rulerV = new Ruler(Qt::Vertical, "leftRuler", m_scroll);
+    m_cornerPicture = namedLabel("cornerPicture", m_scroll);
     m_cornerPicture->setScaledContents(true);
     // A picture only: the detail-scale button above it takes the clicks.
     m_cornerPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_scaleButton = new QToolButton(m_scroll);
-    m_scaleButton->setObjectName(QStringLiteral("SpeedButton2"));
+    m_scaleButton->setObjectName(QStringLiteral("detailScaleButton"));
     m_scaleButton->setAutoRaise(true);
     m_scaleButton->setToolTip(QStringLiteral("Изменение детализации листа"));
     m_scaleButton->setText(QStringLiteral("▾"));

@@ -11,11 +11,11 @@ class SheetCanvas;
 class TObjectTree;
 struct TSheet;
 
-// The canvas area (Panel11): the scroll box ScrollBox1 with the sheet Panel1,
-// its right and bottom edges Splitter2 and Splitter3, the corner handle
-// SpeedButton1 and the theme backdrops Image8 and Image10 behind them; the
-// rulers Image3 and Image5 with the detail-scale button SpeedButton2 and the
-// corner picture Image2 between them stay at the scroll box's top and left
+// The canvas area (canvasArea): the scroll box canvasScroll with the sheet sheetCanvasWidget,
+// its right and bottom edges sheetRightEdge and sheetBottomEdge, the corner handle
+// sheetCornerHandle and the theme backdrops blueBackdrop and grayBackdrop behind them; the
+// rulers topRuler and leftRuler with the detail-scale button detailScaleButton and the
+// corner picture cornerPicture between them stay at the scroll box's top and left
 // while the sheet scrolls under them. The backdrops fill the whole area
 // however small the sheet is. It reports the mouse work on the corner handle
 // and the scale button; the window decides what they do.

@@ -9,12 +9,12 @@
 #include <utility>
 
 SheetMarginsBox::SheetMarginsBox(QWidget* parent) : QGroupBox(parent) {
-    setObjectName(QStringLiteral("GroupBox10"));
+    setObjectName(QStringLiteral("sheetMarginsBox"));
     setTitle(QStringLiteral("Отступы (см)"));
-    m_left = newCentimetreField("FloatSpinEdit3", this);
-    m_right = newCentimetreField("FloatSpinEdit4", this);
-    m_top = newCentimetreField("FloatSpinEdit5", this);
-    m_bottom = newCentimetreField("FloatSpinEdit6", this);
+    m_left = newCentimetreField("leftMarginField", this);
+    m_right = newCentimetreField("rightMarginField", this);
+    m_top = newCentimetreField("topMarginField", this);
+    m_bottom = newCentimetreField("bottomMarginField", this);
     m_left->setAccessibleName(QStringLiteral("Отступ слева"));
     m_right->setAccessibleName(QStringLiteral("Отступ справа"));
     m_top->setAccessibleName(QStringLiteral("Отступ сверху"));

@@ -5,7 +5,7 @@
 
 class QDoubleSpinBox;
 
-// GroupBox10 "Отступы (см)": the distances from the sheet's edges to its
+// sheetMarginsBox "Отступы (см)": the distances from the sheet's edges to its
 // objects. Setting them reports nothing; a change the user makes is reported.
 class SheetMarginsBox : public QGroupBox {
     Q_OBJECT
@@ -14,7 +14,7 @@ public:
 
     QMarginsF marginsCm() const;
     void setMarginsCm(const QMarginsF& m);
-    // FloatSpinEdit3 left, FloatSpinEdit5 top, FloatSpinEdit4 right, FloatSpinEdit6 bottom.
+    // leftMarginField left, topMarginField top, rightMarginField right, bottomMarginField bottom.
     QDoubleSpinBox* field(const char* name) const;
 
 signals:

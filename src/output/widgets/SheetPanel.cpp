@@ -32,10 +32,10 @@ QToolButton* textButton(QWidget* parent, const char* name, const QString& text, 
 }
 } // namespace
 
-SheetPanel::SheetPanel(QWidget* parent) : ToolPanel("GroupBox9", "ToolButton121", parent) {
+SheetPanel::SheetPanel(QWidget* parent) : ToolPanel("sheetToolPanel", "sheetFinishButton", parent) {
     setTitle(QStringLiteral("Лист"));
-    m_width = newCentimetreField("FloatSpinEdit1", this);
-    m_height = newCentimetreField("FloatSpinEdit2", this);
+    m_width = newCentimetreField("sheetWidthField", this);
+    m_height = newCentimetreField("sheetHeightField", this);
     // Any number can be typed: the program takes one within the sheet's limits
     // and says what it took, rather than the field dropping a digit unseen.
     for (QDoubleSpinBox* side : {m_width, m_height})
@@ -45,9 +45,9 @@ SheetPanel::SheetPanel(QWidget* parent) : ToolPanel("GroupBox9", "ToolButton121"
     connect(m_width, &QDoubleSpinBox::valueChanged, this, &SheetPanel::sizeEdited);
     connect(m_height, &QDoubleSpinBox::valueChanged, this, &SheetPanel::sizeEdited);
 
-    m_landscape = textButton(this, "ToolButton35", QStringLiteral("Альбомная"),
+    m_landscape = textButton(this, "sheetLandscapeButton", QStringLiteral("Альбомная"),
                              QStringLiteral("Ориентация листа альбомная"));
-    m_portrait = textButton(this, "ToolButton36", QStringLiteral("Книжная"),
+    m_portrait = textButton(this, "sheetPortraitButton", QStringLiteral("Книжная"),
                             QStringLiteral("Ориентация листа книжная"));
     for (QToolButton* b : {m_landscape, m_portrait})
         b->setCheckable(true);
@@ -55,15 +55,16 @@ SheetPanel::SheetPanel(QWidget* parent) : ToolPanel("GroupBox9", "ToolButton121"
     connect(m_landscape, &QToolButton::clicked, this, &SheetPanel::landscapeClicked);
     connect(m_portrait, &QToolButton::clicked, this, &SheetPanel::portraitClicked);
 
-    m_standard = textButton(this, "ToolButton119", QStringLiteral("Стандарт"),
+    m_standard = textButton(this, "standardSizeButton", QStringLiteral("Стандарт"),
                             QStringLiteral("Выбор из стандартных размеров листа"));
     m_standard->setPopupMode(QToolButton::InstantPopup);
-    auto* scale = newToolButton(this, "ToolButton120", QStringLiteral("Изменение детализации листа"),
+    auto* scale = newToolButton(this, "detailScaleMenuButton", QStringLiteral("Изменение детализации листа"),
                                 commandIcon(QStringLiteral("sheet")));
     connect(scale, &QToolButton::clicked, this, &SheetPanel::detailScaleClicked);
-    m_background = textButton(this, "ToolButton122", QStringLiteral("Фон"), QStringLiteral("Фон страницы"));
+    m_background =
+        textButton(this, "backgroundButton", QStringLiteral("Фон"), QStringLiteral("Фон страницы"));
     m_background->setPopupMode(QToolButton::InstantPopup);
-    m_trim = newToolButton(this, "ToolButton123");
+    m_trim = newToolButton(this, "trimButton");
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 2, 4, 2);

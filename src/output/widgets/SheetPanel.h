@@ -6,7 +6,7 @@ class QDoubleSpinBox;
 class QMenu;
 class QToolButton;
 
-// GroupBox9 "Лист": the sheet's width and height in centimetres, its
+// sheetToolPanel "Лист": the sheet's width and height in centimetres, its
 // orientation, the standard sizes, the detail scale, the background and
 // trimming. The fields are set without reporting a change (the sheet shows
 // them, it is not changed by them); what the user types and presses is reported.
@@ -18,7 +18,7 @@ public:
     double widthCm() const;
     double heightCm() const;
     void setSizeCm(double width, double height);
-    // ToolButton35 is down for a landscape sheet, ToolButton36 for a portrait one.
+    // sheetLandscapeButton is down for a landscape sheet, sheetPortraitButton for a portrait one.
     void setLandscape(bool landscape);
     bool landscapeShown() const;
 
@@ -32,13 +32,13 @@ signals:
     void sizeEdited();
     void landscapeClicked();
     void portraitClicked();
-    void detailScaleClicked(); // ToolButton120
+    void detailScaleClicked(); // detailScaleMenuButton
 
 private:
-    QDoubleSpinBox* m_width;  // FloatSpinEdit1
-    QDoubleSpinBox* m_height; // FloatSpinEdit2
-    QToolButton* m_landscape; // ToolButton35
-    QToolButton* m_portrait;  // ToolButton36
+    QDoubleSpinBox* m_width;  // sheetWidthField
+    QDoubleSpinBox* m_height; // sheetHeightField
+    QToolButton* m_landscape; // sheetLandscapeButton
+    QToolButton* m_portrait;  // sheetPortraitButton
     QToolButton* m_standard;
     QToolButton* m_background;
     QToolButton* m_trim;

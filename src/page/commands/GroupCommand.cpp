@@ -18,7 +18,7 @@ void PageEditor::GroupCommand(GroupCode code) {
         m_host.showProjectPanel(QStringLiteral("Группа"), group->text);
         if (!group->hasChildren())
             return; // no frame and no preview for an empty group
-        m_frame.action0 = FrameApply::Composite;
+        m_frame.appliesTo = FrameApply::Composite;
         m_subtreeBox = SubtreeBounds(group, canvasSize());
         m_groupRect = m_subtreeBox.rect();
         m_host.showGroupPreview();

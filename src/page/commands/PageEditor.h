@@ -20,12 +20,12 @@ class QToolButton;
 class QWidget;
 
 // What applying the selection frame does for the open element: the command
-// that the frame-apply action Action0 runs.
+// that the frame-apply action applyFrameAction runs.
 enum class FrameApply {
     None,     // nothing is open
-    Text,     // Action3's command: the label moves into the frame, its font scaled
-    Object,   // Action29's command: a picture, shape or line takes the frame
-    Composite // Action57's command: a group's or calendar's objects follow the frame
+    Text,     // frameTextAction's command: the label moves into the frame, its font scaled
+    Object,   // frameObjectAction's command: a picture, shape or line takes the frame
+    Composite // frameCompositeAction's command: a group's or calendar's objects follow the frame
 };
 
 // The selection frame's drag and what applying it does for the open element.
@@ -34,7 +34,7 @@ struct FrameState {
     QPoint dragStart;
     bool compositeDrag = false; // the press happened on a group or calendar
     QRect frameAtPress;
-    FrameApply action0 = FrameApply::None;
+    FrameApply appliesTo = FrameApply::None;
     SnapLines snapLines; // what the drag may snap to, found at the press
 };
 
@@ -53,7 +53,7 @@ public:
     void ProjectNodeCommand(ProjectNodeCode code);
     void HideObjectPanels();
     void ObjectClicked(TPageObject* object);
-    // Action56: the open element (or the selected one) takes the name typed in Memo1.
+    // renameElementAction: the open element (or the selected one) takes the name typed in projectNameEditor.
     void RenameOpenElement(const QString& name);
     // Any element, renamed in the tree; a name is one line.
     void RenameElement(TObjectNode* node, const QString& name);
@@ -76,7 +76,7 @@ public:
 
     // --- the kinds' routines ---
     void TextCommand(TextCode code, const RoutineArgument& argument = {});
-    // Memo3: the open label follows the editor's new text.
+    // textEditor: the open label follows the editor's new text.
     void TextEditorChanged(const QString& editorText);
     void ImageCommand(ImageCode code, const RoutineArgument& argument = {});
     void ShapeCommand(ShapeCode code, const RoutineArgument& argument = {});
@@ -97,9 +97,9 @@ public:
     void FramePress(int handle, QPoint pos);
     void FrameMove(int handle, QPoint pos);
     void FrameRelease();
-    void RunAction0();
-    void ApplyFrameToObject();  // Action29
-    void PlaceClick(QPoint at); // Action4: a click on the placement overlay at `at`
+    void ApplyFrameToSelection();
+    void ApplyFrameToObject();  // frameObjectAction
+    void PlaceClick(QPoint at); // placeAction: a click on the placement overlay at `at`
     // The common start of opening a visual element: checkpoint, its panel with the
     // node's name, and what applying the frame does from now on.
     void ShowObjectPanel(QWidget* panel, FrameApply frameApply);

@@ -157,13 +157,13 @@ void PageEditor::FrameRelease() {
     m_host.selectionFrame().showGuides(std::nullopt, std::nullopt);
     if (m_frame.compositeDrag)
         m_host.compositeFrameDragged();
-    RunAction0();
+    ApplyFrameToSelection();
     m_frame.compositeDrag = false;
     m_frame.dragging = false;
 }
 
-void PageEditor::RunAction0() {
-    switch (m_frame.action0) {
+void PageEditor::ApplyFrameToSelection() {
+    switch (m_frame.appliesTo) {
     case FrameApply::Text:
         TextCommand(TextCode::ApplyFrame);
         break;
@@ -246,7 +246,7 @@ void PageEditor::ShowObjectPanel(QWidget* panel, FrameApply frameApply) {
     if (auto* box = qobject_cast<QGroupBox*>(panel))
         box->setTitle(document().tree().selected() ? document().tree().selected()->text : QString());
     panel->show();
-    m_frame.action0 = frameApply;
+    m_frame.appliesTo = frameApply;
 }
 
 void PageEditor::PlaceClick(QPoint at) {
@@ -269,6 +269,6 @@ void PageEditor::FrameAroundSubtree(TObjectNode* subtree) {
 }
 
 void PageEditor::OpenComposite(TObjectNode* node) {
-    m_frame.action0 = FrameApply::Composite;
+    m_frame.appliesTo = FrameApply::Composite;
     FrameAroundSubtree(node);
 }

@@ -13,7 +13,7 @@
 
 ElementTreeView::ElementTreeView(const TObjectTree& tree, QWidget* parent)
     : QTreeView(parent), m_tree(tree), m_model(new ObjectTreeModel(tree, this)) {
-    setObjectName(QStringLiteral("TreeView1"));
+    setObjectName(QStringLiteral("elementTree"));
     setAccessibleName(QStringLiteral("Дерево объектов"));
     setModel(m_model);
     setHeaderHidden(true);

@@ -6,7 +6,7 @@
 
 class ObjectTreeModel;
 
-// TreeView1: shows the element tree with the kind icons. F2 renames the
+// elementTree: shows the element tree with the kind icons. F2 renames the
 // current element in its row; a drag
 // starts on a mouse press, and where a drop is accepted is the element
 // operations' rule, not the view's default. What the user does is reported;

@@ -6,8 +6,8 @@ class ObjectPreview;
 class QAction;
 class QToolButton;
 
-// GroupBox6: the panel of an open picture — replace, save, copy, paste,
-// proportional scaling, and the preview Image6. It reports what the user asks
+// pictureToolPanel: the panel of an open picture — replace, save, copy, paste,
+// proportional scaling, and the preview picturePreview. It reports what the user asks
 // for; the window runs the picture routines.
 class ImagePanel : public ToolPanel {
     Q_OBJECT
@@ -15,19 +15,19 @@ public:
     static const char PictureFilter[];
     explicit ImagePanel(QWidget* parent);
 
-    ObjectPreview* preview() const { return m_image6; }
+    ObjectPreview* preview() const { return m_picturePreview; }
     bool isProportionalChecked() const;
     void setProportionalChecked(bool checked);
 
 signals:
-    void openFileRequested(); // FileOpen3
-    void saveFileRequested(); // FileSaveAs5
+    void openFileRequested(); // openPictureFileAction
+    void saveFileRequested(); // savePictureFileAction
     void copyRequested();
     void pasteRequested();
     void proportionalToggled(bool proportional);
 
 private:
-    ObjectPreview* m_image6;
-    QAction* m_proportional; // Action28 on ToolButton62
+    ObjectPreview* m_picturePreview;
+    QAction* m_proportional; // proportionalAction on proportionalButton
     QToolButton* m_proportionalButton;
 };

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-LinePanel::LinePanel(QWidget* parent) : ToolPanel("GroupBox8", "ToolButton34", parent) {
+LinePanel::LinePanel(QWidget* parent) : ToolPanel("lineToolPanel", "lineFinishButton", parent) {
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     auto* grid = new QGridLayout;
@@ -31,20 +31,20 @@ LinePanel::LinePanel(QWidget* parent) : ToolPanel("GroupBox8", "ToolButton34", p
         ++i;
     }
 
-    auto* panel2 = new QFrame(this);
-    panel2->setObjectName(QStringLiteral("Panel2"));
-    panel2->setFrameStyle(QFrame::StyledPanel);
-    m_bevel1 = new ObjectPreview(ObjectClass::Bevel, "Bevel1", QSize(50, 40), panel2);
-    m_bevel1->object.bevel.style = TBevelStyle::bsRaised;
-    auto* p2 = new QVBoxLayout(panel2);
+    auto* previewFrame = new QFrame(this);
+    previewFrame->setObjectName(QStringLiteral("linePreviewFrame"));
+    previewFrame->setFrameStyle(QFrame::StyledPanel);
+    m_linePreview = new ObjectPreview(ObjectClass::Bevel, "linePreview", QSize(50, 40), previewFrame);
+    m_linePreview->object.bevel.style = TBevelStyle::bsRaised;
+    auto* p2 = new QVBoxLayout(previewFrame);
     p2->setContentsMargins(2, 2, 2, 2);
-    p2->addWidget(m_bevel1);
+    p2->addWidget(m_linePreview);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->addLayout(grid);
     row->addWidget(finishButton());
-    row->addWidget(panel2);
+    row->addWidget(previewFrame);
 }
 
 QToolButton* LinePanel::kindButton(int kind) const {

@@ -5,8 +5,8 @@
 class ObjectPreview;
 class QToolButton;
 
-// GroupBox8: the panel of an open line, frame or platform — eight buttons, one
-// down, that turn it into another of its family, and the preview Bevel1. It
+// lineToolPanel: the panel of an open line, frame or platform — eight buttons, one
+// down, that turn it into another of its family, and the preview linePreview. It
 // reports the chosen kind; the window runs the line routines.
 class LinePanel : public ToolPanel {
     Q_OBJECT
@@ -15,7 +15,7 @@ public:
     // Shows the button of `kind` down and the others up.
     void showKind(int kind);
     QToolButton* kindButton(int kind) const;
-    ObjectPreview* preview() const { return m_bevel1; }
+    ObjectPreview* preview() const { return m_linePreview; }
 
 signals:
     // A kind button was clicked; `caption` is its hint, the new name of the element.
@@ -23,5 +23,5 @@ signals:
 
 private:
     QList<QToolButton*> m_kinds;
-    ObjectPreview* m_bevel1;
+    ObjectPreview* m_linePreview;
 };

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-// A small picture of an object on a tool panel (Image6, Shape8, Bevel1): it
+// A small picture of an object on a tool panel (picturePreview, shapePreview, linePreview): it
 // paints its own copy of the object's look inside its rectangle.
 class ObjectPreview : public QWidget {
     Q_OBJECT

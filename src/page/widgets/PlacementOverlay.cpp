@@ -7,12 +7,12 @@
 #include <cmath>
 
 PlacementOverlay::PlacementOverlay(QWidget* canvas) : QWidget(canvas) {
-    setObjectName(QStringLiteral("Shape6"));
+    setObjectName(QStringLiteral("placementCover"));
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     hide();
     m_caption = new QLabel(canvas);
-    m_caption->setObjectName(QStringLiteral("StaticText1"));
+    m_caption->setObjectName(QStringLiteral("placementCaption"));
     m_caption->setAutoFillBackground(true);
     QPalette pal = m_caption->palette();
     pal.setColor(QPalette::Window, Qt::yellow);

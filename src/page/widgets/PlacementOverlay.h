@@ -4,8 +4,8 @@
 
 class QLabel;
 
-// Shape6: while a new element waits to be placed, it covers the sheet, follows
-// the mouse with the element's caption (StaticText1) and takes the placing click.
+// placementCover: while a new element waits to be placed, it covers the sheet, follows
+// the mouse with the element's caption (placementCaption) and takes the placing click.
 // The owner moves the caption and places the element, or cancels on Escape.
 class PlacementOverlay : public QWidget {
     Q_OBJECT

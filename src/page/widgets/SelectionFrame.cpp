@@ -134,12 +134,13 @@ void SelectionFrame::showGuides(std::optional<int> x, std::optional<int> y) {
 }
 
 SelectionFrame::SelectionFrame(QWidget* canvas) : QObject(canvas) {
-    static const char* const names[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"};
+    static const char* const names[] = {"selectionBody", "selectionHandleTopLeft", "selectionHandleTopRight",
+                                        "selectionHandleBottomLeft", "selectionHandleBottomRight"};
     for (int i = 0; i < 5; ++i)
         m_parts[static_cast<size_t>(i)] =
             new FramePart(*this, i + 1, i == 0 ? FramePart::Body : FramePart::Handle, names[i], canvas);
-    m_topMark = new FramePart(*this, 11, FramePart::Mark, "Shape11", canvas);
-    m_leftMark = new FramePart(*this, 12, FramePart::Mark, "Shape12", canvas);
+    m_topMark = new FramePart(*this, 11, FramePart::Mark, "selectionTopMark", canvas);
+    m_leftMark = new FramePart(*this, 12, FramePart::Mark, "selectionLeftMark", canvas);
     m_guides = new GuideLines(*this, canvas);
     for (int i = 1; i < 5; ++i)
         m_parts[static_cast<size_t>(i)]->resize(Frame::HandleSize, Frame::HandleSize);

@@ -7,9 +7,9 @@
 
 class QWidget;
 
-// The red selection frame on the sheet: the rectangle Shape1 that moves the
-// element, the corner handles Shape2 … Shape5 that resize it, and the ruler
-// marks Shape11 (top edge) and Shape12 (left edge). The rectangle is kept as
+// The red selection frame on the sheet: the rectangle selectionBody that moves the
+// element, the corner handles selectionHandleTopLeft … selectionHandleBottomRight that resize it, and the
+// ruler marks selectionTopMark (top edge) and selectionLeftMark (left edge). The rectangle is kept as
 // numbers, since a drag may give it no or a negative width or height. It
 // reports the mouse work on its parts; the owner decides what it does.
 // A corner handle that would lie past the canvas's edge (an object at the
@@ -22,7 +22,7 @@ public:
     explicit SelectionFrame(QWidget* canvas);
 
     QRect rect() const { return m_rect; }
-    // Moves Shape1 (and the ruler marks with it); the handles stay where they are.
+    // Moves selectionBody (and the ruler marks with it); the handles stay where they are.
     void setRect(const QRect& r);
     // Places the four handles around the rectangle.
     void placeHandles();
@@ -41,7 +41,8 @@ public:
     void setZoom(double zoom);
     double zoom() const { return m_zoom; }
 
-    QWidget* part(int n) const; // 1 … 5 for Shape1 … Shape5, 11 and 12 for the marks
+    QWidget*
+    part(int n) const; // 1 … 5 for selectionBody … selectionHandleBottomRight, 11 and 12 for the marks
 
     // Thin guide lines across the sheet where a drag snapped (sheet pixels); none hides them.
     void showGuides(std::optional<int> x, std::optional<int> y);
@@ -68,7 +69,7 @@ private:
     static constexpr int NotStacked = -1;
 
     QRect m_rect;
-    std::array<QWidget*, 5> m_parts{}; // Shape1 … Shape5
+    std::array<QWidget*, 5> m_parts{}; // selectionBody … selectionHandleBottomRight
     QWidget* m_topMark;
     QWidget* m_leftMark;
     QWidget* m_guides;

@@ -26,43 +26,45 @@ QMenu* ShapePanel::styleMenu(const char* name, const char* itemPrefix, std::span
     return menu;
 }
 
-ShapePanel::ShapePanel(QWidget* parent) : ToolPanel("GroupBox7", "ToolButton33", parent) {
+ShapePanel::ShapePanel(QWidget* parent) : ToolPanel("shapeToolPanel", "shapeFinishButton", parent) {
     // Each item's image index is its code; choosing it reports the code at once.
-    m_popupMenu6 = styleMenu("PopupMenu6", "MenuItemPattern", fillStyles(), &ShapePanel::fillPatternChosen);
-    m_popupMenu7 =
-        styleMenu("PopupMenu7", "MenuItemOutline", outlineStyles(), &ShapePanel::outlineStyleChosen);
+    m_fillPatternMenu =
+        styleMenu("fillPatternMenu", "MenuItemPattern", fillStyles(), &ShapePanel::fillPatternChosen);
+    m_outlineStyleMenu =
+        styleMenu("outlineStyleMenu", "MenuItemOutline", outlineStyles(), &ShapePanel::outlineStyleChosen);
 
     QToolButton* kind =
-        newToolButton(this, "ToolButton32", QStringLiteral("Стиль фигуры"), morvIcon(Kind::Rectangle));
+        newToolButton(this, "shapeKindButton", QStringLiteral("Стиль фигуры"), morvIcon(Kind::Rectangle));
     connect(kind, &QToolButton::clicked, this, &ShapePanel::shapeKindRequested);
-    QToolButton* fill = newToolButton(this, "ToolButton70", QStringLiteral("Цвет фигуры"),
+    QToolButton* fill = newToolButton(this, "fillColorButton", QStringLiteral("Цвет фигуры"),
                                       commandIcon(QStringLiteral("colorBack")));
     fill->setAccessibleName(QStringLiteral("Цвет заливки"));
     connect(fill, &QToolButton::clicked, this, &ShapePanel::fillColorRequested);
-    QToolButton* outline = newToolButton(this, "ToolButton64", QStringLiteral("Цвет контура"),
+    QToolButton* outline = newToolButton(this, "outlineColorButton", QStringLiteral("Цвет контура"),
                                          commandIcon(QStringLiteral("colorText")));
     connect(outline, &QToolButton::clicked, this, &ShapePanel::outlineColorRequested);
-    QToolButton* pattern = newToolButton(this, "ToolButton65", QStringLiteral("Тип штриховки фигуры"),
+    QToolButton* pattern = newToolButton(this, "fillPatternButton", QStringLiteral("Тип штриховки фигуры"),
                                          morvIcon(fillStyleOf(TBrushStyle::bsCross)->code));
-    connect(pattern, &QToolButton::clicked, this,
-            [this, pattern] { m_popupMenu6->popup(pattern->mapToGlobal(QPoint(0, pattern->height()))); });
-    QToolButton* style = newToolButton(this, "ToolButton71", QStringLiteral("Стиль контура фигуры"),
+    connect(pattern, &QToolButton::clicked, this, [this, pattern] {
+        m_fillPatternMenu->popup(pattern->mapToGlobal(QPoint(0, pattern->height())));
+    });
+    QToolButton* style = newToolButton(this, "outlineStyleButton", QStringLiteral("Стиль контура фигуры"),
                                        morvIcon(outlineStyleOf(TPenStyle::psDash)->code));
     connect(style, &QToolButton::clicked, this,
-            [this, style] { m_popupMenu7->popup(style->mapToGlobal(QPoint(0, style->height()))); });
+            [this, style] { m_outlineStyleMenu->popup(style->mapToGlobal(QPoint(0, style->height()))); });
 
     auto* widthBox = new QGroupBox(QStringLiteral("Толщина линии"), this);
-    m_trackBar1 = new QSlider(Qt::Horizontal, widthBox);
-    m_trackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    m_trackBar1->setRange(1, 15);
-    m_trackBar1->setValue(1);
-    m_trackBar1->setToolTip(QStringLiteral("Толщина линии"));
-    connect(m_trackBar1, &QSlider::valueChanged, this, &ShapePanel::outlineWidthChanged);
+    m_outlineWidthSlider = new QSlider(Qt::Horizontal, widthBox);
+    m_outlineWidthSlider->setObjectName(QStringLiteral("outlineWidthSlider"));
+    m_outlineWidthSlider->setRange(1, 15);
+    m_outlineWidthSlider->setValue(1);
+    m_outlineWidthSlider->setToolTip(QStringLiteral("Толщина линии"));
+    connect(m_outlineWidthSlider, &QSlider::valueChanged, this, &ShapePanel::outlineWidthChanged);
     auto* widthLayout = new QVBoxLayout(widthBox);
     widthLayout->setContentsMargins(2, 0, 2, 0);
-    widthLayout->addWidget(m_trackBar1);
+    widthLayout->addWidget(m_outlineWidthSlider);
 
-    m_shape8 = new ObjectPreview(ObjectClass::Shape, "Shape8", QSize(40, 40), this);
+    m_shapePreview = new ObjectPreview(ObjectClass::Shape, "shapePreview", QSize(40, 40), this);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
@@ -70,13 +72,13 @@ ShapePanel::ShapePanel(QWidget* parent) : ToolPanel("GroupBox7", "ToolButton33",
     for (QToolButton* b : {kind, fill, outline, pattern, style, finishButton()})
         row->addWidget(b);
     row->addWidget(widthBox);
-    row->addWidget(m_shape8);
+    row->addWidget(m_shapePreview);
 }
 
 int ShapePanel::outlineWidth() const {
-    return m_trackBar1->value();
+    return m_outlineWidthSlider->value();
 }
 
 void ShapePanel::setOutlineWidth(int width) {
-    m_trackBar1->setValue(width);
+    m_outlineWidthSlider->setValue(width);
 }

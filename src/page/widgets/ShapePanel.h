@@ -8,16 +8,16 @@ class ObjectPreview;
 class QMenu;
 class QSlider;
 
-// GroupBox7: the panel of an open shape — its kind, fill and outline colours,
-// fill pattern (PopupMenu6), outline style (PopupMenu7), outline width
-// (TrackBar1) and the preview Shape8. It reports what the user asks for; the
+// shapeToolPanel: the panel of an open shape — its kind, fill and outline colours,
+// fill pattern (fillPatternMenu), outline style (outlineStyleMenu), outline width
+// (outlineWidthSlider) and the preview shapePreview. It reports what the user asks for; the
 // window runs the shape routines.
 class ShapePanel : public ToolPanel {
     Q_OBJECT
 public:
     explicit ShapePanel(QWidget* parent);
 
-    ObjectPreview* preview() const { return m_shape8; }
+    ObjectPreview* preview() const { return m_shapePreview; }
     int outlineWidth() const;
     // Moves the width slider; a change is reported as the user's would be.
     void setOutlineWidth(int width);
@@ -37,8 +37,8 @@ private:
     QMenu* styleMenu(const char* name, const char* itemPrefix, std::span<const Row> rows,
                      void (ShapePanel::*chosen)(int));
 
-    QMenu* m_popupMenu6;
-    QMenu* m_popupMenu7;
-    QSlider* m_trackBar1;
-    ObjectPreview* m_shape8;
+    QMenu* m_fillPatternMenu;
+    QMenu* m_outlineStyleMenu;
+    QSlider* m_outlineWidthSlider;
+    ObjectPreview* m_shapePreview;
 };

@@ -11,7 +11,7 @@
 
 SheetCanvas::SheetCanvas(const TObjectTree& tree, const TSheet& sheet, QWidget* parent)
     : QWidget(parent), m_tree(tree), m_sheet(sheet) {
-    setObjectName(QStringLiteral("Panel1"));
+    setObjectName(QStringLiteral("sheetCanvasWidget"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A click on the sheet takes the keys: the arrows then move the open element, Delete deletes it.
     setFocusPolicy(Qt::StrongFocus);

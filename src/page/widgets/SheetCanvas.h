@@ -11,7 +11,7 @@
 class TObjectTree;
 struct TSheet;
 
-// The white sheet the objects are painted on (Panel1). It paints the sheet and
+// The white sheet the objects are painted on (sheetCanvasWidget). It paints the sheet and
 // its element tree as the renderer does, so the painting order is always the
 // tree's order, and finds a clicked object from the top of that order down.
 // The owner places and sizes it to the sheet.

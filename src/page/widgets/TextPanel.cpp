@@ -17,33 +17,35 @@ constexpr TAlignment Alignments[] = {TAlignment::taLeftJustify, TAlignment::taCe
                                      TAlignment::taRightJustify};
 } // namespace
 
-TextPanel::TextPanel(QWidget* parent) : ToolPanel("GroupBox5", "ToolButton61", parent) {
-    m_memo3 = new QPlainTextEdit(this);
-    m_memo3->setObjectName(QStringLiteral("Memo3"));
-    m_memo3->setAccessibleName(QStringLiteral("Текст надписи"));
-    m_memo3->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #ffff80; }"));
-    m_memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_memo3->setFixedSize(180, 70);
-    m_memo3->setLineWrapMode(QPlainTextEdit::NoWrap); // as a label that does not wrap
-    connect(m_memo3, &QPlainTextEdit::textChanged, this, [this] { emit editorTextChanged(editorText()); });
+TextPanel::TextPanel(QWidget* parent) : ToolPanel("textToolPanel", "textFinishButton", parent) {
+    m_textEditor = new QPlainTextEdit(this);
+    m_textEditor->setObjectName(QStringLiteral("textEditor"));
+    m_textEditor->setAccessibleName(QStringLiteral("Текст надписи"));
+    m_textEditor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #ffff80; }"));
+    m_textEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_textEditor->setFixedSize(180, 70);
+    m_textEditor->setLineWrapMode(QPlainTextEdit::NoWrap); // as a label that does not wrap
+    connect(m_textEditor, &QPlainTextEdit::textChanged, this,
+            [this] { emit editorTextChanged(editorText()); });
 
-    QAction* open = newPanelAction(this, "FileOpen2", QStringLiteral("О&ткрыть ..."),
+    QAction* open = newPanelAction(this, "openTextFileAction", QStringLiteral("О&ткрыть ..."),
                                    QStringLiteral("Открыть"), commandIcon(QStringLiteral("open")));
     connect(open, &QAction::triggered, this, &TextPanel::openFileRequested);
-    QAction* save = newPanelAction(this, "FileSaveAs2", QStringLiteral("Сохранить &как ..."),
+    QAction* save = newPanelAction(this, "saveTextFileAction", QStringLiteral("Сохранить &как ..."),
                                    QStringLiteral("Сохранить как..."), commandIcon(QStringLiteral("save")));
     connect(save, &QAction::triggered, this, &TextPanel::saveFileRequested);
-    QAction* font = newPanelAction(this, "Action5", QStringLiteral("Шрифт"),
+    QAction* font = newPanelAction(this, "textFontAction", QStringLiteral("Шрифт"),
                                    QStringLiteral("Изменение шрифта"), commandIcon(QStringLiteral("font")));
     connect(font, &QAction::triggered, this, &TextPanel::fontRequested);
-    QAction* textColor = newPanelAction(this, "Action13", QString(), QStringLiteral("Цвет символов"),
+    QAction* textColor = newPanelAction(this, "textColorAction", QString(), QStringLiteral("Цвет символов"),
                                         commandIcon(QStringLiteral("colorText")));
     connect(textColor, &QAction::triggered, this, &TextPanel::textColorRequested);
-    QAction* backColor = newPanelAction(this, "Action14", QString(), QStringLiteral("Цвет фона"),
+    QAction* backColor = newPanelAction(this, "textBackColorAction", QString(), QStringLiteral("Цвет фона"),
                                         commandIcon(QStringLiteral("colorBack")));
     connect(backColor, &QAction::triggered, this, &TextPanel::backColorRequested);
-    QAction* transparent = newPanelAction(this, "Action15", QString(), QStringLiteral("Прозрачный фон"),
-                                          commandIcon(QStringLiteral("transparent")));
+    QAction* transparent =
+        newPanelAction(this, "textTransparentAction", QString(), QStringLiteral("Прозрачный фон"),
+                       commandIcon(QStringLiteral("transparent")));
     transparent->setCheckable(true);
     connect(transparent, &QAction::triggered, this, &TextPanel::transparencyToggled);
     QAction* wrap = newPanelAction(this, "WordWrapAction", QString(), QStringLiteral("Перенос слов"),
@@ -53,7 +55,8 @@ TextPanel::TextPanel(QWidget* parent) : ToolPanel("GroupBox5", "ToolButton61", p
         setWordWrapChecked(on);
         emit wordWrapToggled(on);
     });
-    const std::pair<const char*, int> aligns[] = {{"Action21", 39}, {"Action22", 40}, {"Action23", 41}};
+    const std::pair<const char*, int> aligns[] = {
+        {"alignLeftAction", 39}, {"alignCenterAction", 40}, {"alignRightAction", 41}};
     for (const auto& [name, icon] : aligns) {
         QAction* a = newPanelAction(this, name, QString(), QString(), morvIcon(icon));
         a->setCheckable(true);
@@ -64,28 +67,31 @@ TextPanel::TextPanel(QWidget* parent) : ToolPanel("GroupBox5", "ToolButton61", p
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    grid->addWidget(newToolButton(this, "ToolButton1", open), 0, 0);
-    grid->addWidget(newToolButton(this, "ToolButton21", save), 0, 1);
-    const char* const editButtons[][2] = {{"ToolButton2", "EditCut1"},       {"ToolButton3", "EditCopy1"},
-                                          {"ToolButton8", "EditPaste1"},     {"ToolButton10", "EditUndo1"},
-                                          {"ToolButton9", "EditSelectAll1"}, {"ToolButton23", "EditDelete1"}};
+    grid->addWidget(newToolButton(this, "textOpenButton", open), 0, 0);
+    grid->addWidget(newToolButton(this, "textSaveButton", save), 0, 1);
+    const char* const editButtons[][2] = {{"textCutButton", "editCutAction"},
+                                          {"textCopyButton", "editCopyAction"},
+                                          {"textPasteButton", "editPasteAction"},
+                                          {"textUndoButton", "editUndoAction"},
+                                          {"textSelectAllButton", "editSelectAllAction"},
+                                          {"textDeleteButton", "editDeleteAction"}};
     int col = 2;
     for (const auto& eb : editButtons) {
         QToolButton* b = newToolButton(this, eb[0]);
         m_editButtons << std::pair{b, eb[1]};
         grid->addWidget(b, 0, col++);
     }
-    grid->addWidget(newToolButton(this, "ToolButton26", font), 1, 0);
-    grid->addWidget(newToolButton(this, "ToolButton56", textColor), 1, 1);
-    grid->addWidget(newToolButton(this, "ToolButton27", backColor), 1, 2);
-    m_transparentButton = newToolButton(this, "ToolButton57", transparent);
+    grid->addWidget(newToolButton(this, "textFontButton", font), 1, 0);
+    grid->addWidget(newToolButton(this, "textColorButton", textColor), 1, 1);
+    grid->addWidget(newToolButton(this, "textBackColorButton", backColor), 1, 2);
+    m_transparentButton = newToolButton(this, "textTransparentButton", transparent);
     grid->addWidget(m_transparentButton, 1, 3);
     // Exactly one alignment button is down. The group reports the user's clicks
     // only: Qt also triggers the action of a button the group lets up, which is
     // not the user's choice.
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
-    const char* const alignButtons[] = {"ToolButton58", "ToolButton59", "ToolButton60"};
+    const char* const alignButtons[] = {"alignLeftButton", "alignCenterButton", "alignRightButton"};
     const QString alignNames[] = {QStringLiteral("По левому краю"), QStringLiteral("По центру"),
                                   QStringLiteral("По правому краю")};
     for (int i = 0; i < 3; ++i) {
@@ -103,7 +109,7 @@ TextPanel::TextPanel(QWidget* parent) : ToolPanel("GroupBox5", "ToolButton61", p
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->addLayout(grid);
-    row->addWidget(m_memo3);
+    row->addWidget(m_textEditor);
 }
 
 void TextPanel::bindEditActions(const std::function<QAction*(const QString&)>& action) {
@@ -113,20 +119,20 @@ void TextPanel::bindEditActions(const std::function<QAction*(const QString&)>& a
 }
 
 void TextPanel::setEditorText(const QString& text) {
-    m_memo3->setPlainText(text);
+    m_textEditor->setPlainText(text);
 }
 
 void TextPanel::startTyping() {
-    m_memo3->setFocus(Qt::OtherFocusReason);
-    m_memo3->selectAll();
+    m_textEditor->setFocus(Qt::OtherFocusReason);
+    m_textEditor->selectAll();
 }
 
 void TextPanel::clearEditor() {
-    m_memo3->clear();
+    m_textEditor->clear();
 }
 
 QString TextPanel::editorText() const {
-    return m_memo3->toPlainText();
+    return m_textEditor->toPlainText();
 }
 
 // The buttons are read, the actions set: Qt can leave a grouped button down
@@ -145,7 +151,7 @@ bool TextPanel::isWordWrapChecked() const {
 
 void TextPanel::setWordWrapChecked(bool checked) {
     m_wordWrapButton->defaultAction()->setChecked(checked);
-    m_memo3->setLineWrapMode(checked ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    m_textEditor->setLineWrapMode(checked ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 TAlignment TextPanel::checkedAlignment() const {

@@ -9,7 +9,7 @@ class QAction;
 class QPlainTextEdit;
 class QToolButton;
 
-// GroupBox5: the panel of an open text — the editor Memo3, loading and saving
+// textToolPanel: the panel of an open text — the editor textEditor, loading and saving
 // the text, the editing commands, font, colours, transparency, word wrap and alignment.
 // It reports what the user asks for; the window runs the text routines.
 class TextPanel : public ToolPanel {
@@ -17,7 +17,7 @@ class TextPanel : public ToolPanel {
 public:
     static const char TextFilter[];
     explicit TextPanel(QWidget* parent);
-    // Binds the window's shared text editing actions (EditCut1 …) to their buttons.
+    // Binds the window's shared text editing actions (editCutAction …) to their buttons.
     void bindEditActions(const std::function<QAction*(const QString&)>& action);
 
     // Fills the editor; its change signal then lets the label and the frame follow.
@@ -37,8 +37,8 @@ public:
 
 signals:
     void editorTextChanged(const QString& text);
-    void openFileRequested(); // FileOpen2
-    void saveFileRequested(); // FileSaveAs2
+    void openFileRequested(); // openTextFileAction
+    void saveFileRequested(); // saveTextFileAction
     void fontRequested();
     void textColorRequested();
     void backColorRequested();
@@ -47,10 +47,10 @@ signals:
     void alignmentChosen(TAlignment alignment);
 
 private:
-    QPlainTextEdit* m_memo3;
-    QToolButton* m_transparentButton; // ToolButton57 with Action15
+    QPlainTextEdit* m_textEditor;
+    QToolButton* m_transparentButton; // textTransparentButton with textTransparentAction
     QToolButton* m_wordWrapButton;
-    QList<QAction*> m_alignments;       // Action21 … Action23: left, centre, right
-    QList<QToolButton*> m_alignButtons; // ToolButton58 … ToolButton60
+    QList<QAction*> m_alignments;       // alignLeftAction … alignRightAction: left, centre, right
+    QList<QToolButton*> m_alignButtons; // alignLeftButton … alignRightButton
     QList<std::pair<QToolButton*, const char*>> m_editButtons;
 };

@@ -37,68 +37,68 @@ QLineEdit* cipherEdit(QWidget* parent, const char* name) {
 } // namespace
 
 EncryptionPanel::EncryptionPanel(QWidget* parent) : QGroupBox(parent) {
-    setObjectName(QStringLiteral("GroupBox17"));
+    setObjectName(QStringLiteral("encryptionPane"));
 
-    auto* image10 = new QLabel(this);
-    image10->setObjectName(QStringLiteral("Image10"));
-    image10->setPixmap(lockPicture());
-    image10->setAlignment(Qt::AlignCenter);
+    auto* encryptionImage = new QLabel(this);
+    encryptionImage->setObjectName(QStringLiteral("encryptionPicture"));
+    encryptionImage->setPixmap(lockPicture());
+    encryptionImage->setAlignment(Qt::AlignCenter);
 
-    auto* label3 = new QLabel(QStringLiteral("Шифрование проекта"), this);
-    label3->setObjectName(QStringLiteral("Label3"));
-    label3->setAlignment(Qt::AlignCenter);
-    QFont f = label3->font();
+    auto* headingLabel = new QLabel(QStringLiteral("Шифрование проекта"), this);
+    headingLabel->setObjectName(QStringLiteral("encryptionHeading"));
+    headingLabel->setAlignment(Qt::AlignCenter);
+    QFont f = headingLabel->font();
     f.setPixelSize(20);
-    label3->setFont(f);
+    headingLabel->setFont(f);
 
-    m_labeledEdit3 = cipherEdit(this, "LabeledEdit3");
-    m_labeledEdit4 = cipherEdit(this, "LabeledEdit4");
-    m_checkBox1 = new QCheckBox(QStringLiteral("Включить шифрование"), this);
-    m_checkBox1->setObjectName(QStringLiteral("CheckBox1"));
-    m_toolButton40 = new QToolButton(this);
-    m_toolButton40->setObjectName(QStringLiteral("ToolButton40"));
-    m_toolButton40->setText(QStringLiteral("Ок"));
+    m_cipherField = cipherEdit(this, "cipherField");
+    m_cipherRepeatField = cipherEdit(this, "cipherRepeatField");
+    m_encryptionSwitch = new QCheckBox(QStringLiteral("Включить шифрование"), this);
+    m_encryptionSwitch->setObjectName(QStringLiteral("encryptionSwitch"));
+    m_encryptionOkButton = new QToolButton(this);
+    m_encryptionOkButton->setObjectName(QStringLiteral("encryptionOkButton"));
+    m_encryptionOkButton->setText(QStringLiteral("Ок"));
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Шифр "), m_labeledEdit3);
-    fields->addRow(QStringLiteral("Шифр (повторный ввод)"), m_labeledEdit4);
+    fields->addRow(QStringLiteral("Шифр "), m_cipherField);
+    fields->addRow(QStringLiteral("Шифр (повторный ввод)"), m_cipherRepeatField);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(image10);
-    layout->addWidget(label3);
+    layout->addWidget(encryptionImage);
+    layout->addWidget(headingLabel);
     layout->addLayout(fields);
-    layout->addWidget(m_checkBox1);
-    layout->addWidget(m_toolButton40, 0, Qt::AlignHCenter);
+    layout->addWidget(m_encryptionSwitch);
+    layout->addWidget(m_encryptionOkButton, 0, Qt::AlignHCenter);
     layout->addStretch();
 
-    connect(m_labeledEdit3, &QLineEdit::textChanged, this, &EncryptionPanel::ciphersEdited);
-    connect(m_labeledEdit4, &QLineEdit::textChanged, this, &EncryptionPanel::ciphersEdited);
-    connect(m_checkBox1, &QCheckBox::toggled, this, [this] { updateOk(); });
-    connect(m_toolButton40, &QToolButton::clicked, this, &EncryptionPanel::confirmed);
+    connect(m_cipherField, &QLineEdit::textChanged, this, &EncryptionPanel::ciphersEdited);
+    connect(m_cipherRepeatField, &QLineEdit::textChanged, this, &EncryptionPanel::ciphersEdited);
+    connect(m_encryptionSwitch, &QCheckBox::toggled, this, [this] { updateOk(); });
+    connect(m_encryptionOkButton, &QToolButton::clicked, this, &EncryptionPanel::confirmed);
     updateOk();
 }
 
 void EncryptionPanel::compareCiphers() {
     // Compared at every edit, an emptied repetition included: a match kept
     // from before would let a cipher typed once be confirmed.
-    m_ciphersMatch = m_labeledEdit3->text() == m_labeledEdit4->text();
-    m_checkBox1->setEnabled(m_ciphersMatch);
+    m_ciphersMatch = m_cipherField->text() == m_cipherRepeatField->text();
+    m_encryptionSwitch->setEnabled(m_ciphersMatch);
     updateOk();
 }
 
 bool EncryptionPanel::canConfirm() const {
-    if (!m_checkBox1->isChecked())
+    if (!m_encryptionSwitch->isChecked())
         return m_ciphersMatch;
-    return !m_labeledEdit3->text().isEmpty() && m_labeledEdit4->text() == m_labeledEdit3->text();
+    return !m_cipherField->text().isEmpty() && m_cipherRepeatField->text() == m_cipherField->text();
 }
 
 void EncryptionPanel::updateOk() {
-    m_toolButton40->setEnabled(canConfirm());
+    m_encryptionOkButton->setEnabled(canConfirm());
 }
 
 QString EncryptionPanel::cipher() const {
-    return m_labeledEdit3->text();
+    return m_cipherField->text();
 }
 
 bool EncryptionPanel::encryptionChecked() const {
-    return m_checkBox1->isChecked();
+    return m_encryptionSwitch->isChecked();
 }

@@ -6,7 +6,7 @@ class QCheckBox;
 class QLineEdit;
 class QToolButton;
 
-// GroupBox17 of the auxiliary window: the project cipher typed twice, the
+// encryptionPane of the auxiliary window: the project cipher typed twice, the
 // switch "Включить шифрование" and "Ок". The fields keep their contents
 // between showings. It reports edits and "Ок"; the owner runs the encryption
 // routine, which compares and reads the ciphers here.
@@ -35,9 +35,9 @@ signals:
 private:
     void updateOk();
 
-    QLineEdit* m_labeledEdit3; // the cipher
-    QLineEdit* m_labeledEdit4; // its repetition
-    QCheckBox* m_checkBox1;
-    QToolButton* m_toolButton40; // "Ок"
+    QLineEdit* m_cipherField;       // the cipher
+    QLineEdit* m_cipherRepeatField; // its repetition
+    QCheckBox* m_encryptionSwitch;
+    QToolButton* m_encryptionOkButton; // "Ок"
     bool m_ciphersMatch = true;
 };

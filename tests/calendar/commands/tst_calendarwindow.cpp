@@ -2,8 +2,8 @@
 // building and opening it, and restyling it from its panel.
 #include "AppFixture.h"
 #include "TestSupport.h"
+#include "app/AuxiliaryWindow.h"
 #include "app/MessagePanel.h"
-#include "app/TForm2.h"
 #include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
@@ -40,13 +40,13 @@ void chooseKind(App& a, TObjectKind kind) {
 // Chooses a type and clicks the sheet at `at`: the input panel opens there.
 void placeCalendar(App& a, TObjectKind kind, QPoint at) {
     chooseKind(a, kind);
-    PlacementOverlay* overlay = a.form1().placementOverlay();
+    PlacementOverlay* overlay = a.mainWindow().placementOverlay();
     QVERIFY(!overlay->isHidden());
     QTest::mouseClick(overlay, Qt::LeftButton, {}, at);
 }
 
 CalendarInputPanel* input(App& a) {
-    return a.form1().calendarInput();
+    return a.mainWindow().calendarInput();
 }
 
 // Builds a calendar of `kind` at (1, 1) through the panel, with the dates given.
@@ -58,7 +58,7 @@ TObjectNode* buildCalendar(App& a, TObjectKind kind, const CalendarDates& dates)
 }
 
 QToolButton* panelButton(App& a, const char* name) {
-    return a.form1().calendarPanel()->findChild<QToolButton*>(QString::fromLatin1(name));
+    return a.mainWindow().calendarPanel()->findChild<QToolButton*>(QString::fromLatin1(name));
 }
 
 // Three times the sheet's width and height: room for a calendar built at its
@@ -152,7 +152,7 @@ private slots:
     void moveButtonsMoveTheWholeCalendarWithItsFrame_data();
     void moveButtonsMoveTheWholeCalendarWithItsFrame();
     void deletedGroupAsksNothing();
-    void memo2RenamesTheCalendar();
+    void nameEditorRenamesTheCalendar();
     void panelPagesAndHints();
     void hiddenSizeActions();
     void newDatesKeepTheCalendarsLook();
@@ -170,11 +170,11 @@ void TestCalendarWindow::inputPanelShowsTheKindsInputs_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("shown");
     for (int kind = CalendarKind::YearVertical; kind <= CalendarKind::LinearYearHorizontalExtended; ++kind)
-        QTest::addRow("%d", kind) << kind << "GroupBox18";
+        QTest::addRow("%d", kind) << kind << "yearBox";
     for (int kind = CalendarKind::MonthTableVertical; kind <= CalendarKind::MonthLineHorizontal; ++kind)
-        QTest::addRow("%d", kind) << kind << "GroupBox19";
-    QTest::newRow("192") << CalendarKind::MultiYearVertical << "GroupBox20";
-    QTest::newRow("193") << CalendarKind::MultiYearHorizontal << "GroupBox20";
+        QTest::addRow("%d", kind) << kind << "monthBox";
+    QTest::newRow("192") << CalendarKind::MultiYearVertical << "rangeBox";
+    QTest::newRow("193") << CalendarKind::MultiYearHorizontal << "rangeBox";
 }
 
 void TestCalendarWindow::inputPanelShowsTheKindsInputs() {
@@ -183,15 +183,15 @@ void TestCalendarWindow::inputPanelShowsTheKindsInputs() {
     AppFixture f;
     App& a = *f.app;
     placeCalendar(a, kind, QPoint(30, 40));
-    QVERIFY(!a.form1().placementOverlay()->isVisibleTo(a.form1().sheetCanvas()));
+    QVERIFY(!a.mainWindow().placementOverlay()->isVisibleTo(a.mainWindow().sheetCanvas()));
     CalendarInputPanel* panel = input(a);
-    QVERIFY(panel->isVisibleTo(a.form1().sheetCanvas()));
+    QVERIFY(panel->isVisibleTo(a.mainWindow().sheetCanvas()));
     QCOMPARE(panel->pos(), QPoint(30, 40));
-    for (const char* name : {"GroupBox18", "GroupBox19", "GroupBox20"})
+    for (const char* name : {"yearBox", "monthBox", "rangeBox"})
         QCOMPARE(panel->findChild<QGroupBox*>(name)->isVisibleTo(panel), shown == QLatin1String(name));
-    QWidget* area = a.form1().calendarArea();
-    QCOMPARE(area->objectName(), QStringLiteral("Shape9"));
-    QVERIFY(area->isVisibleTo(a.form1().sheetCanvas()));
+    QWidget* area = a.mainWindow().calendarArea();
+    QCOMPARE(area->objectName(), QStringLiteral("calendarAreaMark"));
+    QVERIFY(area->isVisibleTo(a.mainWindow().sheetCanvas()));
     QCOMPARE(area->geometry(),
              QRect(30, 40, a.document().sheet().width() - 30, a.document().sheet().height() - 40));
     QCOMPARE(panel->okButton()->text(), QStringLiteral("Ok"));
@@ -232,7 +232,7 @@ void TestCalendarWindow::okBuildsWithTheValuesAtThatMoment() {
     a.history().HistoryCommand(HistoryCode::MarkSaved);
     input(a)->okButton()->click();
     QVERIFY(input(a)->isHidden());
-    QVERIFY(a.form1().calendarArea()->isHidden());
+    QVERIFY(a.mainWindow().calendarArea()->isHidden());
     TObjectNode* cal = a.document().tree().selected();
     QVERIFY(cal);
     QCOMPARE(cal->kind, CalendarKind::MonthTableVertical);
@@ -247,14 +247,14 @@ void TestCalendarWindow::okBuildsWithTheValuesAtThatMoment() {
         dates += o->label.caption.size() <= 2 && o->label.caption.at(0).isDigit() ? 1 : 0;
     QCOMPARE(dates, 29); // February 2016
     QVERIFY(a.document().isModified());
-    QVERIFY(!a.form1().calendarPanel()->isHidden());
-    QCOMPARE(a.form1().calendarPanel()->title(), QStringLiteral("Календарь"));
-    QCOMPARE(a.form1().calendarPanel()->name(), cal->text);
+    QVERIFY(!a.mainWindow().calendarPanel()->isHidden());
+    QCOMPARE(a.mainWindow().calendarPanel()->title(), QStringLiteral("Календарь"));
+    QCOMPARE(a.mainWindow().calendarPanel()->name(), cal->text);
     QCOMPARE(a.page().openNode(), cal);
-    QCOMPARE(a.page().frame().action0, FrameApply::Composite);
+    QCOMPARE(a.page().frame().appliesTo, FrameApply::Composite);
     QCOMPARE(a.page().frameRect(), Frame::around(SubtreeBounds(cal, a.page().canvasSize()).rect()));
-    QVERIFY(a.form1().selectionFrame()->isShown());
-    QVERIFY(a.form1().selectionFrame()->handlesShown());
+    QVERIFY(a.mainWindow().selectionFrame()->isShown());
+    QVERIFY(a.mainWindow().selectionFrame()->handlesShown());
     QCOMPARE(a.page().currentKind(), CalendarKind::MonthTableVertical); // the type stays chosen
 }
 
@@ -281,7 +281,7 @@ void TestCalendarWindow::cancelBuildsNothing() {
     placeCalendar(a, CalendarKind::YearVertical, QPoint(1, 1));
     input(a)->cancelButton()->click();
     QVERIFY(input(a)->isHidden());
-    QVERIFY(a.form1().calendarArea()->isHidden());
+    QVERIFY(a.mainWindow().calendarArea()->isHidden());
     QCOMPARE(a.document().tree().count(), before);
     QCOMPARE(a.page().currentKind(), CalendarKind::YearVertical);
 }
@@ -335,7 +335,7 @@ void TestCalendarWindow::buildCanBeUndone() {
     TObjectNode* cal = buildCalendar(a, CalendarKind::YearVertical, CalendarDates{});
     QVERIFY(cal && cal->kind == CalendarKind::YearVertical);
     QVERIFY(a.document().tree().count() > before + 365);
-    QVERIFY(a.form1().action(QStringLiteral("Action58"))->isEnabled()); // "Отменить"
+    QVERIFY(a.mainWindow().action(QStringLiteral("undoAction"))->isEnabled()); // "Отменить"
     // The build is one step: one undo takes it back, one redo brings it again.
     const int built = a.document().tree().count();
     a.history().Undo();
@@ -349,11 +349,11 @@ void TestCalendarWindow::clickOnALabelOpensTheCalendar() {
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, CalendarKind::MultiYearVertical, CalendarDates{2015, 1, 2000, 2040});
     a.page().SelectionCommand(SelectionCode::EndEdit);
-    QVERIFY(a.form1().calendarPanel()->isHidden());
+    QVERIFY(a.mainWindow().calendarPanel()->isHidden());
     TPageObject* letter = calendarLabels(cal, CalendarRoleGroup::Days).back();
     a.page().ObjectClicked(letter);
     QCOMPARE(a.document().tree().selected(), cal);
-    QVERIFY(!a.form1().calendarPanel()->isHidden());
+    QVERIFY(!a.mainWindow().calendarPanel()->isHidden());
     QCOMPARE(a.page().frameRect(), Frame::around(SubtreeBounds(cal, a.page().canvasSize()).rect()));
 }
 
@@ -425,7 +425,7 @@ void TestCalendarWindow::dateSizesIncludeWeekdayNames() {
         weekdayNames += o->label.caption == QStringLiteral("Пн") ? 1 : 0;
     QVERIFY(weekdayNames >= 12);
     a.history().HistoryCommand(HistoryCode::MarkSaved);
-    panelButton(a, "ToolButton106")->click();
+    panelButton(a, "datesBiggerButton")->click();
     QVERIFY(a.document().isModified());
     const auto grown = sizes(dates);
     for (size_t i = 0; i < dates.size(); ++i)
@@ -441,11 +441,11 @@ void TestCalendarWindow::titleSizesOnlyTitles() {
     const auto titles = calendarLabels(cal, CalendarRoleGroup::Titles);
     const auto rest = calendarLabels(cal, CalendarRoleGroup::MonthNames);
     const auto titleSizes = sizes(titles), restSizes = sizes(rest);
-    panelButton(a, "ToolButton91")->click();
+    panelButton(a, "titleBiggerButton")->click();
     QCOMPARE(sizes(titles)[0], titleSizes[0] + 1);
     QCOMPARE(sizes(rest), restSizes);
-    panelButton(a, "ToolButton90")->click();
-    panelButton(a, "ToolButton90")->click();
+    panelButton(a, "titleSmallerButton")->click();
+    panelButton(a, "titleSmallerButton")->click();
     QCOMPARE(sizes(titles)[0], titleSizes[0] - 1);
 }
 
@@ -534,7 +534,7 @@ void TestCalendarWindow::datesNeverCollide() {
     const int size = dateSize(cal);
     QVERIFY(size > 5);
     for (int i = 1; i <= 10; ++i) {
-        panelButton(a, "ToolButton106")->click();
+        panelButton(a, "datesBiggerButton")->click();
         QCOMPARE(dateSize(cal), size + i);
         QVERIFY(within(overlaps(dates), boxes));
         for (const QString& pair : touchingInk(dates))
@@ -543,7 +543,7 @@ void TestCalendarWindow::datesNeverCollide() {
     // The frame follows the grown calendar.
     QCOMPARE(a.page().groupRect(), SubtreeBounds(cal, a.page().canvasSize()).rect());
     for (int i = 1; i <= 10; ++i)
-        panelButton(a, "ToolButton105")->click();
+        panelButton(a, "datesSmallerButton")->click();
     QCOMPARE(dateSize(cal), size);
     QCOMPARE(positions(calendarLabels(cal, CalendarRoleGroup::All)), places);
 }
@@ -565,9 +565,9 @@ void TestCalendarWindow::datesGrowInTheirCellsWhenTheSheetIsFull() {
         const std::vector<QPoint> places = positions(dates);
         const std::vector<int> sizesBefore = sizes(dates);
         const QRect boxBefore = SubtreeBounds(cal, a.page().canvasSize()).rect();
-        panelButton(a, "ToolButton106")->click();
+        panelButton(a, "datesBiggerButton")->click();
         QTest::qWait(1);
-        refused = a.form1().statusBar()->currentMessage() == NoRoom;
+        refused = a.mainWindow().statusBar()->currentMessage() == NoRoom;
         if (refused) {
             QCOMPARE(sizes(dates), sizesBefore);
             QCOMPARE(SubtreeBounds(cal, a.page().canvasSize()).rect(), boxBefore);
@@ -595,14 +595,14 @@ void TestCalendarWindow::smallerStopsAtOnePoint() {
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, CalendarKind::MonthTableVertical, CalendarDates{});
     const auto labels = calendarLabels(cal, CalendarRoleGroup::All);
-    QToolButton* smaller = panelButton(a, "ToolButton85");
+    QToolButton* smaller = panelButton(a, "allSmallerButton");
     for (int i = 0; i < 60; ++i)
         smaller->click();
     for (TPageObject* o : labels) {
         QCOMPARE(o->label.font.size(), 1);
         QVERIFY(o->width >= 1 && o->height >= 1);
     }
-    panelButton(a, "ToolButton87")->click();
+    panelButton(a, "allBiggerButton")->click();
     for (TPageObject* o : labels)
         QCOMPARE(o->label.font.size(), 2);
 }
@@ -611,13 +611,13 @@ void TestCalendarWindow::colourCommandsRecolourTheirLabels_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("recoloured"); // captions of the labels that change
     QTest::addColumn<QStringList>("kept");
-    QTest::newRow("73: ordinary days") << "ToolButton115" << QStringList{"Пн", "Пт", "2", "6"}
+    QTest::newRow("73: ordinary days") << "dayColorButton" << QStringList{"Пн", "Пт", "2", "6"}
                                        << QStringList{"Сб", "Вс", "7", "8", "2015", "Февраль"};
-    QTest::newRow("74: weekends") << "ToolButton117" << QStringList{"Сб", "Вс", "7", "8"}
+    QTest::newRow("74: weekends") << "weekendColorButton" << QStringList{"Сб", "Вс", "7", "8"}
                                   << QStringList{"Пн", "Пт", "2", "6", "2015", "Февраль"};
-    QTest::newRow("71: titles") << "ToolButton95" << QStringList{"2015"}
+    QTest::newRow("71: titles") << "titleColorButton" << QStringList{"2015"}
                                 << QStringList{"Пн", "Сб", "7", "Февраль"};
-    QTest::newRow("72: month names") << "ToolButton103" << QStringList{"Февраль"}
+    QTest::newRow("72: month names") << "monthNamesColorButton" << QStringList{"Февраль"}
                                      << QStringList{"2015", "Пн", "Вс", "6"};
 }
 
@@ -691,7 +691,7 @@ void TestCalendarWindow::allFontKeepsColoursAndSizes() {
     chosen.setSize(40);
     chosen.color = rgbToColor(1, 2, 3);
     f.dialogs->fonts.push_back(chosen);
-    panelButton(a, "ToolButton118")->click();
+    panelButton(a, "allFontButton")->click();
     QCOMPARE(f.dialogs->asked, 1);
     for (size_t i = 0; i < labels.size(); ++i) {
         QCOMPARE(labels[i]->label.font.name, chosen.name);
@@ -715,9 +715,9 @@ void TestCalendarWindow::fiveLeftMovesDatesAndWeekdayNames() {
     const auto months = calendarLabels(cal, CalendarRoleGroup::MonthNames);
     const auto d0 = positions(dates), t0 = positions(titles), m0 = positions(months);
     const QRect frame = a.page().frameRect();
-    a.form1().calendarPanel()->notebook()->setCurrentIndex(3);
+    a.mainWindow().calendarPanel()->notebook()->setCurrentIndex(3);
     for (int i = 0; i < 5; ++i)
-        panelButton(a, "ToolButton109")->click();
+        panelButton(a, "datesLeftButton")->click();
     const auto d1 = positions(dates);
     for (size_t i = 0; i < dates.size(); ++i)
         QCOMPARE(d1[i], d0[i] - QPoint(5, 0));
@@ -731,8 +731,8 @@ void TestCalendarWindow::moveAllRefitsTheFrame() {
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, CalendarKind::LinearYearHorizontal, CalendarDates{});
     const QRect frame = a.page().frameRect();
-    panelButton(a, "ToolButton48")->click(); // "Ниже"
-    panelButton(a, "ToolButton89")->click(); // "Правее"
+    panelButton(a, "allDownButton")->click();  // "Ниже"
+    panelButton(a, "allRightButton")->click(); // "Правее"
     QCOMPARE(a.page().frameRect(), frame.translated(1, 1));
     QCOMPARE(a.page().frameRect(), Frame::around(SubtreeBounds(cal, a.page().canvasSize()).rect()));
 }
@@ -741,12 +741,11 @@ void TestCalendarWindow::moveButtonsMoveTheWholeCalendarWithItsFrame_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QPoint>("step");
-    QTest::newRow("year, Ниже") << CalendarKind::YearVertical << "ToolButton48" << QPoint(0, 1);
-    QTest::newRow("month, Правее") << CalendarKind::MonthTableHorizontal << "ToolButton89" << QPoint(1, 0);
-    QTest::newRow("multi-year, Выше")
-        << CalendarKind::MultiYearHorizontal << "ToolButton111" << QPoint(0, -1);
+    QTest::newRow("year, Ниже") << CalendarKind::YearVertical << "allDownButton" << QPoint(0, 1);
+    QTest::newRow("month, Правее") << CalendarKind::MonthTableHorizontal << "allRightButton" << QPoint(1, 0);
+    QTest::newRow("multi-year, Выше") << CalendarKind::MultiYearHorizontal << "allUpButton" << QPoint(0, -1);
     QTest::newRow("linear extended, Левее")
-        << CalendarKind::LinearYearHorizontalExtended << "ToolButton88" << QPoint(-1, 0);
+        << CalendarKind::LinearYearHorizontalExtended << "allLeftButton" << QPoint(-1, 0);
 }
 
 // The calendar's frame stood still and grew while its labels moved when the
@@ -789,7 +788,7 @@ void TestCalendarWindow::moveButtonsMoveTheWholeCalendarWithItsFrame() {
     }
     // The three presses are three undo steps; one undo takes the last back.
     QTest::qWait(1);
-    a.form1().action(QStringLiteral("Action58"))->trigger();
+    a.mainWindow().action(QStringLiteral("undoAction"))->trigger();
     TObjectNode* undone = nullptr;
     a.document().tree().forEach([&](TObjectNode* n) {
         if (n->kind == kind)
@@ -813,7 +812,8 @@ void TestCalendarWindow::deletedGroupAsksNothing() {
     const auto before = sizes(all);
     const auto placed = positions(all);
     f.dialogs->colors.push_back(rgbToColor(0, 0, 1));
-    for (const char* b : {"ToolButton95", "ToolButton96", "ToolButton91", "ToolButton90", "ToolButton112"})
+    for (const char* b :
+         {"titleColorButton", "titleFontButton", "titleBiggerButton", "titleSmallerButton", "titleUpButton"})
         panelButton(a, b)->click();
     QCOMPARE(f.dialogs->asked, 0);
     QCOMPARE(sizes(all), before);
@@ -828,12 +828,13 @@ void TestCalendarWindow::deletedGroupAsksNothing() {
     QCOMPARE(f.dialogs->asked, 0);
 }
 
-void TestCalendarWindow::memo2RenamesTheCalendar() {
+void TestCalendarWindow::nameEditorRenamesTheCalendar() {
     AppFixture f;
     App& a = *f.app;
     TObjectNode* cal = buildCalendar(a, CalendarKind::YearVertical, CalendarDates{});
     a.history().HistoryCommand(HistoryCode::MarkSaved);
-    auto* memo = a.form1().calendarPanel()->findChild<QPlainTextEdit*>(QStringLiteral("Memo2"));
+    auto* memo =
+        a.mainWindow().calendarPanel()->findChild<QPlainTextEdit*>(QStringLiteral("calendarNameEditor"));
     QVERIFY(memo);
     memo->setPlainText(QStringLiteral("Мой календарь"));
     QCOMPARE(cal->text, QStringLiteral("Мой календарь"));
@@ -843,10 +844,10 @@ void TestCalendarWindow::memo2RenamesTheCalendar() {
 void TestCalendarWindow::panelPagesAndHints() {
     AppFixture f;
     App& a = *f.app;
-    CalendarPanel* panel = a.form1().calendarPanel();
-    QCOMPARE(panel->objectName(), QStringLiteral("GroupBox12"));
+    CalendarPanel* panel = a.mainWindow().calendarPanel();
+    QCOMPARE(panel->objectName(), QStringLiteral("calendarToolPanel"));
     QTabWidget* book = panel->notebook();
-    QCOMPARE(book->objectName(), QStringLiteral("ExtendedNotebook1"));
+    QCOMPARE(book->objectName(), QStringLiteral("calendarNotebook"));
     QStringList titles;
     for (int i = 0; i < book->count(); ++i)
         titles << book->tabText(i);
@@ -857,12 +858,12 @@ void TestCalendarWindow::panelPagesAndHints() {
         const char* hint;
     };
     for (const Row& r :
-         {Row{"ToolButton87", "Больше", "Увеличение размеров всех шрифтов календаря"},
-          Row{"ToolButton49", "Ниже", "Заголовок  календаря передвинуть вниз"},
-          Row{"ToolButton98", "Больше", "Увеличение размеров  шрифтов названий месяцев календаря"},
-          Row{"ToolButton115", "Цв. дн.", "Изменить цвета обычных дней и данных"},
-          Row{"ToolButton117", "Цв. вых.", "Изменить цвета выходных дней"},
-          Row{"ToolButton116", "Шрифт", "Изменить шрифт дат"},
+         {Row{"allBiggerButton", "Больше", "Увеличение размеров всех шрифтов календаря"},
+          Row{"titleDownButton", "Ниже", "Заголовок  календаря передвинуть вниз"},
+          Row{"monthNamesBiggerButton", "Больше", "Увеличение размеров  шрифтов названий месяцев календаря"},
+          Row{"dayColorButton", "Цв. дн.", "Изменить цвета обычных дней и данных"},
+          Row{"weekendColorButton", "Цв. вых.", "Изменить цвета выходных дней"},
+          Row{"datesFontButton", "Шрифт", "Изменить шрифт дат"},
           Row{"ToolButtonMarkedDays", "Цв. отм.", "Изменить цвет отмеченных дней из файла дней"},
           Row{"ToolButtonWeekNumbers", "Цв. нед.", "Изменить цвет номеров недель"}}) {
         QToolButton* b = panelButton(a, r.name);
@@ -872,16 +873,20 @@ void TestCalendarWindow::panelPagesAndHints() {
     }
     int named = 0; // the notebook's own scroll buttons aside
     for (QToolButton* b : panel->findChildren<QToolButton*>())
-        named += b->objectName().startsWith(QLatin1String("ToolButton")) ? 1 : 0;
+        named +=
+            b->objectName().startsWith(QLatin1String("ToolButton")) ||
+                    (b->objectName().endsWith(QLatin1String("Button")) && b->objectName().front().isLower())
+                ? 1
+                : 0;
     QCOMPARE(named, 7 + 8 + 8 + 11 + 4);
     // Each of the first four pages ends the edit through the shared finish action.
-    QAction* finish = a.form1().action(QStringLiteral("Action00"));
+    QAction* finish = a.mainWindow().action(QStringLiteral("finishEditAction"));
     int finishing = 0;
     for (QToolButton* b : panel->findChildren<QToolButton*>())
         finishing += b->defaultAction() == finish ? 1 : 0;
     QCOMPARE(finishing, 4);
-    QVERIFY(panel->findChild<QAction*>(QStringLiteral("Action97")));
-    QVERIFY(panel->findChild<QAction*>(QStringLiteral("Action98")));
+    QVERIFY(panel->findChild<QAction*>(QStringLiteral("allLabelsBiggerAction")));
+    QVERIFY(panel->findChild<QAction*>(QStringLiteral("allLabelsSmallerAction")));
 }
 
 void TestCalendarWindow::hiddenSizeActions() {
@@ -894,11 +899,11 @@ void TestCalendarWindow::hiddenSizeActions() {
         CalendarRoleGroup group;
         int delta;
     };
-    for (const Row& r : {Row{"Action99", "Даты+", CalendarRoleGroup::Dates, 1},
-                         Row{"Action100", "Даты-", CalendarRoleGroup::Dates, -1},
-                         Row{"Action101", "Имена+", CalendarRoleGroup::Titles, 1},
-                         Row{"Action102", "Имена-", CalendarRoleGroup::Titles, -1}}) {
-        QAction* action = a.form1().action(QString::fromLatin1(r.name));
+    for (const Row& r : {Row{"datesBiggerAction", "Даты+", CalendarRoleGroup::Dates, 1},
+                         Row{"datesSmallerAction", "Даты-", CalendarRoleGroup::Dates, -1},
+                         Row{"namesBiggerAction", "Имена+", CalendarRoleGroup::Titles, 1},
+                         Row{"namesSmallerAction", "Имена-", CalendarRoleGroup::Titles, -1}}) {
+        QAction* action = a.mainWindow().action(QString::fromLatin1(r.name));
         QVERIFY2(action, r.name);
         QCOMPARE(action->text(), QString::fromUtf8(r.caption));
         const auto labels = calendarLabels(cal, r.group);
@@ -920,8 +925,8 @@ void restyleFromPanel(AppFixture& f, App& a) {
     serif.name = QStringLiteral("DejaVu Serif");
     serif.style = fsItalic;
     f.dialogs->fonts.push_back(serif);
-    for (const char* button : {"ToolButton106", "ToolButton106", "ToolButton109", "ToolButton109",
-                               "ToolButton114", "ToolButton95", "ToolButton118", "ToolButton49"})
+    for (const char* button : {"datesBiggerButton", "datesBiggerButton", "datesLeftButton", "datesLeftButton",
+                               "datesUpButton", "titleColorButton", "allFontButton", "titleDownButton"})
         panelButton(a, button)->click();
 }
 
@@ -961,8 +966,8 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
     QVERIFY(newDates);
     QCOMPARE(newDates->text(), QStringLiteral("Новые даты"));
     newDates->click();
-    QVERIFY(input(a)->isVisibleTo(a.form1().sheetCanvas()));
-    QVERIFY(!a.form1().calendarArea()->isVisibleTo(a.form1().sheetCanvas()));
+    QVERIFY(input(a)->isVisibleTo(a.mainWindow().sheetCanvas()));
+    QVERIFY(!a.mainWindow().calendarArea()->isVisibleTo(a.mainWindow().sheetCanvas()));
     QCOMPARE(input(a)->pos(), SubtreeBounds(cal, a.page().canvasSize()).rect().topLeft());
     QCOMPARE(input(a)->yearInput()->value(), 2027);
     const int calendars = a.document().tree().root()->childCount();
@@ -970,7 +975,7 @@ void TestCalendarWindow::newDatesKeepTheCalendarsLook() {
 
     QCOMPARE(a.document().tree().root()->childCount(), calendars);
     QCOMPARE(a.document().tree().selected(), cal);
-    QVERIFY(!a.form1().calendarPanel()->isHidden());
+    QVERIFY(!a.mainWindow().calendarPanel()->isHidden());
     QVERIFY(a.document().isModified());
     QCOMPARE(calendarDatesShown(*cal, a.calendars().calendarNames()).year, 2027);
     QCOMPARE(calendarLabels(cal, CalendarRoleGroup::Dates).size(),
@@ -1015,7 +1020,7 @@ void TestCalendarWindow::newDatesCancelledChangeNothing() {
 void TestCalendarWindow::newDatesRefusedWithAReason() {
     AppFixture f;
     App& a = *f.app;
-    auto* message = qobject_cast<MessagePanel*>(a.form2().panel(QStringLiteral("GroupBox11")));
+    auto* message = qobject_cast<MessagePanel*>(a.auxiliaryWindow().panel(QStringLiteral("messagePane")));
     QVERIFY(message);
 
     TObjectNode* years =
@@ -1139,7 +1144,7 @@ void TestCalendarWindow::inputPanelHidesWhenTheEditEnds() {
         panelButton(a, "NewDatesButton")->click();
     else
         placeCalendar(a, CalendarKind::MonthTableVertical, QPoint(300, 300));
-    QVERIFY(input(a)->isVisibleTo(a.form1().sheetCanvas()));
+    QVERIFY(input(a)->isVisibleTo(a.mainWindow().sheetCanvas()));
 
     if (how == QLatin1String("end edit")) {
         a.page().SelectionCommand(SelectionCode::EndEdit);
@@ -1157,8 +1162,8 @@ void TestCalendarWindow::inputPanelHidesWhenTheEditEnds() {
         tree.select(node);
         a.page().KindCommand(KindCode::Open);
     }
-    QVERIFY(!input(a)->isVisibleTo(a.form1().sheetCanvas()));
-    QVERIFY(!a.form1().calendarArea()->isVisibleTo(a.form1().sheetCanvas()));
+    QVERIFY(!input(a)->isVisibleTo(a.mainWindow().sheetCanvas()));
+    QVERIFY(!a.mainWindow().calendarArea()->isVisibleTo(a.mainWindow().sheetCanvas()));
 
     const QStringList before = outlineOf(tree);
     const int calendarYear = tree.root()->childCount() > 0 && tree.root()->child(0) == cal
@@ -1168,7 +1173,7 @@ void TestCalendarWindow::inputPanelHidesWhenTheEditEnds() {
     QCOMPARE(outlineOf(tree), before);
     if (calendarYear)
         QCOMPARE(calendarDatesShown(*cal, a.calendars().calendarNames()).year, calendarYear);
-    QVERIFY(!input(a)->isVisibleTo(a.form1().sheetCanvas()));
+    QVERIFY(!input(a)->isVisibleTo(a.mainWindow().sheetCanvas()));
 }
 
 // Each of the 32 styling buttons of the calendar's panel, clicked, changes its
@@ -1185,38 +1190,38 @@ void TestCalendarWindow::stylingButtonsChangeTheirLabels_data() {
         G group;
     };
     const Row rows[] = {
-        {"ToolButton87", "bigger", G::All},
-        {"ToolButton85", "smaller", G::All},
-        {"ToolButton111", "up", G::All},
-        {"ToolButton48", "down", G::All},
-        {"ToolButton88", "left", G::All},
-        {"ToolButton89", "right", G::All},
-        {"ToolButton118", "font", G::FontTarget},
-        {"ToolButton91", "bigger", G::Titles},
-        {"ToolButton90", "smaller", G::Titles},
-        {"ToolButton112", "up", G::Titles},
-        {"ToolButton49", "down", G::Titles},
-        {"ToolButton93", "left", G::Titles},
-        {"ToolButton94", "right", G::Titles},
-        {"ToolButton95", "colour", G::Titles},
-        {"ToolButton96", "font", G::Titles},
-        {"ToolButton98", "bigger", G::MonthNames},
-        {"ToolButton97", "smaller", G::MonthNames},
-        {"ToolButton113", "up", G::MonthNames},
-        {"ToolButton100", "down", G::MonthNames},
-        {"ToolButton101", "left", G::MonthNames},
-        {"ToolButton102", "right", G::MonthNames},
-        {"ToolButton103", "colour", G::MonthNames},
-        {"ToolButton104", "font", G::MonthNames},
-        {"ToolButton106", "bigger", G::Dates},
-        {"ToolButton105", "smaller", G::Dates},
-        {"ToolButton114", "up", G::Dates},
-        {"ToolButton108", "down", G::Dates},
-        {"ToolButton109", "left", G::Dates},
-        {"ToolButton110", "right", G::Dates},
-        {"ToolButton115", "colour", G::Days},
-        {"ToolButton117", "colour", G::Weekends},
-        {"ToolButton116", "font", G::Dates},
+        {"allBiggerButton", "bigger", G::All},
+        {"allSmallerButton", "smaller", G::All},
+        {"allUpButton", "up", G::All},
+        {"allDownButton", "down", G::All},
+        {"allLeftButton", "left", G::All},
+        {"allRightButton", "right", G::All},
+        {"allFontButton", "font", G::FontTarget},
+        {"titleBiggerButton", "bigger", G::Titles},
+        {"titleSmallerButton", "smaller", G::Titles},
+        {"titleUpButton", "up", G::Titles},
+        {"titleDownButton", "down", G::Titles},
+        {"titleLeftButton", "left", G::Titles},
+        {"titleRightButton", "right", G::Titles},
+        {"titleColorButton", "colour", G::Titles},
+        {"titleFontButton", "font", G::Titles},
+        {"monthNamesBiggerButton", "bigger", G::MonthNames},
+        {"monthNamesSmallerButton", "smaller", G::MonthNames},
+        {"monthNamesUpButton", "up", G::MonthNames},
+        {"monthNamesDownButton", "down", G::MonthNames},
+        {"monthNamesLeftButton", "left", G::MonthNames},
+        {"monthNamesRightButton", "right", G::MonthNames},
+        {"monthNamesColorButton", "colour", G::MonthNames},
+        {"monthNamesFontButton", "font", G::MonthNames},
+        {"datesBiggerButton", "bigger", G::Dates},
+        {"datesSmallerButton", "smaller", G::Dates},
+        {"datesUpButton", "up", G::Dates},
+        {"datesDownButton", "down", G::Dates},
+        {"datesLeftButton", "left", G::Dates},
+        {"datesRightButton", "right", G::Dates},
+        {"dayColorButton", "colour", G::Days},
+        {"weekendColorButton", "colour", G::Weekends},
+        {"datesFontButton", "font", G::Dates},
     };
     for (const Row& r : rows)
         QTest::newRow(r.button) << QString::fromLatin1(r.button) << QString::fromLatin1(r.change)
@@ -1251,7 +1256,7 @@ void TestCalendarWindow::stylingButtonsChangeTheirLabels() {
     };
     const TPageObject* first = nullptr;
     const CalendarRoleGroup presetGroup =
-        button == QLatin1String("ToolButton118") ? CalendarRoleGroup::FontSource : CalendarRoleGroup(group);
+        button == QLatin1String("allFontButton") ? CalendarRoleGroup::FontSource : CalendarRoleGroup(group);
     for (const auto& [n, was] : before)
         if (!first && inRoleGroup(n->stateNumber, presetGroup))
             first = &was;

@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 #include "ProjectBytes.h"
 #include "TestSupport.h"
-#include "app/TForm2.h"
+#include "app/AuxiliaryWindow.h"
 #include "calendar/CalendarKinds.h"
 #include "calendar/CalendarLook.h"
 #include "calendar/CalendarStyling.h"
@@ -36,7 +36,7 @@
 
 namespace {
 WizardPanel* wizard(App& a) {
-    return a.form2().wizardPanel();
+    return a.auxiliaryWindow().wizardPanel();
 }
 
 QToolButton* button(App& a, const char* name) {
@@ -57,7 +57,7 @@ QString page(App& a) {
 
 // The standard size `caption` of the menu behind the format button; the first one by default.
 QAction* sizeItem(App& a, const QString& caption = {}) {
-    QMenu* menu = button(a, "ToolButton32")->menu();
+    QMenu* menu = button(a, "wizardFormatButton")->menu();
     for (QAction* item : menu->findChildren<QAction*>())
         if (!item->isSeparator() && !item->menu() && item->text().contains(QLatin1Char('(')) &&
             (caption.isEmpty() || item->text() == caption))
@@ -66,29 +66,29 @@ QAction* sizeItem(App& a, const QString& caption = {}) {
 }
 
 void startWizard(App& a) {
-    a.form1().action(QStringLiteral("Action104"))->trigger();
+    a.mainWindow().action(QStringLiteral("wizardAction"))->trigger();
 }
 
 // Runs the wizard from its start to the dates step with `kind` chosen.
 void runToDates(App& a, TObjectKind kind) {
     startWizard(a);
     sizeItem(a)->trigger();
-    button(a, "ToolButton33")->click();
-    button(a, "ToolButton35")->click();
+    button(a, "wizardFormatOkButton")->click();
+    button(a, "wizardOrientationOkButton")->click();
     calendarTypeItem(a, kind)->trigger();
-    button(a, "ToolButton37")->click();
+    button(a, "wizardKindOkButton")->click();
 }
 
 bool placing(App& a) {
-    return a.form1().placementOverlay()->isVisibleTo(a.form1().sheetCanvas());
+    return a.mainWindow().placementOverlay()->isVisibleTo(a.mainWindow().sheetCanvas());
 }
 
 // Nothing of the main window's placement shows: no input panel, no area, no overlay, no pressed tool.
 void verifyMainWindowUntouched(App& a) {
-    QVERIFY(a.form1().calendarInput()->isHidden());
-    QVERIFY(a.form1().calendarArea()->isHidden());
+    QVERIFY(a.mainWindow().calendarInput()->isHidden());
+    QVERIFY(a.mainWindow().calendarArea()->isHidden());
     QVERIFY(!placing(a));
-    QVERIFY(!a.form1().toolButton(QStringLiteral("ToolButton41"))->isDown());
+    QVERIFY(!a.mainWindow().toolButton(QStringLiteral("calendarButton"))->isDown());
 }
 } // namespace
 
@@ -127,54 +127,57 @@ void TestWizard::panelTexts() {
     AppFixture f;
     App& a = *f.app;
     startWizard(a);
-    QCOMPARE(a.form2().currentPanel()->objectName(), QStringLiteral("GroupBox12"));
-    QVERIFY(wizard(a)->findChild<QLabel*>("Image14"));
-    QCOMPARE(wizard(a)->findChild<QLabel*>("Label5")->text(), QStringLiteral("Мастер создания календаря"));
-    QVERIFY(wizard(a)->findChild<QGroupBox*>("GroupBox9"));
+    QCOMPARE(a.auxiliaryWindow().currentPanel()->objectName(), QStringLiteral("wizardPane"));
+    QVERIFY(wizard(a)->findChild<QLabel*>("wizardStrip"));
+    QCOMPARE(wizard(a)->findChild<QLabel*>("wizardHeading")->text(),
+             QStringLiteral("Мастер создания календаря"));
+    QVERIFY(wizard(a)->findChild<QGroupBox*>("wizardSteps"));
     const QList<std::pair<const char*, const char*>> pages = {
-        {"GroupBox8", "Выберите размер и формат листа"},
-        {"GroupBox10", "Выберите размер и формат листа"},
-        {"GroupBox13", "Выберите тип календаря"},
-        {"GroupBox14", "Задайте параметры дат календаря"},
-        {"GroupBox15", "Календарь создан!"},
-        {"GroupBox21", "Введите год"},
-        {"GroupBox20", "Введите годы от-до"},
-        {"GroupBox19", "Введите год и месяц"}};
+        {"wizardFormatStep", "Выберите размер и формат листа"},
+        {"wizardOrientationStep", "Выберите размер и формат листа"},
+        {"wizardKindStep", "Выберите тип календаря"},
+        {"wizardDatesStep", "Задайте параметры дат календаря"},
+        {"wizardDoneStep", "Календарь создан!"},
+        {"wizardYearBox", "Введите год"},
+        {"rangeBox", "Введите годы от-до"},
+        {"monthBox", "Введите год и месяц"}};
     for (const auto& [name, caption] : pages)
         QCOMPARE(wizard(a)->findChild<QGroupBox*>(name)->title(), QString::fromUtf8(caption));
-    const QList<std::pair<const char*, const char*>> buttons = {{"ToolButton32", "Выбор формата листа"},
-                                                                {"ToolButton33", "Ok"},
-                                                                {"ToolButton3", "Отмена"},
-                                                                {"ToolButton34", "Альбомная"},
-                                                                {"ToolButton15", "Книжная"},
-                                                                {"ToolButton35", "Ok"},
-                                                                {"ToolButton10", "Отмена"},
-                                                                {"ToolButton14", "Вернуться"},
-                                                                {"ToolButton36", "Тип календаря"},
-                                                                {"ToolButton37", "Ok"},
-                                                                {"ToolButton16", "Отмена"},
-                                                                {"ToolButton17", "Вернуться"},
-                                                                {"ToolButton39", "Ok"},
-                                                                {"ToolButton18", "Отмена"},
-                                                                {"ToolButton19", "Вернуться"},
-                                                                {"ToolButton41", "Ok"}};
+    const QList<std::pair<const char*, const char*>> buttons = {{"wizardFormatButton", "Выбор формата листа"},
+                                                                {"wizardFormatOkButton", "Ok"},
+                                                                {"wizardFormatCancelButton", "Отмена"},
+                                                                {"wizardLandscapeButton", "Альбомная"},
+                                                                {"wizardPortraitButton", "Книжная"},
+                                                                {"wizardOrientationOkButton", "Ok"},
+                                                                {"wizardOrientationCancelButton", "Отмена"},
+                                                                {"wizardOrientationBackButton", "Вернуться"},
+                                                                {"wizardKindButton", "Тип календаря"},
+                                                                {"wizardKindOkButton", "Ok"},
+                                                                {"wizardKindCancelButton", "Отмена"},
+                                                                {"wizardKindBackButton", "Вернуться"},
+                                                                {"wizardDatesOkButton", "Ok"},
+                                                                {"wizardDatesCancelButton", "Отмена"},
+                                                                {"wizardDatesBackButton", "Вернуться"},
+                                                                {"wizardDoneButton", "Ok"}};
     for (const auto& [name, text] : buttons)
         QCOMPARE(button(a, name)->text(), QString::fromUtf8(text));
-    QCOMPARE(button(a, "ToolButton32")->toolTip(),
+    QCOMPARE(button(a, "wizardFormatButton")->toolTip(),
              QStringLiteral("Определите размер листа \n(стандартный размер) листа бумаги, \nна котором будет "
                             "создан проект\n(нажмите, чтобы выбрать)"));
-    QCOMPARE(button(a, "ToolButton36")->toolTip(),
+    QCOMPARE(button(a, "wizardKindButton")->toolTip(),
              QStringLiteral("Определите тип календаря\nиз возможных вариантов"));
-    QCOMPARE(button(a, "ToolButton34")->toolTip(), QStringLiteral("Ориентация листа альбомная"));
-    QCOMPARE(button(a, "ToolButton15")->toolTip(), QStringLiteral("Ориентация листа книжная"));
+    QCOMPARE(button(a, "wizardLandscapeButton")->toolTip(), QStringLiteral("Ориентация листа альбомная"));
+    QCOMPARE(button(a, "wizardPortraitButton")->toolTip(), QStringLiteral("Ориентация листа книжная"));
     // The two drop-downs are the main window's own menus.
-    QCOMPARE(button(a, "ToolButton32")->menu(), a.form1().popupMenu(QStringLiteral("PopupMenu9")));
-    QCOMPARE(button(a, "ToolButton36")->menu(), a.form1().popupMenu(QStringLiteral("PopupMenu3")));
+    QCOMPARE(button(a, "wizardFormatButton")->menu(),
+             a.mainWindow().popupMenu(QStringLiteral("standardSizeMenu")));
+    QCOMPARE(button(a, "wizardKindButton")->menu(), a.mainWindow().popupMenu(QStringLiteral("calendarMenu")));
     QVERIFY(wizard(a)->formatField()->isReadOnly());
-    QCOMPARE(wizard(a)->findChild<QLabel*>("Label6")->text(), QStringLiteral("Запуск мастера при старте"));
+    QCOMPARE(wizard(a)->findChild<QLabel*>("wizardAtStartLabel")->text(),
+             QStringLiteral("Запуск мастера при старте"));
     QCOMPARE(wizard(a)->startSwitch()->toolTip(),
              QStringLiteral("Запускать мастер создания календаря\nпри старте программы"));
-    QLabel* done = wizard(a)->findChild<QLabel*>("Label7");
+    QLabel* done = wizard(a)->findChild<QLabel*>("wizardDoneText");
     QCOMPARE(done->text(),
              QStringLiteral("Календарь создан и размещен на листе.\nВы можете изменять его размеры и "
                             "параметры.\nМожете добавлять и другие объекты на лист \n(см. группу "
@@ -183,12 +186,15 @@ void TestWizard::panelTexts() {
     QCOMPARE(done->palette().color(QPalette::WindowText), QColor(Qt::blue));
     // The date inputs start at the coming year, in January.
     const int year = comingCalendarYear(QDate::currentDate());
-    const QList<std::pair<const char*, int>> defaults = {
-        {"SpinEdit1", year}, {"SpinEdit3", year}, {"SpinEdit4", year}, {"SpinEdit5", year}, {"SpinEdit2", 1}};
+    const QList<std::pair<const char*, int>> defaults = {{"yearField", year},
+                                                         {"fromYearField", year},
+                                                         {"toYearField", year},
+                                                         {"monthYearField", year},
+                                                         {"monthField", 1}};
     for (const auto& [name, value] : defaults)
         QCOMPARE(spin(a, name)->value(), value);
-    QCOMPARE(spin(a, "SpinEdit2")->minimum(), 1);
-    QCOMPARE(spin(a, "SpinEdit2")->maximum(), 12);
+    QCOMPARE(spin(a, "monthField")->minimum(), 1);
+    QCOMPARE(spin(a, "monthField")->maximum(), 12);
 }
 
 void TestWizard::startsWithTheProgramWhenSwitchedOn_data() {
@@ -201,15 +207,15 @@ void TestWizard::startsWithTheProgramWhenSwitchedOn() {
     QFETCH(bool, switchedOn);
     AppFixture f({}, {}, switchedOn ? WizardAtStart::AsStored : WizardAtStart::Off);
     App& a = *f.app;
-    QCOMPARE(a.form1().action(QStringLiteral("Action105"))->isChecked(), switchedOn);
+    QCOMPARE(a.mainWindow().action(QStringLiteral("wizardAtStartAction"))->isChecked(), switchedOn);
     QCOMPARE(a.calendars().wizardMode(), switchedOn);
-    QCOMPARE(a.form2().isVisible(), switchedOn);
+    QCOMPARE(a.auxiliaryWindow().isVisible(), switchedOn);
     if (!switchedOn)
         return;
-    QCOMPARE(a.form2().currentPanel(), wizard(a));
-    QCOMPARE(page(a), QStringLiteral("GroupBox8"));
+    QCOMPARE(a.auxiliaryWindow().currentPanel(), wizard(a));
+    QCOMPARE(page(a), QStringLiteral("wizardFormatStep"));
     QVERIFY(wizard(a)->formatField()->text().isEmpty());
-    QVERIFY(!button(a, "ToolButton33")->isEnabled());
+    QVERIFY(!button(a, "wizardFormatOkButton")->isEnabled());
     QVERIFY(wizard(a)->startSwitch()->isChecked());
 }
 
@@ -218,9 +224,9 @@ void TestWizard::runsEndToEnd_data() {
     QTest::addColumn<QString>("group");
     for (int kind = CalendarKind::YearVertical; kind <= CalendarKind::MultiYearHorizontal; ++kind)
         QTest::addRow("%d", kind) << kind
-                                  << (kind <= CalendarKind::LinearYearHorizontalExtended ? "GroupBox21"
-                                      : kind <= CalendarKind::MonthLineHorizontal        ? "GroupBox19"
-                                                                                         : "GroupBox20");
+                                  << (kind <= CalendarKind::LinearYearHorizontalExtended ? "wizardYearBox"
+                                      : kind <= CalendarKind::MonthLineHorizontal        ? "monthBox"
+                                                                                         : "rangeBox");
 }
 
 // Every step with its enabled states, the values handed to the main window,
@@ -234,51 +240,51 @@ void TestWizard::runsEndToEnd() {
     const TObjectKind kindBefore = a.page().currentKind();
     startWizard(a);
     QVERIFY(a.calendars().wizardMode());
-    QVERIFY(a.form2().isVisible());
-    QCOMPARE(page(a), QStringLiteral("GroupBox8"));
-    QVERIFY(!button(a, "ToolButton33")->isEnabled());
+    QVERIFY(a.auxiliaryWindow().isVisible());
+    QCOMPARE(page(a), QStringLiteral("wizardFormatStep"));
+    QVERIFY(!button(a, "wizardFormatOkButton")->isEnabled());
 
     // Step 1: a standard size names itself and enables "Ok".
     QAction* size = sizeItem(a, QStringLiteral("А4 альбом (29,7x21)"));
     QVERIFY(size);
     size->trigger();
     QCOMPARE(wizard(a)->formatField()->text(), size->text());
-    QVERIFY(button(a, "ToolButton33")->isEnabled());
-    button(a, "ToolButton33")->click();
+    QVERIFY(button(a, "wizardFormatOkButton")->isEnabled());
+    button(a, "wizardFormatOkButton")->click();
 
     // Step 2: a landscape sheet.
-    QCOMPARE(page(a), QStringLiteral("GroupBox10"));
-    QVERIFY(button(a, "ToolButton34")->isDown());
-    QVERIFY(!button(a, "ToolButton15")->isDown());
-    button(a, "ToolButton35")->click();
+    QCOMPARE(page(a), QStringLiteral("wizardOrientationStep"));
+    QVERIFY(button(a, "wizardLandscapeButton")->isDown());
+    QVERIFY(!button(a, "wizardPortraitButton")->isDown());
+    button(a, "wizardOrientationOkButton")->click();
 
     // Step 3: "Ok" waits for a type; the type is the wizard's own, the main window is not touched.
-    QCOMPARE(page(a), QStringLiteral("GroupBox13"));
-    QVERIFY(!button(a, "ToolButton37")->isEnabled());
+    QCOMPARE(page(a), QStringLiteral("wizardKindStep"));
+    QVERIFY(!button(a, "wizardKindOkButton")->isEnabled());
     QAction* item = calendarTypeItem(a, kind);
     item->trigger();
     QCOMPARE(wizard(a)->kindField()->text(), item->text());
-    QVERIFY(button(a, "ToolButton37")->isEnabled());
+    QVERIFY(button(a, "wizardKindOkButton")->isEnabled());
     verifyMainWindowUntouched(a);
     QCOMPARE(a.page().currentKind(), kindBefore);
     QCOMPARE(a.calendars().wizardKind(), kind);
-    CalendarInputPanel* input = a.form1().calendarInput();
-    button(a, "ToolButton37")->click();
+    CalendarInputPanel* input = a.mainWindow().calendarInput();
+    button(a, "wizardKindOkButton")->click();
 
     // Step 4: only the kind's group, with the main window's ranges.
-    QCOMPARE(page(a), QStringLiteral("GroupBox14"));
-    for (const char* name : {"GroupBox21", "GroupBox19", "GroupBox20"})
+    QCOMPARE(page(a), QStringLiteral("wizardDatesStep"));
+    for (const char* name : {"wizardYearBox", "monthBox", "rangeBox"})
         QCOMPARE(wizard(a)->findChild<QGroupBox*>(name)->isVisibleTo(wizard(a)),
                  group == QLatin1String(name));
-    for (const char* name : {"SpinEdit1", "SpinEdit3", "SpinEdit4", "SpinEdit5"}) {
+    for (const char* name : {"yearField", "fromYearField", "toYearField", "monthYearField"}) {
         QCOMPARE(spin(a, name)->minimum(), 0);
         QCOMPARE(spin(a, name)->maximum(), 9999);
     }
-    spin(a, "SpinEdit1")->setValue(2031);
-    spin(a, "SpinEdit5")->setValue(2032);
-    spin(a, "SpinEdit2")->setValue(7);
-    spin(a, "SpinEdit3")->setValue(2010);
-    spin(a, "SpinEdit4")->setValue(2020);
+    spin(a, "yearField")->setValue(2031);
+    spin(a, "monthYearField")->setValue(2032);
+    spin(a, "monthField")->setValue(7);
+    spin(a, "fromYearField")->setValue(2010);
+    spin(a, "toYearField")->setValue(2020);
     // Each change reaches the main window's inputs at once.
     QCOMPARE(input->yearInput()->value(), 2031);
     QCOMPARE(input->monthYearInput()->value(), 2032);
@@ -286,7 +292,7 @@ void TestWizard::runsEndToEnd() {
     QCOMPARE(input->fromInput()->value(), 2010);
     QCOMPARE(input->toInput()->value(), 2020);
     const int before = a.document().tree().root()->childCount();
-    button(a, "ToolButton39")->click();
+    button(a, "wizardDatesOkButton")->click();
 
     // Built and opened: the input panel and the area are hidden again.
     QCOMPARE(a.document().tree().root()->childCount(), before + 1);
@@ -295,7 +301,7 @@ void TestWizard::runsEndToEnd() {
     QCOMPARE(cal->kind, kind);
     QVERIFY(cal->childCount() > 0);
     QVERIFY(input->isHidden());
-    QVERIFY(a.form1().calendarArea()->isHidden());
+    QVERIFY(a.mainWindow().calendarArea()->isHidden());
     QVERIFY(a.document().isModified());
     QCOMPARE(a.page().openNode(), cal);
     // A centimetre in from every edge; the calendar starts at that corner and
@@ -333,10 +339,10 @@ void TestWizard::runsEndToEnd() {
     }
 
     // Step 5, then its "Ok" closes the window and ends the wizard.
-    QCOMPARE(page(a), QStringLiteral("GroupBox15"));
+    QCOMPARE(page(a), QStringLiteral("wizardDoneStep"));
     QVERIFY(a.calendars().wizardMode());
-    button(a, "ToolButton41")->click();
-    QVERIFY(!a.form2().isVisible());
+    button(a, "wizardDoneButton")->click();
+    QVERIFY(!a.auxiliaryWindow().isVisible());
     QVERIFY(!a.calendars().wizardMode());
     // Afterwards the type menu places calendars again.
     calendarTypeItem(a, CalendarKind::YearVertical)->trigger();
@@ -348,20 +354,20 @@ void TestWizard::okWaitsForAChoiceInThisRun() {
     AppFixture f;
     App& a = *f.app;
     runToDates(a, CalendarKind::YearVertical);
-    button(a, "ToolButton18")->click();
+    button(a, "wizardDatesCancelButton")->click();
     startWizard(a);
-    QCOMPARE(page(a), QStringLiteral("GroupBox8"));
+    QCOMPARE(page(a), QStringLiteral("wizardFormatStep"));
     QVERIFY(wizard(a)->formatField()->text().isEmpty());
     QVERIFY(wizard(a)->kindField()->text().isEmpty());
-    QVERIFY(!button(a, "ToolButton33")->isEnabled());
+    QVERIFY(!button(a, "wizardFormatOkButton")->isEnabled());
     a.calendars().WizardCommand(WizardCode::KindStep);
-    QVERIFY(!button(a, "ToolButton37")->isEnabled());
+    QVERIFY(!button(a, "wizardKindOkButton")->isEnabled());
     // A format field written by the sheet enables "Ok" of step 1 as it changes.
     a.calendars().WizardCommand(WizardCode::FormatStep);
     wizard(a)->formatField()->setText(QStringLiteral("A4 (21x29,7)"));
-    QVERIFY(button(a, "ToolButton33")->isEnabled());
+    QVERIFY(button(a, "wizardFormatOkButton")->isEnabled());
     wizard(a)->formatField()->clear();
-    QVERIFY(!button(a, "ToolButton33")->isEnabled());
+    QVERIFY(!button(a, "wizardFormatOkButton")->isEnabled());
 }
 
 void TestWizard::orientationButtonsShowTheSheet_data() {
@@ -381,9 +387,9 @@ void TestWizard::orientationButtonsShowTheSheet() {
     a.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + size.width(); });
     a.document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + size.height(); });
     a.calendars().WizardCommand(WizardCode::OrientationStep);
-    QCOMPARE(page(a), QStringLiteral("GroupBox10"));
-    QCOMPARE(button(a, "ToolButton34")->isDown(), landscape);
-    QCOMPARE(button(a, "ToolButton15")->isDown(), !landscape);
+    QCOMPARE(page(a), QStringLiteral("wizardOrientationStep"));
+    QCOMPARE(button(a, "wizardLandscapeButton")->isDown(), landscape);
+    QCOMPARE(button(a, "wizardPortraitButton")->isDown(), !landscape);
 }
 
 // "А4 альбом" and then the wizard's "Альбомная" keep a landscape sheet; "Книжная" turns it, once.
@@ -392,18 +398,18 @@ void TestWizard::orientationButtonsSetTheOrientation() {
     App& a = *f.app;
     startWizard(a);
     sizeItem(a, QStringLiteral("А4 альбом (29,7x21)"))->trigger();
-    button(a, "ToolButton33")->click();
+    button(a, "wizardFormatOkButton")->click();
     const QSize landscape(a.document().sheet().width(), a.document().sheet().height());
     QVERIFY(landscape.width() > landscape.height());
     for (int press = 0; press < 2; ++press) {
-        button(a, "ToolButton34")->click();
+        button(a, "wizardLandscapeButton")->click();
         QCOMPARE(QSize(a.document().sheet().width(), a.document().sheet().height()), landscape);
-        QVERIFY(button(a, "ToolButton34")->isDown());
+        QVERIFY(button(a, "wizardLandscapeButton")->isDown());
     }
     for (int press = 0; press < 2; ++press) {
-        button(a, "ToolButton15")->click();
+        button(a, "wizardPortraitButton")->click();
         QCOMPARE(QSize(a.document().sheet().width(), a.document().sheet().height()), landscape.transposed());
-        QVERIFY(button(a, "ToolButton15")->isDown());
+        QVERIFY(button(a, "wizardPortraitButton")->isDown());
     }
 }
 
@@ -411,58 +417,58 @@ void TestWizard::orientationButtonsSetTheOrientation() {
 void TestWizard::orientationButtonsRunTheSheetCommands() {
     AppFixture f;
     App& a = *f.app;
-    QSignalSpy sheetPanel(a.form1().action(QStringLiteral("Action34")), &QAction::triggered);
+    QSignalSpy sheetPanel(a.mainWindow().action(QStringLiteral("sheetSettingsAction")), &QAction::triggered);
     startWizard(a);
     QCOMPARE(sheetPanel.count(), 1);
     sizeItem(a, QStringLiteral("А4 альбом (29,7x21)"))->trigger();
-    button(a, "ToolButton33")->click();
+    button(a, "wizardFormatOkButton")->click();
     QCOMPARE(sheetPanel.count(), 2);
-    QSignalSpy landscape(a.form1().action(QStringLiteral("Action35")), &QAction::triggered);
-    QSignalSpy portrait(a.form1().action(QStringLiteral("Action36")), &QAction::triggered);
-    QVERIFY(button(a, "ToolButton34")->isDown());
+    QSignalSpy landscape(a.mainWindow().action(QStringLiteral("landscapeAction")), &QAction::triggered);
+    QSignalSpy portrait(a.mainWindow().action(QStringLiteral("portraitAction")), &QAction::triggered);
+    QVERIFY(button(a, "wizardLandscapeButton")->isDown());
     // The pair then shows the sheet as the command left it (here set beforehand:
     // the sheet commands themselves are tested with the sheet).
     a.document().changeSheet([](TSheet& s) { std::swap(s.rightEdge, s.bottomEdge); });
-    button(a, "ToolButton15")->click();
+    button(a, "wizardPortraitButton")->click();
     QCOMPARE(portrait.count(), 1);
-    QCOMPARE(button(a, "ToolButton15")->isDown(),
+    QCOMPARE(button(a, "wizardPortraitButton")->isDown(),
              a.document().sheet().width() < a.document().sheet().height());
-    QCOMPARE(button(a, "ToolButton34")->isDown(),
+    QCOMPARE(button(a, "wizardLandscapeButton")->isDown(),
              a.document().sheet().width() >= a.document().sheet().height());
     a.document().changeSheet([](TSheet& s) { std::swap(s.rightEdge, s.bottomEdge); });
-    button(a, "ToolButton34")->click();
+    button(a, "wizardLandscapeButton")->click();
     QCOMPARE(landscape.count(), 1);
-    QCOMPARE(button(a, "ToolButton34")->isDown(),
+    QCOMPARE(button(a, "wizardLandscapeButton")->isDown(),
              a.document().sheet().width() >= a.document().sheet().height());
-    QCOMPARE(button(a, "ToolButton15")->isDown(),
+    QCOMPARE(button(a, "wizardPortraitButton")->isDown(),
              a.document().sheet().width() < a.document().sheet().height());
-    QCOMPARE(page(a), QStringLiteral("GroupBox10"));
+    QCOMPARE(page(a), QStringLiteral("wizardOrientationStep"));
 }
 
 // "Вернуться" goes one step back and runs that step's entry again.
 void TestWizard::backGoesOneStep() {
     AppFixture f;
     App& a = *f.app;
-    QSignalSpy sheetPanel(a.form1().action(QStringLiteral("Action34")), &QAction::triggered);
+    QSignalSpy sheetPanel(a.mainWindow().action(QStringLiteral("sheetSettingsAction")), &QAction::triggered);
     runToDates(a, CalendarKind::MonthTableVertical);
     QCOMPARE(sheetPanel.count(), 2);
-    button(a, "ToolButton19")->click();
-    QCOMPARE(page(a), QStringLiteral("GroupBox13"));
-    QVERIFY(button(a, "ToolButton37")->isEnabled()); // the type stays chosen
-    button(a, "ToolButton17")->click();
-    QCOMPARE(page(a), QStringLiteral("GroupBox10"));
+    button(a, "wizardDatesBackButton")->click();
+    QCOMPARE(page(a), QStringLiteral("wizardKindStep"));
+    QVERIFY(button(a, "wizardKindOkButton")->isEnabled()); // the type stays chosen
+    button(a, "wizardKindBackButton")->click();
+    QCOMPARE(page(a), QStringLiteral("wizardOrientationStep"));
     QCOMPARE(sheetPanel.count(), 3);
-    button(a, "ToolButton14")->click();
-    QCOMPARE(page(a), QStringLiteral("GroupBox8"));
+    button(a, "wizardOrientationBackButton")->click();
+    QCOMPARE(page(a), QStringLiteral("wizardFormatStep"));
     QCOMPARE(sheetPanel.count(), 4);
-    QVERIFY(button(a, "ToolButton33")->isEnabled()); // the format stays chosen
+    QVERIFY(button(a, "wizardFormatOkButton")->isEnabled()); // the format stays chosen
     QVERIFY(a.calendars().wizardMode());
-    QVERIFY(a.form2().isVisible());
+    QVERIFY(a.auxiliaryWindow().isVisible());
     // Forward again to the dates: the kind's group is shown again.
-    button(a, "ToolButton33")->click();
-    button(a, "ToolButton35")->click();
-    button(a, "ToolButton37")->click();
-    QCOMPARE(page(a), QStringLiteral("GroupBox14"));
+    button(a, "wizardFormatOkButton")->click();
+    button(a, "wizardOrientationOkButton")->click();
+    button(a, "wizardKindOkButton")->click();
+    QCOMPARE(page(a), QStringLiteral("wizardDatesStep"));
     QVERIFY(wizard(a)->monthGroup()->isVisibleTo(wizard(a)));
     QVERIFY(!wizard(a)->yearGroup()->isVisibleTo(wizard(a)));
 }
@@ -470,10 +476,10 @@ void TestWizard::backGoesOneStep() {
 void TestWizard::cancelEndsTheWizard_data() {
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("format") << 1 << "ToolButton3";
-    QTest::newRow("orientation") << 2 << "ToolButton10";
-    QTest::newRow("type") << 3 << "ToolButton16";
-    QTest::newRow("dates") << 4 << "ToolButton18";
+    QTest::newRow("format") << 1 << "wizardFormatCancelButton";
+    QTest::newRow("orientation") << 2 << "wizardOrientationCancelButton";
+    QTest::newRow("type") << 3 << "wizardKindCancelButton";
+    QTest::newRow("dates") << 4 << "wizardDatesCancelButton";
 }
 
 void TestWizard::cancelEndsTheWizard() {
@@ -485,18 +491,18 @@ void TestWizard::cancelEndsTheWizard() {
     startWizard(a);
     if (step >= 2) {
         sizeItem(a)->trigger();
-        button(a, "ToolButton33")->click();
+        button(a, "wizardFormatOkButton")->click();
     }
     if (step >= 3)
-        button(a, "ToolButton35")->click();
+        button(a, "wizardOrientationOkButton")->click();
     if (step >= 4) {
         calendarTypeItem(a, CalendarKind::MonthLineVertical)->trigger();
-        button(a, "ToolButton37")->click();
+        button(a, "wizardKindOkButton")->click();
     }
     QCOMPARE(wizard(a)->step(), step);
     const int before = a.document().tree().root()->childCount();
     button(a, qPrintable(cancel))->click();
-    QVERIFY(!a.form2().isVisible());
+    QVERIFY(!a.auxiliaryWindow().isVisible());
     QVERIFY(!a.calendars().wizardMode());
     QCOMPARE(a.document().tree().root()->childCount(), before); // nothing is built
     QCOMPARE(a.page().currentKind(), kindBefore);               // the wizard's type was its own
@@ -506,11 +512,11 @@ void TestWizard::cancelLeavesTheProjectAsItWas_data() {
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("modified");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("format, saved") << 1 << false << "ToolButton3";
-    QTest::newRow("orientation, saved") << 2 << false << "ToolButton10";
-    QTest::newRow("type, modified") << 3 << true << "ToolButton16";
-    QTest::newRow("dates, saved") << 4 << false << "ToolButton18";
-    QTest::newRow("dates, modified") << 4 << true << "ToolButton18";
+    QTest::newRow("format, saved") << 1 << false << "wizardFormatCancelButton";
+    QTest::newRow("orientation, saved") << 2 << false << "wizardOrientationCancelButton";
+    QTest::newRow("type, modified") << 3 << true << "wizardKindCancelButton";
+    QTest::newRow("dates, saved") << 4 << false << "wizardDatesCancelButton";
+    QTest::newRow("dates, modified") << 4 << true << "wizardDatesCancelButton";
 }
 
 // "Отмена" on any step takes back the sheet's format and orientation the
@@ -531,22 +537,22 @@ void TestWizard::cancelLeavesTheProjectAsItWas() {
     a.page().ElementCommand(ElementCode::Open);
     QTest::qWait(1); // the preview is drawn once the program is idle
     const QByteArray bytes = projectBytes(a);
-    const QString mark = a.form1().statusText(1);
-    const bool couldUndo = a.form1().action(QStringLiteral("Action58"))->isEnabled();
-    QVERIFY(!a.form1().action(QString::fromLatin1(ActionName::Redo))->isEnabled());
+    const QString mark = a.mainWindow().statusText(1);
+    const bool couldUndo = a.mainWindow().action(QStringLiteral("undoAction"))->isEnabled();
+    QVERIFY(!a.mainWindow().action(QString::fromLatin1(ActionName::Redo))->isEnabled());
     startWizard(a);
     sizeItem(a, QStringLiteral("А4 альбом (29,7x21)"))->trigger();
     QTest::qWait(1);
     if (step >= 2)
-        button(a, "ToolButton33")->click();
+        button(a, "wizardFormatOkButton")->click();
     if (step >= 3) {
-        button(a, "ToolButton15")->click(); // "Книжная"
+        button(a, "wizardPortraitButton")->click(); // "Книжная"
         QTest::qWait(1);
-        button(a, "ToolButton35")->click();
+        button(a, "wizardOrientationOkButton")->click();
     }
     if (step >= 4) {
         calendarTypeItem(a, CalendarKind::LinearYearVertical)->trigger();
-        button(a, "ToolButton37")->click();
+        button(a, "wizardKindOkButton")->click();
     }
     QCOMPARE(wizard(a)->step(), step);
     QVERIFY(projectBytes(a) != bytes); // the sheet did change meanwhile
@@ -554,10 +560,10 @@ void TestWizard::cancelLeavesTheProjectAsItWas() {
     QTest::qWait(1);
     QCOMPARE(projectBytes(a), bytes);
     QCOMPARE(a.document().isModified(), modified);
-    QCOMPARE(a.form1().statusText(1), mark);
-    QCOMPARE(a.form1().action(QStringLiteral("Action58"))->isEnabled(), couldUndo);
+    QCOMPARE(a.mainWindow().statusText(1), mark);
+    QCOMPARE(a.mainWindow().action(QStringLiteral("undoAction"))->isEnabled(), couldUndo);
     // What the wizard did is given up: "Вернуть" cannot bring the sheet back.
-    QVERIFY(!a.form1().action(QString::fromLatin1(ActionName::Redo))->isEnabled());
+    QVERIFY(!a.mainWindow().action(QString::fromLatin1(ActionName::Redo))->isEnabled());
     QVERIFY(!a.calendars().wizardMode());
     verifyMainWindowUntouched(a);
 }
@@ -568,7 +574,7 @@ void TestWizard::cancelAfterTheTypeLeavesTheMainWindowAlone() {
     App& a = *f.app;
     runToDates(a, CalendarKind::MultiYearVertical);
     verifyMainWindowUntouched(a);
-    button(a, "ToolButton18")->click();
+    button(a, "wizardDatesCancelButton")->click();
     QVERIFY(!a.calendars().wizardMode());
     verifyMainWindowUntouched(a);
     // The menu places calendars again as usual.
@@ -594,11 +600,11 @@ void TestWizard::yearsStartAtTheComingYear() {
     AppFixture f;
     App& a = *f.app;
     startWizard(a);
-    spin(a, "SpinEdit1")->setValue(2001);
-    button(a, "ToolButton3")->click();
+    spin(a, "yearField")->setValue(2001);
+    button(a, "wizardFormatCancelButton")->click();
     startWizard(a);
     const int coming = std::min(comingCalendarYear(QDate::currentDate()), 9999);
-    for (const char* name : {"SpinEdit1", "SpinEdit3", "SpinEdit4", "SpinEdit5"})
+    for (const char* name : {"yearField", "fromYearField", "toYearField", "monthYearField"})
         QCOMPARE(spin(a, name)->value(), coming);
 }
 
@@ -608,13 +614,13 @@ void TestWizard::typeMenuFeedsTheWizardWhileItIsOpen() {
     App& a = *f.app;
     startWizard(a);
     QAction* item = calendarTypeItem(a, CalendarKind::LinearYearHorizontal);
-    a.form1().popupMenu(QStringLiteral("PopupMenu3"))->aboutToShow();
+    a.mainWindow().popupMenu(QStringLiteral("calendarMenu"))->aboutToShow();
     item->trigger();
     QVERIFY(!placing(a));
     QCOMPARE(wizard(a)->kindField()->text(), item->text());
     QCOMPARE(a.calendars().wizardKind(), CalendarKind::LinearYearHorizontal);
     verifyMainWindowUntouched(a);
-    QCOMPARE(page(a), QStringLiteral("GroupBox8")); // the step stays; the field waits for step 3
+    QCOMPARE(page(a), QStringLiteral("wizardFormatStep")); // the step stays; the field waits for step 3
     // Another type replaces it.
     QAction* other = calendarTypeItem(a, CalendarKind::MonthLineHorizontal);
     other->trigger();
@@ -622,7 +628,7 @@ void TestWizard::typeMenuFeedsTheWizardWhileItIsOpen() {
     QCOMPARE(a.calendars().wizardKind(), CalendarKind::MonthLineHorizontal);
     verifyMainWindowUntouched(a);
     // Closing the window with its close box ends it: the menu places again.
-    a.form2().close();
+    a.auxiliaryWindow().close();
     QVERIFY(!a.calendars().wizardMode());
     calendarTypeItem(a, CalendarKind::YearVertical)->trigger();
     QVERIFY(placing(a));
@@ -634,17 +640,17 @@ void TestWizard::fromAfterToIsLoweredAtOnce() {
     AppFixture f;
     App& a = *f.app;
     runToDates(a, CalendarKind::MultiYearHorizontal);
-    spin(a, "SpinEdit3")->setValue(2000);
-    spin(a, "SpinEdit4")->setValue(2015);
-    spin(a, "SpinEdit3")->setValue(2020); // to is 2015
-    QCOMPARE(spin(a, "SpinEdit3")->value(), 2015);
-    QCOMPARE(a.form1().calendarInput()->fromInput()->value(), 2015);
-    spin(a, "SpinEdit4")->setValue(2012);
-    QCOMPARE(spin(a, "SpinEdit3")->value(), 2012);
-    QCOMPARE(a.form1().calendarInput()->fromInput()->value(), 2012);
-    QCOMPARE(a.form1().calendarInput()->toInput()->value(), 2012);
-    spin(a, "SpinEdit4")->setValue(2014);
-    QCOMPARE(spin(a, "SpinEdit3")->value(), 2012); // a valid range stays as it is
+    spin(a, "fromYearField")->setValue(2000);
+    spin(a, "toYearField")->setValue(2015);
+    spin(a, "fromYearField")->setValue(2020); // to is 2015
+    QCOMPARE(spin(a, "fromYearField")->value(), 2015);
+    QCOMPARE(a.mainWindow().calendarInput()->fromInput()->value(), 2015);
+    spin(a, "toYearField")->setValue(2012);
+    QCOMPARE(spin(a, "fromYearField")->value(), 2012);
+    QCOMPARE(a.mainWindow().calendarInput()->fromInput()->value(), 2012);
+    QCOMPARE(a.mainWindow().calendarInput()->toInput()->value(), 2012);
+    spin(a, "toYearField")->setValue(2014);
+    QCOMPARE(spin(a, "fromYearField")->value(), 2012); // a valid range stays as it is
 }
 
 // A span no letter table can show is said, and the wizard stays on its dates.
@@ -652,32 +658,32 @@ void TestWizard::tooWideSpanStaysOnTheDatesStep() {
     AppFixture f;
     App& a = *f.app;
     runToDates(a, CalendarKind::MultiYearVertical);
-    spin(a, "SpinEdit3")->setValue(1);
-    spin(a, "SpinEdit4")->setValue(9999);
+    spin(a, "fromYearField")->setValue(1);
+    spin(a, "toYearField")->setValue(9999);
     const int before = a.document().tree().root()->childCount();
-    button(a, "ToolButton39")->click();
+    button(a, "wizardDatesOkButton")->click();
     QCOMPARE(a.document().tree().root()->childCount(), before);
-    QGroupBox* message = a.form2().currentPanel();
-    QCOMPARE(message->objectName(), QStringLiteral("GroupBox11"));
+    QGroupBox* message = a.auxiliaryWindow().currentPanel();
+    QCOMPARE(message->objectName(), QStringLiteral("messagePane"));
     // The message's "Ок" gives the window back to the wizard, still on its dates.
-    message->findChild<QToolButton*>("ToolButton42")->click();
-    QVERIFY(a.form2().isVisible());
-    QCOMPARE(a.form2().currentPanel(), wizard(a));
-    QCOMPARE(page(a), QStringLiteral("GroupBox14"));
+    message->findChild<QToolButton*>("messageOkButton")->click();
+    QVERIFY(a.auxiliaryWindow().isVisible());
+    QCOMPARE(a.auxiliaryWindow().currentPanel(), wizard(a));
+    QCOMPARE(page(a), QStringLiteral("wizardDatesStep"));
     QVERIFY(a.calendars().wizardMode());
     // A narrower span then builds.
-    spin(a, "SpinEdit3")->setValue(2000);
-    spin(a, "SpinEdit4")->setValue(2010);
-    button(a, "ToolButton39")->click();
+    spin(a, "fromYearField")->setValue(2000);
+    spin(a, "toYearField")->setValue(2010);
+    button(a, "wizardDatesOkButton")->click();
     QCOMPARE(a.document().tree().root()->childCount(), before + 1);
-    QCOMPARE(page(a), QStringLiteral("GroupBox15"));
+    QCOMPARE(page(a), QStringLiteral("wizardDoneStep"));
 }
 
 void TestWizard::startSwitchStaysInStep_data() {
     QTest::addColumn<QString>("where");
-    QTest::newRow("wizard check box") << "CheckBox2";
+    QTest::newRow("wizard check box") << "wizardAtStartSwitch";
     QTest::newRow("Сервис menu") << "Сервис";
-    QTest::newRow("settings drop-down") << "PopupMenu10";
+    QTest::newRow("settings drop-down") << "settingsMenu";
 }
 
 // Switched off and on again from each place: the check box, the action and
@@ -688,18 +694,18 @@ void TestWizard::startSwitchStaysInStep() {
     {
         AppFixture f({}, home.path());
         App& a = *f.app;
-        QAction* action = a.form1().action(QStringLiteral("Action105"));
+        QAction* action = a.mainWindow().action(QStringLiteral("wizardAtStartAction"));
         QVERIFY(action->isChecked());
         QCheckBox* box = wizard(a)->startSwitch();
         QVERIFY(box->isChecked());
         auto toggle = [&] {
-            if (where == "CheckBox2") {
+            if (where == "wizardAtStartSwitch") {
                 box->click();
                 return;
             }
             // The item of that menu is the action itself.
-            QMenu* menu = where == "PopupMenu10" ? a.form1().popupMenu(where) : nullptr;
-            for (QMenu* m : a.form1().findChildren<QMenu*>())
+            QMenu* menu = where == "settingsMenu" ? a.mainWindow().popupMenu(where) : nullptr;
+            for (QMenu* m : a.mainWindow().findChildren<QMenu*>())
                 if (!menu && m->title() == where)
                     menu = m;
             QVERIFY(menu);
@@ -719,9 +725,9 @@ void TestWizard::startSwitchStaysInStep() {
         QVERIFY(!box->isChecked());
     }
     AppFixture again({}, home.path());
-    QVERIFY(!again.app->form1().action(QStringLiteral("Action105"))->isChecked());
+    QVERIFY(!again.app->mainWindow().action(QStringLiteral("wizardAtStartAction"))->isChecked());
     QVERIFY(!again.app->calendars().wizardMode());
-    QVERIFY(!again.app->form2().isVisible());
+    QVERIFY(!again.app->auxiliaryWindow().isVisible());
 }
 
 // The wizard keeps its own choice: a tool chosen in the main window on step 4
@@ -730,18 +736,18 @@ void TestWizard::anotherToolMidWizardStillBuildsTheChosenCalendar() {
     AppFixture f;
     App& a = *f.app;
     runToDates(a, CalendarKind::MonthTableHorizontal);
-    spin(a, "SpinEdit5")->setValue(2031);
-    spin(a, "SpinEdit2")->setValue(11);
+    spin(a, "monthYearField")->setValue(2031);
+    spin(a, "monthField")->setValue(11);
     QToolButton* textTool = nullptr;
-    for (QToolButton* b : a.form1().findChildren<QToolButton*>())
+    for (QToolButton* b : a.mainWindow().findChildren<QToolButton*>())
         if (b->property("imageIndex").toInt() == Kind::Text && !b->menu())
             textTool = b;
     QVERIFY(textTool);
     textTool->click();
     QCOMPARE(a.page().currentKind(), Kind::Text);
-    button(a, "ToolButton39")->click();
+    button(a, "wizardDatesOkButton")->click();
 
-    QCOMPARE(page(a), QStringLiteral("GroupBox15"));
+    QCOMPARE(page(a), QStringLiteral("wizardDoneStep"));
     TObjectNode* calendar = a.document().tree().selected();
     QVERIFY(calendar);
     QCOMPARE(calendar->kind, CalendarKind::MonthTableHorizontal);
@@ -750,7 +756,7 @@ void TestWizard::anotherToolMidWizardStillBuildsTheChosenCalendar() {
     QCOMPARE(shown.month, 11);
     QVERIFY(QRect(QPoint(0, 0), a.page().canvasSize())
                 .contains(SubtreeBounds(calendar, a.page().canvasSize()).rect()));
-    QVERIFY(!a.form1().calendarPanel()->isHidden());
+    QVERIFY(!a.mainWindow().calendarPanel()->isHidden());
 }
 
 // The wizard's window is moved in from the screen's edges, so its buttons can be reached.
@@ -758,15 +764,16 @@ void TestWizard::shownWholeOnTheScreen() {
     AppFixture f;
     App& a = *f.app;
     startWizard(a);
-    QVERIFY(a.form2().isVisible());
-    const QRect room = a.form2().screen()->availableGeometry();
-    QVERIFY2(room.contains(a.form2().frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
-                                                                      .arg(a.form2().frameGeometry().x())
-                                                                      .arg(a.form2().frameGeometry().y())
-                                                                      .arg(a.form2().frameGeometry().width())
-                                                                      .arg(a.form2().frameGeometry().height())
-                                                                      .arg(room.width())
-                                                                      .arg(room.height())));
+    QVERIFY(a.auxiliaryWindow().isVisible());
+    const QRect room = a.auxiliaryWindow().screen()->availableGeometry();
+    QVERIFY2(room.contains(a.auxiliaryWindow().frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                            .arg(a.auxiliaryWindow().frameGeometry().x())
+                            .arg(a.auxiliaryWindow().frameGeometry().y())
+                            .arg(a.auxiliaryWindow().frameGeometry().width())
+                            .arg(a.auxiliaryWindow().frameGeometry().height())
+                            .arg(room.width())
+                            .arg(room.height())));
 }
 
 QTEST_MAIN(TestWizard)

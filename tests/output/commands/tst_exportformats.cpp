@@ -2,8 +2,8 @@
 // offering exactly their filters, and every format written twice, through the
 // output panel and through `morvantile export`, giving the same readable file.
 #include "AppFixture.h"
+#include "app/AuxiliaryWindow.h"
 #include "app/MessagePanel.h"
-#include "app/TForm2.h"
 #include "batch/BatchExport.h"
 #include "output/ExportFormats.h"
 #include "output/widgets/OutputPanel.h"
@@ -39,7 +39,7 @@ void makeSheet(AppFixture& f) {
 }
 
 QAction* panelAction(App& app, const char* name) {
-    QWidget* panel = app.form2().panel(QString::fromLatin1(PanelName::Output));
+    QWidget* panel = app.auxiliaryWindow().panel(QString::fromLatin1(PanelName::Output));
     return panel ? panel->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
 }
 
@@ -47,9 +47,9 @@ QAction* panelAction(App& app, const char* name) {
 const char* dialogAction(ExportDialog dialog) {
     switch (dialog) {
     case ExportDialog::Picture:
-        return "Action49";
+        return "outputFileAction";
     case ExportDialog::HtmlPage:
-        return "Action51";
+        return "outputHtmlAction";
     case ExportDialog::Pdf:
         return "ActionPdf";
     }
@@ -57,7 +57,8 @@ const char* dialogAction(ExportDialog dialog) {
 }
 
 QString message(App& app) {
-    auto* panel = qobject_cast<MessagePanel*>(app.form2().panel(QString::fromLatin1(PanelName::Message)));
+    auto* panel =
+        qobject_cast<MessagePanel*>(app.auxiliaryWindow().panel(QString::fromLatin1(PanelName::Message)));
     return panel ? panel->message() : QString();
 }
 
@@ -203,7 +204,7 @@ void TestExportFormats::dialogsOfferTheirFilters() {
     QFETCH(QString, defaultExt);
     AppFixture f;
     makeSheet(f);
-    f.app->form1().action(QString::fromLatin1(ActionName::Output))->trigger();
+    f.app->mainWindow().action(QString::fromLatin1(ActionName::Output))->trigger();
     QAction* action = panelAction(*f.app, dialogAction(dialog));
     QVERIFY(action);
     action->trigger(); // an empty script cancels
@@ -246,7 +247,7 @@ void TestExportFormats::windowAndExportWriteTheSameFile() {
     AppFixture f;
     App& app = *f.app;
     makeSheet(f);
-    app.form1().action(QString::fromLatin1(ActionName::Output))->trigger();
+    app.mainWindow().action(QString::fromLatin1(ActionName::Output))->trigger();
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("window")) &&
             QDir(dir.path()).mkpath(QStringLiteral("cli")));

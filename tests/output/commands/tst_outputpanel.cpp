@@ -1,8 +1,8 @@
 // "Вывести" and the output panel: the picture rendered from the sheet, its
 // preview, and the clipboard, graphic file, HTML page and PDF made from it.
 #include "AppFixture.h"
+#include "app/AuxiliaryWindow.h"
 #include "app/MessagePanel.h"
-#include "app/TForm2.h"
 #include "output/widgets/OutputPanel.h"
 #include "ui/ComponentNames.h"
 
@@ -36,11 +36,11 @@ void makeBusinessCard(AppFixture& f) {
 }
 
 OutputPanel* outputPanel(App& app) {
-    return qobject_cast<OutputPanel*>(app.form2().panel(QString::fromLatin1(PanelName::Output)));
+    return qobject_cast<OutputPanel*>(app.auxiliaryWindow().panel(QString::fromLatin1(PanelName::Output)));
 }
 
 void runOutput(App& app) {
-    app.form1().action(QString::fromLatin1(ActionName::Output))->trigger();
+    app.mainWindow().action(QString::fromLatin1(ActionName::Output))->trigger();
 }
 
 QAction* panelAction(App& app, const char* name) {
@@ -54,7 +54,8 @@ QByteArray formatByContent(const QString& name) {
 }
 
 QString message(App& app) {
-    auto* panel = qobject_cast<MessagePanel*>(app.form2().panel(QString::fromLatin1(PanelName::Message)));
+    auto* panel =
+        qobject_cast<MessagePanel*>(app.auxiliaryWindow().panel(QString::fromLatin1(PanelName::Message)));
     return panel ? panel->message() : QString();
 }
 
@@ -85,20 +86,20 @@ void TestOutputPanel::buttons_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("print") << "ToolButton28"
-                           << "Action48"
+    QTest::newRow("print") << "outputPrintButton"
+                           << "outputPrintAction"
                            << "На печать"
                            << "Вывод готового проекта на печать";
-    QTest::newRow("clipboard") << "ToolButton1"
-                               << "Action47"
+    QTest::newRow("clipboard") << "outputClipboardButton"
+                               << "outputClipboardAction"
                                << "В буфер"
                                << "Поместить проект как рисунок в буфер обмена";
-    QTest::newRow("file") << "ToolButton2"
-                          << "Action49"
+    QTest::newRow("file") << "outputFileButton"
+                          << "outputFileAction"
                           << "В файл"
                           << "Вывод готового проекта в графический файл";
-    QTest::newRow("html") << "ToolButton4"
-                          << "Action51"
+    QTest::newRow("html") << "outputHtmlButton"
+                          << "outputHtmlAction"
                           << "В html"
                           << "Вывод готового проекта в виде страницы html (web-страницы)";
     QTest::newRow("pdf")
@@ -129,8 +130,8 @@ void TestOutputPanel::outputShowsTheRenderedSheet() {
     App& app = *f.app;
     makeBusinessCard(f);
     runOutput(app);
-    QVERIFY(app.form2().isVisible());
-    QCOMPARE(app.form2().currentPanel()->objectName(), QString::fromLatin1(PanelName::Output));
+    QVERIFY(app.auxiliaryWindow().isVisible());
+    QCOMPARE(app.auxiliaryWindow().currentPanel()->objectName(), QString::fromLatin1(PanelName::Output));
     // 9 × 5 cm at 2x1.
     QCOMPARE(app.output().outputPicture().size(), QSize(810, 450));
     QCOMPARE(app.output().outputPicture().dotsPerMeterX(), 9000);
@@ -141,23 +142,23 @@ void TestOutputPanel::outputShowsTheRenderedSheet() {
 
     OutputPanel* panel = outputPanel(app);
     QCOMPARE(panel->picture().size(), QSize(810, 450));
-    app.form2().resize(600, 400);
+    app.auxiliaryWindow().resize(600, 400);
     QCoreApplication::processEvents();
-    auto* image3 = panel->findChild<QWidget*>(QStringLiteral("Image3"));
-    QVERIFY(image3);
+    auto* outputImage = panel->findChild<QWidget*>(QStringLiteral("outputPreview"));
+    QVERIFY(outputImage);
     const QRect r = panel->previewRect();
-    QVERIFY(image3->rect().contains(r));
+    QVERIFY(outputImage->rect().contains(r));
     QVERIFY(qAbs(double(r.width()) / r.height() - 1.8) < 0.02);
     // Centred: the free space is shared equally by both sides of one axis.
-    QVERIFY(qAbs(r.left() - (image3->width() - r.right() - 1)) <= 1);
-    QVERIFY(qAbs(r.top() - (image3->height() - r.bottom() - 1)) <= 1);
-    QVERIFY(r.width() == image3->width() || r.height() == image3->height());
+    QVERIFY(qAbs(r.left() - (outputImage->width() - r.right() - 1)) <= 1);
+    QVERIFY(qAbs(r.top() - (outputImage->height() - r.bottom() - 1)) <= 1);
+    QVERIFY(r.width() == outputImage->width() || r.height() == outputImage->height());
 
     // Code 2 shows the panel again without rendering.
-    app.form2().hide();
+    app.auxiliaryWindow().hide();
     const qint64 key = app.output().outputPicture().cacheKey();
     app.output().OutputCommand(OutputCode::ShowAgain);
-    QVERIFY(app.form2().isVisible());
+    QVERIFY(app.auxiliaryWindow().isVisible());
     QCOMPARE(app.output().outputPicture().cacheKey(), key);
 }
 
@@ -166,7 +167,7 @@ void TestOutputPanel::clipboardGetsTheBitmap() {
     App& app = *f.app;
     makeBusinessCard(f);
     runOutput(app);
-    panelAction(app, "Action47")->trigger();
+    panelAction(app, "outputClipboardAction")->trigger();
     const QImage pasted = QApplication::clipboard()->image();
     QCOMPARE(pasted.size(), QSize(810, 450));
     QCOMPARE(pasted.pixel(30, 30), qRgb(255, 0, 0));
@@ -198,7 +199,7 @@ void TestOutputPanel::graphicFileFollowsTheFilter() {
     runOutput(app);
     QTemporaryDir dir;
     f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath(chosen), filterIndex});
-    panelAction(app, "Action49")->trigger();
+    panelAction(app, "outputFileAction")->trigger();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     QCOMPARE(formatByContent(dir.filePath(written)), content);
     const QImage back(dir.filePath(written));
@@ -210,9 +211,9 @@ void TestOutputPanel::graphicFileFollowsTheFilter() {
 // takes the sheet as it is when its button is pressed, and the preview follows.
 void TestOutputPanel::outputsHoldTheSheetAsItIsWhenPressed_data() {
     QTest::addColumn<QString>("action");
-    QTest::newRow("file") << "Action49";
-    QTest::newRow("clipboard") << "Action47";
-    QTest::newRow("html") << "Action51";
+    QTest::newRow("file") << "outputFileAction";
+    QTest::newRow("clipboard") << "outputClipboardAction";
+    QTest::newRow("html") << "outputHtmlAction";
     QTest::newRow("pdf") << "ActionPdf";
 }
 
@@ -227,19 +228,19 @@ void TestOutputPanel::outputsHoldTheSheetAsItIsWhenPressed() {
     later->object->shape.penColor = clBlack;
     app.page().SelectionCommand(SelectionCode::EndEdit);
     QTemporaryDir dir;
-    if (action == QLatin1String("Action49"))
+    if (action == QLatin1String("outputFileAction"))
         f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("card.png"), 4});
-    else if (action == QLatin1String("Action51"))
+    else if (action == QLatin1String("outputHtmlAction"))
         f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("card.htm"), 1});
     else if (action == QLatin1String("ActionPdf"))
         f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("card.pdf"), 1});
     panelAction(app, qPrintable(action))->trigger();
     QImage written;
-    if (action == QLatin1String("Action49"))
+    if (action == QLatin1String("outputFileAction"))
         written = QImage(dir.filePath("card.png"));
-    else if (action == QLatin1String("Action47"))
+    else if (action == QLatin1String("outputClipboardAction"))
         written = QApplication::clipboard()->image();
-    else if (action == QLatin1String("Action51"))
+    else if (action == QLatin1String("outputHtmlAction"))
         written = QImage(dir.filePath("card_files/image1.png"));
     else
         written = rasterisedPdf(dir.filePath("card.pdf"), 2.54 * 90);
@@ -260,7 +261,7 @@ void TestOutputPanel::htmlPageWithItsFolder() {
     runOutput(app);
     QTemporaryDir dir;
     f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("report.htm.htm"), 1});
-    panelAction(app, "Action51")->trigger();
+    panelAction(app, "outputHtmlAction")->trigger();
     QFile page(dir.filePath("report.htm.htm"));
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY(page.readAll().contains("<img src=\"report_files/image1.png\""));
@@ -276,14 +277,14 @@ void TestOutputPanel::cancelledDialogsWriteNothing() {
     QTemporaryDir dir;
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    for (const char* action : {"Action49", "Action51", "ActionPdf"}) {
+    for (const char* action : {"outputFileAction", "outputHtmlAction", "ActionPdf"}) {
         const int asked = f.dialogs->asked;
         panelAction(app, action)->trigger(); // an empty script cancels
         QCOMPARE(f.dialogs->asked, asked + 1);
     }
     QDir::setCurrent(before);
     QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-    QCOMPARE(app.form2().currentPanel()->objectName(), QString::fromLatin1(PanelName::Output));
+    QCOMPARE(app.auxiliaryWindow().currentPanel()->objectName(), QString::fromLatin1(PanelName::Output));
 }
 
 void TestOutputPanel::pdfOfTheSheet() {
@@ -316,7 +317,7 @@ void TestOutputPanel::fileAtTheChosenResolution() {
     QVERIFY(dpi->currentIndex() > 0);
     QTemporaryDir dir;
     f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("card"), 4});
-    panelAction(app, "Action49")->trigger();
+    panelAction(app, "outputFileAction")->trigger();
     const QImage back(dir.filePath("card.png"));
     QCOMPARE(back.size(), QSize(1063, 591));
     QCOMPARE(back.dotsPerMeterX(), 11811);
@@ -362,8 +363,8 @@ void TestOutputPanel::failedWriteIsReported() {
     QTemporaryDir dir;
     const QString missing = dir.filePath("no such folder/card.png");
     f.dialogs->files.push_back(Dialogs::FileChoice{missing, 4});
-    panelAction(app, "Action49")->trigger();
-    QCOMPARE(app.form2().currentPanel()->objectName(), QString::fromLatin1(PanelName::Message));
+    panelAction(app, "outputFileAction")->trigger();
+    QCOMPARE(app.auxiliaryWindow().currentPanel()->objectName(), QString::fromLatin1(PanelName::Message));
     QVERIFY2(message(app).contains(missing), qPrintable(message(app)));
     QVERIFY(!QFile::exists(missing));
 }

@@ -3,8 +3,8 @@
 // calibration.
 #include "AppFixture.h"
 #include "PdfRaster.h"
+#include "app/AuxiliaryWindow.h"
 #include "app/MessagePanel.h"
-#include "app/TForm2.h"
 #include "base/ProgramError.h"
 #include "output/CalibrationPage.h"
 #include "output/PrinterCalibration.h"
@@ -133,7 +133,8 @@ class TestPrinting : public QObject {
 
     App& app() { return *fx->app; }
     PrintPanel& panel() {
-        return *qobject_cast<PrintPanel*>(app().form2().panel(QString::fromLatin1(PanelName::Print)));
+        return *qobject_cast<PrintPanel*>(
+            app().auxiliaryWindow().panel(QString::fromLatin1(PanelName::Print)));
     }
     template <typename T> T* child(const char* name) {
         T* w = panel().findChild<T*>(QString::fromLatin1(name));
@@ -169,7 +170,7 @@ private slots:
         printToPdf(app().output().printer(), pdf(QStringLiteral("page")));
         app().output().OutputCommand(OutputCode::PrintPanel);
         // The page starts turned as the sheet; these tests print on a portrait page.
-        item("RadioGroup1", 0)->click();
+        item("printOrientationGroup", 0)->click();
     }
     void cleanup() { fx.reset(); }
 
@@ -190,7 +191,7 @@ private slots:
         app().output().printer().setPageOrientation(printerBefore);
         app().output().OutputCommand(OutputCode::PrintPanel);
         QCOMPARE(panel().landscapeChosen(), landscape);
-        QCOMPARE(item("RadioGroup1", 1)->isChecked(), landscape);
+        QCOMPARE(item("printOrientationGroup", 1)->isChecked(), landscape);
         QCOMPARE(app().output().printer().pageLayout().orientation() == QPageLayout::Landscape, landscape);
     }
 
@@ -202,56 +203,57 @@ private slots:
         app().output().OutputCommand(OutputCode::PrintPanel);
         for (QLabel* l : panel().findChildren<QLabel*>())
             QVERIFY2(l->text() != QStringLiteral("Печать в файл"), qPrintable(l->objectName()));
-        child<QToolButton>("ToolButton29")->click();
-        auto* message =
-            qobject_cast<MessagePanel*>(app().form2().panel(QString::fromLatin1(PanelName::Message)));
-        QCOMPARE(app().form2().currentPanel(), static_cast<QGroupBox*>(message));
+        child<QToolButton>("printButton")->click();
+        auto* message = qobject_cast<MessagePanel*>(
+            app().auxiliaryWindow().panel(QString::fromLatin1(PanelName::Message)));
+        QCOMPARE(app().auxiliaryWindow().currentPanel(), static_cast<QGroupBox*>(message));
         QVERIFY2(message->message().startsWith(QStringLiteral("Принтер не установлен")),
                  qPrintable(message->message()));
         QVERIFY(message->message().contains(QStringLiteral("«В PDF»")));
     }
 
     void panelControls() {
-        QCOMPARE(app().form2().currentPanel(), static_cast<QGroupBox*>(&panel()));
+        QCOMPARE(app().auxiliaryWindow().currentPanel(), static_cast<QGroupBox*>(&panel()));
         QCOMPARE(panel().title(), QStringLiteral("Вывод готового проекта на печать"));
         const std::pair<const char*, const char*> buttons[] = {
-            {"ToolButton29", "Печать"}, {"ToolButton6", "Принтер"}, {"ToolButton5", "Отмена"}};
+            {"printButton", "Печать"}, {"printerSettingsButton", "Принтер"}, {"printCancelButton", "Отмена"}};
         for (const auto& [name, caption] : buttons)
             QCOMPARE(child<QToolButton>(name)->text(), QString::fromUtf8(caption));
-        QCOMPARE(child<QToolButton>("ToolButton29")->toolTip(), QStringLiteral("Вывод на принтер "));
-        QCOMPARE(child<QGroupBox>("RadioGroup1")->title(), QStringLiteral("Ориентация листа принтера"));
-        QCOMPARE(child<QGroupBox>("RadioGroup2")->title(), QStringLiteral("Заполнение страницы"));
-        QCOMPARE(item("RadioGroup2", 2)->text(), QStringLiteral("Пропорциональное"));
-        QVERIFY(item("RadioGroup1", 0)->isChecked());
-        QVERIFY(item("RadioGroup2", 0)->isChecked());
-        QCOMPARE(child<QGroupBox>("GroupBox6")->title(), QStringLiteral("Поля отступа (см)"));
-        QCOMPARE(child<QDoubleSpinBox>("FloatSpinEdit7")->singleStep(), 0.1);
-        QCOMPARE(child<QGroupBox>("GroupBox4")->title(), QStringLiteral("Образец печати"));
+        QCOMPARE(child<QToolButton>("printButton")->toolTip(), QStringLiteral("Вывод на принтер "));
+        QCOMPARE(child<QGroupBox>("printOrientationGroup")->title(),
+                 QStringLiteral("Ориентация листа принтера"));
+        QCOMPARE(child<QGroupBox>("printFillGroup")->title(), QStringLiteral("Заполнение страницы"));
+        QCOMPARE(item("printFillGroup", 2)->text(), QStringLiteral("Пропорциональное"));
+        QVERIFY(item("printOrientationGroup", 0)->isChecked());
+        QVERIFY(item("printFillGroup", 0)->isChecked());
+        QCOMPARE(child<QGroupBox>("printMarginsBox")->title(), QStringLiteral("Поля отступа (см)"));
+        QCOMPARE(child<QDoubleSpinBox>("printBottomMarginField")->singleStep(), 0.1);
+        QCOMPARE(child<QGroupBox>("printPreviewBox")->title(), QStringLiteral("Образец печати"));
     }
 
     // "Альбомная" turns the printer and the sample's paper; "Книжная" turns them back.
     void orientation() {
         PrintPreview* preview = panel().preview();
         QCOMPARE(preview->paperRect().size(), QSize(120, 170));
-        item("RadioGroup1", 1)->click();
+        item("printOrientationGroup", 1)->click();
         QCOMPARE(app().output().printer().pageLayout().orientation(), QPageLayout::Landscape);
         QCOMPARE(preview->paperRect().size(), QSize(170, 120));
-        item("RadioGroup1", 0)->click();
+        item("printOrientationGroup", 0)->click();
         QCOMPARE(app().output().printer().pageLayout().orientation(), QPageLayout::Portrait);
         QCOMPARE(preview->paperRect().size(), QSize(120, 170));
     }
 
     // The set-up dialog: cancelled it changes nothing; accepted, the sample follows the printer.
     void printerSetup() {
-        child<QToolButton>("ToolButton6")->click();
+        child<QToolButton>("printerSettingsButton")->click();
         QCOMPARE(fx->dialogs->asked, 1);
         QCOMPARE(panel().preview()->paperRect().size(), QSize(120, 170));
         fx->dialogs->printerSetups.push_back([](QPrinter& p) {
             p.setPageOrientation(QPageLayout::Landscape);
             return true;
         });
-        child<QToolButton>("ToolButton6")->click();
-        QVERIFY(item("RadioGroup1", 1)->isChecked());
+        child<QToolButton>("printerSettingsButton")->click();
+        QVERIFY(item("printOrientationGroup", 1)->isChecked());
         QCOMPARE(panel().preview()->paperRect().size(), QSize(170, 120));
         // "Параметры принтера" of the menus: the dialog alone.
         fx->dialogs->printerSetups.push_back([](QPrinter& p) {
@@ -273,7 +275,7 @@ private slots:
             return true;
         });
         app().output().OutputCommand(OutputCode::PrinterSetup);
-        QVERIFY(item("RadioGroup1", 1)->isChecked());
+        QVERIFY(item("printOrientationGroup", 1)->isChecked());
         QCOMPARE(panel().preview()->paperRect().size(), QSize(170, 120));
         QCOMPARE(panel().calibration(), kept);
         // An edit now is kept on top of that printer's numbers, not of those shown before.
@@ -286,7 +288,7 @@ private slots:
     void cancelledSetupLeavesTheSample() {
         const QList<QRect> before = panel().preview()->copies();
         makeSheet(QSizeF(9, 5)); // a sheet the sample has not been given
-        child<QToolButton>("ToolButton6")->click();
+        child<QToolButton>("printerSettingsButton")->click();
         QCOMPARE(fx->dialogs->asked, 1);
         QCOMPARE(panel().preview()->copies(), before);
     }
@@ -312,7 +314,7 @@ private slots:
 
     // A margin changed by 0.1 cm moves the sample's area at once.
     void marginUpdatesSample() {
-        auto* left = child<QDoubleSpinBox>("FloatSpinEdit5");
+        auto* left = child<QDoubleSpinBox>("printLeftMarginField");
         left->setValue(1.1);
         const int before = panel().preview()->areaRect().left();
         left->stepBy(1);
@@ -325,8 +327,8 @@ private slots:
     void sampleShowsTheCopies() {
         makeSheet(QSizeF(9, 5));
         app().output().OutputCommand(OutputCode::PrintPanel);
-        item("RadioGroup1", 0)->click(); // the page portrait, as a user turns it
-        item("RadioGroup2", 1)->click();
+        item("printOrientationGroup", 0)->click(); // the page portrait, as a user turns it
+        item("printFillGroup", 1)->click();
         const QList<QRect> copies = panel().preview()->copies();
         QCOMPARE(copies.size(), 10);
         QCOMPARE(copies.at(0).size(), QSize(51, 29));
@@ -363,14 +365,14 @@ private slots:
         QFETCH(int, rows);
         makeSheet(sheetCm);
         app().output().OutputCommand(OutputCode::PrintPanel);
-        item("RadioGroup1", 0)->click(); // the page portrait, as a user turns it
-        child<QDoubleSpinBox>("FloatSpinEdit5")->setValue(margins.left());
-        child<QDoubleSpinBox>("FloatSpinEdit3")->setValue(margins.top());
-        child<QDoubleSpinBox>("FloatSpinEdit6")->setValue(margins.right());
-        child<QDoubleSpinBox>("FloatSpinEdit7")->setValue(margins.bottom());
-        item("RadioGroup2", fill)->click();
+        item("printOrientationGroup", 0)->click(); // the page portrait, as a user turns it
+        child<QDoubleSpinBox>("printLeftMarginField")->setValue(margins.left());
+        child<QDoubleSpinBox>("printTopMarginField")->setValue(margins.top());
+        child<QDoubleSpinBox>("printRightMarginField")->setValue(margins.right());
+        child<QDoubleSpinBox>("printBottomMarginField")->setValue(margins.bottom());
+        item("printFillGroup", fill)->click();
         QCOMPARE(panel().fill(), static_cast<PageFill>(fill));
-        child<QToolButton>("ToolButton29")->click();
+        child<QToolButton>("printButton")->click();
 
         const QImage page = rasterisedPdf(pdf(QStringLiteral("page")), PdfDpi);
         if (page.isNull())
@@ -397,10 +399,10 @@ private slots:
     // copies at the same places, here 2 × 5 cards on A4, with cut marks.
     void printedPageAsPdfMatchesThePrint() {
         makeSheet(QSizeF(9, 5));
-        child<QDoubleSpinBox>("FloatSpinEdit5")->setValue(1);
-        child<QDoubleSpinBox>("FloatSpinEdit3")->setValue(1);
-        item("RadioGroup2", 1)->click();
-        child<QToolButton>("ToolButton29")->click();
+        child<QDoubleSpinBox>("printLeftMarginField")->setValue(1);
+        child<QDoubleSpinBox>("printTopMarginField")->setValue(1);
+        item("printFillGroup", 1)->click();
+        child<QToolButton>("printButton")->click();
         child<QCheckBox>("CheckBoxCutMarks")->setChecked(true);
         fx->dialogs->files.push_back(Dialogs::FileChoice{pdf(QStringLiteral("imposed")), 1});
         panel().findChild<QAction*>(QStringLiteral("ActionPrintPdf"))->trigger();
@@ -442,9 +444,9 @@ private slots:
     // A printer that cannot start the job is reported, and nothing else happens.
     void printerThatCannotStart() {
         app().output().printer().setOutputFileName(out.filePath(QStringLiteral("no/such/folder/page.pdf")));
-        child<QToolButton>("ToolButton29")->click();
-        auto* message =
-            qobject_cast<MessagePanel*>(app().form2().panel(QString::fromLatin1(PanelName::Message)));
+        child<QToolButton>("printButton")->click();
+        auto* message = qobject_cast<MessagePanel*>(
+            app().auxiliaryWindow().panel(QString::fromLatin1(PanelName::Message)));
         QVERIFY(message->message().startsWith(QStringLiteral("Не удалось начать печать")));
     }
 
@@ -462,16 +464,16 @@ private slots:
         QFETCH(int, fill);
         QFETCH(QMarginsF, margins);
         makeSheet(QSizeF(9, 5));
-        child<QDoubleSpinBox>("FloatSpinEdit5")->setValue(margins.left());
-        child<QDoubleSpinBox>("FloatSpinEdit3")->setValue(margins.top());
-        child<QDoubleSpinBox>("FloatSpinEdit6")->setValue(margins.right());
-        child<QDoubleSpinBox>("FloatSpinEdit7")->setValue(margins.bottom());
-        item("RadioGroup2", fill)->click();
+        child<QDoubleSpinBox>("printLeftMarginField")->setValue(margins.left());
+        child<QDoubleSpinBox>("printTopMarginField")->setValue(margins.top());
+        child<QDoubleSpinBox>("printRightMarginField")->setValue(margins.right());
+        child<QDoubleSpinBox>("printBottomMarginField")->setValue(margins.bottom());
+        item("printFillGroup", fill)->click();
         QFile::remove(pdf(QStringLiteral("page")));
-        child<QToolButton>("ToolButton29")->click();
-        auto* message =
-            qobject_cast<MessagePanel*>(app().form2().panel(QString::fromLatin1(PanelName::Message)));
-        QCOMPARE(app().form2().currentPanel(), static_cast<QGroupBox*>(message));
+        child<QToolButton>("printButton")->click();
+        auto* message = qobject_cast<MessagePanel*>(
+            app().auxiliaryWindow().panel(QString::fromLatin1(PanelName::Message)));
+        QCOMPARE(app().auxiliaryWindow().currentPanel(), static_cast<QGroupBox*>(message));
         QVERIFY2(message->message().startsWith(QStringLiteral("Поля печати не оставляют места для листа")),
                  qPrintable(message->message()));
         QVERIFY(!QFile::exists(pdf(QStringLiteral("page"))));
@@ -484,7 +486,7 @@ private slots:
             QSKIP("pdfinfo (poppler-utils) is not installed");
         makeSheet(QSizeF(9, 5));
         app().document().setTitle(QStringLiteral("Визитки на 2027 год"));
-        child<QToolButton>("ToolButton29")->click();
+        child<QToolButton>("printButton")->click();
         QProcess p;
         p.start(pdfinfo, {pdf(QStringLiteral("page"))});
         QVERIFY(p.waitForFinished(30000));
@@ -497,9 +499,9 @@ private slots:
     void sheetOfNoSizeIsNotPrinted() {
         app().document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin; });
         QFile::remove(pdf(QStringLiteral("page"))); // an earlier test's print
-        child<QToolButton>("ToolButton29")->click();
-        auto* message =
-            qobject_cast<MessagePanel*>(app().form2().panel(QString::fromLatin1(PanelName::Message)));
+        child<QToolButton>("printButton")->click();
+        auto* message = qobject_cast<MessagePanel*>(
+            app().auxiliaryWindow().panel(QString::fromLatin1(PanelName::Message)));
         QCOMPARE(message->message(), QStringLiteral("Лист не имеет размера: печатать нечего."));
         QVERIFY(!QFile::exists(pdf(QStringLiteral("page"))));
     }
@@ -593,9 +595,9 @@ private slots:
         makeSheet(QSizeF(9, 5));
         child<QDoubleSpinBox>("CalibrationOffsetX")->setValue(5);
         child<QDoubleSpinBox>("CalibrationOffsetY")->setValue(-3);
-        child<QDoubleSpinBox>("FloatSpinEdit5")->setValue(1);
-        child<QDoubleSpinBox>("FloatSpinEdit3")->setValue(1);
-        child<QToolButton>("ToolButton29")->click();
+        child<QDoubleSpinBox>("printLeftMarginField")->setValue(1);
+        child<QDoubleSpinBox>("printTopMarginField")->setValue(1);
+        child<QToolButton>("printButton")->click();
         const QImage page = rasterisedPdf(pdf(QStringLiteral("page")), PdfDpi);
         if (page.isNull())
             QSKIP("pdftoppm (poppler-utils) is not installed");

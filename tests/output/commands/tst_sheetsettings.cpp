@@ -1,8 +1,8 @@
 // The sheet's size, orientation, margins, background and detail scale, and
 // the canvas area around it, driven through the window.
 #include "AppFixture.h"
+#include "app/AuxiliaryWindow.h"
 #include "app/MessagePanel.h"
-#include "app/TForm2.h"
 #include "output/widgets/Ruler.h"
 #include "output/widgets/SheetArea.h"
 #include "output/widgets/SheetMarginsBox.h"
@@ -31,9 +31,9 @@
 class TestSheetSettings : public QObject {
     Q_OBJECT
 
-    // The standard-size item with this caption, wherever it is in PopupMenu9.
+    // The standard-size item with this caption, wherever it is in standardSizeMenu.
     static QAction* sizeItem(App& a, const QString& caption) {
-        QList<QMenu*> menus{a.form1().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu))};
+        QList<QMenu*> menus{a.mainWindow().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu))};
         while (!menus.isEmpty()) {
             QMenu* m = menus.takeFirst();
             for (QAction* item : m->actions()) {
@@ -49,13 +49,13 @@ class TestSheetSettings : public QObject {
         return QSize(a.document().sheet().width(), a.document().sheet().height());
     }
     static QAction* menuItem(App& a, const char* menu, const char* name) {
-        QMenu* m = a.form1().popupMenu(QString::fromLatin1(menu));
+        QMenu* m = a.mainWindow().popupMenu(QString::fromLatin1(menu));
         return m ? m->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
     }
     static void showWindow(App& a, QSize size = QSize(1000, 700)) {
-        a.form1().resize(size);
-        a.form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&a.form1()));
+        a.mainWindow().resize(size);
+        a.mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.mainWindow()));
     }
     // The widget the pointer would reach at a widget's point.
     static QWidget* widgetUnder(QWidget* w, QPoint local) {
@@ -94,12 +94,12 @@ private slots:
         const auto cm = [&](int px) {
             return std::round(PxToCm(px, a.document().pixelsPerCm()) * 100) / 100;
         };
-        QCOMPARE(a.form1().sheetPanel()->widthCm(), cm(pixels.width()));
-        QCOMPARE(a.form1().sheetPanel()->heightCm(), cm(pixels.height()));
-        QCOMPARE(a.form1().sheetPanel()->landscapeShown(), landscape);
-        QCOMPARE(a.form1().horizontalRuler()->pixelsPerCm(), double(a.document().pixelsPerCm()));
-        QCOMPARE(a.form1().sheetCanvas()->size(), pixels);
-        QCOMPARE(a.form1().statusText(2),
+        QCOMPARE(a.mainWindow().sheetPanel()->widthCm(), cm(pixels.width()));
+        QCOMPARE(a.mainWindow().sheetPanel()->heightCm(), cm(pixels.height()));
+        QCOMPARE(a.mainWindow().sheetPanel()->landscapeShown(), landscape);
+        QCOMPARE(a.mainWindow().horizontalRuler()->pixelsPerCm(), double(a.document().pixelsPerCm()));
+        QCOMPARE(a.mainWindow().sheetCanvas()->size(), pixels);
+        QCOMPARE(a.mainWindow().statusText(2),
                  SizeText(pixels.width(), pixels.height(), a.document().pixelsPerCm()));
         QVERIFY(a.document().isModified());
     }
@@ -112,8 +112,8 @@ private slots:
         QCOMPARE(sheetSize(a), QSize(405, 225));
         a.sheet().SheetCommand(SheetCode::Portrait);
         QCOMPARE(sheetSize(a), QSize(225, 405));
-        QVERIFY(!a.form1().sheetPanel()->landscapeShown());
-        QVERIFY(a.form1().sheetPanel()->isHidden());
+        QVERIFY(!a.mainWindow().sheetPanel()->landscapeShown());
+        QVERIFY(a.mainWindow().sheetPanel()->isHidden());
         QVERIFY(a.document().isModified());
     }
 
@@ -144,19 +144,19 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("taken");
         QTest::addColumn<bool>("told");
-        QTest::newRow("height 0") << "FloatSpinEdit2"
+        QTest::newRow("height 0") << "sheetHeightField"
                                   << "0" << 1.0 << true;
-        QTest::newRow("width 0,5") << "FloatSpinEdit1"
+        QTest::newRow("width 0,5") << "sheetWidthField"
                                    << "0,5" << 1.0 << true;
-        QTest::newRow("height 99999") << "FloatSpinEdit2"
+        QTest::newRow("height 99999") << "sheetHeightField"
                                       << "99999" << 1000.0 << true;
-        QTest::newRow("width 1001") << "FloatSpinEdit1"
+        QTest::newRow("width 1001") << "sheetWidthField"
                                     << "1001" << 1000.0 << true;
-        QTest::newRow("width 1") << "FloatSpinEdit1"
+        QTest::newRow("width 1") << "sheetWidthField"
                                  << "1" << 1.0 << false;
-        QTest::newRow("height 1000") << "FloatSpinEdit2"
+        QTest::newRow("height 1000") << "sheetHeightField"
                                      << "1000" << 1000.0 << false;
-        QTest::newRow("width 12,4") << "FloatSpinEdit1"
+        QTest::newRow("width 12,4") << "sheetWidthField"
                                     << "12,4" << 12.4 << false;
     }
     void typedSidesAreKeptWithinLimits() {
@@ -166,10 +166,10 @@ private slots:
         QFETCH(bool, told);
         AppFixture f;
         App& a = *f.app;
-        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
-        auto* spin = a.form1().findChild<QDoubleSpinBox*>(field);
+        a.mainWindow().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        auto* spin = a.mainWindow().findChild<QDoubleSpinBox*>(field);
         QVERIFY(spin);
-        const bool isWidth = field == QLatin1String("FloatSpinEdit1");
+        const bool isWidth = field == QLatin1String("sheetWidthField");
         const int otherBefore = isWidth ? a.document().sheet().height() : a.document().sheet().width();
         // Typed as a user types: the old number selected and replaced, then Return.
         QLineEdit* line = spin->findChild<QLineEdit*>();
@@ -180,8 +180,9 @@ private slots:
         const int side = isWidth ? a.document().sheet().width() : a.document().sheet().height();
         QCOMPARE(side, CmToPx(taken, a.document().pixelsPerCm()));
         QCOMPARE(isWidth ? a.document().sheet().height() : a.document().sheet().width(), otherBefore);
-        auto* message = qobject_cast<MessagePanel*>(a.form2().panel(QString::fromLatin1(PanelName::Message)));
-        const bool shown = a.form2().isVisible() && a.form2().currentPanel() == message;
+        auto* message =
+            qobject_cast<MessagePanel*>(a.auxiliaryWindow().panel(QString::fromLatin1(PanelName::Message)));
+        const bool shown = a.auxiliaryWindow().isVisible() && a.auxiliaryWindow().currentPanel() == message;
         QCOMPARE(shown, told);
         if (told)
             QVERIFY2(message->message().contains(QLocale(QLocale::Russian).toString(taken, 'f', 2)),
@@ -208,18 +209,18 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         sizeItem(a, size.toUtf8().constData())->trigger();
-        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        a.mainWindow().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
         for (int press = 0; press < 2; ++press) {
             if (throughPanel)
-                a.form1()
+                a.mainWindow()
                     .toolButton(action == QString::fromLatin1(ActionName::Landscape)
-                                    ? QStringLiteral("ToolButton35")
-                                    : QStringLiteral("ToolButton36"))
+                                    ? QStringLiteral("sheetLandscapeButton")
+                                    : QStringLiteral("sheetPortraitButton"))
                     ->click();
             else
-                a.form1().action(action)->trigger();
+                a.mainWindow().action(action)->trigger();
             QCOMPARE(sheetSize(a), after);
-            QCOMPARE(a.form1().sheetPanel()->landscapeShown(), after.width() >= after.height());
+            QCOMPARE(a.mainWindow().sheetPanel()->landscapeShown(), after.width() >= after.height());
         }
     }
 
@@ -232,8 +233,8 @@ private slots:
         QCOMPARE(a.document().pixelsPerCm(), 180);
         a.document().changeSheet([&](TSheet& s) { s.rightEdge = TSheet::Origin + 1201; }); // 6,67 cm
         a.document().changeSheet([&](TSheet& s) { s.bottomEdge = TSheet::Origin + 1000; });
-        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
-        SheetPanel* panel = a.form1().sheetPanel();
+        a.mainWindow().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        SheetPanel* panel = a.mainWindow().sheetPanel();
         QCOMPARE(panel->heightCm(), 5.56);
         a.sheet().SheetCommand(SheetCode::Portrait);
         QCOMPARE(sheetSize(a), QSize(1000, 1201));
@@ -253,26 +254,26 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Rectangle, "Прямоугольник", QRect(45, 90, 90, 45));
-        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
-        SheetPanel* panel = a.form1().sheetPanel();
+        a.mainWindow().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        SheetPanel* panel = a.mainWindow().sheetPanel();
         QVERIFY(!panel->isHidden());
-        QVERIFY(!a.form1().marginsBox()->isHidden());
+        QVERIFY(!a.mainWindow().marginsBox()->isHidden());
         QCOMPARE(panel->title(), QString("Лист"));
         QCOMPARE(panel->widthField()->text(), QString("14,60")); // 657 / 45
         QCOMPARE(panel->heightCm(), 9.09);
-        QCOMPARE(a.form1().marginsBox()->marginsCm(), QMarginsF(1, 2, 14.6 - 3, 9.09 - 3));
-        QVERIFY(!a.form1().selectionFrame()->isShown());
+        QCOMPARE(a.mainWindow().marginsBox()->marginsCm(), QMarginsF(1, 2, 14.6 - 3, 9.09 - 3));
+        QVERIFY(!a.mainWindow().selectionFrame()->isShown());
     }
 
     // A width typed into the panel resizes the sheet and marks the project modified.
     void typingTheSize() {
         AppFixture f;
         App& a = *f.app;
-        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        a.mainWindow().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
         a.history().HistoryCommand(HistoryCode::MarkSaved);
-        a.form1().sheetPanel()->widthField()->setValue(10);
+        a.mainWindow().sheetPanel()->widthField()->setValue(10);
         QCOMPARE(a.document().sheet().width(), 450);
-        QCOMPARE(a.form1().sheetCanvas()->width(), 450);
+        QCOMPARE(a.mainWindow().sheetCanvas()->width(), 450);
         QVERIFY(a.document().isModified());
     }
 
@@ -282,21 +283,21 @@ private slots:
         App& a = *f.app;
         TObjectNode* one = f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 50, 40, 30));
         TObjectNode* two = f.add(Kind::Rectangle, "Прямоугольник", QRect(200, 120, 60, 60));
-        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        a.mainWindow().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
         a.history().HistoryCommand(HistoryCode::MarkSaved);
-        a.form1().action(QString::fromLatin1(ActionName::Trim))->trigger();
+        a.mainWindow().action(QString::fromLatin1(ActionName::Trim))->trigger();
         QCOMPARE(one->object->bounds(), QRect(0, 0, 40, 30));
         QCOMPARE(two->object->bounds(), QRect(100, 70, 60, 60));
         QCOMPARE(sheetSize(a), QSize(160, 130));
         QVERIFY(a.document().isModified());
-        QVERIFY(a.form1().sheetCanvas()->updatesEnabled());
+        QVERIFY(a.mainWindow().sheetCanvas()->updatesEnabled());
 
         // One centimetre on the left: everything moves right and the sheet grows by it.
         a.history().HistoryCommand(HistoryCode::MarkSaved);
-        a.form1().marginsBox()->field("FloatSpinEdit3")->setValue(1);
+        a.mainWindow().marginsBox()->field("leftMarginField")->setValue(1);
         QCOMPARE(one->object->bounds(), QRect(45, 0, 40, 30));
         QCOMPARE(sheetSize(a), QSize(205, 130));
-        QCOMPARE(a.form1().marginsBox()->marginsCm().left(), 1.0);
+        QCOMPARE(a.mainWindow().marginsBox()->marginsCm().left(), 1.0);
         QVERIFY(a.document().isModified());
     }
 
@@ -304,11 +305,11 @@ private slots:
     void marginsOnAnEmptySheet() {
         AppFixture f;
         App& a = *f.app;
-        a.form1().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
+        a.mainWindow().action(QString::fromLatin1(ActionName::SheetSettings))->trigger();
         const QSize before = sheetSize(a);
-        a.form1().marginsBox()->field("FloatSpinEdit6")->setValue(1);
+        a.mainWindow().marginsBox()->field("bottomMarginField")->setValue(1);
         QCOMPARE(sheetSize(a), before + QSize(0, 45));
-        a.form1().action(QString::fromLatin1(ActionName::Trim))->trigger();
+        a.mainWindow().action(QString::fromLatin1(ActionName::Trim))->trigger();
         QCOMPARE(sheetSize(a), before + QSize(0, 45));
     }
 
@@ -317,13 +318,13 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         f.dialogs->colors.push_back(TColor(0x0000FF)); // red as 0x00BBGGRR
-        a.form1().action(QString::fromLatin1(ActionName::BackgroundColor))->trigger();
+        a.mainWindow().action(QString::fromLatin1(ActionName::BackgroundColor))->trigger();
         QCOMPARE(a.document().sheet().color, TColor(0x0000FF));
-        QCOMPARE(a.form1().sheetCanvas()->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(a.mainWindow().sheetCanvas()->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
 
         // A cancelled dialog changes nothing, and the project stays as saved.
         a.history().HistoryCommand(HistoryCode::MarkSaved);
-        a.form1().action(QString::fromLatin1(ActionName::BackgroundColor))->trigger();
+        a.mainWindow().action(QString::fromLatin1(ActionName::BackgroundColor))->trigger();
         QCOMPARE(a.document().sheet().color, TColor(0x0000FF));
         QVERIFY(!a.document().isModified());
 
@@ -335,24 +336,24 @@ private slots:
         const QString file = dir.filePath("green.png");
         QVERIFY(green.save(file));
         f.dialogs->pictures.push_back(file);
-        a.form1().action(QString::fromLatin1(ActionName::BackgroundPicture))->trigger();
+        a.mainWindow().action(QString::fromLatin1(ActionName::BackgroundPicture))->trigger();
         QVERIFY(a.document().sheet().backgroundVisible);
         QCOMPARE(a.document().sheet().background.image.pixelColor(0, 0), QColor(Qt::green));
-        QCOMPARE(a.form1().sheetCanvas()->grab().toImage().pixelColor(100, 100), QColor(Qt::green));
+        QCOMPARE(a.mainWindow().sheetCanvas()->grab().toImage().pixelColor(100, 100), QColor(Qt::green));
 
-        a.form1().action(QString::fromLatin1(ActionName::DefaultBackground))->trigger();
+        a.mainWindow().action(QString::fromLatin1(ActionName::DefaultBackground))->trigger();
         QCOMPARE(a.document().sheet().color, clWhite);
         QVERIFY(!a.document().sheet().backgroundVisible);
         QVERIFY(!a.document().sheet().background.isEmpty()); // kept, but not shown
 
         // The clipboard without a picture changes nothing; with one, it becomes the background.
         QApplication::clipboard()->setText("no picture");
-        a.form1().action(QString::fromLatin1(ActionName::BackgroundFromClipboard))->trigger();
+        a.mainWindow().action(QString::fromLatin1(ActionName::BackgroundFromClipboard))->trigger();
         QVERIFY(!a.document().sheet().backgroundVisible);
         QImage blue(4, 4, QImage::Format_RGB32);
         blue.fill(Qt::blue);
         QApplication::clipboard()->setImage(blue);
-        a.form1().action(QString::fromLatin1(ActionName::BackgroundFromClipboard))->trigger();
+        a.mainWindow().action(QString::fromLatin1(ActionName::BackgroundFromClipboard))->trigger();
         QVERIFY(a.document().sheet().backgroundVisible);
         QCOMPARE(a.document().sheet().background.image.pixelColor(0, 0), QColor(Qt::blue));
 
@@ -368,7 +369,7 @@ private slots:
         offered->setImageData(see.convertToFormat(QImage::Format_RGB32));
         offered->setData("image/png", png);
         QApplication::clipboard()->setMimeData(offered);
-        a.form1().action(QString::fromLatin1(ActionName::BackgroundFromClipboard))->trigger();
+        a.mainWindow().action(QString::fromLatin1(ActionName::BackgroundFromClipboard))->trigger();
         QCOMPARE(a.document().sheet().background.image.pixelColor(0, 0), QColor(255, 0, 0, 64));
     }
 
@@ -378,20 +379,20 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(45, 90, 90, 45));
-        a.form1().action(QString::fromLatin1(ActionName::Rulers))->trigger(); // rulers off
-        QVERIFY(a.form1().horizontalRuler()->isHidden());
+        a.mainWindow().action(QString::fromLatin1(ActionName::Rulers))->trigger(); // rulers off
+        QVERIFY(a.mainWindow().horizontalRuler()->isHidden());
         const QSizeF cm(PxToCm(a.document().sheet().width(), 45), PxToCm(a.document().sheet().height(), 45));
         a.history().HistoryCommand(HistoryCode::MarkSaved);
-        menuItem(a, ControlName::DetailScaleMenu, "MenuItem9")->trigger(); // 2x1
+        menuItem(a, ControlName::DetailScaleMenu, "detailScale2x1MenuItem")->trigger(); // 2x1
         QCOMPARE(a.document().pixelsPerCm(), 90);
         QCOMPARE(a.document().sheet().detailScale, 2);
         QCOMPARE(n->object->bounds(), QRect(45, 90, 90, 45));
         QCOMPARE(sheetSize(a), QSize(CmToPx(14.6, 90), CmToPx(9.09, 90)));
         QVERIFY(qAbs(PxToCm(a.document().sheet().width(), 90) - cm.width()) < 0.01);
-        QVERIFY(!a.form1().horizontalRuler()->isHidden() && !a.form1().verticalRuler()->isHidden());
-        QCOMPARE(a.form1().verticalRuler()->pixelsPerCm(), 90);
+        QVERIFY(!a.mainWindow().horizontalRuler()->isHidden() && !a.mainWindow().verticalRuler()->isHidden());
+        QCOMPARE(a.mainWindow().verticalRuler()->pixelsPerCm(), 90);
         QVERIFY(a.document().isModified());
-        menuItem(a, ControlName::DetailScaleMenu, "MenuItem15")->trigger(); // back to 1x1
+        menuItem(a, ControlName::DetailScaleMenu, "detailScale1x1MenuItem")->trigger(); // back to 1x1
         QCOMPARE(n->object->bounds(), QRect(45, 90, 90, 45));
         QCOMPARE(sheetSize(a), QSize(657, 409));
     }
@@ -406,14 +407,14 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("card.morvcl");
         a.SaveProject(file);
-        menuItem(a, ControlName::DetailScaleMenu, "MenuItem15")->trigger();
+        menuItem(a, ControlName::DetailScaleMenu, "detailScale1x1MenuItem")->trigger();
         QCOMPARE(sheetSize(a), QSize(405, 225));
         QCOMPARE(n->object->bounds(), QRect(90, 90, 180, 90));
         a.OpenProjectFile(file);
         QCOMPARE(a.document().sheet().detailScale, 2);
         QCOMPARE(sheetSize(a), QSize(810, 450));
         QCOMPARE(a.document().tree().root()->child(0)->object->bounds(), QRect(90, 90, 180, 90));
-        QCOMPARE(a.form1().sheetPanel()->widthCm(), 9.0);
+        QCOMPARE(a.mainWindow().sheetPanel()->widthCm(), 9.0);
     }
 
     // The corner handle drags the sheet's size; the edges are red while it does.
@@ -421,21 +422,22 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         showWindow(a);
-        QWidget* corner = a.form1().sheetArea()->cornerHandle();
+        QWidget* corner = a.mainWindow().sheetArea()->cornerHandle();
         const QSize before = sheetSize(a);
         QTest::mousePress(corner, Qt::LeftButton, {}, QPoint(4, 4));
-        QVERIFY(a.form1().sheetArea()->edgesHighlighted());
-        QVERIFY(!a.form1().sheetPanel()->isHidden());
+        QVERIFY(a.mainWindow().sheetArea()->edgesHighlighted());
+        QVERIFY(!a.mainWindow().sheetPanel()->isHidden());
         QTest::mouseMove(corner, QPoint(24, 14));
         QCOMPARE(sheetSize(a), before + QSize(20, 10));
         // The handle followed the corner: the next move adds only the further motion.
         QCOMPARE(corner->geometry().topLeft(),
-                 a.form1().sheetCanvas()->geometry().bottomRight() + QPoint(1, 1));
+                 a.mainWindow().sheetCanvas()->geometry().bottomRight() + QPoint(1, 1));
         QTest::mouseMove(corner, QPoint(14, 4));
         QCOMPARE(sheetSize(a), before + QSize(30, 10));
         QTest::mouseRelease(corner, Qt::LeftButton, {}, QPoint(14, 4));
-        QVERIFY(!a.form1().sheetArea()->edgesHighlighted());
-        QCOMPARE(a.form1().sheetPanel()->widthCm(), std::round(PxToCm(before.width() + 30, 45) * 100) / 100);
+        QVERIFY(!a.mainWindow().sheetArea()->edgesHighlighted());
+        QCOMPARE(a.mainWindow().sheetPanel()->widthCm(),
+                 std::round(PxToCm(before.width() + 30, 45) * 100) / 100);
         QVERIFY(a.document().isModified());
     }
 
@@ -451,11 +453,11 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         showWindow(a);
-        a.form1().action(theme)->trigger();
-        QToolButton* button = a.form1().findChild<QToolButton*>("SpeedButton2");
+        a.mainWindow().action(theme)->trigger();
+        QToolButton* button = a.mainWindow().findChild<QToolButton*>("detailScaleButton");
         QVERIFY(button && button->isVisible());
         QCOMPARE(widgetUnder(button, button->rect().center()), static_cast<QWidget*>(button));
-        QMenu* menu = a.form1().popupMenu(QString::fromLatin1(ControlName::DetailScaleMenu));
+        QMenu* menu = a.mainWindow().popupMenu(QString::fromLatin1(ControlName::DetailScaleMenu));
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY(menu->isVisible());
         menu->hide();
@@ -468,9 +470,9 @@ private slots:
         App& a = *f.app;
         showWindow(a);
         TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(0, 0, 70, 50));
-        SheetCanvas* canvas = a.form1().sheetCanvas();
+        SheetCanvas* canvas = a.mainWindow().sheetCanvas();
         QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(30, 30));
-        SelectionFrame* frame = a.form1().selectionFrame();
+        SelectionFrame* frame = a.mainWindow().selectionFrame();
         QVERIFY(frame->handlesShown());
         for (int h = Frame::TopLeft; h <= Frame::BottomLeft; ++h) {
             QWidget* handle = frame->part(h);
@@ -507,9 +509,9 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         showWindow(a, QSize(1400, 900));
-        SheetArea* area = a.form1().sheetArea();
+        SheetArea* area = a.mainWindow().sheetArea();
         QScrollArea* scroll = area->scrollBox();
-        QLabel* backdrop = a.form1().picture("Image8");
+        QLabel* backdrop = a.mainWindow().picture("blueBackdrop");
         QVERIFY(!backdrop->isHidden());
         const QRect shown = scroll->viewport()->rect();
         QVERIFY(backdrop->geometry().contains(
@@ -517,30 +519,30 @@ private slots:
 
         // A sheet larger than the window scrolls under the rulers.
         sizeItem(a, "A4 портрет (21x29,7)")->trigger();
-        Ruler* top = a.form1().horizontalRuler();
-        Ruler* left = a.form1().verticalRuler();
+        Ruler* top = a.mainWindow().horizontalRuler();
+        Ruler* left = a.mainWindow().verticalRuler();
         const QRect topAt = top->geometry();
         const int leftOrigin = left->origin();
         scroll->verticalScrollBar()->setValue(300);
         QCOMPARE(top->geometry(), topAt);
         QCOMPARE(left->origin(), leftOrigin - 300);
         QCOMPARE(left->mapToGlobal(QPoint(0, left->origin())).y(),
-                 a.form1().sheetCanvas()->mapToGlobal(QPoint()).y());
+                 a.mainWindow().sheetCanvas()->mapToGlobal(QPoint()).y());
         scroll->verticalScrollBar()->setValue(0);
 
         TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 100, 50, 50));
         a.document().tree().select(n);
         a.page().ElementCommand(ElementCode::Open);
-        QVERIFY(a.form1().selectionFrame()->part(11)->isVisible());
-        const QPoint sheetAt = a.form1().sheetCanvas()->mapTo(&a.form1(), QPoint());
-        a.form1().action(QString::fromLatin1(ActionName::Rulers))->trigger();
+        QVERIFY(a.mainWindow().selectionFrame()->part(11)->isVisible());
+        const QPoint sheetAt = a.mainWindow().sheetCanvas()->mapTo(&a.mainWindow(), QPoint());
+        a.mainWindow().action(QString::fromLatin1(ActionName::Rulers))->trigger();
         QVERIFY(top->isHidden());
-        QCOMPARE(a.form1().sheetCanvas()->mapTo(&a.form1(), QPoint()),
+        QCOMPARE(a.mainWindow().sheetCanvas()->mapTo(&a.mainWindow(), QPoint()),
                  sheetAt - QPoint(SheetArea::RulerThickness, SheetArea::RulerThickness));
-        QVERIFY(!a.form1().selectionFrame()->part(11)->isVisible());
-        QVERIFY(!a.form1().selectionFrame()->part(12)->isVisible());
-        a.form1().action(QString::fromLatin1(ActionName::Rulers))->trigger();
-        QVERIFY(a.form1().selectionFrame()->part(11)->isVisible());
+        QVERIFY(!a.mainWindow().selectionFrame()->part(11)->isVisible());
+        QVERIFY(!a.mainWindow().selectionFrame()->part(12)->isVisible());
+        a.mainWindow().action(QString::fromLatin1(ActionName::Rulers))->trigger();
+        QVERIFY(a.mainWindow().selectionFrame()->part(11)->isVisible());
     }
 };
 

@@ -2,7 +2,7 @@
 // snapping while the frame is dragged, and files dropped on the window.
 #include "AppFixture.h"
 #include "ProjectBytes.h"
-#include "app/TForm2.h"
+#include "app/AuxiliaryWindow.h"
 #include "output/RenderSheet.h"
 #include "output/widgets/Ruler.h"
 #include "output/widgets/SheetArea.h"
@@ -30,13 +30,13 @@
 
 namespace {
 SheetArea& area(App& a) {
-    return *a.form1().sheetArea();
+    return *a.mainWindow().sheetArea();
 }
 SheetCanvas& canvas(App& a) {
-    return *a.form1().sheetCanvas();
+    return *a.mainWindow().sheetCanvas();
 }
 SelectionFrame& frameOf(App& a) {
-    return *a.form1().selectionFrame();
+    return *a.mainWindow().selectionFrame();
 }
 
 void send(QWidget* w, QEvent::Type type, QPoint local, Qt::KeyboardModifiers keys = Qt::NoModifier) {
@@ -74,7 +74,7 @@ void dragHandle(QWidget* handle, QPoint by) {
 // A new text placed by a click on the placement overlay at the sheet point `at`, opened.
 TPageObject& placeTextByClick(App& a, QPoint at) {
     a.page().ChooseKindByMenuItem(Kind::Text, QStringLiteral("Текст")); // placement starts
-    PlacementOverlay* overlay = a.form1().placementOverlay();
+    PlacementOverlay* overlay = a.mainWindow().placementOverlay();
     QTest::mouseMove(overlay, canvas(a).toView(at));
     QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, canvas(a).toView(at));
     return *a.document().tree().selected()->object;
@@ -194,7 +194,7 @@ void TestSheetView::zoomedPlacementKeepsTheSheetPixels() {
     QCOMPARE(frameOf(a).part(Frame::BottomRight)->size(), QSize(Frame::HandleSize, Frame::HandleSize));
     QCOMPARE(frameOf(a).part(11)->x(), shown.x());
     // The rulers count screen pixels per centimetre.
-    QCOMPARE(a.form1().horizontalRuler()->pixelsPerCm(), a.document().pixelsPerCm() * zoom);
+    QCOMPARE(a.mainWindow().horizontalRuler()->pixelsPerCm(), a.document().pixelsPerCm() * zoom);
 }
 
 void TestSheetView::handleDraggedAtAZoomMovesByTheSheetDistance_data() {
@@ -245,9 +245,9 @@ void TestSheetView::zoomedClickOpensTheObjectUnderThePointer() {
 void TestSheetView::ctrlWheelZoomsAroundThePointer() {
     AppFixture f;
     App& a = *f.app;
-    a.form1().resize(1000, 700);
-    a.form1().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&a.form1()));
+    a.mainWindow().resize(1000, 700);
+    a.mainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&a.mainWindow()));
     const QPoint at(200, 150);
     const QPointF under = sheetPointUnder(a, at);
     wheel(a, at, 1);
@@ -274,11 +274,11 @@ void TestSheetView::ctrlWheelZoomsAroundThePointer() {
 void TestSheetView::keysAndFieldZoomWithinTheLimits() {
     AppFixture f;
     App& a = *f.app;
-    a.form1().show();
-    a.form1().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
+    a.mainWindow().show();
+    a.mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&a.mainWindow()));
     for (QWidget* focus :
-         {static_cast<QWidget*>(a.form1().findChild<QTreeView*>()), static_cast<QWidget*>(&canvas(a))}) {
+         {static_cast<QWidget*>(a.mainWindow().findChild<QTreeView*>()), static_cast<QWidget*>(&canvas(a))}) {
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_Plus, Qt::ControlModifier);
         QVERIFY(canvas(a).zoom() > 1.0);
@@ -289,15 +289,15 @@ void TestSheetView::keysAndFieldZoomWithinTheLimits() {
         QTest::keyClick(focus, Qt::Key_0, Qt::ControlModifier);
     }
     for (int i = 0; i < 30; ++i)
-        a.form1().action(QStringLiteral("ActionZoomIn"))->trigger();
+        a.mainWindow().action(QStringLiteral("ActionZoomIn"))->trigger();
     QCOMPARE(canvas(a).zoom(), SheetArea::MaxZoom);
-    QCOMPARE(a.form1().zoomField()->currentText(), QStringLiteral("800 %"));
+    QCOMPARE(a.mainWindow().zoomField()->currentText(), QStringLiteral("800 %"));
     for (int i = 0; i < 30; ++i)
-        a.form1().action(QStringLiteral("ActionZoomOut"))->trigger();
+        a.mainWindow().action(QStringLiteral("ActionZoomOut"))->trigger();
     QCOMPARE(canvas(a).zoom(), SheetArea::MinZoom);
-    QCOMPARE(a.form1().zoomField()->currentText(), QStringLiteral("10 %"));
+    QCOMPARE(a.mainWindow().zoomField()->currentText(), QStringLiteral("10 %"));
     // A typed per cent is taken; one past the limits shows the limit taken.
-    ZoomField* field = a.form1().zoomField();
+    ZoomField* field = a.mainWindow().zoomField();
     for (const auto& [typed, zoom, shown] :
          {std::tuple{"250", 2.5, "250 %"}, std::tuple{"75 %", 0.75, "75 %"}, std::tuple{"5000", 8.0, "800 %"},
           std::tuple{"3", 0.1, "10 %"}, std::tuple{"много", 0.1, "10 %"}}) {
@@ -326,7 +326,7 @@ void TestSheetView::zoomIsAViewOnly() {
         QTest::qWait(1);
         QCOMPARE(projectBytes(a), bytes);
         QVERIFY(!a.document().isModified());
-        QCOMPARE(a.form1().statusText(1), QString());
+        QCOMPARE(a.mainWindow().statusText(1), QString());
         QCOMPARE(a.document().pixelsPerCm(), ppc);
         QCOMPARE(RenderSheetPicture(a.document().tree(), a.document().sheet(), a.document().pixelsPerCm()),
                  picture);
@@ -338,16 +338,16 @@ void TestSheetView::zoomIsAViewOnly() {
 void TestSheetView::fitShowsTheWholeSheet() {
     AppFixture f;
     App& a = *f.app;
-    a.form1().resize(1024, 700);
-    a.form1().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&a.form1()));
+    a.mainWindow().resize(1024, 700);
+    a.mainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&a.mainWindow()));
     // An A3 sheet does not fit at 100 %.
     a.document().changeSheet([](TSheet& s) {
         s.rightEdge = TSheet::Origin + 1337;
         s.bottomEdge = TSheet::Origin + 1890;
     });
-    a.form1().layoutSheet();
-    a.form1().action(QStringLiteral("ActionZoomFit"))->trigger();
+    a.mainWindow().layoutSheet();
+    a.mainWindow().action(QStringLiteral("ActionZoomFit"))->trigger();
     QVERIFY(canvas(a).zoom() < 1.0);
     QWidget* viewport = area(a).scrollBox()->viewport();
     const QRect sheetShown(canvas(a).mapTo(viewport, QPoint(0, 0)), canvas(a).size());
@@ -358,8 +358,8 @@ void TestSheetView::fitShowsTheWholeSheet() {
         s.rightEdge = TSheet::Origin + 405;
         s.bottomEdge = TSheet::Origin + 225;
     });
-    a.form1().layoutSheet();
-    a.form1().action(QStringLiteral("ActionZoomFit"))->trigger();
+    a.mainWindow().layoutSheet();
+    a.mainWindow().action(QStringLiteral("ActionZoomFit"))->trigger();
     QVERIFY(canvas(a).zoom() > 1.5);
 }
 
@@ -416,7 +416,7 @@ void TestSheetView::altDragDoesNotSnap() {
 void TestSheetView::snapsToAnotherElementAndShowsTheGuide() {
     AppFixture f;
     App& a = *f.app;
-    a.form1().show();
+    a.mainWindow().show();
     f.add(Kind::Rectangle, QStringLiteral("Соседка"), QRect(100, 100, 60, 40));
     TPageObject& shape = openShape(f, QRect(250, 230, 50, 30));
     std::optional<int> guideX;
@@ -511,7 +511,7 @@ void TestSheetView::droppedProjectFileOpensAskingFirstWhenModified() {
     }
     AppFixture f;
     App& a = *f.app;
-    QVERIFY(dropFiles(&a.form1(), QPoint(50, 50), {file}));
+    QVERIFY(dropFiles(&a.mainWindow(), QPoint(50, 50), {file}));
     QCOMPARE(a.document().fileName(), file);
     QCOMPARE(a.document().tree().root()->childCount(), 1);
     // Modified: the prompt asks, the file waits for the answer.
@@ -521,7 +521,7 @@ void TestSheetView::droppedProjectFileOpensAskingFirstWhenModified() {
     QVERIFY(dropFiles(&canvas(a), QPoint(10, 10), {file}));
     QCOMPARE(a.document().tree().root()->childCount(), 2);
     QCOMPARE(a.run.pendingOpenFile, file);
-    QVERIFY(a.form2().isVisible());
+    QVERIFY(a.auxiliaryWindow().isVisible());
 }
 
 void TestSheetView::otherFilesAreNotTaken() {
@@ -537,7 +537,7 @@ void TestSheetView::otherFilesAreNotTaken() {
     const int before = a.document().tree().root()->childCount();
     QVERIFY(!dropFiles(&canvas(a), QPoint(10, 10), {text}));
     // A picture is taken on the sheet only.
-    QVERIFY(!dropFiles(&a.form1(), QPoint(5, 5), {picture}));
+    QVERIFY(!dropFiles(&a.mainWindow(), QPoint(5, 5), {picture}));
     QCOMPARE(a.document().tree().root()->childCount(), before);
     // A picture file that is no picture: nothing is created, and the user is told.
     const QString broken = dir.filePath(QStringLiteral("битая.png"));
@@ -547,7 +547,7 @@ void TestSheetView::otherFilesAreNotTaken() {
     b.close();
     dropFiles(&canvas(a), QPoint(10, 10), {broken});
     QCOMPARE(a.document().tree().root()->childCount(), before);
-    QVERIFY(a.form2().isVisible()); // the message panel says why
+    QVERIFY(a.auxiliaryWindow().isVisible()); // the message panel says why
 }
 
 QTEST_MAIN(TestSheetView)

@@ -2,8 +2,8 @@
 // opening, deleting, hiding, re-ordering, dropping, and clicks on the sheet.
 #include "AppFixture.h"
 #include "TestSupport.h"
+#include "app/AuxiliaryWindow.h"
 #include "app/ProjectPanel.h"
-#include "app/TForm2.h"
 #include "calendar/CalendarKinds.h"
 #include "page/FrameGeometry.h"
 #include "page/widgets/ElementTreeView.h"
@@ -24,13 +24,14 @@
 class TestElementCommands : public QObject {
     Q_OBJECT
 
-    static QString statusOf(App& a, int panel) { return a.form1().statusText(panel); }
+    static QString statusOf(App& a, int panel) { return a.mainWindow().statusText(panel); }
 
     static bool elementCommandsEnabled(App& a) {
         bool any = false, all = true;
-        for (const char* name : {"Action65", "Action66", "Action68", "Action69"}) {
-            any = any || a.form1().action(name)->isEnabled();
-            all = all && a.form1().action(name)->isEnabled();
+        for (const char* name :
+             {"cutElementAction", "copyElementAction", "duplicateElementAction", "deleteElementAction"}) {
+            any = any || a.mainWindow().action(name)->isEnabled();
+            all = all && a.mainWindow().action(name)->isEnabled();
         }
         if (any != all)
             qWarning("the element commands disagree");
@@ -52,8 +53,8 @@ private slots:
             out.write("not a project at all");
         }
         f.dialogs->files.push_back(Dialogs::FileChoice{bad, 1});
-        a.form1().action("FileOpen1")->trigger();
-        QVERIFY(a.form2().isVisible()); // the message
+        a.mainWindow().action("openProjectDialogAction")->trigger();
+        QVERIFY(a.auxiliaryWindow().isVisible()); // the message
         QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});
         QVERIFY(!elementCommandsEnabled(a));
 
@@ -61,7 +62,7 @@ private slots:
         a.document().tree().select(shape);
         a.page().ElementCommand(ElementCode::Open); // a checkpoint
         QVERIFY(elementCommandsEnabled(a));
-        a.form1().action("Action58")->trigger(); // undo
+        a.mainWindow().action("undoAction")->trigger(); // undo
         const TObjectNode* sel = a.document().tree().selected();
         QCOMPARE(elementCommandsEnabled(a), sel && sel->kind != Kind::Project);
         // A click on the project row, or on the empty sheet with the project chosen: disabled.
@@ -77,22 +78,22 @@ private slots:
     void namesStayOneLine() {
         AppFixture f;
         App& a = *f.app;
-        a.form1().show();
-        QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
+        a.mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowActive(&a.mainWindow()));
         TObjectNode* group = f.add(Kind::Group, "Группа");
         a.document().tree().select(group);
         a.page().ElementCommand(ElementCode::Open);
-        auto* memo1 = a.form1().projectPanel()->findChild<QPlainTextEdit*>("Memo1");
-        memo1->setFocus();
-        QVERIFY(memo1->hasFocus());
-        QTest::keyClick(memo1, Qt::Key_End);
-        QTest::keyClick(memo1, Qt::Key_Return);
-        QTest::keyClicks(memo1, "x");
-        QTest::keyClick(memo1, Qt::Key_Tab);
+        auto* nameEditor = a.mainWindow().projectPanel()->findChild<QPlainTextEdit*>("projectNameEditor");
+        nameEditor->setFocus();
+        QVERIFY(nameEditor->hasFocus());
+        QTest::keyClick(nameEditor, Qt::Key_End);
+        QTest::keyClick(nameEditor, Qt::Key_Return);
+        QTest::keyClicks(nameEditor, "x");
+        QTest::keyClick(nameEditor, Qt::Key_Tab);
         QCOMPARE(group->text, QString("Группа_1x"));
-        QVERIFY(!memo1->hasFocus());
+        QVERIFY(!nameEditor->hasFocus());
         // A pasted tab or line break becomes a space.
-        memo1->setPlainText("Две\nстроки\tи таб");
+        nameEditor->setPlainText("Две\nстроки\tи таб");
         QCOMPARE(group->text, QString("Две строки и таб"));
     }
 
@@ -100,12 +101,12 @@ private slots:
     void elementsAreRenamedInTheTree() {
         AppFixture f;
         App& a = *f.app;
-        a.form1().show();
-        QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
+        a.mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowActive(&a.mainWindow()));
         TObjectNode* shape = f.add(Kind::Triangle, "Треугольник", QRect(20, 20, 50, 50));
         a.document().tree().select(shape);
         a.page().ElementCommand(ElementCode::Open);
-        ElementTreeView* view = a.form1().treeView();
+        ElementTreeView* view = a.mainWindow().treeView();
         view->setFocus();
         QCOMPARE(ObjectTreeModel::nodeOf(view->currentIndex()), shape);
         QTest::keyClick(view, Qt::Key_F2);
@@ -115,17 +116,17 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the view takes the name once the key is handled
         QCOMPARE(shape->text, QString("Крыша дома"));
-        QCOMPARE(a.form1().shapePanel()->title(), QString("Крыша дома"));
+        QCOMPARE(a.mainWindow().shapePanel()->title(), QString("Крыша дома"));
         QVERIFY(a.document().isModified());
 
         QTemporaryDir dir;
         const QString file = dir.filePath("named.morvcl");
         f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
         a.document().tree().select(a.document().tree().root());
-        a.form1().action("FileSaveAs1")->trigger();
+        a.mainWindow().action("saveProjectAsAction")->trigger();
         a.ResetProject();
         f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
-        a.form1().action("FileOpen1")->trigger();
+        a.mainWindow().action("openProjectDialogAction")->trigger();
         QCOMPARE(outlineOf(a.document().tree()), (QStringList{"Проект", "  Крыша дома"}));
 
         // A file whose name holds control characters (as an older version wrote
@@ -133,29 +134,30 @@ private slots:
         a.document().tree().setText(a.document().tree().root()->child(0), "\t\tГруппа\r\n_2");
         f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
         a.document().tree().select(a.document().tree().root());
-        a.form1().action("FileSaveAs1")->trigger();
+        a.mainWindow().action("saveProjectAsAction")->trigger();
         a.ResetProject();
         f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
-        a.form1().action("FileOpen1")->trigger();
+        a.mainWindow().action("openProjectDialogAction")->trigger();
         QCOMPARE(a.document().tree().root()->child(0)->text, QString("  Группа  _2"));
     }
 
     void startsWithTheProjectNodeOnly() {
         AppFixture f;
         App& a = *f.app;
-        QCOMPARE(a.form1().windowTitle(), QString("Morvantile_CL"));
+        QCOMPARE(a.mainWindow().windowTitle(), QString("Morvantile_CL"));
         QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});
         QCOMPARE(a.document().tree().selected(), a.document().tree().root());
         QCOMPARE(a.page().insertionParent(), a.document().tree().root());
-        QVERIFY(!a.form1().projectPanel()->isHidden());
-        QCOMPARE(a.form1().projectPanel()->title(), QString("Проект"));
-        for (const char* name : {"Action65", "Action66", "Action68", "Action69"})
-            QVERIFY2(!a.form1().action(name)->isEnabled(), name);
+        QVERIFY(!a.mainWindow().projectPanel()->isHidden());
+        QCOMPARE(a.mainWindow().projectPanel()->title(), QString("Проект"));
+        for (const char* name :
+             {"cutElementAction", "copyElementAction", "duplicateElementAction", "deleteElementAction"})
+            QVERIFY2(!a.mainWindow().action(name)->isEnabled(), name);
         QCOMPARE(statusOf(a, 0), QString("Лист"));
         QCOMPARE(statusOf(a, 1), QString());
         QCOMPARE(statusOf(a, 2), QString("14,60x9,09см."));
         // The view shows the same single node.
-        QCOMPARE(a.form1().treeView()->model()->rowCount(), 1);
+        QCOMPARE(a.mainWindow().treeView()->model()->rowCount(), 1);
         // A second activation does not reset anything.
         f.add(Kind::Text, "Текст");
         a.FormActivate();
@@ -218,20 +220,20 @@ private slots:
         TObjectNode* circle = a.document().tree().selected();
         QCOMPARE(circle->kind, Kind::Circle);
         QCOMPARE(a.page().openNode(), circle);
-        a.form1().show();
+        a.mainWindow().show();
         a.WindowCommand(WindowCode::ShowWindow);
         TObjectNode* target = highlighted == "circle"      ? circle
                               : highlighted == "rectangle" ? rectangle
                                                            : a.document().tree().root();
         a.document().tree().select(target); // as the arrow keys move the highlight
-        ElementTreeView* view = a.form1().treeView();
+        ElementTreeView* view = a.mainWindow().treeView();
         const QPoint empty(5, view->viewport()->height() - 3);
         QVERIFY(!view->nodeAt(empty));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, empty);
-        QVERIFY(!a.form2().isVisible()); // the edit ended
+        QVERIFY(!a.auxiliaryWindow().isVisible()); // the edit ended
         QCOMPARE(a.page().openNode(), target);
-        QCOMPARE(a.form1().selectionFrame()->isShown(), framed);
-        QCOMPARE(a.form1().projectPanel()->isHidden(), framed);
+        QCOMPARE(a.mainWindow().selectionFrame()->isShown(), framed);
+        QCOMPARE(a.mainWindow().projectPanel()->isHidden(), framed);
     }
 
     void clickOnACalendarLabelOpensTheCalendar() {
@@ -241,12 +243,12 @@ private slots:
         TObjectNode* loose = f.add(Kind::Rectangle, "Прямоугольник", QRect(300, 100, 40, 40));
         a.document().tree().select(a.document().tree().root());
 
-        SheetCanvas* sheet = a.form1().sheetCanvas();
+        SheetCanvas* sheet = a.mainWindow().sheetCanvas();
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(320, 120));
         QCOMPARE(a.document().tree().selected(), loose);
         QCOMPARE(a.page().currentObject(), loose->object.get());
-        QVERIFY(a.form1().selectionFrame()->isShown());
-        QVERIFY(!a.form1().shapePanel()->isHidden());
+        QVERIFY(a.mainWindow().selectionFrame()->isShown());
+        QVERIFY(!a.mainWindow().shapePanel()->isHidden());
         // A click on one of its labels makes the whole calendar the open element:
         // the rectangle's edit ends, its panel goes, and the calendar's panel and
         // a frame around all its labels show.
@@ -255,12 +257,12 @@ private slots:
         QCOMPARE(a.page().openNode(), cal);
         QCOMPARE(a.page().currentKind(), CalendarKind::YearVertical);
         QCOMPARE(a.page().currentObject(), nullptr);
-        QVERIFY(a.form1().selectionFrame()->isShown());
+        QVERIFY(a.mainWindow().selectionFrame()->isShown());
         QCOMPARE(a.page().frameRect(), Frame::around(QRect(200, 100, 30, 20)));
-        for (const QString& name : a.form1().kindPanelNames())
-            if (QGroupBox* panel = a.form1().kindPanel(name))
-                QVERIFY2(panel->isHidden() == (name != QLatin1String("GroupBox12")), qPrintable(name));
-        QVERIFY(!a.form2().isVisible());
+        for (const QString& name : a.mainWindow().kindPanelNames())
+            if (QGroupBox* panel = a.mainWindow().kindPanel(name))
+                QVERIFY2(panel->isHidden() == (name != QLatin1String("calendarToolPanel")), qPrintable(name));
+        QVERIFY(!a.auxiliaryWindow().isVisible());
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(320, 120));
         QCOMPARE(a.document().tree().selected(), loose);
         // The empty sheet ends the edit; the selection stays.
@@ -276,11 +278,11 @@ private slots:
         a.document().tree().select(a.document().tree().root());
         TObjectNode* yellow = f.add(Kind::Rectangle, "Прямоугольник", QRect(40, 40, 60, 60));
         yellow->object->shape.brushColor = clYellow;
-        auto colorAt = [&](QPoint p) { return a.form1().sheetCanvas()->grab().toImage().pixelColor(p); };
+        auto colorAt = [&](QPoint p) { return a.mainWindow().sheetCanvas()->grab().toImage().pixelColor(p); };
         QCOMPARE(colorAt(QPoint(60, 60)), QColor(Qt::yellow));
         QCOMPARE(colorAt(QPoint(30, 30)), QColor(Qt::red));
         a.document().tree().select(red);
-        a.form1().action("Action61")->trigger(); // to the front
+        a.mainWindow().action("toFrontAction")->trigger(); // to the front
         QCOMPARE(colorAt(QPoint(60, 60)), QColor(Qt::red));
         QCOMPARE(a.document().tree().root()->lastChild(), red);
         QCOMPARE(a.document().tree().selected(), red);
@@ -298,13 +300,13 @@ private slots:
         QCOMPARE(a.document().tree().count(), 5);
         a.document().tree().select(group);
         a.page().ElementCommand(ElementCode::Open); // opening an element enables the element actions
-        QVERIFY(a.form1().action("Action69")->isEnabled());
-        a.form1().action("Action69")->trigger();
+        QVERIFY(a.mainWindow().action("deleteElementAction")->isEnabled());
+        a.mainWindow().action("deleteElementAction")->trigger();
         QCOMPARE(outlineOf(a.document().tree()), QStringList{"Проект"});
         QCOMPARE(a.document().tree().selected(), a.document().tree().root());
         QVERIFY(!a.page().currentObject());
-        QVERIFY(a.form1().projectPanel()->isHidden()); // selected, not opened
-        QVERIFY(!a.form1().action("Action69")->isEnabled());
+        QVERIFY(a.mainWindow().projectPanel()->isHidden()); // selected, not opened
+        QVERIFY(!a.mainWindow().action("deleteElementAction")->isEnabled());
         QVERIFY(a.document().isModified());
         // The project node itself is never deleted, and trying changes nothing.
         a.history().HistoryCommand(HistoryCode::MarkSaved);
@@ -321,7 +323,7 @@ private slots:
         TObjectNode* s = f.add(Kind::Square, "Квадрат");
         s->object->visible = false;
         a.document().tree().select(group);
-        a.form1().action("Action79")->trigger();
+        a.mainWindow().action("visibilityAction")->trigger();
         QVERIFY(!t->object->visible);
         QVERIFY(s->object->visible);
         QVERIFY(a.document().isModified()); // what is shown is saved with the project
@@ -337,7 +339,7 @@ private slots:
         TObjectNode* square = f.add(Kind::Square, "Квадрат");
         a.document().tree().select(a.document().tree().root());
         TObjectNode* text = f.add(Kind::Text, "Текст");
-        ObjectTreeModel* model = a.form1().treeView()->elementModel();
+        ObjectTreeModel* model = a.mainWindow().treeView()->elementModel();
         auto iconOf = [&](TObjectNode* n) {
             return model->data(model->indexOf(n), Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
         };
@@ -355,7 +357,7 @@ private slots:
         };
         auto toggle = [&](TObjectNode* n) {
             a.document().tree().select(n);
-            a.form1().action("Action79")->trigger();
+            a.mainWindow().action("visibilityAction")->trigger();
         };
         for (TObjectNode* n : {a.document().tree().root(), group, circle, square, text})
             QVERIFY(shown(n));
@@ -391,7 +393,7 @@ private slots:
         f.add(Kind::Text, "Текст");
         a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.document().tree().select(a.document().tree().root());
-        a.form1().action("Action62")->trigger();
+        a.mainWindow().action("toBackAction")->trigger();
         QVERIFY(!a.document().isModified());
         QCOMPARE(statusOf(a, 1), QString());
         QCOMPARE(a.document().tree().count(), 2);
@@ -408,7 +410,7 @@ private slots:
         TObjectNode* member = f.add(Kind::Text, "Текст");
         a.document().tree().select(a.document().tree().root());
         TObjectNode* loose = f.add(Kind::Ellipse, "Эллипс");
-        ElementTreeView* view = a.form1().treeView();
+        ElementTreeView* view = a.mainWindow().treeView();
         a.document().tree().select(group);
         QVERIFY(!view->canDropOn(member)); // not below itself
         QVERIFY(view->canDropOn(group));   // onto itself: accepted
@@ -428,13 +430,13 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("framed"); // the element framed after the key; none for the project
-        QTest::newRow("Down, delete") << "Ромб_1" << int(Qt::Key_Down) << "Action69"
+        QTest::newRow("Down, delete") << "Ромб_1" << int(Qt::Key_Down) << "deleteElementAction"
                                       << "Круг_2";
-        QTest::newRow("Up, delete") << "Круг_2" << int(Qt::Key_Up) << "Action69"
+        QTest::newRow("Up, delete") << "Круг_2" << int(Qt::Key_Up) << "deleteElementAction"
                                     << "Ромб_1";
-        QTest::newRow("Down, visibility") << "Ромб_1" << int(Qt::Key_Down) << "Action79"
+        QTest::newRow("Down, visibility") << "Ромб_1" << int(Qt::Key_Down) << "visibilityAction"
                                           << "Круг_2";
-        QTest::newRow("Up onto the project, delete") << "Ромб_1" << int(Qt::Key_Up) << "Action69"
+        QTest::newRow("Up onto the project, delete") << "Ромб_1" << int(Qt::Key_Up) << "deleteElementAction"
                                                      << "";
     }
     void commandsActOnTheFramedElementAfterAKeyMove() {
@@ -446,16 +448,16 @@ private slots:
         App& a = *f.app;
         f.add(Kind::Diamond, "Ромб", QRect(10, 10, 40, 40));
         f.add(Kind::Circle, "Круг", QRect(200, 100, 30, 30));
-        ElementTreeView* view = a.form1().treeView();
-        a.form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&a.form1()));
+        ElementTreeView* view = a.mainWindow().treeView();
+        a.mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.mainWindow()));
         view->expandAll();
         const QStringList before = outlineOf(a.document().tree());
         TObjectNode* opened = findNode(a.document().tree(), clicked);
         const QPoint row = view->visualRect(view->elementModel()->indexOf(opened)).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
         QCOMPARE(a.page().openNode(), opened);
-        SelectionFrame* frame = a.form1().selectionFrame();
+        SelectionFrame* frame = a.mainWindow().selectionFrame();
         QVERIFY(frame->isShown());
 
         view->setFocus();
@@ -474,15 +476,15 @@ private slots:
             QVERIFY(!frame->rect().intersects(opened->object->bounds()));
         }
 
-        a.form1().action(action)->trigger();
+        a.mainWindow().action(action)->trigger();
         QStringList expected = before;
-        if (action == "Action69" && !framed.isEmpty())
+        if (action == "deleteElementAction" && !framed.isEmpty())
             expected.removeAll("  " + framed);
         QCOMPARE(outlineOf(a.document().tree()), expected);
         // The element the click opened is left as it was.
         QVERIFY(findNode(a.document().tree(), clicked));
         QVERIFY(findNode(a.document().tree(), clicked)->object->visible);
-        if (action == "Action79")
+        if (action == "visibilityAction")
             QVERIFY(!findNode(a.document().tree(), framed)->object->visible);
     }
 
@@ -565,7 +567,7 @@ private slots:
     void treeModelStaysConsistent() {
         AppFixture f;
         App& a = *f.app;
-        QAbstractItemModelTester tester(a.form1().treeView()->model(),
+        QAbstractItemModelTester tester(a.mainWindow().treeView()->model(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         TObjectNode* g = f.add(Kind::Group, "Группа");
         f.add(Kind::Text, "Текст");
@@ -573,26 +575,26 @@ private slots:
         f.add(Kind::Square, "Квадрат");
         a.document().tree().select(a.document().tree().root());
         TObjectNode* e = f.add(Kind::Ellipse, "Эллипс");
-        a.form1().treeView()->expandAll();
-        for (const char* act :
-             {"Action64", "Action64", "Action64", "Action63", "Action63", "Action61", "Action62"})
-            a.form1().action(act)->trigger();
+        a.mainWindow().treeView()->expandAll();
+        for (const char* act : {"stepBackAction", "stepBackAction", "stepBackAction", "stepForwardAction",
+                                "stepForwardAction", "toFrontAction", "toBackAction"})
+            a.mainWindow().action(act)->trigger();
         a.page().TreeDrop(g->firstChild());
         a.document().tree().select(g);
         a.page().TreeDrop(e);
         QVERIFY(linksConsistent(a.document().tree()));
-        a.form1().action("Action79")->trigger();
+        a.mainWindow().action("visibilityAction")->trigger();
         a.page().ElementCommand(ElementCode::Open);
-        a.form1().action("Action69")->trigger();
+        a.mainWindow().action("deleteElementAction")->trigger();
         a.ResetProject();
-        QCOMPARE(a.form1().treeView()->model()->rowCount(), 1);
+        QCOMPARE(a.mainWindow().treeView()->model()->rowCount(), 1);
     }
 
     void statusBarFollowsHistoryCodes() {
         AppFixture f;
         App& a = *f.app;
         f.add(Kind::Text, "Текст");
-        a.form1().selectionFrame()->setRect(QRect(0, 0, 90, 45));
+        a.mainWindow().selectionFrame()->setRect(QRect(0, 0, 90, 45));
         a.history().HistoryCommand(HistoryCode::ElementStatus);
         QCOMPARE(statusOf(a, 3), QString("Текст_1"));
         QCOMPARE(statusOf(a, 4), QString("2,00x1,00см."));
@@ -609,7 +611,10 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         QVERIFY(!a.document().isModified()); // filling the editor renamed nothing
-        a.form1().projectPanel()->findChild<QPlainTextEdit*>("Memo1")->setPlainText("Мой календарь");
+        a.mainWindow()
+            .projectPanel()
+            ->findChild<QPlainTextEdit*>("projectNameEditor")
+            ->setPlainText("Мой календарь");
         QCOMPARE(a.document().tree().root()->text, QString("Мой календарь"));
         QVERIFY(a.document().isModified());
     }

@@ -12,7 +12,7 @@
 
 namespace {
 void run(App& a, const char* action) {
-    a.form1().action(QString::fromLatin1(action))->trigger();
+    a.mainWindow().action(QString::fromLatin1(action))->trigger();
     settle();
 }
 } // namespace

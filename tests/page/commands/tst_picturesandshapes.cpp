@@ -1,7 +1,7 @@
 // Pictures, filled shapes and lines as the user makes and changes them.
 #include "AppFixture.h"
 #include "TestSupport.h"
-#include "app/TForm2.h"
+#include "app/AuxiliaryWindow.h"
 #include "base/Picture.h"
 #include "page/ShapeKinds.h"
 #include "page/widgets/ImagePanel.h"
@@ -89,8 +89,8 @@ private slots:
         QCOMPARE(n->text, QString("Изображение_1"));
         QCOMPARE(n->object->bounds(), QRect(10, 20, 40, 30));
         QCOMPARE(n->object->image.picture.formatClass, className);
-        QVERIFY(!a.form1().imagePanel()->isHidden());
-        QVERIFY(!a.form1().imagePanel()->preview()->object.image.picture.isEmpty());
+        QVERIFY(!a.mainWindow().imagePanel()->isHidden());
+        QVERIFY(!a.mainWindow().imagePanel()->preview()->object.image.picture.isEmpty());
     }
 
     void aBigPictureIsSqueezedToTheCanvas() {
@@ -98,14 +98,14 @@ private slots:
         App& a = *f.app;
         a.document().changeSheet([&](TSheet& s) { s.rightEdge = 25 + 945; });
         a.document().changeSheet([&](TSheet& s) { s.bottomEdge = 25 + 1336; });
-        a.form1().layoutSheet();
+        a.mainWindow().layoutSheet();
         f.dialogs->pictures.push_back(pictureFile("big.png", QSize(2000, 1500)));
         TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(100, 100));
         // Scaled down to the room on the right, keeping its 4:3 shape.
         QCOMPARE(n->object->bounds(), QRect(100, 100, 840, 630));
         // Replacing it keeps the element's rectangle.
         f.dialogs->files.push_back(Dialogs::FileChoice{pictureFile("wide.bmp", QSize(3000, 100)), 2});
-        a.form1().imagePanel()->findChild<QAction*>("FileOpen3")->trigger();
+        a.mainWindow().imagePanel()->findChild<QAction*>("openPictureFileAction")->trigger();
         QCOMPARE(n->object->bounds(), QRect(100, 100, 840, 630));
         QCOMPARE(n->object->image.picture.image.size(), QSize(3000, 100));
         QCOMPARE(n->object->image.picture.formatClass, QString("TBitmap"));
@@ -138,13 +138,13 @@ private slots:
         f.dialogs->pictures.push_back(pictureFile("tall.png", QSize(80, 104)));
         TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(30, 30));
         const QRect before = n->object->bounds();
-        QToolButton* keep = a.form1().imagePanel()->findChild<QToolButton*>("ToolButton62");
+        QToolButton* keep = a.mainWindow().imagePanel()->findChild<QToolButton*>("proportionalButton");
         if (keep->isChecked() != proportional)
             keep->click();
         QCOMPARE(n->object->image.proportional, proportional);
         f.dialogs->files.push_back(
             Dialogs::FileChoice{pictureFile("photo.jpg", QSize(4000, 3000), "jpeg"), 1});
-        a.form1().imagePanel()->findChild<QAction*>("FileOpen3")->trigger();
+        a.mainWindow().imagePanel()->findChild<QAction*>("openPictureFileAction")->trigger();
         QCOMPARE(n->object->bounds(), before);
         QCOMPARE(n->object->image.picture.image.size(), QSize(4000, 3000));
         QCOMPARE(a.page().frameRect(), QRect(before.adjusted(-2, -2, 2, 2)));
@@ -171,15 +171,15 @@ private slots:
         f.dialogs->pictures.push_back(path);
         a.handle([&] { place(a, Kind::Image, "Изображение", QPoint(10, 10)); });
         QCOMPARE(a.document().tree().count(), 1);
-        QVERIFY(a.form2().isVisible()); // the message
+        QVERIFY(a.auxiliaryWindow().isVisible()); // the message
         // A bad file for an existing picture keeps the old one.
-        a.form2().hide();
+        a.auxiliaryWindow().hide();
         f.dialogs->pictures.push_back(pictureFile("good.png", QSize(20, 10)));
         TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(10, 10));
         f.dialogs->files.push_back(Dialogs::FileChoice{path, 4});
-        a.form1().imagePanel()->findChild<QAction*>("FileOpen3")->trigger();
+        a.mainWindow().imagePanel()->findChild<QAction*>("openPictureFileAction")->trigger();
         QCOMPARE(n->object->image.picture.image.size(), QSize(20, 10));
-        QVERIFY(a.form2().isVisible());
+        QVERIFY(a.auxiliaryWindow().isVisible());
     }
 
     void clipboardCopyAndPaste() {
@@ -188,22 +188,22 @@ private slots:
         f.dialogs->pictures.push_back(pictureFile("c.png", QSize(30, 20)));
         TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(5, 5));
         const QImage before = n->object->image.picture.image.convertToFormat(QImage::Format_RGB32);
-        a.form1().imagePanel()->findChild<QToolButton*>("ToolButton30")->click();
+        a.mainWindow().imagePanel()->findChild<QToolButton*>("pictureCopyButton")->click();
         QCOMPARE(n->object->image.picture.formatClass, QString("TBitmap"));
         QCOMPARE(n->object->image.picture.image.convertToFormat(QImage::Format_RGB32), before);
         // A wide picture pasted keeps the object's bounds and makes it transparent.
         QImage wide(200, 10, QImage::Format_RGB32);
         wide.fill(Qt::green);
         QApplication::clipboard()->setImage(wide);
-        a.form1().imagePanel()->findChild<QToolButton*>("ToolButton31")->click();
+        a.mainWindow().imagePanel()->findChild<QToolButton*>("picturePasteButton")->click();
         QCOMPARE(n->object->bounds(), QRect(5, 5, 30, 20));
         QCOMPARE(n->object->image.picture.image.size(), QSize(200, 10));
         QVERIFY(n->object->image.transparent);
-        a.form1().imagePanel()->findChild<QToolButton*>("ToolButton62")->click();
+        a.mainWindow().imagePanel()->findChild<QToolButton*>("proportionalButton")->click();
         QVERIFY(n->object->image.proportional);
         // Saving writes the format the name asks for.
         f.dialogs->files.push_back(Dialogs::FileChoice{m_dir.filePath("saved.jpg"), 1});
-        a.form1().imagePanel()->findChild<QAction*>("FileSaveAs5")->trigger();
+        a.mainWindow().imagePanel()->findChild<QAction*>("savePictureFileAction")->trigger();
         QImageReader back(m_dir.filePath("saved.jpg"));
         QCOMPARE(back.format(), QByteArray("jpeg"));
         QCOMPARE(back.size(), QSize(200, 10));
@@ -234,7 +234,7 @@ private slots:
         f.dialogs->pictures.push_back(path);
         TObjectNode* n = place(a, Kind::Image, "Изображение", QPoint(5, 5));
         QVERIFY(n);
-        a.form1().imagePanel()->findChild<QToolButton*>("ToolButton30")->click();
+        a.mainWindow().imagePanel()->findChild<QToolButton*>("pictureCopyButton")->click();
         QCOMPARE(n->object->image.picture.formatClass, kept);
         QCOMPARE(n->object->image.picture.image.convertToFormat(QImage::Format_ARGB32), expected);
         const QMimeData* offered = QApplication::clipboard()->mimeData();
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(png.convertToFormat(QImage::Format_ARGB32), expected);
         // Paste it back over a different picture.
         n->object->image.picture = pictureFromImage(QImage(4, 4, QImage::Format_RGB32));
-        a.form1().imagePanel()->findChild<QToolButton*>("ToolButton31")->click();
+        a.mainWindow().imagePanel()->findChild<QToolButton*>("picturePasteButton")->click();
         QCOMPARE(n->object->image.picture.image.convertToFormat(QImage::Format_ARGB32), expected);
         // What the file will store keeps the alpha as well.
         QString className;
@@ -281,7 +281,7 @@ private slots:
             QCOMPARE(n->object->bevel.style, TBevelStyle::bsRaised);
         }
         if (isLineKind(kind))
-            QVERIFY(a.form1().linePanel()->kindButton(kind)->isChecked());
+            QVERIFY(a.mainWindow().linePanel()->kindButton(kind)->isChecked());
     }
 
     void linesChangeTheirKind_data() {
@@ -312,12 +312,12 @@ private slots:
         n->object->width = size.width();
         n->object->height = size.height();
         a.history().HistoryCommand(HistoryCode::MarkSaved);
-        QToolButton* b = a.form1().linePanel()->kindButton(to);
+        QToolButton* b = a.mainWindow().linePanel()->kindButton(to);
         b->click();
         QCOMPARE(n->object->bounds().size(), expected);
         QCOMPARE(n->kind, to);
         QCOMPARE(n->text, b->toolTip() + "_2"); // the new kind, the element's own number
-        QCOMPARE(a.form1().linePanel()->preview()->object.bevel.shape, n->object->bevel.shape);
+        QCOMPARE(a.mainWindow().linePanel()->preview()->object.bevel.shape, n->object->bevel.shape);
         QCOMPARE(a.page().frameRect().size(), expected + QSize(4, 4));
         // The file stores the kind, the name and the size, so the project is changed.
         QVERIFY(a.document().isModified());
@@ -339,8 +339,8 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         place(a, from, "Линия", QPoint(10, 10));
-        a.form1().linePanel()->kindButton(to)->click();
-        ObjectPreview* preview = a.form1().linePanel()->preview();
+        a.mainWindow().linePanel()->kindButton(to)->click();
+        ObjectPreview* preview = a.mainWindow().linePanel()->preview();
         const QImage shot = preview->grab().toImage();
         // The box of everything drawn over the preview's own background.
         const QRgb background = shot.pixel(0, 0);
@@ -398,14 +398,14 @@ private slots:
         a.history().HistoryCommand(HistoryCode::MarkSaved);
         a.document().tree().select(other); // as the arrow keys move it
         if (isShapeKind(openKind)) {
-            a.form1().shapePanel()->findChild<QToolButton*>("ToolButton32")->click();
-            QMenu* shapes = a.form1().popupMenu("PopupMenu4");
+            a.mainWindow().shapePanel()->findChild<QToolButton*>("shapeKindButton")->click();
+            QMenu* shapes = a.mainWindow().popupMenu("shapeMenu");
             for (QAction* item : shapes->actions())
                 if (item->data().toInt() == to)
                     item->trigger();
             shapes->hide();
         } else {
-            a.form1().linePanel()->kindButton(to)->click();
+            a.mainWindow().linePanel()->kindButton(to)->click();
         }
         QCOMPARE(open->kind, to);
         const QString caption = isShapeKind(to) ? QString::fromUtf8(shapeKindRow(to)->caption)
@@ -416,18 +416,18 @@ private slots:
         if (other->object)
             QCOMPARE(other->object->objectClass, *objectClassOfKind(highlighted));
         QVERIFY(a.document().isModified());
-        QCOMPARE(a.form1().statusText(3), open->text);
+        QCOMPARE(a.mainWindow().statusText(3), open->text);
     }
 
     // A colour dialog cancelled, or the kind menu closed unused, changes nothing.
     void shapeDialogsChangeOnlyWhenChosen_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("picked");
-        QTest::newRow("fill colour cancelled") << "ToolButton70" << false;
-        QTest::newRow("fill colour picked") << "ToolButton70" << true;
-        QTest::newRow("outline colour cancelled") << "ToolButton64" << false;
-        QTest::newRow("outline colour picked") << "ToolButton64" << true;
-        QTest::newRow("kind menu closed unused") << "ToolButton32" << false;
+        QTest::newRow("fill colour cancelled") << "fillColorButton" << false;
+        QTest::newRow("fill colour picked") << "fillColorButton" << true;
+        QTest::newRow("outline colour cancelled") << "outlineColorButton" << false;
+        QTest::newRow("outline colour picked") << "outlineColorButton" << true;
+        QTest::newRow("kind menu closed unused") << "shapeKindButton" << false;
     }
     void shapeDialogsChangeOnlyWhenChosen() {
         QFETCH(QString, button);
@@ -440,8 +440,8 @@ private slots:
         a.history().HistoryCommand(HistoryCode::MarkSaved);
         if (picked)
             f.dialogs->colors.push_back(clYellow);
-        a.form1().shapePanel()->findChild<QToolButton*>(button)->click();
-        if (QMenu* shapes = a.form1().popupMenu("PopupMenu4"))
+        a.mainWindow().shapePanel()->findChild<QToolButton*>(button)->click();
+        if (QMenu* shapes = a.mainWindow().popupMenu("shapeMenu"))
             shapes->hide();
         QCOMPARE(a.document().isModified(), picked);
         const bool colourChanged =
@@ -453,7 +453,7 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TObjectNode* n = place(a, Kind::Rectangle, "Прямоугольник", QPoint(10, 10));
-        ShapePanel* panel = a.form1().shapePanel();
+        ShapePanel* panel = a.mainWindow().shapePanel();
         panel->findChild<QAction*>("MenuItemPattern81")->trigger();
         QCOMPARE(n->object->shape.brushStyle, TBrushStyle::bsDiagCross);
         // The new shape's white hatch would not show on the white sheet: it takes the outline's black.
@@ -463,17 +463,17 @@ private slots:
         panel->findChild<QAction*>("MenuItemOutline89")->trigger();
         QCOMPARE(n->object->shape.penStyle, TPenStyle::psDot);
         QCOMPARE(panel->preview()->object.shape.penStyle, TPenStyle::psDot);
-        panel->findChild<QSlider*>("TrackBar1")->setValue(6);
+        panel->findChild<QSlider*>("outlineWidthSlider")->setValue(6);
         QCOMPARE(n->object->shape.penWidth, 6);
         QCOMPARE(panel->preview()->object.shape.penWidth, 6);
         f.dialogs->colors.push_back(clYellow);
-        panel->findChild<QToolButton*>("ToolButton70")->click();
+        panel->findChild<QToolButton*>("fillColorButton")->click();
         QCOMPARE(n->object->shape.brushColor, clYellow);
         QCOMPARE(panel->preview()->object.shape.brushColor, clYellow);
         // "Стиль фигуры": the chosen kind renames the node, keeping its number, and keeps the bounds.
-        panel->findChild<QToolButton*>("ToolButton32")->click();
+        panel->findChild<QToolButton*>("shapeKindButton")->click();
         QVERIFY(a.page().styleChangeMode());
-        QMenu* shapes = a.form1().popupMenu("PopupMenu4");
+        QMenu* shapes = a.mainWindow().popupMenu("shapeMenu");
         a.history().HistoryCommand(HistoryCode::MarkSaved);
         for (QAction* item : shapes->actions())
             if (item->data().toInt() == Kind::Square)

@@ -1,8 +1,8 @@
 // The red frame, placement by a click, texts and groups, driven with the mouse.
 #include "AppFixture.h"
 #include "TestSupport.h"
+#include "app/AuxiliaryWindow.h"
 #include "app/ProjectPanel.h"
-#include "app/TForm2.h"
 #include "page/FrameGeometry.h"
 #include "page/ObjectPainter.h"
 #include "page/widgets/PlacementOverlay.h"
@@ -45,10 +45,10 @@ class TestSelectionFrame : public QObject {
         a.document().tree().select(n);
         a.page().ElementCommand(ElementCode::Open);
         if (a.page().openNode() != n || a.page().currentObject() != n->object.get() ||
-            a.page().frame().action0 != FrameApply::Object)
+            a.page().frame().appliesTo != FrameApply::Object)
             QFAIL("the element did not open with its frame applying to the object");
     }
-    static SelectionFrame& frameOf(App& a) { return *a.form1().selectionFrame(); }
+    static SelectionFrame& frameOf(App& a) { return *a.mainWindow().selectionFrame(); }
     // Counts the changes of stacking order the frame's parts are told of.
     struct RestackCounter : QObject {
         int count = 0;
@@ -135,8 +135,8 @@ private slots:
         QFETCH(QPoint, by);
         AppFixture f;
         App& a = *f.app;
-        a.form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&a.form1()));
+        a.mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.mainWindow()));
         TObjectNode* n = nullptr;
         if (kind == Kind::Text) {
             TPageObject& label = placeText(a, QPoint(150, 130));
@@ -186,8 +186,8 @@ private slots:
         QFETCH(int, kind);
         AppFixture f;
         App& a = *f.app;
-        a.form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&a.form1()));
+        a.mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.mainWindow()));
         TObjectNode* n = nullptr;
         if (kind == Kind::Text) {
             placeText(a, QPoint(300, 100));
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(n->object->bounds().right() + 1, sheet.width());
         if (kind == Kind::Text)
             QCOMPARE(n->object->label.font.size(), fontBefore);
-        QWidget* canvas = a.form1().sheetCanvas();
+        QWidget* canvas = a.mainWindow().sheetCanvas();
         for (int h = Frame::TopLeft; h <= Frame::BottomLeft; ++h)
             QVERIFY(canvas->rect().contains(frameOf(a).part(h)->geometry()));
         // The handle shown inside still resizes: back by 30 pixels.
@@ -217,8 +217,8 @@ private slots:
     void typingRightAfterPlacingATextGoesIntoIt() {
         AppFixture f;
         App& a = *f.app;
-        a.form1().show();
-        QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
+        a.mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowActive(&a.mainWindow()));
         a.page().ChooseKindByMenuItem(Kind::Text, QStringLiteral("Текст"));
         a.page().PlaceClick(QPoint(30, 30));
         QWidget* typedInto = QApplication::focusWidget();
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(fr.handlesShown());
         QCOMPARE(fr.part(11)->geometry().left(), 98);
         QCOMPARE(fr.part(12)->geometry().top(), 48);
-        QCOMPARE(a.form1().statusText(4), QString("1,64x1,64см."));
+        QCOMPARE(a.mainWindow().statusText(4), QString("1,64x1,64см."));
     }
 
     void draggingTheFrame_data() {
@@ -262,14 +262,14 @@ private slots:
         App& a = *f.app;
         TObjectNode* n = f.add(Kind::Rectangle, "Прямоугольник", QRect(100, 50, 70, 70));
         openAsObject(a, n);
-        a.form1().setStatusText(4, QString());
+        a.mainWindow().setStatusText(4, QString());
         drag(frameOf(a).part(1), QPoint(10, 10), by);
         QCOMPARE(n->object->bounds(), object);
         QCOMPARE(frameOf(a).rect(), QRect(object.left() - 2, object.top() - 2, 74, 74));
         // A handle past the canvas's edge is shown just inside it.
-        const int lastX = a.form1().sheetCanvas()->width() - Frame::HandleSize;
+        const int lastX = a.mainWindow().sheetCanvas()->width() - Frame::HandleSize;
         QCOMPARE(frameOf(a).part(4)->pos(), QPoint(std::min(object.left() + 71, lastX), object.top() + 71));
-        QCOMPARE(a.form1().statusText(4), QString("1,64x1,64см.")); // refreshed by the release
+        QCOMPARE(a.mainWindow().statusText(4), QString("1,64x1,64см.")); // refreshed by the release
         QVERIFY(!a.page().frame().dragging);
     }
 
@@ -299,7 +299,7 @@ private slots:
         RestackCounter restacks;
         for (int n : {1, 2, 3, 4, 5, 11, 12})
             fr.part(n)->installEventFilter(&restacks);
-        QWidget* canvas = a.form1().sheetCanvas();
+        QWidget* canvas = a.mainWindow().sheetCanvas();
         const QPoint grab(10, 10), start = body->pos() + grab;
         send(body, QEvent::MouseButtonPress, grab);
         for (int step = 1; step <= 5; ++step)
@@ -334,15 +334,15 @@ private slots:
     void placementFollowsTheMouseAndCancels() {
         AppFixture f;
         App& a = *f.app;
-        QToolButton* text = a.form1().toolButton("ToolButton68");
-        PlacementOverlay* overlay = a.form1().placementOverlay();
+        QToolButton* text = a.mainWindow().toolButton("createTextButton");
+        PlacementOverlay* overlay = a.mainWindow().placementOverlay();
         text->click();
         QVERIFY(a.page().placementActive());
         QVERIFY(text->isDown());
         QCOMPARE(overlay->caption()->text(), QString("Текст"));
         send(overlay, QEvent::MouseMove, QPoint(50, 60));
         QCOMPARE(overlay->caption()->pos(), QPoint(70, 70));
-        QCOMPARE(a.form1().hintLabel()->text(),
+        QCOMPARE(a.mainWindow().hintLabel()->text(),
                  QString("Выбранный объект будет размещен на холсте, подведите "
                          "курсор - куда его нужно разместить и кликните"));
         text->click(); // the same button again cancels
@@ -355,28 +355,28 @@ private slots:
     // focus is in the window; afterwards a click on the sheet places nothing.
     void escapeCancelsPlacement_data() {
         QTest::addColumn<QString>("focus");
-        QTest::newRow("on the button") << "ToolButton68";
-        QTest::newRow("in the tree") << "TreeView1";
+        QTest::newRow("on the button") << "createTextButton";
+        QTest::newRow("in the tree") << "elementTree";
     }
     void escapeCancelsPlacement() {
         QFETCH(QString, focus);
         AppFixture f;
         App& a = *f.app;
-        a.form1().show();
-        a.form1().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&a.form1()));
-        QToolButton* text = a.form1().toolButton("ToolButton68");
+        a.mainWindow().show();
+        a.mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.mainWindow()));
+        QToolButton* text = a.mainWindow().toolButton("createTextButton");
         QTest::mouseClick(text, Qt::LeftButton);
         QVERIFY(a.page().placementActive());
         QVERIFY(text->isDown());
-        auto* focused = a.form1().findChild<QWidget*>(focus);
+        auto* focused = a.mainWindow().findChild<QWidget*>(focus);
         QVERIFY(focused);
         focused->setFocus();
         QTest::keyClick(focused, Qt::Key_Escape);
         QVERIFY(!a.page().placementActive());
         QVERIFY(!text->isDown());
-        QVERIFY(a.form1().placementOverlay()->caption()->isHidden());
-        QTest::mouseClick(a.form1().sheetCanvas(), Qt::LeftButton, {}, QPoint(30, 40));
+        QVERIFY(a.mainWindow().placementOverlay()->caption()->isHidden());
+        QTest::mouseClick(a.mainWindow().sheetCanvas(), Qt::LeftButton, {}, QPoint(30, 40));
         QCOMPARE(a.document().tree().count(), 1);
         // The button starts placing again at its next press.
         QTest::mouseClick(text, Qt::LeftButton);
@@ -386,9 +386,9 @@ private slots:
     void aNewTextIsPlacedAndOpened() {
         AppFixture f;
         App& a = *f.app;
-        a.form1().toolButton("ToolButton68")->click();
-        send(a.form1().placementOverlay(), QEvent::MouseButtonPress, QPoint(30, 40));
-        send(a.form1().placementOverlay(), QEvent::MouseButtonRelease, QPoint(30, 40));
+        a.mainWindow().toolButton("createTextButton")->click();
+        send(a.mainWindow().placementOverlay(), QEvent::MouseButtonPress, QPoint(30, 40));
+        send(a.mainWindow().placementOverlay(), QEvent::MouseButtonRelease, QPoint(30, 40));
         TObjectNode* n = a.document().tree().selected();
         QCOMPARE(n->text, QString("Текст_1"));
         TPageObject& label = *n->object;
@@ -396,16 +396,16 @@ private slots:
         QCOMPARE(label.bounds().topLeft(), QPoint(30, 40));
         QCOMPARE(label.label.font.size(), 9);
         QVERIFY(!label.label.isOpaque());
-        TextPanel* panel = a.form1().textPanel();
+        TextPanel* panel = a.mainWindow().textPanel();
         QVERIFY(!panel->isHidden());
         QCOMPARE(panel->title(), QString("Текст_1"));
-        QVERIFY(panel->findChild<QToolButton*>("ToolButton57")->isChecked());
-        QCOMPARE(panel->findChild<QPlainTextEdit*>("Memo3")->toPlainText(), QString("Текст_1"));
+        QVERIFY(panel->findChild<QToolButton*>("textTransparentButton")->isChecked());
+        QCOMPARE(panel->findChild<QPlainTextEdit*>("textEditor")->toPlainText(), QString("Текст_1"));
         QCOMPARE(frameOf(a).rect(), QRect(28, 38, label.width + 4, label.height + 4));
         QVERIFY(a.document().isModified());
-        QVERIFY(!a.form1().toolButton("ToolButton68")->isDown());
+        QVERIFY(!a.mainWindow().toolButton("createTextButton")->isDown());
         // Typing changes the label and the frame follows.
-        panel->findChild<QPlainTextEdit*>("Memo3")->setPlainText("Длинный текст\nв две строки");
+        panel->findChild<QPlainTextEdit*>("textEditor")->setPlainText("Длинный текст\nв две строки");
         QCOMPARE(label.label.caption, QString("Длинный текст\r\nв две строки"));
         QCOMPARE(frameOf(a).rect().height(), label.height + 4);
         QCOMPARE(label.bounds().size(), measureLabel(label));
@@ -434,8 +434,8 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TPageObject& label = placeText(a, QPoint(40, 40));
-        TextPanel* panel = a.form1().textPanel();
-        auto* memo = panel->findChild<QPlainTextEdit*>("Memo3");
+        TextPanel* panel = a.mainWindow().textPanel();
+        auto* memo = panel->findChild<QPlainTextEdit*>("textEditor");
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap); // as the label shows it
         memo->setPlainText("раз два три четыре пять шесть семь");
         const QSize oneLine = label.bounds().size();
@@ -469,7 +469,7 @@ private slots:
         App& a = *f.app;
         TPageObject& label = placeText(a, QPoint(40, 40));
         const int lineHeight = label.height;
-        a.form1().textPanel()->findChild<QPlainTextEdit*>("Memo3")->setPlainText(QString());
+        a.mainWindow().textPanel()->findChild<QPlainTextEdit*>("textEditor")->setPlainText(QString());
         QCOMPARE(label.label.caption, QString());
         QCOMPARE(label.bounds(), QRect(40, 40, lineHeight, lineHeight));
         QCOMPARE(frameOf(a).rect(), Frame::around(label.bounds()));
@@ -480,34 +480,35 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         TPageObject& label = placeText(a, QPoint(40, 40));
-        TextPanel* panel = a.form1().textPanel();
-        panel->findChild<QToolButton*>("ToolButton57")->click(); // transparency off: the kept grey
+        TextPanel* panel = a.mainWindow().textPanel();
+        panel->findChild<QToolButton*>("textTransparentButton")->click(); // transparency off: the kept grey
         QCOMPARE(label.label.color, rgbToColor(128, 128, 128));
-        panel->findChild<QToolButton*>("ToolButton57")->click();
+        panel->findChild<QToolButton*>("textTransparentButton")->click();
         QVERIFY(!label.label.isOpaque());
         // A chosen background makes it opaque, and the button says so.
         f.dialogs->colors.push_back(clRed);
-        panel->findChild<QToolButton*>("ToolButton27")->click();
+        panel->findChild<QToolButton*>("textBackColorButton")->click();
         QCOMPARE(label.label.color, clRed);
-        QVERIFY(!panel->findChild<QToolButton*>("ToolButton57")->isChecked());
-        panel->findChild<QToolButton*>("ToolButton57")->click(); // transparent again
+        QVERIFY(!panel->findChild<QToolButton*>("textTransparentButton")->isChecked());
+        panel->findChild<QToolButton*>("textTransparentButton")->click(); // transparent again
         QVERIFY(!label.label.isOpaque());
         QVERIFY(panel->isTransparentChecked());
-        panel->findChild<QToolButton*>("ToolButton57")->click(); // off: the chosen colour is the one kept
+        panel->findChild<QToolButton*>("textTransparentButton")
+            ->click(); // off: the chosen colour is the one kept
         QCOMPARE(label.label.color, clRed);
         QVERIFY(!panel->isTransparentChecked());
         // A cancelled dialog changes nothing, and the project stays as saved.
         a.history().HistoryCommand(HistoryCode::MarkSaved);
-        panel->findChild<QToolButton*>("ToolButton56")->click();
+        panel->findChild<QToolButton*>("textColorButton")->click();
         QCOMPARE(label.label.font.color, clDefault);
         QVERIFY(!a.document().isModified());
         // The alignment buttons are exclusive and apply at once.
-        panel->findChild<QToolButton*>("ToolButton60")->click();
+        panel->findChild<QToolButton*>("alignRightButton")->click();
         QCOMPARE(label.label.alignment, TAlignment::taRightJustify);
-        QVERIFY(!panel->findChild<QToolButton*>("ToolButton58")->isChecked());
-        panel->findChild<QToolButton*>("ToolButton59")->click();
+        QVERIFY(!panel->findChild<QToolButton*>("alignLeftButton")->isChecked());
+        panel->findChild<QToolButton*>("alignCenterButton")->click();
         QCOMPARE(label.label.alignment, TAlignment::taCenter);
-        QVERIFY(!panel->findChild<QToolButton*>("ToolButton60")->isChecked());
+        QVERIFY(!panel->findChild<QToolButton*>("alignRightButton")->isChecked());
     }
 
     // Opening a text shows its alignment and transparency on the panel; showing
@@ -520,11 +521,11 @@ private slots:
         centred.label.alignment = TAlignment::taCenter;
         centred.label.color = clRed;
         a.history().HistoryCommand(HistoryCode::MarkSaved);
-        TextPanel* panel = a.form1().textPanel();
+        TextPanel* panel = a.mainWindow().textPanel();
         for (TPageObject* o : {&centred, &left, &centred}) {
             a.page().ObjectClicked(o);
             QCOMPARE(panel->checkedAlignment(), o->label.alignment);
-            QCOMPARE(panel->findChild<QToolButton*>("ToolButton59")->isChecked(), o == &centred);
+            QCOMPARE(panel->findChild<QToolButton*>("alignCenterButton")->isChecked(), o == &centred);
             QCOMPARE(panel->isTransparentChecked(), o == &left);
             QVERIFY(!a.document().isModified());
         }
@@ -541,37 +542,37 @@ private slots:
             QVERIFY(in.open(QIODevice::WriteOnly));
             in.write(bytes);
         }
-        TextPanel* panel = a.form1().textPanel();
+        TextPanel* panel = a.mainWindow().textPanel();
         f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("in.txt"), 1});
-        panel->findChild<QAction*>("FileOpen2")->trigger();
+        panel->findChild<QAction*>("openTextFileAction")->trigger();
         QCOMPARE(label.label.caption, QString("День 1\r\nДень 2\r\n"));
         f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("out.txt"), 1});
-        panel->findChild<QAction*>("FileSaveAs2")->trigger();
+        panel->findChild<QAction*>("saveTextFileAction")->trigger();
         QFile out(dir.filePath("out.txt"));
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll(), bytes);
         // A text that Windows-1251 cannot hold is refused with a message; no file appears.
-        panel->findChild<QPlainTextEdit*>("Memo3")->setPlainText("日本");
+        panel->findChild<QPlainTextEdit*>("textEditor")->setPlainText("日本");
         f.dialogs->files.push_back(Dialogs::FileChoice{dir.filePath("bad.txt"), 1});
-        panel->findChild<QAction*>("FileSaveAs2")->trigger();
+        panel->findChild<QAction*>("saveTextFileAction")->trigger();
         QVERIFY(!QFile::exists(dir.filePath("bad.txt")));
-        QVERIFY(a.form2().isVisible());
+        QVERIFY(a.auxiliaryWindow().isVisible());
     }
 
     void groupsAreCreatedOpenAndTakeTheNextElements() {
         AppFixture f;
         App& a = *f.app;
-        a.form1().toolButton("ToolButton17")->click();
+        a.mainWindow().toolButton("createGroupButton")->click();
         TObjectNode* group = a.document().tree().selected();
         QCOMPARE(group->text, QString("Группа_1"));
-        QCOMPARE(a.form1().projectPanel()->title(), QString("Группа"));
-        QVERIFY(!a.form1().projectPanel()->isHidden());
+        QCOMPARE(a.mainWindow().projectPanel()->title(), QString("Группа"));
+        QVERIFY(!a.mainWindow().projectPanel()->isHidden());
         QVERIFY(!frameOf(a).isShown());     // an empty group shows no frame
         QVERIFY(a.document().isModified()); // the new group is part of the project
         TObjectNode* first = f.add(Kind::Text, "Текст", QRect(10, 10, 50, 20));
         QCOMPARE(first->parent(), group);
         // A group made while an object of another group is selected nests inside it.
-        a.form1().toolButton("ToolButton17")->click();
+        a.mainWindow().toolButton("createGroupButton")->click();
         QCOMPARE(a.document().tree().selected()->parent(), group);
     }
 
@@ -582,14 +583,14 @@ private slots:
         App& a = *f.app;
         TObjectNode* text = f.add(Kind::Rectangle, "Прямоугольник", QRect(50, 50, 40, 40));
         a.document().tree().select(a.document().tree().root());
-        a.form1().toolButton("ToolButton17")->click();
+        a.mainWindow().toolButton("createGroupButton")->click();
         TObjectNode* group = a.document().tree().selected();
-        a.form1().toolButton("ToolButton17")->click(); // an empty group inside it
+        a.mainWindow().toolButton("createGroupButton")->click(); // an empty group inside it
         a.document().tree().select(group);
         a.page().ElementCommand(ElementCode::Open);
         QVERIFY(frameOf(a).rect().width() < 0);
-        QCOMPARE(a.form1().sheetCanvas()->childAt(60, 60), nullptr);
-        QTest::mouseClick(a.form1().sheetCanvas(), Qt::LeftButton, {}, QPoint(60, 60));
+        QCOMPARE(a.mainWindow().sheetCanvas()->childAt(60, 60), nullptr);
+        QTest::mouseClick(a.mainWindow().sheetCanvas(), Qt::LeftButton, {}, QPoint(60, 60));
         QCOMPARE(a.document().tree().selected(), text);
     }
 
@@ -598,7 +599,7 @@ private slots:
         App& a = *f.app;
         TObjectNode* outside = f.add(Kind::Ellipse, "Эллипс", QRect(300, 300, 20, 20));
         a.document().tree().select(a.document().tree().root());
-        a.form1().toolButton("ToolButton17")->click();
+        a.mainWindow().toolButton("createGroupButton")->click();
         TObjectNode* group = a.document().tree().selected();
         TObjectNode* m1 = f.add(Kind::Rectangle, "Прямоугольник", QRect(10, 10, 50, 20));
         TObjectNode* m2 = f.add(Kind::Circle, "Круг", QRect(100, 40, 30, 30));
@@ -642,7 +643,7 @@ private slots:
         QFETCH(QPoint, by);
         AppFixture f;
         App& a = *f.app;
-        a.form1().toolButton("ToolButton17")->click();
+        a.mainWindow().toolButton("createGroupButton")->click();
         TObjectNode* group = a.document().tree().selected();
         TObjectNode* m1 = f.add(Kind::Rectangle, "Прямоугольник", QRect(150, 120, 40, 30));
         TObjectNode* m2 = f.add(Kind::Circle, "Круг", QRect(300, 260, 50, 40));

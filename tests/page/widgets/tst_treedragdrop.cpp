@@ -72,8 +72,8 @@ private slots:
         f.add(Kind::Ellipse, "Эллипс");
         a.document().tree().select(a.document().tree().root());
         f.add(Kind::Square, "Квадрат");
-        a.form1().show();
-        ElementTreeView* view = a.form1().treeView();
+        a.mainWindow().show();
+        ElementTreeView* view = a.mainWindow().treeView();
         view->expandAll();
         QTest::qWait(20);
         drag(view, findNode(a.document().tree(), dragged), findNode(a.document().tree(), target));
@@ -93,8 +93,8 @@ private slots:
         TObjectNode* calendar = month->parent();
         a.document().tree().select(a.document().tree().root());
         TObjectNode* text = f.add(Kind::Text, "Текст", QRect(100, 100, 40, 20));
-        a.form1().show();
-        ElementTreeView* view = a.form1().treeView();
+        a.mainWindow().show();
+        ElementTreeView* view = a.mainWindow().treeView();
         view->expandAll();
         QTest::qWait(20);
         const QPoint row = view->visualRect(view->elementModel()->indexOf(text)).center();
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(ObjectTreeModel::nodeOf(view->currentIndex()), text);
         QCOMPARE(a.page().openNode(), text);
 
-        a.form1().action("Action69")->trigger();
+        a.mainWindow().action("deleteElementAction")->trigger();
         QVERIFY(!findNode(a.document().tree(), textName));
         QCOMPARE(a.document().tree().root()->firstChild(), calendar);
         QCOMPARE(calendar->firstChild(), month);

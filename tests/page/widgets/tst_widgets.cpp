@@ -64,20 +64,20 @@ private:
 
 // A tool panel by its component name, made without any program around it.
 std::unique_ptr<QGroupBox> makePanel(const QString& name) {
-    if (name == "GroupBox5")
+    if (name == "textToolPanel")
         return std::make_unique<TextPanel>(nullptr);
-    if (name == "GroupBox6")
+    if (name == "pictureToolPanel")
         return std::make_unique<ImagePanel>(nullptr);
-    if (name == "GroupBox7")
+    if (name == "shapeToolPanel")
         return std::make_unique<ShapePanel>(nullptr);
-    if (name == "GroupBox8")
+    if (name == "lineToolPanel")
         return std::make_unique<LinePanel>(nullptr);
-    if (name == "GroupBox14") {
+    if (name == "projectToolPanel") {
         auto p = std::make_unique<ProjectPanel>(nullptr);
         p->loadName(QString()); // an open node's name is in the editor; typing renames it
         return p;
     }
-    if (name == "GroupBox17")
+    if (name == "encryptionPane")
         return std::make_unique<EncryptionPanel>(nullptr);
     return nullptr;
 }
@@ -144,35 +144,38 @@ private slots:
             QTest::addRow("%s %s", panel, control)
                 << QString(panel) << QString(control) << QByteArray(signal) << args;
         };
-        row("GroupBox5", "ToolButton1", "openFileRequested");
-        row("GroupBox5", "ToolButton21", "saveFileRequested");
-        row("GroupBox5", "ToolButton26", "fontRequested");
-        row("GroupBox5", "ToolButton56", "textColorRequested");
-        row("GroupBox5", "ToolButton27", "backColorRequested");
-        row("GroupBox5", "ToolButton57", "transparencyToggled", {true});
-        row("GroupBox5", "ToolButton58", "alignmentChosen", {QVariant::fromValue(TAlignment::taLeftJustify)});
-        row("GroupBox5", "ToolButton59", "alignmentChosen", {QVariant::fromValue(TAlignment::taCenter)});
-        row("GroupBox5", "ToolButton60", "alignmentChosen",
+        row("textToolPanel", "textOpenButton", "openFileRequested");
+        row("textToolPanel", "textSaveButton", "saveFileRequested");
+        row("textToolPanel", "textFontButton", "fontRequested");
+        row("textToolPanel", "textColorButton", "textColorRequested");
+        row("textToolPanel", "textBackColorButton", "backColorRequested");
+        row("textToolPanel", "textTransparentButton", "transparencyToggled", {true});
+        row("textToolPanel", "alignLeftButton", "alignmentChosen",
+            {QVariant::fromValue(TAlignment::taLeftJustify)});
+        row("textToolPanel", "alignCenterButton", "alignmentChosen",
+            {QVariant::fromValue(TAlignment::taCenter)});
+        row("textToolPanel", "alignRightButton", "alignmentChosen",
             {QVariant::fromValue(TAlignment::taRightJustify)});
-        row("GroupBox5", "Memo3", "editorTextChanged", {QStringLiteral("x")}); // the text typed
-        row("GroupBox6", "ToolButton28", "openFileRequested");
-        row("GroupBox6", "ToolButton29", "saveFileRequested");
-        row("GroupBox6", "ToolButton30", "copyRequested");
-        row("GroupBox6", "ToolButton31", "pasteRequested");
-        row("GroupBox6", "ToolButton62", "proportionalToggled", {true});
-        row("GroupBox7", "ToolButton32", "shapeKindRequested");
-        row("GroupBox7", "ToolButton70", "fillColorRequested");
-        row("GroupBox7", "ToolButton64", "outlineColorRequested");
-        row("GroupBox7", "MenuItemPattern81", "fillPatternChosen", {81});
-        row("GroupBox7", "MenuItemOutline89", "outlineStyleChosen", {89});
-        row("GroupBox7", "TrackBar1", "outlineWidthChanged", {2});
-        row("GroupBox8", "ToolButton72", "kindChosen", {96, QString("Горизонтальная линия приподнятая")});
-        row("GroupBox8", "ToolButton76", "kindChosen", {94, QString("Рамка приподнятая")});
-        row("GroupBox14", "Memo1", "nameEdited", {QString("x")});
-        row("GroupBox17", "LabeledEdit3", "ciphersEdited");
-        row("GroupBox17", "LabeledEdit4", "ciphersEdited");
-        row("GroupBox17", "CheckBox1", ""); // the switch only enables "Ок"
-        row("GroupBox17", "ToolButton40", "confirmed");
+        row("textToolPanel", "textEditor", "editorTextChanged", {QStringLiteral("x")}); // the text typed
+        row("pictureToolPanel", "pictureOpenButton", "openFileRequested");
+        row("pictureToolPanel", "pictureSaveButton", "saveFileRequested");
+        row("pictureToolPanel", "pictureCopyButton", "copyRequested");
+        row("pictureToolPanel", "picturePasteButton", "pasteRequested");
+        row("pictureToolPanel", "proportionalButton", "proportionalToggled", {true});
+        row("shapeToolPanel", "shapeKindButton", "shapeKindRequested");
+        row("shapeToolPanel", "fillColorButton", "fillColorRequested");
+        row("shapeToolPanel", "outlineColorButton", "outlineColorRequested");
+        row("shapeToolPanel", "MenuItemPattern81", "fillPatternChosen", {81});
+        row("shapeToolPanel", "MenuItemOutline89", "outlineStyleChosen", {89});
+        row("shapeToolPanel", "outlineWidthSlider", "outlineWidthChanged", {2});
+        row("lineToolPanel", "hLineRaisedButton", "kindChosen",
+            {96, QString("Горизонтальная линия приподнятая")});
+        row("lineToolPanel", "frameRaisedButton", "kindChosen", {94, QString("Рамка приподнятая")});
+        row("projectToolPanel", "projectNameEditor", "nameEdited", {QString("x")});
+        row("encryptionPane", "cipherField", "ciphersEdited");
+        row("encryptionPane", "cipherRepeatField", "ciphersEdited");
+        row("encryptionPane", "encryptionSwitch", ""); // the switch only enables "Ок"
+        row("encryptionPane", "encryptionOkButton", "confirmed");
     }
     void panelsReportWhatTheUserDid() {
         QFETCH(QString, panel);
@@ -192,9 +195,9 @@ private slots:
     void textPanelShowsTheLabelsState_data() {
         QTest::addColumn<TAlignment>("alignment");
         QTest::addColumn<QString>("down");
-        QTest::newRow("left") << TAlignment::taLeftJustify << "ToolButton58";
-        QTest::newRow("centre") << TAlignment::taCenter << "ToolButton59";
-        QTest::newRow("right") << TAlignment::taRightJustify << "ToolButton60";
+        QTest::newRow("left") << TAlignment::taLeftJustify << "alignLeftButton";
+        QTest::newRow("centre") << TAlignment::taCenter << "alignCenterButton";
+        QTest::newRow("right") << TAlignment::taRightJustify << "alignRightButton";
     }
     void textPanelShowsTheLabelsState() {
         QFETCH(TAlignment, alignment);
@@ -204,16 +207,16 @@ private slots:
         panel.setCheckedAlignment(TAlignment::taCenter);
         panel.setCheckedAlignment(alignment);
         panel.setTransparentChecked(true);
-        for (const char* name : {"ToolButton58", "ToolButton59", "ToolButton60"})
+        for (const char* name : {"alignLeftButton", "alignCenterButton", "alignRightButton"})
             QCOMPARE(panel.findChild<QToolButton*>(name)->isChecked(), down == name);
         QCOMPARE(panel.checkedAlignment(), alignment);
-        QVERIFY(panel.findChild<QToolButton*>("ToolButton57")->isChecked());
+        QVERIFY(panel.findChild<QToolButton*>("textTransparentButton")->isChecked());
         QVERIFY(panel.isTransparentChecked());
         QCOMPARE(log.emissions(), Emissions{});
         // The user's choice replaces the shown one: one button stays down.
         panel
-            .findChild<QToolButton*>(alignment == TAlignment::taRightJustify ? "ToolButton58"
-                                                                             : "ToolButton60")
+            .findChild<QToolButton*>(alignment == TAlignment::taRightJustify ? "alignLeftButton"
+                                                                             : "alignRightButton")
             ->click();
         QCOMPARE(panel.checkedAlignment(), alignment == TAlignment::taRightJustify
                                                ? TAlignment::taLeftJustify
@@ -225,16 +228,16 @@ private slots:
     void finishButtonRunsTheWindowsAction_data() {
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("button");
-        QTest::newRow("text") << "GroupBox5"
-                              << "ToolButton61";
-        QTest::newRow("picture") << "GroupBox6"
-                                 << "ToolButton63";
-        QTest::newRow("shape") << "GroupBox7"
-                               << "ToolButton33";
-        QTest::newRow("line") << "GroupBox8"
-                              << "ToolButton34";
-        QTest::newRow("project") << "GroupBox14"
-                                 << "ToolButton69";
+        QTest::newRow("text") << "textToolPanel"
+                              << "textFinishButton";
+        QTest::newRow("picture") << "pictureToolPanel"
+                                 << "pictureFinishButton";
+        QTest::newRow("shape") << "shapeToolPanel"
+                               << "shapeFinishButton";
+        QTest::newRow("line") << "lineToolPanel"
+                              << "lineFinishButton";
+        QTest::newRow("project") << "projectToolPanel"
+                                 << "projectFinishButton";
     }
     void finishButtonRunsTheWindowsAction() {
         QFETCH(QString, panel);

@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
+#include "app/AuxiliaryWindow.h"
 #include "app/MessagePanel.h"
 #include "app/ProjectPanel.h"
-#include "app/TForm2.h"
 #include "base/Picture.h"
 #include "batch/BatchDump.h"
 #include "page/Units.h"
@@ -32,7 +32,7 @@
 
 namespace {
 QString message(App& app) {
-    auto* panel = qobject_cast<MessagePanel*>(app.form2().panel(QStringLiteral("GroupBox11")));
+    auto* panel = qobject_cast<MessagePanel*>(app.auxiliaryWindow().panel(QStringLiteral("messagePane")));
     return panel ? panel->message() : QString();
 }
 
@@ -51,7 +51,7 @@ void accept(AppFixture& f, const QString& file) {
 }
 
 void trigger(App& a, const char* action) {
-    a.form1().action(QString::fromLatin1(action))->trigger();
+    a.mainWindow().action(QString::fromLatin1(action))->trigger();
 }
 
 QByteArray bytesOf(const QString& file) {
@@ -72,19 +72,19 @@ TPicture solidPicture(QColor color, QSize size = QSize(6, 6), bool bitmap = fals
     return decodePicture(QStringLiteral("TPortableNetworkGraphic"), data);
 }
 
-// What the project panel's Image7 shows: the colour at its centre, or
+// What the project panel's projectPreview shows: the colour at its centre, or
 // nothing when it shows no picture.
 std::optional<QColor> previewShown(App& a) {
-    auto* image7 = a.form1().projectPanel()->findChild<QLabel*>(QStringLiteral("Image7"));
-    if (!image7 || image7->pixmap().isNull())
+    auto* previewLabel = a.mainWindow().projectPanel()->findChild<QLabel*>(QStringLiteral("projectPreview"));
+    if (!previewLabel || previewLabel->pixmap().isNull())
         return std::nullopt;
-    const QImage shown = image7->pixmap().toImage();
+    const QImage shown = previewLabel->pixmap().toImage();
     return shown.pixelColor(shown.width() / 2, shown.height() / 2);
 }
 
 // The names of the elements with children whose rows are unfolded in the tree view.
 QStringList expandedRows(App& a) {
-    ElementTreeView* view = a.form1().treeView();
+    ElementTreeView* view = a.mainWindow().treeView();
     QStringList out;
     a.document().tree().forEach([&](TObjectNode* n) {
         if (n->childCount() > 0 && view->isExpanded(view->elementModel()->indexOf(n)))
@@ -180,28 +180,28 @@ QStringList objectNames(App& a) {
 // The encryption panel and its controls, found by their component names.
 struct EncryptionControls {
     EncryptionPanel* panel;
-    QLineEdit* LabeledEdit3;
-    QLineEdit* LabeledEdit4;
-    QCheckBox* CheckBox1;
-    QToolButton* ToolButton40;
+    QLineEdit* cipherField;
+    QLineEdit* cipherRepeatField;
+    QCheckBox* encryptionSwitch;
+    QToolButton* encryptionOkButton;
 };
 
 EncryptionControls encryptionPanel(App& a) {
-    auto* p = qobject_cast<EncryptionPanel*>(a.form2().panel(QStringLiteral("GroupBox17")));
+    auto* p = qobject_cast<EncryptionPanel*>(a.auxiliaryWindow().panel(QStringLiteral("encryptionPane")));
     if (!p)
         return {};
-    return {p, p->findChild<QLineEdit*>(QStringLiteral("LabeledEdit3")),
-            p->findChild<QLineEdit*>(QStringLiteral("LabeledEdit4")),
-            p->findChild<QCheckBox*>(QStringLiteral("CheckBox1")),
-            p->findChild<QToolButton*>(QStringLiteral("ToolButton40"))};
+    return {p, p->findChild<QLineEdit*>(QStringLiteral("cipherField")),
+            p->findChild<QLineEdit*>(QStringLiteral("cipherRepeatField")),
+            p->findChild<QCheckBox*>(QStringLiteral("encryptionSwitch")),
+            p->findChild<QToolButton*>(QStringLiteral("encryptionOkButton"))};
 }
 
 void confirmEncryption(App& a, const QString& cipher, bool on) {
     const EncryptionControls p = encryptionPanel(a);
-    p.LabeledEdit3->setText(cipher);
-    p.LabeledEdit4->setText(cipher);
-    p.CheckBox1->setChecked(on);
-    p.ToolButton40->click();
+    p.cipherField->setText(cipher);
+    p.cipherRepeatField->setText(cipher);
+    p.encryptionSwitch->setChecked(on);
+    p.encryptionOkButton->click();
 }
 } // namespace
 
@@ -231,9 +231,9 @@ private slots:
         a.document().changeSheet([&](TSheet& s) { s.backgroundVisible = false; });
         a.sheet().SetDetailScale(4, true);
         a.document().setPreview(solidPicture(Qt::blue));
-        a.form1().projectPanel()->setPreview(a.document().preview().image);
+        a.mainWindow().projectPanel()->setPreview(a.document().preview().image);
         QCOMPARE(previewShown(a), QColor(Qt::blue));
-        a.form1().treeView()->collapseAll();
+        a.mainWindow().treeView()->collapseAll();
         QCOMPARE(a.document().tree().count(), 1);
         QVERIFY(snapshot(a) != saved);
         a.handle([&] { a.store().StorageCommand(StorageCode::OpenFile, file); });
@@ -338,7 +338,7 @@ private slots:
         const QString file = dir.filePath("p.morvcl");
         a.document().tree().select(a.document().tree().root());
         accept(f, file);
-        trigger(a, "FileSaveAs1");
+        trigger(a, "saveProjectAsAction");
         const qsizetype size = ReadContainer(file, a.store().activeKey()).value().size();
         QVERIFY(size > 200 * 150 * 3); // the bitmap as stored
 
@@ -347,14 +347,14 @@ private slots:
         a.document().setTitle(QStringLiteral("Morvantile_CM")); // an edit that keeps the size
         QVERIFY(a.document().isModified());
         accept(f, file);
-        trigger(a, "FileSaveAs1");
+        trigger(a, "saveProjectAsAction");
         QCOMPARE(message(a), QString());
         QVERIFY(!a.document().isModified());
         QCOMPARE(ReadContainer(file, a.store().activeKey()).value().size(), size);
         const QStringList saved = snapshot(a);
         a.ResetProject();
         accept(f, file);
-        trigger(a, "FileOpen1");
+        trigger(a, "openProjectDialogAction");
         QCOMPARE(message(a), QString());
         QCOMPARE(snapshot(a), saved);
 
@@ -362,7 +362,7 @@ private slots:
         a.document().setTitle(a.document().title() + QLatin1Char('!')); // one byte more
         QVERIFY(a.document().isModified());
         accept(f, file);
-        trigger(a, "FileSaveAs1");
+        trigger(a, "saveProjectAsAction");
         QCOMPARE(message(a), contentTooLargeMessage(file));
         QVERIFY(message(a).startsWith(QStringLiteral("Файл «%1» не записан").arg(file)));
         QCOMPARE(bytesOf(file), kept);
@@ -397,7 +397,7 @@ private slots:
         const QString file = dir.filePath("s.morvcl");
         a.document().tree().select(a.document().tree().root());
         accept(f, file);
-        trigger(a, "FileSaveAs1");
+        trigger(a, "saveProjectAsAction");
         QCOMPARE(message(a), QString());
         a.ResetProject();
         a.sheet().SetDetailScale(1, true);
@@ -405,14 +405,15 @@ private slots:
         a.document().changeSheet([&](TSheet& s) { s.bottomEdge = 434; });
         a.history().HistoryCommand(HistoryCode::MarkSaved);
         accept(f, file);
-        trigger(a, "FileOpen1");
+        trigger(a, "openProjectDialogAction");
         QCOMPARE(message(a), QString());
         QCOMPARE(a.document().sheet().rightEdge, rightEdge);
         QCOMPARE(a.document().sheet().bottomEdge, bottomEdge);
         QCOMPARE(a.document().sheet().detailScale, scale);
         QCOMPARE(outlineOf(a.document().tree()), (QStringList{"Проект", "  Текст_1"}));
-        QCOMPARE(a.form1().statusText(2), SizeText(rightEdge - TSheet::Origin, bottomEdge - TSheet::Origin,
-                                                   pixelsPerCmForScale(scale)));
+        QCOMPARE(
+            a.mainWindow().statusText(2),
+            SizeText(rightEdge - TSheet::Origin, bottomEdge - TSheet::Origin, pixelsPerCmForScale(scale)));
     }
 
     // Undo and redo load a checkpoint; the status bar then shows that
@@ -430,13 +431,13 @@ private slots:
         a.sheet().SheetCommand(SheetCode::RefreshFields);
         QVERIFY(a.document().isModified());
         const QString a4 = SizeText(945, 1336, 90);
-        QCOMPARE(a.form1().statusText(2), a4);
-        trigger(a, "Action58");
+        QCOMPARE(a.mainWindow().statusText(2), a4);
+        trigger(a, "undoAction");
         QCOMPARE(a.document().sheet().rightEdge, 682);
-        QCOMPARE(a.form1().statusText(2), standard);
+        QCOMPARE(a.mainWindow().statusText(2), standard);
         a.history().HistoryCommand(HistoryCode::Redo); // what "Вернуть" runs
         QCOMPARE(a.document().sheet().rightEdge, TSheet::Origin + 945);
-        QCOMPARE(a.form1().statusText(2), a4);
+        QCOMPARE(a.mainWindow().statusText(2), a4);
     }
 
     // Inserting a file unfolds the node that took it and everything below,
@@ -455,7 +456,7 @@ private slots:
         f.add(Kind::Text, QStringLiteral("Внутри"));
         a.document().tree().select(a.document().tree().root());
         TObjectNode* target = f.add(Kind::Group, QStringLiteral("Цель"));
-        a.form1().treeView()->showRootLevel();
+        a.mainWindow().treeView()->showRootLevel();
         QCOMPARE(expandedRows(a), QStringList{"Проект"});
         a.document().tree().select(target);
         a.handle([&] { a.store().StorageCommand(StorageCode::InsertFile, file); });
@@ -485,7 +486,7 @@ private slots:
         a.document().tree().select(t);
         a.handle([&] { a.store().StorageCommand(StorageCode::WriteFile, file); });
         a.document().setPreview(solidPicture(Qt::blue));
-        a.form1().projectPanel()->setPreview(a.document().preview().image);
+        a.mainWindow().projectPanel()->setPreview(a.document().preview().image);
         a.document().tree().select(a.document().tree().root());
         TObjectNode* g = f.add(Kind::Group, QStringLiteral("Группа"));
         a.document().tree().select(g);
@@ -541,7 +542,7 @@ private slots:
         TObjectNode* kept = f.add(Kind::Ellipse, QStringLiteral("Эллипс"), QRect(5, 6, 7, 8));
         a.document().tree().select(kept);
         a.page().ElementCommand(ElementCode::Open);
-        trigger(a, "Action66");
+        trigger(a, "copyElementAction");
         const QByteArray clipboard = a.store().elementClipboard();
         QVERIFY(!clipboard.isEmpty());
         a.document().tree().select(a.document().tree().root());
@@ -553,11 +554,11 @@ private slots:
         a.document().tree().select(group);
         a.page().ElementCommand(ElementCode::Open);
         broken->object.reset(); // it cannot be written
-        trigger(a, "Action66");
+        trigger(a, "copyElementAction");
         QCOMPARE(message(a), QStringLiteral("У элемента «%1» нет объекта.").arg(broken->text));
         QCOMPARE(a.store().elementClipboard(), clipboard);
         a.page().setInsertionParent(a.document().tree().root());
-        trigger(a, "Action67");
+        trigger(a, "pasteElementAction");
         TObjectNode* pasted = a.document().tree().root()->child(a.document().tree().root()->childCount() - 1);
         QCOMPARE(pasted->kind, Kind::Ellipse);
         // A paste stands one step off the copied element.
@@ -599,7 +600,7 @@ private slots:
         const ProjectContent stored = ReadProjectContent(ReadContainer(file, a.store().activeKey()).value());
         QVERIFY(stored.preview.isEmpty() && stored.sheet.background.isEmpty());
         a.document().setPreview(solidPicture(Qt::blue));
-        a.form1().projectPanel()->setPreview(a.document().preview().image);
+        a.mainWindow().projectPanel()->setPreview(a.document().preview().image);
         a.document().changeSheet([&](TSheet& s) { s.background = solidPicture(Qt::green); });
         a.document().changeSheet([&](TSheet& s) { s.backgroundVisible = true; });
         a.handle([&] { a.store().StorageCommand(StorageCode::OpenFile, file); });
@@ -655,7 +656,7 @@ private slots:
         }
         a.history().HistoryCommand(HistoryCode::MarkSaved);
         confirmEncryption(a, QStringLiteral("секрет"), switchOn);
-        QCOMPARE(a.form1().action(QStringLiteral("Action96"))->isChecked(), switchOn);
+        QCOMPARE(a.mainWindow().action(QStringLiteral("encryptionAction"))->isChecked(), switchOn);
         QCOMPARE(a.store().activeKey(),
                  switchOn ? QStringLiteral("секрет").toUtf8() : QByteArray("kobatre_mw"));
         const QStringList before = snapshot(a);
@@ -667,7 +668,7 @@ private slots:
             a.WindowCommand(WindowCode::Error, QString());
             a.document().tree().select(x);
             accept(f, file);
-            trigger(a, "FileOpen1");
+            trigger(a, "openProjectDialogAction");
             if (expected.isEmpty()) {
                 QCOMPARE(message(a), QString());
                 QCOMPARE(a.document().fileName(), file);
@@ -690,14 +691,14 @@ private slots:
             f.add(Kind::Text, QStringLiteral("Текст"));
             confirmEncryption(a, QStringLiteral("секрет"), false);
             accept(f, file);
-            trigger(a, "FileSaveAs1");
+            trigger(a, "saveProjectAsAction");
             QCOMPARE(message(a), QString());
         }
         AppFixture f({}, home.path());
         App& a = *f.app;
         a.WindowCommand(WindowCode::Hide);
         accept(f, file);
-        trigger(a, "FileOpen1");
+        trigger(a, "openProjectDialogAction");
         QCOMPARE(message(a), QString());
         QCOMPARE(a.document().fileName(), file);
         QCOMPARE(a.document().tree().root()->childCount(), 1);
@@ -709,21 +710,21 @@ private slots:
         a.store().EncryptionCommand(EncryptionCode::ShowPanel);
         const EncryptionControls p = encryptionPanel(a);
         QVERIFY(p.panel);
-        QCOMPARE(a.form2().currentPanel(), p.panel);
-        QVERIFY(p.ToolButton40->isEnabled());
-        QVERIFY(p.CheckBox1->isEnabled());
-        p.LabeledEdit3->setText(QStringLiteral("abc"));
-        p.LabeledEdit4->setText(QStringLiteral("abd"));
-        QVERIFY(!p.ToolButton40->isEnabled());
-        QVERIFY(!p.CheckBox1->isEnabled());
-        p.LabeledEdit4->setText(QStringLiteral("abc"));
-        QVERIFY(p.ToolButton40->isEnabled());
-        QVERIFY(p.CheckBox1->isEnabled());
-        p.LabeledEdit4->setText(QStringLiteral("ABC")); // case counts
-        QVERIFY(!p.ToolButton40->isEnabled());
-        p.LabeledEdit4->clear(); // a cleared repetition changes nothing
-        QVERIFY(!p.ToolButton40->isEnabled());
-        QVERIFY(!p.CheckBox1->isEnabled());
+        QCOMPARE(a.auxiliaryWindow().currentPanel(), p.panel);
+        QVERIFY(p.encryptionOkButton->isEnabled());
+        QVERIFY(p.encryptionSwitch->isEnabled());
+        p.cipherField->setText(QStringLiteral("abc"));
+        p.cipherRepeatField->setText(QStringLiteral("abd"));
+        QVERIFY(!p.encryptionOkButton->isEnabled());
+        QVERIFY(!p.encryptionSwitch->isEnabled());
+        p.cipherRepeatField->setText(QStringLiteral("abc"));
+        QVERIFY(p.encryptionOkButton->isEnabled());
+        QVERIFY(p.encryptionSwitch->isEnabled());
+        p.cipherRepeatField->setText(QStringLiteral("ABC")); // case counts
+        QVERIFY(!p.encryptionOkButton->isEnabled());
+        p.cipherRepeatField->clear(); // a cleared repetition changes nothing
+        QVERIFY(!p.encryptionOkButton->isEnabled());
+        QVERIFY(!p.encryptionSwitch->isEnabled());
     }
 
     // "Ок" for every (switch, cipher, repetition), reached through the panel's
@@ -772,24 +773,24 @@ private slots:
             QCOMPARE(e->text(), text);
         };
         if (on)
-            p.CheckBox1->click(); // both fields empty: the switch is enabled
-        QCOMPARE(p.CheckBox1->isChecked(), on);
+            p.encryptionSwitch->click(); // both fields empty: the switch is enabled
+        QCOMPARE(p.encryptionSwitch->isChecked(), on);
         if (way == QLatin1String("cipher first")) {
-            type(p.LabeledEdit3, cipher);
-            type(p.LabeledEdit4, repetition);
+            type(p.cipherField, cipher);
+            type(p.cipherRepeatField, repetition);
         } else if (way == QLatin1String("repetition first")) {
-            type(p.LabeledEdit4, repetition);
-            type(p.LabeledEdit3, cipher);
+            type(p.cipherRepeatField, repetition);
+            type(p.cipherField, cipher);
         } else {
-            type(p.LabeledEdit3, QStringLiteral("old"));
-            type(p.LabeledEdit4, QStringLiteral("old"));
-            QVERIFY(p.ToolButton40->isEnabled());
-            type(p.LabeledEdit4, QString());
-            type(p.LabeledEdit3, cipher);
-            type(p.LabeledEdit4, repetition);
+            type(p.cipherField, QStringLiteral("old"));
+            type(p.cipherRepeatField, QStringLiteral("old"));
+            QVERIFY(p.encryptionOkButton->isEnabled());
+            type(p.cipherRepeatField, QString());
+            type(p.cipherField, cipher);
+            type(p.cipherRepeatField, repetition);
         }
-        QCOMPARE(p.ToolButton40->isEnabled(), ok);
-        QCOMPARE(p.CheckBox1->isEnabled(), cipher == repetition);
+        QCOMPARE(p.encryptionOkButton->isEnabled(), ok);
+        QCOMPARE(p.encryptionSwitch->isEnabled(), cipher == repetition);
         // Called directly, the confirmation obeys the same rule.
         a.store().EncryptionCommand(EncryptionCode::Confirm);
         QCOMPARE(a.document().key(), ok && on ? cipher.toUtf8() : QByteArray());
@@ -801,26 +802,26 @@ private slots:
         AppFixture f;
         App& a = *f.app;
         const EncryptionControls p = encryptionPanel(a);
-        QVERIFY(p.LabeledEdit3->text().isEmpty());
-        QVERIFY(p.ToolButton40->isEnabled());
-        p.CheckBox1->setChecked(true);
-        QVERIFY(!p.ToolButton40->isEnabled());
+        QVERIFY(p.cipherField->text().isEmpty());
+        QVERIFY(p.encryptionOkButton->isEnabled());
+        p.encryptionSwitch->setChecked(true);
+        QVERIFY(!p.encryptionOkButton->isEnabled());
         a.store().EncryptionCommand(EncryptionCode::Confirm); // even called directly, nothing happens
         QVERIFY(a.document().key().isEmpty());
         QVERIFY(!a.document().encryptionOn());
-        p.CheckBox1->setChecked(false);
-        QVERIFY(p.ToolButton40->isEnabled());
-        p.ToolButton40->click();
+        p.encryptionSwitch->setChecked(false);
+        QVERIFY(p.encryptionOkButton->isEnabled());
+        p.encryptionOkButton->click();
         QCOMPARE(a.store().activeKey(), QByteArray("kobatre_mw")); // the built-in key, as at start
-        QVERIFY(!a.form1().action(QStringLiteral("Action96"))->isChecked());
+        QVERIFY(!a.mainWindow().action(QStringLiteral("encryptionAction"))->isChecked());
         // Emptying the cipher after the repetition was cleared disables "Ок" too.
-        p.LabeledEdit3->setText(QStringLiteral("abc"));
-        p.LabeledEdit4->setText(QStringLiteral("abc"));
-        p.CheckBox1->setChecked(true);
-        QVERIFY(p.ToolButton40->isEnabled());
-        p.LabeledEdit4->clear();
-        p.LabeledEdit3->clear();
-        QVERIFY(!p.ToolButton40->isEnabled());
+        p.cipherField->setText(QStringLiteral("abc"));
+        p.cipherRepeatField->setText(QStringLiteral("abc"));
+        p.encryptionSwitch->setChecked(true);
+        QVERIFY(p.encryptionOkButton->isEnabled());
+        p.cipherRepeatField->clear();
+        p.cipherField->clear();
+        QVERIFY(!p.encryptionOkButton->isEnabled());
     }
 
     // Every truncation and thousands of flipped bytes: an error with nothing

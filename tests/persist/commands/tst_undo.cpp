@@ -5,8 +5,8 @@
 #include "AppFixture.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
+#include "app/AuxiliaryWindow.h"
 #include "app/MessagePanel.h"
-#include "app/TForm2.h"
 #include "calendar/CalendarKinds.h"
 #include "output/widgets/SheetArea.h"
 #include "page/widgets/SelectionFrame.h"
@@ -29,25 +29,25 @@ Q_DECLARE_METATYPE(Placement)
 
 namespace {
 void trigger(App& a, const char* action) {
-    a.form1().action(QString::fromLatin1(action))->trigger();
+    a.mainWindow().action(QString::fromLatin1(action))->trigger();
     settle();
 }
 void undo(App& a) {
-    trigger(a, "Action58");
+    trigger(a, "undoAction");
 }
 void redo(App& a) {
-    trigger(a, "Action59");
+    trigger(a, "redoAction");
 }
 bool canUndo(App& a) {
-    return a.form1().action("Action58")->isEnabled();
+    return a.mainWindow().action("undoAction")->isEnabled();
 }
 bool canRedo(App& a) {
-    return a.form1().action("Action59")->isEnabled();
+    return a.mainWindow().action("redoAction")->isEnabled();
 }
 
 QString message(App& a) {
-    auto* panel = qobject_cast<MessagePanel*>(a.form2().panel(QStringLiteral("GroupBox11")));
-    return panel && a.form2().isVisible() ? panel->message() : QString();
+    auto* panel = qobject_cast<MessagePanel*>(a.auxiliaryWindow().panel(QStringLiteral("messagePane")));
+    return panel && a.auxiliaryWindow().isVisible() ? panel->message() : QString();
 }
 
 QString pictureFile(const QString& dir) {
@@ -103,7 +103,7 @@ void send(QWidget* w, QEvent::Type type, QPoint local) {
 
 // Drags the open element's frame by `by`, with the program idle between the moves.
 void dragFrame(App& a, QPoint by) {
-    QWidget* body = a.form1().selectionFrame()->part(1);
+    QWidget* body = a.mainWindow().selectionFrame()->part(1);
     const QPoint grab(5, 5);
     send(body, QEvent::MouseButtonPress, grab);
     settle();
@@ -118,16 +118,16 @@ void dragFrame(App& a, QPoint by) {
 QString savedProject(AppFixture& f, const QString& file, const QString& caption) {
     App& a = *f.app;
     placeAt(f, Kind::Text, "Текст", QPoint(20, 20));
-    a.form1().textPanel()->setEditorText(caption);
+    a.mainWindow().textPanel()->setEditorText(caption);
     f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
-    trigger(a, "FileSaveAs1");
+    trigger(a, "saveProjectAsAction");
     return file;
 }
 
 void open(AppFixture& f, const QString& file) {
     f.app->document().tree().select(f.app->document().tree().root());
     f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
-    trigger(*f.app, "FileOpen1");
+    trigger(*f.app, "openProjectDialogAction");
 }
 } // namespace
 
@@ -156,7 +156,7 @@ private slots:
         QTest::newRow("calendar") << Placement{[](AppFixture& f) {
             f.app->page().ChooseKindByMenuItem(CalendarKind::LinearYearVerticalExtended, QStringLiteral("Календарь"));
             f.app->page().PlaceClick(QPoint(5, 5));
-            f.app->calendars().BitBtn1Click();
+            f.app->calendars().CalendarInputAccepted();
         }};
         QTest::newRow("group") << Placement{[](AppFixture& f) {
             f.app->page().ChooseKindByMenuItem(Kind::Group, QStringLiteral("Группа"));
@@ -230,7 +230,7 @@ private slots:
         settle();
         const QStringList placed = state(a);
         for (const char* text : {"П", "Пр", "При"}) {
-            a.form1().textPanel()->setEditorText(QString::fromUtf8(text));
+            a.mainWindow().textPanel()->setEditorText(QString::fromUtf8(text));
             settle();
         }
         QCOMPARE(a.document().tree().selected()->object->label.caption, QStringLiteral("При"));
@@ -249,7 +249,7 @@ private slots:
         f.app->page().ChooseKindByMenuItem(CalendarKind::LinearYearVerticalExtended,
                                            QStringLiteral("Календарь"));
         f.app->page().PlaceClick(QPoint(5, 5));
-        f.app->calendars().BitBtn1Click();
+        f.app->calendars().CalendarInputAccepted();
         settle();
         placeAt(f, Kind::Text, "Текст", QPoint(400, 30));
         settle();
@@ -291,11 +291,11 @@ private slots:
         auto check = [&](const Expect& e) {
             settle();
             QVERIFY2(a.document().isModified() == e.modified, e.after);
-            QVERIFY2(a.form1().statusText(1) == (e.modified ? "*" : ""), e.after);
+            QVERIFY2(a.mainWindow().statusText(1) == (e.modified ? "*" : ""), e.after);
             QVERIFY2(a.document().fileName() == e.file, e.after);
             const QString title = e.file.isEmpty() ? QStringLiteral("Morvantile_CL")
                                                    : QStringLiteral("Morvantile_CL: ") + e.file;
-            QVERIFY2(a.form1().windowTitle() == title, e.after);
+            QVERIFY2(a.mainWindow().windowTitle() == title, e.after);
         };
         check({"start", false, {}});
         savedProject(f, fileA, "a1"); // place, type, save
@@ -306,11 +306,11 @@ private slots:
         check({"redo to the saved state", false, fileA});
         click(a, firstOfKind(a, Kind::Text));
         check({"a click", false, fileA});
-        a.form1().textPanel()->setEditorText("a2");
+        a.mainWindow().textPanel()->setEditorText("a2");
         check({"typing", true, fileA});
         open(f, fileB);
-        QVERIFY(a.form2().isVisible()); // a modified project is asked about first
-        trigger(a, "Action75");         // "Не сохранять"
+        QVERIFY(a.auxiliaryWindow().isVisible()); // a modified project is asked about first
+        trigger(a, "discardChangesAction");       // "Не сохранять"
         check({"open", false, fileB});
         QCOMPARE(captionsShown(a), QStringList{"b"});
         undo(a);
@@ -323,12 +323,12 @@ private slots:
         check({"redo to B as opened", false, fileB});
         a.document().tree().select(firstOfKind(a, Kind::Text));
         f.dialogs->files.push_back(Dialogs::FileChoice{fileA, 1});
-        trigger(a, "FileOpen1");
+        trigger(a, "openProjectDialogAction");
         check({"insert", true, fileB});
         QCOMPARE(captionsShown(a), (QStringList{"b", "a1"}));
-        trigger(a, "Action1"); // "Новый проект" asks
-        QVERIFY(a.form2().isVisible());
-        trigger(a, "Action75");
+        trigger(a, "newProjectAction"); // "Новый проект" asks
+        QVERIFY(a.auxiliaryWindow().isVisible());
+        trigger(a, "discardChangesAction");
         check({"new", false, {}});
         QCOMPARE(captionsShown(a), QStringList{});
         undo(a);
@@ -356,10 +356,10 @@ private slots:
         App& a = *f.app;
         open(f, fileA);
         click(a, firstOfKind(a, Kind::Text));
-        a.form1().textPanel()->setEditorText("a-edited");
+        a.mainWindow().textPanel()->setEditorText("a-edited");
         settle();
         open(f, fileB);
-        trigger(a, "Action75"); // "Не сохранять"
+        trigger(a, "discardChangesAction"); // "Не сохранять"
         undo(a);
         QCOMPARE(a.document().fileName(), fileA);
         a.WindowCommand(WindowCode::Save); // "Сохранить "
@@ -413,26 +413,26 @@ private slots:
     void undoKeepsTheRulers() {
         AppFixture f;
         App& a = *f.app;
-        QAction* rulers = a.form1().action("Action94");
+        QAction* rulers = a.mainWindow().action("rulersAction");
         if (rulers->isChecked())
-            trigger(a, "Action94");
+            trigger(a, "rulersAction");
         QVERIFY(!rulers->isChecked());
         placeAt(f, Kind::Text, "Текст", QPoint(30, 30));
         settle();
-        QVERIFY(!a.form1().sheetArea()->rulersVisible());
+        QVERIFY(!a.mainWindow().sheetArea()->rulersVisible());
         undo(a);
-        QVERIFY(!a.form1().sheetArea()->rulersVisible());
+        QVERIFY(!a.mainWindow().sheetArea()->rulersVisible());
         redo(a);
-        QVERIFY(!a.form1().sheetArea()->rulersVisible());
+        QVERIFY(!a.mainWindow().sheetArea()->rulersVisible());
         QVERIFY(!rulers->isChecked());
         // Nor does opening a project switch them on.
         QTemporaryDir dir;
         const QString file = dir.filePath("r.morvcl");
         f.dialogs->files.push_back(Dialogs::FileChoice{file, 1});
-        trigger(a, "FileSaveAs1");
+        trigger(a, "saveProjectAsAction");
         open(f, file);
         QCOMPARE(a.document().fileName(), file);
-        QVERIFY(!a.form1().sheetArea()->rulersVisible());
+        QVERIFY(!a.mainWindow().sheetArea()->rulersVisible());
         QVERIFY(!rulers->isChecked());
     }
 

@@ -32,17 +32,17 @@ class ZoomField;
 
 // The main window. It owns its controls only; everything they do goes through
 // the command routines of App.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(App& app);
-    ~TForm1() override;
+    explicit MainWindow(App& app);
+    ~MainWindow() override;
 
     QAction* action(const QString& name) const;
     QMenu* popupMenu(const QString& name) const;
     QToolButton* toolButton(const QString& name) const;
 
-    // The tool panels of the element kinds, shown one at a time (GroupBox5 … GroupBox14).
+    // The tool panels of the element kinds, shown one at a time (textToolPanel … projectToolPanel).
     QGroupBox* kindPanel(const QString& name) const;
     const QStringList& kindPanelNames() const;
     ProjectPanel* projectPanel() const { return m_projectPanel; }
@@ -54,18 +54,19 @@ public:
     SheetMarginsBox* marginsBox() const { return m_marginsBox; }
     SheetArea* sheetArea() const { return m_sheetArea; }
     CalendarPanel* calendarPanel() const { return m_calendarPanel; }
-    CalendarInputPanel* calendarInput() const { return m_panel3; }
-    QWidget* calendarArea() const { return m_shape9; }
+    CalendarInputPanel* calendarInput() const { return m_calendarInputPanel; }
+    QWidget* calendarArea() const { return m_calendarAreaMark; }
     SelectionFrame* selectionFrame() const { return m_selectionFrame; }
     PlacementOverlay* placementOverlay() const { return m_placementOverlay; }
     ZoomField* zoomField() const { return m_zoomField; }
 
-    SheetCanvas* sheetCanvas() const { return m_panel1; }
+    SheetCanvas* sheetCanvas() const { return m_sheetCanvas; }
     ElementTreeView* treeView() const { return m_treeView; }
-    QLabel* hintLabel() const { return m_label18; }
+    QLabel* hintLabel() const { return m_hintText; }
     QWidget* hintBox() const { return m_hintBox; }
     QWidget* leftPanel() const { return m_leftPanel; }
-    // A named picture of the window (the theme pictures Image2, Image4, Image8, Image10).
+    // A named picture of the window (the theme pictures cornerPicture, headerImage, blueBackdrop,
+    // grayBackdrop).
     QLabel* picture(const QString& name) const;
     Ruler* horizontalRuler() const;
     Ruler* verticalRuler() const;
@@ -99,14 +100,14 @@ private:
     SheetMarginsBox* m_marginsBox = nullptr;
     SheetArea* m_sheetArea = nullptr;
     CalendarPanel* m_calendarPanel = nullptr;
-    CalendarInputPanel* m_panel3 = nullptr;
-    QWidget* m_shape9 = nullptr;
+    CalendarInputPanel* m_calendarInputPanel = nullptr;
+    QWidget* m_calendarAreaMark = nullptr;
     SelectionFrame* m_selectionFrame = nullptr;
     PlacementOverlay* m_placementOverlay = nullptr;
     QList<QGroupBox*> m_kindPanels;
-    SheetCanvas* m_panel1 = nullptr;
+    SheetCanvas* m_sheetCanvas = nullptr;
     ElementTreeView* m_treeView = nullptr;
-    QLabel* m_label18 = nullptr;
+    QLabel* m_hintText = nullptr;
     QWidget* m_hintBox = nullptr;
     QWidget* m_leftPanel = nullptr;
     std::array<QLabel*, 6> m_statusPanels{};

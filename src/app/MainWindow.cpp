@@ -1,5 +1,5 @@
-#include "TForm1.h"
-#include "TForm2.h"
+#include "MainWindow.h"
+#include "AuxiliaryWindow.h"
 
 #include "App.h"
 #include "CommandArea.h"
@@ -55,16 +55,17 @@ QLabel* namedLabel(const char* name, QWidget* parent) {
 constexpr int HintLines = 6;
 
 const QStringList& panelNames() {
-    static const QStringList names = {
-        QStringLiteral("GroupBox5"),  QStringLiteral("GroupBox6"),  QStringLiteral("GroupBox7"),
-        QStringLiteral("GroupBox8"),  QStringLiteral("GroupBox9"),  QStringLiteral("GroupBox10"),
-        QStringLiteral("GroupBox11"), QStringLiteral("GroupBox12"), QStringLiteral("GroupBox14")};
+    static const QStringList names = {QStringLiteral("textToolPanel"),   QStringLiteral("pictureToolPanel"),
+                                      QStringLiteral("shapeToolPanel"),  QStringLiteral("lineToolPanel"),
+                                      QStringLiteral("sheetToolPanel"),  QStringLiteral("sheetMarginsBox"),
+                                      QStringLiteral("groupToolPanel"),  QStringLiteral("calendarToolPanel"),
+                                      QStringLiteral("projectToolPanel")};
     return names;
 }
 } // namespace
 
-TForm1::TForm1(App& app) : m_app(app) {
-    setObjectName(QStringLiteral("Form1"));
+MainWindow::MainWindow(App& app) : m_app(app) {
+    setObjectName(QStringLiteral("theMainWindow"));
     setWindowTitle(QStringLiteral("Morvantile"));
     // The design size; the program then places the window as the last run left it.
     resize(900, 600);
@@ -75,7 +76,7 @@ TForm1::TForm1(App& app) : m_app(app) {
     m_popups = std::make_unique<PopupMenus>(app, *m_actions, this);
 
     auto* menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("MainMenu1"));
+    menuBar->setObjectName(QStringLiteral("mainMenuBar"));
     setMenuBar(menuBar);
     // The menu bar's own button for the menus that do not fit has no caption.
     for (QToolButton* more : menuBar->findChildren<QToolButton*>())
@@ -94,7 +95,7 @@ TForm1::TForm1(App& app) : m_app(app) {
     connectRecentFilesMenu(app, *this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->setObjectName(QStringLiteral("treeSplitter"));
     splitter->addWidget(buildLeftPanel());
     splitter->addWidget(buildCanvasArea());
     splitter->setStretchFactor(1, 1);
@@ -117,52 +118,52 @@ TForm1::TForm1(App& app) : m_app(app) {
     AccessibleNames::nameControls(this);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-QAction* TForm1::action(const QString& name) const {
+QAction* MainWindow::action(const QString& name) const {
     return m_actions->get(name);
 }
 
-QMenu* TForm1::popupMenu(const QString& name) const {
+QMenu* MainWindow::popupMenu(const QString& name) const {
     return m_popups->get(name);
 }
 
-QLabel* TForm1::picture(const QString& name) const {
+QLabel* MainWindow::picture(const QString& name) const {
     return findChild<QLabel*>(name);
 }
 
-void TForm1::setRulersVisible(bool visible) {
+void MainWindow::setRulersVisible(bool visible) {
     m_sheetArea->setRulersVisible(visible);
     m_selectionFrame->setMarksShown(visible); // the frame's ruler marks go with the rulers
 }
 
-Ruler* TForm1::horizontalRuler() const {
+Ruler* MainWindow::horizontalRuler() const {
     return m_sheetArea->horizontalRuler();
 }
 
-Ruler* TForm1::verticalRuler() const {
+Ruler* MainWindow::verticalRuler() const {
     return m_sheetArea->verticalRuler();
 }
 
-QToolButton* TForm1::toolButton(const QString& name) const {
+QToolButton* MainWindow::toolButton(const QString& name) const {
     auto* b = findChild<QToolButton*>(name);
     if (!b)
         programmingMistake(QStringLiteral("no button %1").arg(name));
     return b;
 }
 
-QGroupBox* TForm1::kindPanel(const QString& name) const {
+QGroupBox* MainWindow::kindPanel(const QString& name) const {
     for (QGroupBox* g : m_kindPanels)
         if (g->objectName() == name)
             return g;
     return nullptr;
 }
 
-const QStringList& TForm1::kindPanelNames() const {
+const QStringList& MainWindow::kindPanelNames() const {
     return panelNames();
 }
 
-void TForm1::buildKindPanels(QWidget* commandStrip) {
+void MainWindow::buildKindPanels(QWidget* commandStrip) {
     // The sheet's panel and its margins open together and are low: they stand
     // one above the other, so that both fit beside the command area of a
     // 1024-pixel window.
@@ -174,28 +175,28 @@ void TForm1::buildKindPanels(QWidget* commandStrip) {
     // Each kind fills its own panel with its controls; until then a panel is an empty named box.
     for (const QString& name : panelNames()) {
         QGroupBox* box = nullptr;
-        if (name == QStringLiteral("GroupBox14")) {
+        if (name == QStringLiteral("projectToolPanel")) {
             m_projectPanel = new ProjectPanel(commandStrip);
             box = m_projectPanel;
-        } else if (name == QStringLiteral("GroupBox5")) {
+        } else if (name == QStringLiteral("textToolPanel")) {
             m_textPanel = new TextPanel(commandStrip);
             box = m_textPanel;
-        } else if (name == QStringLiteral("GroupBox6")) {
+        } else if (name == QStringLiteral("pictureToolPanel")) {
             m_imagePanel = new ImagePanel(commandStrip);
             box = m_imagePanel;
-        } else if (name == QStringLiteral("GroupBox7")) {
+        } else if (name == QStringLiteral("shapeToolPanel")) {
             m_shapePanel = new ShapePanel(commandStrip);
             box = m_shapePanel;
-        } else if (name == QStringLiteral("GroupBox8")) {
+        } else if (name == QStringLiteral("lineToolPanel")) {
             m_linePanel = new LinePanel(commandStrip);
             box = m_linePanel;
-        } else if (name == QStringLiteral("GroupBox9")) {
+        } else if (name == QStringLiteral("sheetToolPanel")) {
             m_sheetPanel = new SheetPanel(commandStrip);
             box = m_sheetPanel;
-        } else if (name == QStringLiteral("GroupBox10")) {
+        } else if (name == QStringLiteral("sheetMarginsBox")) {
             m_marginsBox = new SheetMarginsBox(commandStrip);
             box = m_marginsBox;
-        } else if (name == QStringLiteral("GroupBox12")) {
+        } else if (name == QStringLiteral("calendarToolPanel")) {
             m_calendarPanel = new CalendarPanel(commandStrip);
             box = m_calendarPanel;
         } else {
@@ -215,9 +216,9 @@ void TForm1::buildKindPanels(QWidget* commandStrip) {
     sheetColumnLayout->addStretch(1);
 }
 
-QWidget* TForm1::buildLeftPanel() {
+QWidget* MainWindow::buildLeftPanel() {
     auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel13"));
+    panel->setObjectName(QStringLiteral("treeColumn"));
     m_leftPanel = panel;
     panel->setAutoFillBackground(true);
     QPalette pal = panel->palette();
@@ -225,7 +226,7 @@ QWidget* TForm1::buildLeftPanel() {
     panel->setPalette(pal);
 
     auto* hintBox = new QGroupBox(QStringLiteral("Подсказка"), panel);
-    hintBox->setObjectName(QStringLiteral("GroupBox17"));
+    hintBox->setObjectName(QStringLiteral("hintGroup"));
     m_hintBox = hintBox;
     // The hint box keeps one height whatever its text, so the tree below never
     // moves under the pointer; a hint longer than the box scrolls inside it.
@@ -235,12 +236,12 @@ QWidget* TForm1::buildLeftPanel() {
     hintScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     hintScroll->setWidgetResizable(true);
     hintScroll->viewport()->setAutoFillBackground(false);
-    m_label18 = namedLabel("Label18", nullptr);
-    m_label18->setWordWrap(true);
-    m_label18->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    hintScroll->setWidget(m_label18);
-    m_label18->setAutoFillBackground(false);
-    hintScroll->setFixedHeight(m_label18->fontMetrics().lineSpacing() * HintLines + 2);
+    m_hintText = namedLabel("hintText", nullptr);
+    m_hintText->setWordWrap(true);
+    m_hintText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hintScroll->setWidget(m_hintText);
+    m_hintText->setAutoFillBackground(false);
+    hintScroll->setFixedHeight(m_hintText->fontMetrics().lineSpacing() * HintLines + 2);
     auto* hintLayout = new QVBoxLayout(hintBox);
     hintLayout->setContentsMargins(4, 2, 4, 4);
     hintLayout->addWidget(hintScroll);
@@ -255,23 +256,23 @@ QWidget* TForm1::buildLeftPanel() {
     return panel;
 }
 
-QWidget* TForm1::buildCanvasArea() {
+QWidget* MainWindow::buildCanvasArea() {
     m_sheetArea = new SheetArea(m_app.document().tree(), m_app.document().sheet(), this);
-    m_panel1 = m_sheetArea->canvas();
-    m_selectionFrame = new SelectionFrame(m_panel1);
-    m_placementOverlay = new PlacementOverlay(m_panel1);
-    m_shape9 = new CalendarAreaMark(m_panel1);
-    m_panel3 = new CalendarInputPanel(m_panel1);
+    m_sheetCanvas = m_sheetArea->canvas();
+    m_selectionFrame = new SelectionFrame(m_sheetCanvas);
+    m_placementOverlay = new PlacementOverlay(m_sheetCanvas);
+    m_calendarAreaMark = new CalendarAreaMark(m_sheetCanvas);
+    m_calendarInputPanel = new CalendarInputPanel(m_sheetCanvas);
     return m_sheetArea;
 }
 
-void TForm1::layoutSheet() {
+void MainWindow::layoutSheet() {
     m_sheetArea->layoutSheet(m_app.document().pixelsPerCm());
 }
 
-void TForm1::buildStatusBar() {
+void MainWindow::buildStatusBar() {
     auto* bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setObjectName(QStringLiteral("mainStatusBar"));
     bar->setSizeGripEnabled(true);
     static constexpr std::array<int, 6> widths = {100, 20, 150, 200, 100, 100};
     for (int i = 0; i < 6; ++i) {
@@ -299,22 +300,22 @@ void TForm1::buildStatusBar() {
     setStatusBar(bar);
 }
 
-void TForm1::setStatusText(int panel, const QString& text) {
+void MainWindow::setStatusText(int panel, const QString& text) {
     if (panel >= 0 && panel < 6)
         m_statusPanels[static_cast<size_t>(panel)]->setText(text);
 }
 
-QString TForm1::statusText(int panel) const {
+QString MainWindow::statusText(int panel) const {
     return (panel >= 0 && panel < 6) ? m_statusPanels[static_cast<size_t>(panel)]->text() : QString();
 }
 
-void TForm1::changeEvent(QEvent* e) {
+void MainWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         m_app.handle([this] { m_app.FormActivate(); });
 }
 
-void TForm1::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
     bool mayClose = true;
     m_app.handle([&] { mayClose = m_app.FormClose(); });
     if (mayClose) {
@@ -322,7 +323,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
         m_app.SavePreference(QString::fromLatin1(WindowPlacement::FileName), WindowPlacement::text(*this));
         keepDialogFolder(m_app);
         // The program ends with its main window, whatever the other window shows.
-        m_app.form2().hide();
+        m_app.auxiliaryWindow().hide();
         e->accept();
     } else {
         e->ignore();

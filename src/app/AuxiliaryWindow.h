@@ -10,15 +10,15 @@ class WizardPanel;
 
 // The auxiliary window: its full-window panels serve as the program's dialogs.
 // Showing a panel brings it to the front, then shows and raises the window.
-class TForm2 : public QWidget {
+class AuxiliaryWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm2(App& app);
+    explicit AuxiliaryWindow(App& app);
 
     QGroupBox* panel(const QString& name) const;
     void showPanel(const QString& name);
     QGroupBox* currentPanel() const;
-    // The theme backdrop under the panels (Image2).
+    // The theme backdrop under the panels (auxiliaryBackdrop).
     QLabel* backdrop() const { return m_backdrop; }
     WizardPanel* wizardPanel() const { return m_wizard; }
 

@@ -1,12 +1,12 @@
-#include "TForm2.h"
+#include "AuxiliaryWindow.h"
 #include "ui/AccessibleNames.h"
 
 #include "AboutPanel.h"
 #include "App.h"
+#include "MainWindow.h"
 #include "MessagePanel.h"
 #include "PanelConnections.h"
 #include "PromptPanel.h"
-#include "TForm1.h"
 #include "calendar/widgets/WizardPanel.h"
 #include "output/widgets/OutputPanel.h"
 #include "output/widgets/PrintPanel.h"
@@ -22,12 +22,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
-    setObjectName(QStringLiteral("Form2"));
+AuxiliaryWindow::AuxiliaryWindow(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
+    setObjectName(QStringLiteral("theAuxiliaryWindow"));
     resize(465, 313);
     move(480, 300);
     m_backdrop = new QLabel(this);
-    m_backdrop->setObjectName(QStringLiteral("Image2"));
+    m_backdrop->setObjectName(QStringLiteral("auxiliaryBackdrop"));
     m_backdrop->setScaledContents(true);
     m_stack = new QStackedWidget(this);
     auto* layout = new QVBoxLayout(this);
@@ -44,7 +44,7 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     auto actions = [&app](std::initializer_list<const char*> names) {
         QList<QAction*> list;
         for (const char* name : names)
-            list.append(app.form1().action(QString::fromLatin1(name)));
+            list.append(app.mainWindow().action(QString::fromLatin1(name)));
         return list;
     };
     using namespace ActionName;
@@ -60,27 +60,27 @@ TForm2::TForm2(App& app) : QWidget(nullptr, Qt::Window), m_app(app) {
     connectEncryptionPanel(app, *encryption);
     addPanel(encryption);
     m_wizard = new WizardPanel(m_stack);
-    m_wizard->bindMainWindow(app.form1().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu)),
-                             app.form1().popupMenu(QString::fromLatin1(ControlName::CalendarMenu)),
-                             app.form1().action(QString::fromLatin1(Landscape)),
-                             app.form1().action(QString::fromLatin1(Portrait)));
+    m_wizard->bindMainWindow(app.mainWindow().popupMenu(QString::fromLatin1(ControlName::StandardSizeMenu)),
+                             app.mainWindow().popupMenu(QString::fromLatin1(ControlName::CalendarMenu)),
+                             app.mainWindow().action(QString::fromLatin1(Landscape)),
+                             app.mainWindow().action(QString::fromLatin1(Portrait)));
     connectWizardPanel(app, *m_wizard);
     addPanel(m_wizard);
     AccessibleNames::nameControls(this);
 }
 
-QGroupBox* TForm2::panel(const QString& name) const {
+QGroupBox* AuxiliaryWindow::panel(const QString& name) const {
     for (int i = 0; i < m_stack->count(); ++i)
         if (m_stack->widget(i)->objectName() == name)
             return qobject_cast<QGroupBox*>(m_stack->widget(i));
     return nullptr;
 }
 
-void TForm2::addPanel(QGroupBox* box) {
+void AuxiliaryWindow::addPanel(QGroupBox* box) {
     m_stack->addWidget(box);
 }
 
-QGroupBox* TForm2::currentPanel() const {
+QGroupBox* AuxiliaryWindow::currentPanel() const {
     return qobject_cast<QGroupBox*>(m_stack->currentWidget());
 }
 
@@ -106,7 +106,7 @@ void keepOnScreen(QWidget& window) {
 }
 } // namespace
 
-void TForm2::showPanel(const QString& name) {
+void AuxiliaryWindow::showPanel(const QString& name) {
     if (QGroupBox* box = panel(name))
         m_stack->setCurrentWidget(box);
     show();
@@ -115,12 +115,12 @@ void TForm2::showPanel(const QString& name) {
     activateWindow();
 }
 
-void TForm2::closeEvent(QCloseEvent* e) {
+void AuxiliaryWindow::closeEvent(QCloseEvent* e) {
     m_app.calendars().wizardWindowClosed();
     QWidget::closeEvent(e);
 }
 
-void TForm2::keyPressEvent(QKeyEvent* e) {
+void AuxiliaryWindow::keyPressEvent(QKeyEvent* e) {
     if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier) {
         QWidget::keyPressEvent(e);
         return;
@@ -128,12 +128,12 @@ void TForm2::keyPressEvent(QKeyEvent* e) {
     const QGroupBox* shown = currentPanel();
     const QString name = shown ? shown->objectName() : QString();
     if (name == QLatin1String(PanelName::SavingPrompt) || name == QLatin1String(PanelName::ChangedPrompt))
-        m_app.form1().action(QString::fromLatin1(ActionName::CancelPrompt))->trigger();
+        m_app.mainWindow().action(QString::fromLatin1(ActionName::CancelPrompt))->trigger();
     else
         close();
 }
 
-void TForm2::resizeEvent(QResizeEvent* e) {
+void AuxiliaryWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     m_backdrop->setGeometry(rect());
     m_backdrop->lower();

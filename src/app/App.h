@@ -42,16 +42,6 @@ class MainWindow;
 class AuxiliaryWindow;
 class QToolButton;
 
-// What stays between two steps of a task the user is in the middle of, outside
-// the page's and the calendars' editing (which their editors keep).
-struct EditingState {
-    // Dragging the sheet's corner handle sheetCornerHandle.
-    struct SheetDrag {
-        bool dragging = false;
-        QPoint pressAt;
-    } sheetDrag;
-};
-
 // What the program keeps for the whole run, apart from the project.
 struct RunState {
     int theme = 89;
@@ -65,12 +55,13 @@ struct RunState {
     QString pendingOpenFile; // the file to open once the changed prompt is answered
 };
 
-// The program: it owns the document, the editing state and both windows. Every
-// event handler calls one of the command routines below with a named code (the
-// enums of ShellCodes.h, PageCodes.h, CalendarCodes.h, PersistCodes.h and
-// OutputCodes.h) and the values the code acts on; a code a routine does not
-// know is a wiring mistake (unknownCode). Each routine is defined in the folder
-// of its subsystem.
+// The program: it owns the document, both windows and the subsystems'
+// controllers, which hold the routines and the editing state (page(),
+// calendars(), history(), store(), sheet(), output()). Every event handler calls
+// a routine with a named code (the enums of ShellCodes.h and of each
+// subsystem's codes header) and the values the code acts on; a code a routine
+// does not know is a wiring mistake (unknownCode). App's own routines are the
+// shell's: the program's life cycle, the window, zoom, preferences and hints.
 class App {
 public:
     // `dialogs` may be null: the real Qt dialogs are used then.
@@ -97,8 +88,7 @@ public:
     const Document& document() const { return *m_document; }
 
     // --- state beside the project ---
-    EditingState edit; // the sheet's corner drag
-    RunState run;      // what the program keeps for the run: settings, modes, the element clipboard
+    RunState run; // what the program keeps for the run: settings, the theme, the pending prompt
 
     // --- application shell ---
     // Save, SaveThenClose, SaveThenOpenOrNew, Open and SaveCopy act on `fileName`.
